@@ -1,0 +1,40 @@
+# One precompiled header of the standard library serves every target.
+set(ORLEP_STANDARD_HEADERS
+    <algorithm> <array> <chrono> <cmath> <coroutine> <cstdint> <deque> <filesystem> <functional> <map> <memory>
+    <numeric> <optional> <ranges> <set> <span> <stdexcept> <string> <string_view> <unordered_map> <unordered_set>
+    <utility> <variant> <vector>)
+set(ORLEP_EMPTY_SOURCE ${PROJECT_BINARY_DIR}/Empty.cpp)
+file(CONFIGURE OUTPUT ${ORLEP_EMPTY_SOURCE} CONTENT "")
+add_library(standard-headers OBJECT ${ORLEP_EMPTY_SOURCE})
+target_precompile_headers(standard-headers PRIVATE ${ORLEP_STANDARD_HEADERS})
+
+# Every .cpp file below the folders, but for a program's Main.cpp.
+function(orlep_sources result)
+    list(TRANSFORM ARGN PREPEND ${PROJECT_SOURCE_DIR}/ OUTPUT_VARIABLE patterns)
+    list(TRANSFORM patterns APPEND /*.cpp)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+    list(FILTER sources EXCLUDE REGEX "/Main\\.cpp$")
+    set(${result} ${ORLEP_EMPTY_SOURCE} ${sources} PARENT_SCOPE)
+endfunction()
+
+# A folder as a library. Third-party libraries stay private to the folder that names them.
+function(orlep_layer name folder)
+    cmake_parse_arguments(PARSE_ARGV 2 arg "" "" USES)
+    orlep_sources(sources ${folder})
+    add_library(${name} STATIC ${sources})
+    target_precompile_headers(${name} REUSE_FROM standard-headers)
+    foreach(used IN LISTS arg_USES)
+        if(used MATCHES "::")
+            target_link_libraries(${name} PRIVATE ${used})
+        else()
+            target_link_libraries(${name} PUBLIC ${used})
+        endif()
+    endforeach()
+endfunction()
+
+# A program: the Main.cpp of a folder on top of its libraries.
+function(orlep_program name folder)
+    cmake_parse_arguments(PARSE_ARGV 2 arg "" "" USES)
+    add_executable(${name} ${PROJECT_SOURCE_DIR}/${folder}/Main.cpp)
+    target_link_libraries(${name} PRIVATE ${arg_USES})
+endfunction()
