@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+
+namespace Orlep::Puzzle {
+
+class PuzzleData;
+
+/// The suspend file, through which a stage in play survives the app being closed. No operation raises an error for
+/// a file that cannot be read or written: it logs the reason instead.
+class IPuzzleSaveDataManager {
+public:
+    virtual ~IPuzzleSaveDataManager() = default;
+
+    /// A write that fails leaves the earlier file as it was.
+    virtual void Save(const PuzzleData& puzzleData) = 0;
+    /// Null when there is no file or it cannot be read. The pieces are not yet initialised or linked.
+    virtual std::shared_ptr<PuzzleData> Load() = 0;
+    virtual void Clear() = 0;
+    virtual bool Exists() = 0;
+};
+
+} // namespace Orlep::Puzzle
