@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/Services/IAssets.h"
+
+#include <optional>
+
+namespace Engine {
+
+/// Assets in a folder on disk. Files of the overlay folder, if there is one, stand in for those of the same path;
+/// for a file of "config/" the overlay may leave that folder out.
+class FolderAssets : public IAssets {
+public:
+    explicit FolderAssets(std::string folder, std::string overlay = {});
+
+    bool Exists(std::string_view path) const override;
+    std::string Read(std::string_view path) const override;
+    std::vector<std::string> List(std::string_view folder) const override;
+
+private:
+    std::optional<std::string> Locate(std::string_view path) const;
+
+    std::string m_Folder;
+    std::string m_Overlay;
+};
+
+/// "baked", beside the folder of the running program.
+std::string BakedFolder();
+
+} // namespace Engine

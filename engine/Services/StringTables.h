@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/Services/IStringTables.h"
+
+namespace Engine {
+
+class IAssets;
+class ILog;
+class IPreferences;
+
+/// The tables of "strings/TABLE/*.json". Starts in the remembered locale, else in the device's language if the game
+/// speaks it, else in English.
+class StringTables : public IStringTables {
+public:
+    StringTables(const IAssets& assets, IPreferences& preferences, ILog& log, std::string_view deviceLanguage = "en");
+
+    const std::string& locale() const override { return m_Locale; }
+    void SelectLocale(std::string code) override;
+    Stream<> onLocaleChanged() override { return m_OnLocaleChanged; }
+
+    const StringTable& Table(std::string_view table) override;
+    bool Contains(std::string_view table, std::string_view key) override;
+    std::string Get(std::string_view table, std::string_view key) override;
+    void Reset() override { m_Tables.clear(); }
+
+private:
+    const StringTable& Load(std::string_view table);
+
+    const IAssets& m_Assets;
+    IPreferences& m_Preferences;
+    ILog& m_Log;
+    std::string m_Locale;
+    std::map<std::string, StringTable, std::less<>> m_Tables;
+    Subject<> m_OnLocaleChanged;
+};
+
+} // namespace Engine
