@@ -1,0 +1,207 @@
+#pragma once
+
+#include "engine/Core/Tickable.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace Engine {
+
+class Container;
+class Owner;
+
+/// A type's name as written in the source. It needs no more than a declaration of the type.
+template <class T>
+std::string_view TypeName() {
+    const std::string_view signature = __PRETTY_FUNCTION__;
+    const auto start = signature.find("T = ") + 4;
+    return signature.substr(start, signature.find_first_of(";]", start) - start);
+}
+
+/// A dependency that is looked up when it is used, for the rare two services that need each other.
+template <class T>
+class Lazy {
+public:
+    explicit Lazy(Container& container) : m_Container(&container) {}
+    T& operator*() const;
+    T* operator->() const { return &**this; }
+
+private:
+    Container* m_Container;
+};
+
+/// A scope of services. Each is made when it is first needed and destroyed with the scope, in reverse order.
+/// What a scope lacks it takes from its parent, and of two registrations for one type the later holds.
+///
+/// A constructor may ask for `I&`, for `std::vector<I*>` (everything registered as I) and for `Lazy<I>`.
+/// A class with many services lists them in a nested `struct Deps` instead and takes that.
+class Container {
+public:
+    explicit Container(Container* parent = nullptr);
+    Container(const Container&) = delete;
+    Container& operator=(const Container&) = delete;
+    ~Container();
+
+    /// Registers T as itself and as each of its `Interfaces`.
+    template <class T, class... Interfaces>
+    void Add();
+
+    /// Like Add, for a class that `make(Container&)` builds and returns as a unique_ptr.
+    template <class T, class... Interfaces, class Make>
+    void AddFactory(Make make) {
+        Service& service = NewService(TypeName<T>());
+        service.make = [make](Container& scope) { return std::shared_ptr<void>(make(scope)); };
+        if constexpr (std::is_convertible_v<T*, Owner*>) service.asOwner = &Cast<T, Owner>;
+        if constexpr (std::is_convertible_v<T*, ITickable*>) service.asTickable = &Cast<T, ITickable>;
+        Expose<T, T, Interfaces...>(service);
+    }
+
+    /// Registers an object that outlives the scope. It is neither ticked nor ended.
+    template <class T, class... Interfaces>
+    void AddInstance(T& instance) {
+        Service& service = NewService(TypeName<T>());
+        service.object = std::shared_ptr<void>(std::shared_ptr<void>(), &instance);
+        Expose<T, T, Interfaces...>(service);
+    }
+
+    /// Has Start make T although nothing asks for it.
+    template <class T>
+    void CreateAtStart() {
+        m_Eager.push_back(TypeName<T>());
+    }
+
+    /// Throws, naming T and the class that needs it, when nothing is registered as T.
+    template <class T>
+    T& Get() {
+        return *static_cast<T*>(Require(TypeName<std::remove_const_t<T>>()));
+    }
+    template <class T>
+    T* Find() {
+        return static_cast<T*>(Resolve(TypeName<std::remove_const_t<T>>()));
+    }
+    template <class T>
+    std::vector<T*> GetAll() {
+        std::vector<T*> all;
+        for (void* object : ResolveAll(TypeName<T>())) all.push_back(static_cast<T*>(object));
+        return all;
+    }
+
+    /// Makes this scope's entry points. Calling it again makes those registered since.
+    void Start();
+    /// Ticks this scope's entry points in the order of their registration. An Owner's error is logged.
+    void Tick();
+    /// Ends the tasks and subscriptions of every service, before anything that they use is destroyed.
+    void EndTasks();
+
+private:
+    using Caster = void* (*)(void*);
+    struct Service {
+        std::string_view name;
+        std::function<std::shared_ptr<void>(Container&)> make;
+        std::shared_ptr<void> object;
+        Caster asOwner = nullptr;
+        Caster asTickable = nullptr;
+    };
+    struct Binding {
+        Service* service;
+        Caster cast;
+    };
+
+    template <class T, class As>
+    static void* Cast(void* object) {
+        return static_cast<As*>(static_cast<T*>(object));
+    }
+    template <class T, class... As>
+    void Expose(Service& service) {
+        (Bind(TypeName<As>(), {&service, &Cast<T, As>}), ...);
+    }
+
+    Service& NewService(std::string_view name);
+    void Bind(std::string_view type, Binding binding);
+    void* Instantiate(Service& service);
+    void* Resolve(std::string_view type);
+    void* Require(std::string_view type);
+    std::vector<void*> ResolveAll(std::string_view type);
+
+    Container* m_Parent;
+    std::vector<std::unique_ptr<Service>> m_Services;
+    std::map<std::string_view, std::vector<Binding>> m_Bindings;
+    std::vector<std::string_view> m_Eager;
+    std::vector<Service*> m_Made;
+    std::vector<Service*> m_BeingMade;
+};
+
+template <class T>
+T& Lazy<T>::operator*() const {
+    return m_Container->Get<T>();
+}
+
+namespace Detail {
+
+template <class T>
+inline constexpr bool PassedByValue = false;
+template <class T>
+inline constexpr bool PassedByValue<std::vector<T*>> = true;
+template <class T>
+inline constexpr bool PassedByValue<Lazy<T>> = true;
+
+/// Stands for one parameter of Built's constructor, and becomes whatever that parameter asks for.
+template <class Built>
+struct Dependency {
+    Container& scope;
+
+    template <class T>
+        requires(!std::is_same_v<std::remove_const_t<T>, Built> && !PassedByValue<std::remove_const_t<T>>)
+    operator T&() const {
+        return scope.Get<T>();
+    }
+    template <class T>
+    operator std::vector<T*>() const {
+        return scope.GetAll<T>();
+    }
+    template <class T>
+    operator Lazy<T>() const {
+        return Lazy<T>(scope);
+    }
+};
+
+template <class Built, std::size_t>
+using DependencyAt = Dependency<Built>;
+
+/// Tries ever more parameters until T can be built. Braces fix the order in which the dependencies are made.
+template <class T, std::size_t... Index>
+T Construct(Container& scope, std::index_sequence<Index...> = {}) {
+    constexpr std::size_t MostDependencies = 64;
+    constexpr bool Fits = requires { T{DependencyAt<T, Index>{scope}...}; };
+    constexpr bool TakesMore = requires {
+        requires std::is_aggregate_v<T>;
+        T{DependencyAt<T, Index>{scope}..., Dependency<T>{scope}};
+    };
+    static_assert(Fits || sizeof...(Index) < MostDependencies,
+                  "The container cannot build this class: is it abstract, or does it take something by value?");
+    if constexpr (Fits && !TakesMore)
+        return T{DependencyAt<T, Index>{scope}...};
+    else if constexpr (sizeof...(Index) < MostDependencies)
+        return Construct<T>(scope, std::make_index_sequence<sizeof...(Index) + 1>());
+}
+
+} // namespace Detail
+
+template <class T, class... Interfaces>
+void Container::Add() {
+    AddFactory<T, Interfaces...>([](Container& scope) {
+        if constexpr (requires(typename T::Deps deps) { T(deps); })
+            return std::make_unique<T>(Detail::Construct<typename T::Deps>(scope));
+        else if constexpr (std::is_default_constructible_v<T>)
+            return std::make_unique<T>();
+        else
+            return std::unique_ptr<T>(new T(Detail::Construct<T>(scope)));
+    });
+}
+
+} // namespace Engine
