@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/Core/Stream.h"
+#include "game/Server/Api.h"
+
+#include <memory>
+
+namespace Orlep {
+
+struct ServerData;
+
+/// The game's one door to its back end. Failures come back as error codes and are never raised.
+/// All calls but the two logins and `GetTitleData` answer `NotLogin` while logged out.
+class IServerController {
+public:
+    using ErrorCode = ServerErrorCode;
+
+    virtual ~IServerController() = default;
+
+    /// Adopts the saved record itself, or a fresh one for null. Other ids than the current ones end the login.
+    virtual void Load(std::shared_ptr<ServerData> data) = 0;
+    /// Never null.
+    virtual const std::shared_ptr<ServerData>& serverData() const = 0;
+
+    /// Logs in with the stored ids, or creates an account when there are none.
+    virtual Engine::Task<LoginApi::Result> Login() = 0;
+    /// Logs in to an existing account and adopts both ids, if that account belongs to the given device.
+    virtual Engine::Task<LoginApi::Result> LoginCheck(std::string playerId, std::string deviceId) = 0;
+    /// Sends the device id and the language in which the terms were confirmed.
+    virtual Engine::Task<UpdateUserDataApi::Result> UpdateData() = 0;
+    /// Uploads the action log, in as many chunks as it takes. The result is that of the last chunk sent.
+    virtual Engine::Task<ProcessLogApi::Result> ProcessLog() = 0;
+    virtual Engine::Task<LotteryStoreApi::Result> LotteryStore() = 0;
+    virtual Engine::Task<LoadUserDataApi::Result> LoadUserData() = 0;
+    /// Also loads the offer masters from it.
+    virtual Engine::Task<GetTitleDataApi::Result> GetTitleData() = 0;
+    virtual Engine::Task<GetCoinStatApi::Result> GetCoinStat() = 0;
+
+    // The handover: the old device prepares an offer and keeps it alive until the new device runs it.
+    virtual Engine::Task<PrepareMigrationApi::Result> PrepareMigration() = 0;
+    virtual Engine::Task<CancelMigrationApi::Result> CancelMigration() = 0;
+    virtual Engine::Task<AliveMigrationApi::Result> AliveMigration() = 0;
+    virtual Engine::Task<RunMigrationApi::Result> RunMigration(std::string userId, std::string password,
+                                                               std::string deviceId) = 0;
+    /// 32 random lower-case hexadecimal digits.
+    virtual std::string CreateDeviceId() = 0;
+    virtual void ResetMigrationData() = 0;
+
+    /// Sends nothing.
+    virtual void Logout() = 0;
+    /// Forgets the account on this device, with its pending action log. Sends nothing.
+    virtual void ResetAccount(bool isDeleteAccount) = 0;
+    /// Whether ten minutes have passed since the last upload began.
+    virtual bool CanProcessLog() const = 0;
+    virtual void AddPresentReceivedId(int presentId, LogPresentType presentType) = 0;
+
+    /// Nothing publishes on it.
+    virtual Engine::Stream<ErrorCode> onError() = 0;
+    /// Every result of the call, just before its caller gets it.
+    virtual Engine::Stream<AliveMigrationApi::Result> onFinishAliveMigration() = 0;
+    virtual Engine::Stream<ProcessLogApi::Result> onFinishProcessLog() = 0;
+};
+
+} // namespace Orlep
