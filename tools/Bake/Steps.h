@@ -15,6 +15,9 @@ struct Job {
 /// `assets/art/` to `atlases/` and `sprites.json`.
 void BakePictures(const Job& job);
 
+/// `assets/sounds/` to `sounds/` and `sounds.json`.
+void BakeSounds(const Job& job);
+
 /// Layouts, strings, master tables and configuration, as they are.
 void CopyData(const Job& job);
 

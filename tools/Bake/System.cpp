@@ -70,18 +70,19 @@ std::vector<Path> ListFiles(const Path& folder, std::string_view extension) {
     return files;
 }
 
-void Run(const std::vector<std::string>& command) {
+std::string Run(const std::vector<std::string>& command) {
     std::array<int, 2> ends{};
     if (pipe2(ends.data(), O_CLOEXEC) != 0) throw Error("no pipe could be opened");
     const pid_t child = Spawn(command, ends[1]);
     close(ends[1]);
-    const std::string printed = ReadToEnd(ends[0]);
+    std::string printed = ReadToEnd(ends[0]);
     close(ends[0]);
     if (child == 0) throw Error(fmt::format("{} is not installed; ./run installs it", command.front()));
 
     int status = 0;
     if (waitpid(child, &status, 0) != child || status != 0)
         throw Error(fmt::format("{} failed: {}", command.front(), printed));
+    return printed;
 }
 
 void ForEachInParallel(size_t count, const std::function<void(size_t)>& work) {

@@ -22,8 +22,8 @@ void WriteFile(const Path& file, std::string_view content);
 /// The files below a folder, sorted. An empty extension lists all; a missing folder has none.
 std::vector<Path> ListFiles(const Path& folder, std::string_view extension = {});
 
-/// Runs a program, without a shell, to its end. Throws with what it printed if it fails.
-void Run(const std::vector<std::string>& command);
+/// Runs a program, without a shell, to its end and returns what it printed. Throws with that if it fails.
+std::string Run(const std::vector<std::string>& command);
 
 /// Calls `work` for 0 to `count` - 1 on all cores. The first error is thrown once they have stopped.
 void ForEachInParallel(size_t count, const std::function<void(size_t)>& work);

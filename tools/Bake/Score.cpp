@@ -1,0 +1,65 @@
+#include "tools/Bake/Score.h"
+
+#include "tools/Bake/Expression.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <sstream>
+
+namespace Bake {
+
+namespace {
+
+constexpr const char* SoundFont = "/usr/share/sounds/sf3/FluidR3Mono_GM.sf3";
+
+double ParseFraction(std::string_view text) {
+    const size_t slash = text.find('/');
+    if (slash == std::string_view::npos) throw Error(fmt::format("'{}' is no fraction", text));
+    return ToNumber(text.substr(0, slash)) / ToNumber(text.substr(slash + 1));
+}
+
+/// From a tempo such as "1/4=96".
+double SecondsPerWholeNote(std::string_view tempo) {
+    constexpr double Minute = 60;
+    const size_t equals = tempo.find('=');
+    if (equals == std::string_view::npos) throw Error("the score needs a tempo such as Q:1/4=96");
+    return Minute / ToNumber(tempo.substr(equals + 1)) / ParseFraction(tempo.substr(0, equals));
+}
+
+} // namespace
+
+double ScoreSeconds(const std::string& abc) {
+    std::map<char, std::string> fields;
+    std::map<std::string, long> barsByVoice;
+    std::istringstream lines(abc);
+    for (std::string line; std::getline(lines, line);) {
+        line = line.substr(0, line.find('%'));
+        if (line.size() > 1 && line[1] == ':')
+            fields[line[0]] = line.substr(2);
+        else if (!line.empty())
+            barsByVoice[fields['V']] += std::ranges::count(line, '|');
+    }
+
+    const long bars = barsByVoice.empty() ? 0 : barsByVoice.begin()->second;
+    if (bars == 0) throw Error("the score has no bars");
+    for (const auto& [voice, count] : barsByVoice) {
+        if (count != bars) throw Error(fmt::format("voice {} has {} bars, not {}", voice, count, bars));
+    }
+    return static_cast<double>(bars) * ParseFraction(fields['M']) * SecondsPerWholeNote(fields['Q']);
+}
+
+Wave Perform(const Path& abcFile, const Cache& cache) {
+    const Cache::Scratch midi(cache, ".mid");
+    const Cache::Scratch raw(cache, ".f32");
+    // abc2midi reports a wrong bar or note and still succeeds, so its words decide.
+    const std::string report = Run({"abc2midi", abcFile.string(), "-o", midi.path().string()});
+    if (report.find("Error") != std::string::npos || report.find("Warning") != std::string::npos) throw Error(report);
+
+    Run({"fluidsynth", "-niq", "--gain=0.5", "--chorus=0", fmt::format("--sample-rate={}", Wave::Rate),
+         "-osynth.dynamic-sample-loading=1", "-osynth.reverb.room-size=0.55", "--audio-file-type=raw",
+         "--audio-file-format=float", "--fast-render=" + raw.path().string(), SoundFont, midi.path().string()});
+    return Wave::Load(raw.path(), 2);
+}
+
+} // namespace Bake
