@@ -21,7 +21,7 @@ class ISoundOutput {
 public:
     virtual ~ISoundOutput() = default;
 
-    /// The voice starts paused, so that its gain can be set before anything is heard.
+    /// The voice starts paused, so that its gain can be set before anything is heard. Null when it cannot be heard.
     virtual std::unique_ptr<IVoice> Open(const SoundClip& clip, bool loop) = 0;
 };
 

@@ -21,6 +21,9 @@ public:
     std::optional<float> GetParameter(std::string_view name) const override;
     bool SetParameter(std::string_view name, float decibels) override;
 
+    /// Silences everything while the game is in the background.
+    void SetSuspended(bool suspended);
+
     /// Publishes a clip's name whenever it starts.
     Stream<std::string> onPlay() { return m_OnPlay; }
 
@@ -32,14 +35,17 @@ private:
 
     struct Group {
         std::string_view name;
-        std::string_view parameter;
+        std::optional<std::string_view> parameter;
         float decibels = 0;
     };
 
+    void RefreshSources();
+
     FrameLoop& m_Loop;
     ISoundOutput* m_Output;
-    std::vector<Group> m_Groups{{"BGM", "BGMVolume"}, {"SE", "SEVolume"}, {"Voice", {}}};
+    std::vector<Group> m_Groups{{"BGM", "BGMVolume"}, {"SE", "SEVolume"}, {"Voice", std::nullopt}};
     std::vector<Source*> m_Sources;
+    bool m_Suspended = false;
     Subject<std::string> m_OnPlay;
 };
 

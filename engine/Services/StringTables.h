@@ -8,6 +8,9 @@ class IAssets;
 class ILog;
 class IPreferences;
 
+/// Whether the game has texts of its own for the locale.
+bool IsSpokenLocale(std::string_view code);
+
 /// The tables of "strings/TABLE/*.json". Starts in the remembered locale, else in the device's language if the game
 /// speaks it, else in English.
 class StringTables : public IStringTables {

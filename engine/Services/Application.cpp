@@ -1,0 +1,19 @@
+#include "engine/Services/Application.h"
+
+namespace Engine {
+
+Application::Application() : Application(Facts{}) {}
+
+Application::Application(Facts facts) : m_Facts(std::move(facts)), m_DataPath(m_Facts.dataFolder + "/Editor/Assets") {}
+
+void Application::SetPaused(bool paused) {
+    if (std::exchange(m_Paused, paused) == paused) return;
+    m_OnFocus.Publish(!paused);
+    m_OnPause.Publish(paused);
+}
+
+void Application::NotifyQuit() {
+    m_OnQuit.Publish();
+}
+
+} // namespace Engine

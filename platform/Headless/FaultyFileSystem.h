@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/Services/IFileSystem.h"
+
+namespace Platform {
+
+class Faults;
+
+/// Puts the faults DiskFull, FileFail and FileKill in front of another file system. A write that is hit leaves half
+/// of its content behind. A dead process cannot clean up, so after a kill nothing reaches the files any more.
+class FaultyFileSystem : public Engine::IFileSystem {
+public:
+    FaultyFileSystem(Engine::IFileSystem& files, Faults& faults) : m_Files(files), m_Faults(faults) {}
+
+    bool Exists(const std::string& path) const override { return m_Files.Exists(path); }
+    std::string Read(const std::string& path) const override { return m_Files.Read(path); }
+    std::vector<std::string> List(const std::string& folder, std::string_view suffix) const override;
+    std::int64_t FreeSpace(const std::string& folder) const override;
+    void Write(const std::string& path, std::string_view content) override;
+    void Append(const std::string& path, std::string_view content) override;
+    void Rename(const std::string& from, const std::string& to) override;
+    void Delete(const std::string& path) override;
+    void CreateFolder(const std::string& path) override;
+
+    bool isKilled() const { return m_Killed; }
+    void SetKilled(bool killed) { m_Killed = killed; }
+
+private:
+    /// Counts one change. Throws when it is to fail.
+    bool MayChange(const std::string& path);
+
+    Engine::IFileSystem& m_Files;
+    Faults& m_Faults;
+    bool m_Killed = false;
+};
+
+} // namespace Platform

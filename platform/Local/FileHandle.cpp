@@ -1,0 +1,26 @@
+#include "platform/Local/FileHandle.h"
+
+#include "engine/Services/IFileSystem.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace Platform {
+
+FileHandle::FileHandle(const std::string& path, int flags)
+    : m_Descriptor(::open(path.c_str(), flags | O_CLOEXEC, S_IRUSR | S_IWUSR)) {
+    if (m_Descriptor < 0) ThrowFileError("open", path);
+}
+
+FileHandle::~FileHandle() {
+    ::close(m_Descriptor);
+}
+
+void ThrowFileError(const char* action, const std::string& path) {
+    const std::string reason = std::strerror(errno);
+    throw Engine::FileError(std::string("Cannot ") + action + " " + path + ": " + reason);
+}
+
+} // namespace Platform

@@ -1,0 +1,16 @@
+#include "platform/Local/LocalCrashReporter.h"
+
+namespace Platform {
+
+namespace {
+
+constexpr std::size_t KeptLines = 64;
+
+} // namespace
+
+void LocalCrashReporter::Log(std::string_view line) {
+    m_Lines.emplace_back(line);
+    if (m_Lines.size() > KeptLines) m_Lines.pop_front();
+}
+
+} // namespace Platform
