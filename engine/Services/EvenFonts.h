@@ -4,7 +4,7 @@
 
 namespace Engine {
 
-// Fonts without files, for runs that draw nothing: an East Asian character is one em wide, any other half of one.
+/// Fonts without files, for runs that draw nothing: an East Asian character is one em wide, any other half of one.
 class EvenFonts : public IFonts {
 public:
     void Load(const std::string&) override {}

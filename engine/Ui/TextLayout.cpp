@@ -1,0 +1,198 @@
+#include "engine/Ui/TextLayout.h"
+
+#include <linebreak.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Engine {
+namespace {
+
+constexpr float SingleLineHeight = 1.1f;
+constexpr float ShrinkStep = 0.96f;
+constexpr float Slack = 0.01f; // a text must fit the very box that was measured for it, despite rounding
+constexpr int BalanceRounds = 6;
+
+bool IsHangul(char32_t code) {
+    return code >= U'가' && code <= U'힣';
+}
+
+bool IsKanaOrIdeograph(char32_t code) {
+    return code >= U'ぁ' && code <= U'鿿';
+}
+
+bool IsLetterOrDigit(char32_t code) {
+    return IsHangul(code) || (code >= U'0' && code <= U'9') || (code >= U'A' && code <= U'Z') ||
+           (code >= U'a' && code <= U'z');
+}
+
+bool IsBlank(char32_t code) {
+    return code == U' ' || code == U'\n' || code == U'\u3000';
+}
+
+bool IsInvisible(char32_t code) {
+    return code < U' ' || code == U'\u200B' || code == U'\u2060' || code == U'\uFE0F';
+}
+
+bool ForbidsBreak(char32_t before, char32_t after) {
+    constexpr std::u32string_view NeverFirst = U"ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶー～〜…♪";
+    if (NeverFirst.find(after) != std::u32string_view::npos) return true;
+    return IsHangul(after) ? !IsBlank(before) : IsHangul(before) && IsLetterOrDigit(after);
+}
+
+// What may happen after each character: one of the LINEBREAK_ values.
+std::vector<char> FindBreaks(const std::vector<RichCharacter>& text) {
+    std::vector<utf32_t> codes;
+    for (const RichCharacter& character : text) codes.push_back(character.sprite.empty() ? character.code : U'0');
+    std::vector<char> breaks(codes.size());
+    if (codes.empty()) return breaks;
+
+    // Among ideographs, curly quotes open and close like brackets; elsewhere they may be apostrophes.
+    const char* language = std::ranges::any_of(codes, IsKanaOrIdeograph) ? "zh" : nullptr;
+    set_linebreaks_utf32(codes.data(), codes.size(), language, breaks.data());
+    for (std::size_t i = 0; i + 1 < codes.size(); ++i)
+        if (breaks[i] == LINEBREAK_ALLOWBREAK && ForbidsBreak(codes[i], codes[i + 1])) breaks[i] = LINEBREAK_NOBREAK;
+    return breaks;
+}
+
+float Share(TextAlign align) {
+    return align == TextAlign::Start ? 0.0f : align == TextAlign::Center ? 0.5f : 1.0f;
+}
+
+// Works in ems, so that trying a smaller size only breaks the lines again.
+class Typesetter {
+public:
+    Typesetter(const std::vector<RichCharacter>& text, const TextFormat& format, IFonts& fonts)
+        : m_Text(text), m_Format(format), m_Breaks(FindBreaks(text)) {
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            m_Glyphs.push_back(GlyphFor(text[i], fonts));
+            m_Widths.push_back(m_Glyphs[i].advance * text[i].scale);
+            if (i > 0) m_Widths[i - 1] += fonts.Kerning(m_Glyphs[i - 1], m_Glyphs[i]) * text[i].scale;
+        }
+    }
+
+    TextLayout Set(Vec2 box) const {
+        const float smallest = m_Format.minSize > 0 ? std::min(m_Format.minSize, m_Format.size) : m_Format.size;
+        float size = m_Format.size;
+        Block block = Break(box.x / size);
+        while (size > smallest && (block.splitsWord || !Fits(block, box, size))) {
+            size = std::max(smallest, std::floor(size * ShrinkStep * 2) / 2);
+            block = Break(box.x / size);
+        }
+        if (m_Format.align == TextAlign::Center && block.isWrapped && !block.splitsWord) block = Balance(block);
+        return Place(block, box, size);
+    }
+
+private:
+    struct Line {
+        std::size_t begin = 0;
+        std::size_t end = 0;
+        float width = 0;
+        float scale = 0;
+    };
+
+    struct Block {
+        std::vector<Line> lines;
+        Vec2 extent;
+        bool isWrapped = false;
+        bool splitsWord = false;
+    };
+
+    Glyph GlyphFor(const RichCharacter& character, IFonts& fonts) const {
+        if (!character.sprite.empty()) return {.advance = TextLayout::SpriteHeight * character.spriteAspect};
+        if (IsInvisible(character.code)) return {};
+        return fonts.Find(character.code, character.isHeavy ? FontWeight::Heavy : m_Format.weight);
+    }
+
+    static bool Fits(const Block& block, Vec2 box, float size) {
+        return block.extent.x * size <= box.x + Slack * size && block.extent.y * size <= box.y + Slack * size;
+    }
+
+    Block Break(float limit) const {
+        Block block;
+        for (std::size_t begin = 0; begin < m_Text.size();) {
+            const Line line = MeasureLine(begin, FindLineEnd(begin, limit, block));
+            block.extent.x = std::max(block.extent.x, line.width);
+            block.extent.y += line.scale * (block.lines.empty() ? SingleLineHeight : m_Format.lineHeight);
+            block.lines.push_back(line);
+            begin = line.end;
+        }
+        return block;
+    }
+
+    std::size_t FindLineEnd(std::size_t begin, float limit, Block& block) const {
+        std::size_t lastBreak = begin;
+        float width = 0;
+        for (std::size_t i = begin; i < m_Text.size(); ++i) {
+            if (m_Text[i].code == U'\n') return i + 1;
+            width += m_Widths[i];
+            if (m_Format.wraps && i > begin && width > limit + Slack && !IsBlank(m_Text[i].code)) {
+                block.isWrapped = true;
+                block.splitsWord |= lastBreak == begin;
+                return lastBreak == begin ? i : lastBreak;
+            }
+            if (m_Breaks[i] != LINEBREAK_NOBREAK) lastBreak = i + 1;
+        }
+        return m_Text.size();
+    }
+
+    Line MeasureLine(std::size_t begin, std::size_t end) const {
+        Line line{begin, end};
+        float width = 0;
+        for (std::size_t i = begin; i < end; ++i) {
+            width += m_Widths[i];
+            if (!IsBlank(m_Text[i].code)) line.width = width;
+            line.scale = std::max(line.scale, m_Text[i].scale);
+        }
+        return line;
+    }
+
+    // The narrowest setting with as many lines, so that no word is left alone on the last one.
+    Block Balance(Block best) const {
+        float tooNarrow = best.extent.x / 2, wideEnough = best.extent.x;
+        for (int round = 0; round < BalanceRounds; ++round) {
+            const float width = (tooNarrow + wideEnough) / 2;
+            Block block = Break(width);
+            const bool holds = block.lines.size() == best.lines.size() && !block.splitsWord;
+            (holds ? wideEnough : tooNarrow) = width;
+            if (holds) best = std::move(block);
+        }
+        return best;
+    }
+
+    TextLayout Place(const Block& block, Vec2 box, float size) const {
+        TextLayout layout{.extent = block.extent * size,
+                          .size = size,
+                          .lineCount = static_cast<int>(block.lines.size()),
+                          .overflows = !Fits(block, box, size)};
+        const auto offset = [](float room, float used, TextAlign align) {
+            return std::isinf(room) ? 0 : (room - used) * Share(align);
+        };
+        float bottom = offset(box.y, layout.extent.y, m_Format.verticalAlign);
+        for (const Line& line : block.lines) {
+            const float em = line.scale * size;
+            bottom += em * (line.begin == 0 ? SingleLineHeight : m_Format.lineHeight);
+            Vec2 pen{offset(box.x, line.width * size, m_Format.align),
+                     bottom - em * (SingleLineHeight / 2 - TextLayout::Midline)};
+            for (std::size_t i = line.begin; i < line.end; ++i) {
+                layout.characters.push_back({m_Glyphs[i], pen, m_Text[i].scale * size, m_Widths[i] * size});
+                pen.x += m_Widths[i] * size;
+            }
+        }
+        return layout;
+    }
+
+    const std::vector<RichCharacter>& m_Text;
+    const TextFormat& m_Format;
+    std::vector<char> m_Breaks;
+    std::vector<Glyph> m_Glyphs;
+    std::vector<float> m_Widths;
+};
+
+} // namespace
+
+TextLayout LayOutText(const std::vector<RichCharacter>& text, const TextFormat& format, Vec2 box, IFonts& fonts) {
+    return Typesetter(text, format, fonts).Set(box);
+}
+
+} // namespace Engine

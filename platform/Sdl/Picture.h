@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/Sdl/Bitmap.h"
+
+#include <memory>
+
+struct SDL_Texture;
+
+namespace Platform {
+
+struct PixelRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+
+    bool operator==(const PixelRect&) const = default;
+};
+
+/// A bitmap to draw from, and its copy on the graphics card once that has needed one.
+struct Picture {
+    Bitmap bitmap;
+    std::shared_ptr<SDL_Texture> texture;
+    bool isTextureStale = false;
+};
+
+} // namespace Platform
