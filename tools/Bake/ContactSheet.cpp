@@ -11,8 +11,8 @@ namespace Bake {
 
 namespace {
 
-constexpr int SheetWidth = 1800;
-constexpr int SheetHeight = 1500;
+constexpr int SheetWidth = 1400;
+constexpr int SheetHeight = 950;
 constexpr int Gap = 8;
 constexpr int LabelHeight = 16;
 constexpr double LargestZoom = 2;
