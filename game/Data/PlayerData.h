@@ -36,6 +36,13 @@ struct PlayerData {
     int totalCoin() const { return AddSaturated(paidCoin, freeCoin); }
     int staminaMax() const { return s_DefaultStaminaMax; }
 
+    // No balance falls below 0. A payment that cannot be met changes nothing and returns false.
+    void AddPaidCoin(int coin);
+    void AddFreeCoin(int coin);
+    bool Pay(int price);
+    bool PayWithFreeCoins(int price);
+    void UseStoryPoints(int num);
+
     void UpdateView() {
         coinViewNum = totalCoin();
         spViewNum = storyPoint;
