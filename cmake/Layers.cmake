@@ -32,9 +32,13 @@ function(orlep_layer name folder)
     endforeach()
 endfunction()
 
+# Every program, without the tests.
+add_custom_target(programs)
+
 # A program: the Main.cpp of a folder on top of its libraries.
 function(orlep_program name folder)
     cmake_parse_arguments(PARSE_ARGV 2 arg "" "" USES)
     add_executable(${name} ${PROJECT_SOURCE_DIR}/${folder}/Main.cpp)
     target_link_libraries(${name} PRIVATE ${arg_USES})
+    add_dependencies(programs ${name})
 endfunction()

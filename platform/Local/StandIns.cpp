@@ -22,7 +22,8 @@ void RegisterStandIns(Container& scope) {
     scope.Add<Journal>();
     scope.Add<LocalRemoteConfig, IRemoteConfigService>();
     scope.Add<LocalAnalytics, IAnalyticsService, IAttributionService>();
-    scope.Add<LocalCrashReporter, ICrashReporter>();
+    scope.AddFactory<LocalCrashReporter, ICrashReporter>(
+        [](Container& root) { return std::make_unique<LocalCrashReporter>(&root.Get<ILog>()); });
     scope.Add<LocalPush, IPushService>();
     scope.Add<LocalNotifications, INotificationService>();
     scope.Add<LocalVibrator, IVibrator>();

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "engine/Core/Math.h"
+#include "engine/Scene/Key.h"
+#include "tools/Drive/GameState.h"
+#include "tools/Drive/HeadlessGame.h"
+
+#include <stdexcept>
+
+namespace Engine {
+class Input;
+class Node;
+class Random;
+} // namespace Engine
+
+namespace Orlep {
+
+/// A command could not be carried out. The message says why, and what could have been touched instead.
+class DriveError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// A player's hands and eyes on a headless game. All input goes through real hit testing.
+/// A name is a node's, or a path such as "SettingView/CloseButton". Points are reference pixels from the top left.
+class Driver : public HeadlessGame {
+public:
+    static constexpr double WaitSeconds = 120;
+
+    using HeadlessGame::HeadlessGame;
+
+    /// Gives the node a few seconds to become touchable, as a player would.
+    void Tap(std::string_view name);
+    void Tap(Engine::Vec2 point);
+    void Drag(Engine::Vec2 from, Engine::Vec2 to);
+    void Type(const std::string& text);
+    void Back();
+
+    // The same in single steps, of one frame each.
+    void Press(std::string_view name);
+    void Press(Engine::Vec2 point);
+    void Move(Engine::Vec2 point);
+    void Release();
+    void RightClick(Engine::Vec2 point);
+    void Hold(Engine::Key key);
+    void Let(Engine::Key key);
+
+    /// Until the node can be touched.
+    void Wait(std::string_view name, double seconds = WaitSeconds);
+    void WaitUntil(const std::function<bool()>& condition, std::string_view what = "the condition",
+                   double seconds = WaitSeconds);
+
+    /// Until that page is active without a dialog, or that dialog has opened in front.
+    void WaitFor(MenuIndex menu);
+    void WaitFor(ModalIndex modal);
+
+    /// Pushes a dialog without the taps that lead to it, and waits until it is open.
+    void Open(ModalIndex modal);
+
+    /// Seeded random inputs. Fails when nothing can be touched for a long time.
+    void Monkey(int inputs);
+
+    bool CanTouch(std::string_view name);
+
+    /// Whether there is an active node of that name, covered or not.
+    bool IsShown(std::string_view name);
+
+    /// The front active node of that name.
+    Engine::Node& NodeNamed(std::string_view name);
+    Engine::Vec2 PointOf(const Engine::Node& node);
+    std::string TextOf(std::string_view name);
+    GameState state();
+
+    /// Runs the commands of orlep-drive, one a line, and gives what they printed, without the last line break.
+    std::string Do(std::string_view script);
+
+private:
+    Engine::Input& input();
+    void MonkeyAround(Engine::Random& random);
+};
+
+} // namespace Orlep

@@ -1,0 +1,233 @@
+#include "tools/Drive/HeadlessGame.h"
+
+#include "app/App.h"
+#include "backend/EmbeddedBackend.h"
+#include "engine/Core/Format.h"
+#include "engine/Scene/DrawList.h"
+#include "engine/Services/FolderAssets.h"
+#include "platform/Headless/FaultyBackend.h"
+#include "platform/Headless/FaultyFileSystem.h"
+#include "platform/Headless/SeededSecureRandom.h"
+#include "platform/Local/DataFolder.h"
+#include "platform/Local/LocalDevice.h"
+#include "platform/Local/LocalFileSystem.h"
+#include "platform/Local/Network.h"
+#include "platform/Local/TemporaryFolder.h"
+#include "platform/Sdl/SdlFonts.h"
+#include "platform/Sdl/ShotRenderer.h"
+
+namespace Orlep {
+
+using namespace Engine;
+using namespace Platform;
+
+namespace {
+
+constexpr std::chrono::seconds TimeToRestart{1};
+constexpr std::string_view ClockPattern = "yyyy-MM-dd'T'HH:mm:ss.fff'Z'";
+
+/// A killed game runs on to the end of its frame, and what it says then is not its fault.
+class LogUntilKilled : public ILog {
+public:
+    LogUntilKilled(ILog& log, const FaultyFileSystem& files) : m_Log(log), m_Files(files) {}
+
+    void Write(LogLevel level, std::string_view text) override {
+        if (!m_Files.isKilled()) m_Log.Write(level, text);
+    }
+    bool debugEnabled() const override { return m_Log.debugEnabled(); }
+
+private:
+    ILog& m_Log;
+    const FaultyFileSystem& m_Files;
+};
+
+void PutNetworkBeforeBackend(Container& root) {
+    root.AddFactory<FaultyBackend, IBackend>([](Container& scope) {
+        return std::make_unique<FaultyBackend>(scope.Get<Backend::EmbeddedBackend>(), scope.Get<Network>());
+    });
+}
+
+} // namespace
+
+struct HeadlessGame::Disk {
+    explicit Disk(const std::string& path)
+        : temporary(path.empty() ? std::make_unique<TemporaryFolder>() : nullptr),
+          folder(temporary ? temporary->path() : path) {}
+
+    std::string clockFile() const { return folder.path() + "/virtual-clock"; }
+
+    std::unique_ptr<TemporaryFolder> temporary;
+    DataFolder folder;
+    LocalFileSystem files{LocalFileSystem::Flush::Never};
+};
+
+/// What a restart throws away.
+struct HeadlessGame::Process {
+    Process(HeadlessGame& game, std::uint64_t seed)
+        : assets(BakedFolder(), game.m_Options.overlay),
+          files(game.disk().files, game.m_Faults),
+          log(game.m_Log, files),
+          secureRandom(seed) {}
+
+    FolderAssets assets;
+    FaultyFileSystem files;
+    LogUntilKilled log;
+    SeededSecureRandom secureRandom;
+    SdlFonts fonts;
+    std::optional<ShotRenderer> renderer;
+    std::optional<App> app;
+};
+
+HeadlessGame::HeadlessGame(DriveOptions options) : m_Options(std::move(options)) {}
+
+HeadlessGame::~HeadlessGame() {
+    try {
+        Stop();
+    } catch (const FileError& error) {
+        m_Log.Warning(error.what());
+    }
+}
+
+void HeadlessGame::Frames(int count) {
+    for (int frame = 0; frame < count; ++frame) RunFrame();
+}
+
+void HeadlessGame::PassSeconds(double seconds) {
+    Frames(static_cast<int>(std::ceil(seconds * m_Options.fps)));
+}
+
+void HeadlessGame::JumpClock(TimeSpan span) {
+    // Time that passes before the start is part of a returning player's absence, so the game is not started first.
+    clock().Advance(span);
+    RunFrame();
+}
+
+void HeadlessGame::Background() {
+    app().SetInBackground(true);
+}
+
+void HeadlessGame::Foreground() {
+    app().SetInBackground(false);
+}
+
+void HeadlessGame::SetOnline(bool online) {
+    m_Options.offline = !online;
+    m_Device.online = online;
+}
+
+void HeadlessGame::Stop() {
+    if (!m_Process) return;
+    m_Process->app->Quit();
+    EndProcess();
+}
+
+void HeadlessGame::Restart() {
+    app();
+    Stop();
+    Start();
+}
+
+void HeadlessGame::Kill() {
+    app();
+    m_Process->files.SetKilled(true);
+    EndProcess();
+    Start();
+}
+
+void HeadlessGame::Shot(const std::string& pngFile) {
+    DrawList frame;
+    world().BuildDrawList(frame);
+    if (!m_Process->renderer) m_Process->renderer.emplace(m_Process->assets, m_Process->fonts);
+    const WindowSize size = m_Options.window.value_or(UsualWindowSize);
+    m_Process->renderer->Save(frame, size.width, size.height, pngFile);
+}
+
+Container& HeadlessGame::scope() {
+    return app().scope();
+}
+
+World& HeadlessGame::world() {
+    return app().world();
+}
+
+std::string HeadlessGame::sceneName() {
+    return app().activeScene();
+}
+
+VirtualClock& HeadlessGame::clock() {
+    disk();
+    return m_Clock;
+}
+
+const std::string& HeadlessGame::dataFolder() {
+    return disk().folder.path();
+}
+
+std::uint64_t HeadlessGame::seed() {
+    return Random(m_Options.seed.value_or(DefaultSeed)).Next() ^ clock().UtcNow().sinceYearOne().count();
+}
+
+HeadlessGame::Disk& HeadlessGame::disk() {
+    if (m_Disk) return *m_Disk;
+    m_Disk = std::make_unique<Disk>(m_Options.dataDir);
+    if (m_Disk->files.Exists(m_Disk->clockFile())) {
+        const std::string stored = m_Disk->files.Read(m_Disk->clockFile());
+        m_Clock.Set(UtcTime::Parse(Trim(stored), ClockPattern).value_or(m_Clock.UtcNow()));
+    }
+    return *m_Disk;
+}
+
+App& HeadlessGame::app() {
+    if (!m_Process) Start();
+    return *m_Process->app;
+}
+
+void HeadlessGame::Start() {
+    Random seeds(seed());
+    auto process = std::make_unique<Process>(*this, seeds.Next());
+
+    // The language option is a first choice: it must not undo the player's own at a restart.
+    Options options = m_Options;
+    if (m_StartCount++ > 0) options.language.clear();
+    if (!options.language.empty()) m_Device.language = options.language;
+    m_Device.online = !options.offline;
+    m_Device.id = LoadDeviceId(disk().files, dataFolder(), process->secureRandom);
+
+    const auto amendServices = [this](Container& root) {
+        PutNetworkBeforeBackend(root);
+        if (m_Options.amendServices) m_Options.amendServices(root);
+    };
+    process->app.emplace(options, Host{.log = process->log,
+                                       .assets = process->assets,
+                                       .files = process->files,
+                                       .clock = m_Clock,
+                                       .device = m_Device,
+                                       .secureRandom = process->secureRandom,
+                                       .fonts = process->fonts,
+                                       .faults = m_Faults,
+                                       .dataFolder = dataFolder(),
+                                       .seed = seeds.Next(),
+                                       .amendServices = amendServices});
+    m_Process = std::move(process);
+}
+
+void HeadlessGame::RunFrame() {
+    App& game = app();
+    const double seconds = 1.0 / m_Options.fps;
+    m_Clock.Advance(FromSeconds(seconds));
+    if (!game.isInBackground() && !m_Process->files.isKilled()) game.RunFrame(static_cast<float>(seconds));
+
+    if (m_Process->files.isKilled()) {
+        Kill();
+    } else if (game.wantsToQuit()) {
+        Restart();
+    }
+}
+
+void HeadlessGame::EndProcess() {
+    m_Process.reset();
+    m_Clock.Advance(TimeToRestart);
+    disk().files.Write(disk().clockFile(), m_Clock.UtcNow().ToString(ClockPattern) + "\n");
+}
+
+} // namespace Orlep

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "app/Options.h"
+#include "engine/Core/Container.h"
+#include "platform/Headless/FakeDevice.h"
+#include "platform/Headless/RecordingLog.h"
+#include "platform/Headless/VirtualClock.h"
+#include "platform/Local/Faults.h"
+
+namespace Engine {
+class World;
+}
+
+namespace Orlep {
+
+class App;
+
+struct DriveOptions : Options {
+    int fps = 60;
+    std::string overlay;
+
+    /// Registers last in the root scope at every start, and so can replace any app-wide service.
+    std::function<void(Engine::Container&)> amendServices;
+};
+
+/// The real game on a virtual device: no window, no sound, and time that passes only when told to. It starts when it
+/// is first needed, so the options can be changed until then. The device, its clock and its faults outlast restarts;
+/// references to the game's services and nodes do not.
+class HeadlessGame {
+public:
+    static constexpr std::uint64_t DefaultSeed = 1;
+
+    explicit HeadlessGame(DriveOptions options = {});
+    virtual ~HeadlessGame();
+
+    /// In the background only the clock moves. A game that quits by itself, or that a fault kills, is started again.
+    void Frames(int count = 1);
+    void PassSeconds(double seconds);
+
+    /// Moves the wall clock, either way, and runs one frame.
+    void JumpClock(Engine::TimeSpan span);
+
+    void Background();
+    void Foreground();
+    void SetOnline(bool online);
+
+    /// Quits, which saves. The next thing that needs the game starts it again.
+    void Stop();
+    void Restart();
+
+    /// Restarts without a quit: nothing more reaches the disk.
+    void Kill();
+
+    /// The frame as the window would show it.
+    void Shot(const std::string& pngFile);
+
+    /// A service of the running scene or of the app.
+    template <typename T>
+    T& Get() {
+        return scope().Get<T>();
+    }
+    Engine::Container& scope();
+    Engine::World& world();
+    std::string sceneName();
+
+    DriveOptions& options() { return m_Options; }
+    Platform::VirtualClock& clock();
+    Platform::FakeDevice& device() { return m_Device; }
+    Platform::Faults& faults() { return m_Faults; }
+    Platform::RecordingLog& log() { return m_Log; }
+    const std::string& dataFolder();
+
+    /// How often the game has been started.
+    int startCount() const { return m_StartCount; }
+
+protected:
+    /// The seed of this start: each start has another, or the ids drawn after a restart would be those drawn before.
+    std::uint64_t seed();
+
+private:
+    struct Disk;
+    struct Process;
+
+    Disk& disk();
+    App& app();
+    void Start();
+    void RunFrame();
+    void EndProcess();
+
+    DriveOptions m_Options;
+    Platform::RecordingLog m_Log;
+    Platform::VirtualClock m_Clock;
+    Platform::FakeDevice m_Device;
+    Platform::Faults m_Faults;
+    std::unique_ptr<Disk> m_Disk;
+    std::unique_ptr<Process> m_Process;
+    int m_StartCount = 0;
+};
+
+} // namespace Orlep
