@@ -17,6 +17,8 @@ include_directories(${PROJECT_SOURCE_DIR})
 
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     add_compile_options(-Wno-missing-designated-field-initializers "SHELL:-Xclang -fno-pch-timestamp")
+    # The std::stable_sort of libstdc++ 12 calls a function that it deprecates itself.
+    add_compile_options(-Wno-deprecated-declarations)
     add_link_options(-fuse-ld=lld)
     # Thin archives only list their objects, so an edit does not copy a whole library.
     set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Core/Tickable.h"
+#include "engine/Core/TypeName.h"
 
 #include <functional>
 #include <map>
@@ -14,14 +15,6 @@ namespace Engine {
 
 class Container;
 class Owner;
-
-/// A type's name as written in the source. It needs no more than a declaration of the type.
-template <class T>
-std::string_view TypeName() {
-    const std::string_view signature = __PRETTY_FUNCTION__;
-    const auto start = signature.find("T = ") + 4;
-    return signature.substr(start, signature.find_first_of(";]", start) - start);
-}
 
 /// A dependency that is looked up when it is used, for the rare two services that need each other.
 template <class T>
