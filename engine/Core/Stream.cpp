@@ -45,10 +45,9 @@ void HandlerList::ForEach(const std::function<void(void*)>& call) {
 void HandlerList::Remove(const void* handler) {
     const auto slot = std::ranges::find(m_Handlers, handler, &std::shared_ptr<void>::get);
     if (slot == m_Handlers.end()) return;
-    if (m_Emissions > 0)
-        slot->reset();
-    else
-        m_Handlers.erase(slot);
+    // Dropped last: a handler may hold other subscriptions to this list.
+    const auto removed = std::move(*slot);
+    if (m_Emissions == 0) m_Handlers.erase(slot);
 }
 
 void HandlerList::Clear() {

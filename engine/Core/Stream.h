@@ -226,4 +226,16 @@ Stream<Args...> Merge(const Stream<Args...>& first, const Others&... others) {
     return Merge(std::vector<Stream<Args...>>{first, others...});
 }
 
+/// The events of whichever stream arrived last.
+template <class... Args>
+Stream<Args...> SwitchLatest(Stream<Stream<Args...>> streams) {
+    return Stream<Args...>([streams = std::move(streams)](typename Stream<Args...>::Handler handler) {
+        const auto shared = std::make_shared<decltype(handler)>(std::move(handler));
+        const auto latest = std::make_shared<Subscription>();
+        return streams.Subscribe([shared, latest](const Stream<Args...>& stream) {
+            *latest = stream.Subscribe([shared](const Args&... args) { (*shared)(args...); });
+        });
+    });
+}
+
 } // namespace Engine

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "framework/Audio/IAudioRepository.h"
+
+namespace Corvane {
+
+class AudioSourceFactory {
+public:
+    AudioEntity Create(std::string name, const SoundClip* clip, AudioType audioType) const {
+        return {std::move(name), clip, audioType};
+    }
+};
+
+/// Every sound ships with the game, so nothing is downloaded and all answers come at once.
+class AudioRepository final : public Owner, public IAudioRepository {
+public:
+    AudioRepository(FrameLoop& loop, const SoundCatalog& catalog, AudioSourceFactory& factory)
+        : Owner(loop), m_Catalog(catalog), m_Factory(factory) {}
+
+    Task<> Preload() override { return {}; }
+    Task<> Preload(std::string audioName) override { return Load(std::move(audioName)).WithoutValue(); }
+    Task<const SoundClip*> Load(std::string audioName) override { co_return &m_Catalog.Get(audioName); }
+    Task<AudioEntity> Get(std::string audioName, AudioType audioType) override {
+        const SoundClip* clip = co_await Load(audioName);
+        co_return m_Factory.Create(audioName, clip, audioType);
+    }
+
+private:
+    const SoundCatalog& m_Catalog;
+    AudioSourceFactory& m_Factory;
+};
+
+} // namespace Corvane

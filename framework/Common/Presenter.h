@@ -1,0 +1,78 @@
+#pragma once
+
+#include "framework/Common/IViewLoader.h"
+#include "framework/Common/Screen.h"
+
+namespace Corvane {
+
+/// What becomes of a view when it has closed.
+enum class AfterClose { Keep, Dispose };
+
+/// What every presenter does: it creates its view when it opens and holds none, and outlives any number of them.
+/// A presenter relays its view's events, fills it in `Prepare`, and overrides Open or Close only to do more.
+template <class View, class Interface = IPresenter>
+class Presenter : public Owner, public Interface {
+public:
+    Presenter(FrameLoop& loop, IViewLoader& loader, std::string viewAssetName, AfterClose afterClose,
+              SceneSlotIndex slot = SceneSlotIndex::ModalArea)
+        : Owner(loop),
+          m_Loader(loader),
+          m_ViewAssetName(std::move(viewAssetName)),
+          m_AfterClose(afterClose),
+          m_Slot(slot) {}
+
+    Task<> Open() override {
+        Prepare(EnsureView());
+        co_await view().Open();
+    }
+
+    /// Does nothing without a view.
+    Task<> Close() override {
+        if (!hasView()) co_return;
+        co_await view().Close();
+        if (m_AfterClose == AfterClose::Dispose) DisposeView();
+    }
+
+protected:
+    /// Once for each view, before it is first prepared.
+    virtual void OnViewCreated(View&) {}
+    /// Before every opening.
+    virtual void Prepare(View&) {}
+
+    bool hasView() const { return static_cast<bool>(m_View.value()); }
+    /// Throws when there is none.
+    View& view() const { return *m_View.value(); }
+    IViewLoader& loader() const { return m_Loader; }
+    /// For a presenter with several layouts. It holds for the next view that is created.
+    void SetViewAssetName(std::string name) { m_ViewAssetName = std::move(name); }
+
+    View& EnsureView() {
+        if (!hasView()) {
+            m_View.Publish(m_Loader.Create<View>(m_ViewAssetName, m_Slot));
+            OnViewCreated(view());
+        }
+        return view();
+    }
+
+    void DisposeView() {
+        if (hasView()) view().Dispose();
+    }
+
+    /// One lasting stream of the events of whichever view there is: `Relay(&OfflineView::onClose)`.
+    template <class Events>
+    auto Relay(Events events) const {
+        return SwitchLatest(m_View.stream().Select([events](const Handle<View>& view) {
+            using Result = std::invoke_result_t<Events, View&>;
+            return view ? std::invoke(events, *view) : Result();
+        }));
+    }
+
+private:
+    IViewLoader& m_Loader;
+    std::string m_ViewAssetName;
+    AfterClose m_AfterClose;
+    SceneSlotIndex m_Slot;
+    ReactiveProperty<Handle<View>> m_View;
+};
+
+} // namespace Corvane

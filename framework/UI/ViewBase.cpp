@@ -1,0 +1,46 @@
+#include "framework/UI/ViewBase.h"
+
+#include "engine/Scene/World.h"
+#include "engine/Services/ICrashReporter.h"
+
+namespace Corvane {
+
+ViewBase::ViewBase(Node& node) : Component(node) {
+    if (Animator* animator = node.Get<Animator>(); animator && animator->HasState("MoveIn"))
+        m_AnimatorList.emplace_back(animator);
+}
+
+void ViewBase::OnStart() {
+    if (!m_WasOpened) SetActive(false);
+}
+
+// "MoveIn" starts in the frame in which the view appears, or its last pose would flash first.
+Task<> ViewBase::Open() {
+    Trace("Open view : ", "OPEN_VIEW");
+    m_WasOpened = true;
+    SetActive(true);
+    co_await WhenAll(NextFrame(), PlayAnimation("MoveIn"));
+}
+
+Task<> ViewBase::Close() {
+    Trace("Close view : ", "CLOSE_VIEW");
+    return MoveOut().SuppressCancellation().WithoutValue();
+}
+
+Task<> ViewBase::MoveOut() {
+    co_await NextFrame();
+    co_await PlayAnimation("MoveOut");
+    SetActive(false);
+}
+
+Task<> ViewBase::PlayAnimation(std::string_view animationName) {
+    return AnimationUtility::AnimationListAsync(m_AnimatorList, animationName);
+}
+
+void ViewBase::Trace(std::string_view prefix, std::string_view key) const {
+    auto& crashReporter = world().service<ICrashReporter>();
+    crashReporter.Log(std::string(prefix) + node().name());
+    crashReporter.SetCustomKey(key, node().name());
+}
+
+} // namespace Corvane

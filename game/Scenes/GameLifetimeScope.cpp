@@ -1,0 +1,18 @@
+#include "framework/Common/CommonLifetimeScope.h"
+#include "game/Economy/Registration.h"
+#include "game/Player/RegisterPlayer.h"
+#include "game/Save/RegisterSave.h"
+#include "game/Scenes/GameScene.h"
+#include "game/Scenes/LifetimeScopes.h"
+
+namespace Orlep {
+
+void GameLifetimeScope::Configure(Container& scope) {
+    scope.Add<GameScene, SceneBase>();
+    CommonLifetimeScope::AddPuzzleTransition(scope);
+    RegisterPlayer(scope);
+    RegisterPurchases(scope);
+    RegisterSave(scope);
+}
+
+} // namespace Orlep

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/Core/Owner.h"
+
+namespace Orlep {
+
+class ILocalizeController;
+class IRemoteConfig;
+class PushMessaging;
+
+/// Starts the services that a scene's first page relies on.
+class IInitializer {
+public:
+    virtual ~IInitializer() = default;
+    virtual Engine::Task<> Init() = 0;
+};
+
+class Initializer final : public Engine::Owner, public IInitializer {
+public:
+    struct Deps {
+        Engine::FrameLoop& loop;
+        IRemoteConfig& remoteConfig;
+        PushMessaging& pushMessaging;
+        ILocalizeController& localize;
+    };
+    explicit Initializer(Deps deps) : Owner(deps.loop), m_Deps(deps) {}
+
+    Engine::Task<> Init() override;
+
+private:
+    Deps m_Deps;
+};
+
+namespace CultureInitializer {
+/// Makes every number and date text of the process independent of the device's language and calendar.
+void Init(Engine::ILog& log);
+} // namespace CultureInitializer
+
+} // namespace Orlep
