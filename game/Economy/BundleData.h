@@ -36,11 +36,16 @@ struct BundleData {
 
 struct LogBundleData : BundleData {
     LogBundleId logBundleId{};
+
+    /// Its number in the stock ledger.
+    int ledgerId() const { return static_cast<int>(logBundleId); }
 };
 
 struct LogStoreBundleData : BundleData {
     LogStoreBundleId logStoreBundleId{};
     std::string storeId;
+
+    int ledgerId() const { return static_cast<int>(logStoreBundleId); }
 };
 
 } // namespace Orlep

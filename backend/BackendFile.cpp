@@ -1,0 +1,119 @@
+#include "backend/BackendFile.h"
+
+#include "backend/Secrets.h"
+#include "engine/Core/Format.h"
+#include "engine/Services/IFileSystem.h"
+
+#include <filesystem>
+
+namespace Orlep::Backend {
+namespace {
+
+constexpr Sql Schema = R"sql(
+CREATE TABLE identity (id TEXT NOT NULL);
+
+-- Times are ticks of 100 ns since the year 1, in UTC.
+CREATE TABLE accounts (
+    player_id           TEXT PRIMARY KEY,
+    handovers           INTEGER NOT NULL DEFAULT 0,
+    copy                BLOB NOT NULL,
+    collected_coin_at   INTEGER NOT NULL DEFAULT 0,
+    daily_ad_stamina_at INTEGER NOT NULL DEFAULT 0,
+    free_coin_gained    INTEGER NOT NULL DEFAULT 0,
+    free_coin_used      INTEGER NOT NULL DEFAULT 0,
+    paid_coin_gained    INTEGER NOT NULL DEFAULT 0,
+    paid_coin_used      INTEGER NOT NULL DEFAULT 0
+);
+
+CREATE TABLE user_data (
+    player_id TEXT NOT NULL,
+    key       TEXT NOT NULL,
+    value     TEXT NOT NULL,
+    PRIMARY KEY (player_id, key)
+);
+
+-- Deleting a record keeps its digest, so that it still counts as applied.
+CREATE TABLE log_records (
+    player_id TEXT NOT NULL,
+    log_id    INTEGER NOT NULL,
+    digest    BLOB NOT NULL,
+    record    BLOB,
+    PRIMARY KEY (player_id, log_id, digest)
+);
+
+CREATE TABLE handover_offers (
+    player_id     TEXT NOT NULL,
+    device_id     TEXT NOT NULL,
+    salt          BLOB NOT NULL,
+    password_hash BLOB NOT NULL,
+    expires_at    INTEGER NOT NULL,
+    taken         INTEGER NOT NULL DEFAULT 0,
+    PRIMARY KEY (player_id, device_id)
+);
+)sql";
+
+bool IsEmpty(Database& database) {
+    return !database.Exists("SELECT 1 FROM sqlite_master");
+}
+
+std::string ReadId(Database& database) {
+    Rows rows = database.Query("SELECT id FROM identity");
+    if (!rows.Next()) throw SqliteError("the file has no id");
+    return rows.Text(0);
+}
+
+} // namespace
+
+BackendFile::BackendFile(std::string path, const std::string& dataFolder, Engine::IFileSystem& files)
+    : m_Path(std::filesystem::absolute(path)), m_IdPath(dataFolder + "/BackendId.txt"), m_Files(files) {}
+
+void BackendFile::CheckAtStart() const {
+    try {
+        if (const auto storedId = StoredId()) OpenKnown(*storedId);
+    } catch (const SqliteError&) {
+        // It may well be the right file. The game plays on, and its calls fail until the file can be read again.
+        return;
+    }
+}
+
+Database BackendFile::Begin() {
+    const auto storedId = StoredId();
+    return OpenKnown(storedId ? *storedId : Adopt());
+}
+
+std::optional<std::string> BackendFile::StoredId() const {
+    if (!m_Files.Exists(m_IdPath)) return std::nullopt;
+    return std::string(Engine::Trim(m_Files.Read(m_IdPath)));
+}
+
+Database BackendFile::OpenKnown(const std::string& storedId) const {
+    std::error_code ignored;
+    if (!std::filesystem::exists(m_Path, ignored)) Refuse("is missing");
+
+    Database database(m_Path, Database::IfMissing::Fail);
+    database.Begin();
+    if (IsEmpty(database)) Refuse("is empty");
+    if (ReadId(database) != storedId) Refuse("is not the one that this data folder plays with");
+    return database;
+}
+
+std::string BackendFile::Adopt() {
+    Database database(m_Path, Database::IfMissing::Create);
+    database.Begin();
+    if (IsEmpty(database)) {
+        database.RunScript(Schema);
+        database.Run("INSERT INTO identity VALUES (?)", NewFileId());
+    }
+    std::string id = ReadId(database);
+    database.Commit();
+    m_Files.WriteAtomically(m_IdPath, id + "\n");
+    return id;
+}
+
+void BackendFile::Refuse(std::string_view problem) const {
+    throw WrongFileError(Engine::Format("The back-end file \"{0}\" {1}. Name the right file with --backend, play with "
+                                        "--offline, or start anew in another folder with --data-dir.",
+                                        m_Path, problem));
+}
+
+} // namespace Orlep::Backend

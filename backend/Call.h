@@ -1,0 +1,51 @@
+#pragma once
+
+#include "backend/PlayerCopy.h"
+#include "backend/Sqlite.h"
+#include "engine/Services/IBackend.h"
+
+namespace Engine {
+class ISecureRandom;
+}
+
+namespace Orlep::Backend {
+
+/// A call is refused. Whatever it has changed so far is rolled back.
+class CallError : public std::runtime_error {
+public:
+    CallError(Engine::BackendErrorCode code, const std::string& message) : std::runtime_error(message), m_Code(code) {}
+
+    Engine::BackendErrorCode code() const { return m_Code; }
+
+private:
+    Engine::BackendErrorCode m_Code;
+};
+
+/// A successful login.
+struct Session {
+    std::string playerId;
+    /// How often the account had been handed over at that moment.
+    std::int64_t handovers = 0;
+    /// It has been told that a parameter was too large, so its uploads come in several chunks.
+    bool uploadsInChunks = false;
+};
+
+/// What a cloud function works with: one transaction, on behalf of one logged-in player.
+struct Call {
+    Database& database;
+    const Session& session;
+    const Engine::IClock& clock;
+    Engine::ISecureRandom& random;
+    const IBundleDataRepository& bundles;
+    const Engine::BackendData& titleData;
+};
+
+inline std::int64_t ToTicks(Engine::UtcTime time) {
+    return time.sinceYearOne().count();
+}
+
+inline Engine::UtcTime FromTicks(std::int64_t ticks) {
+    return Engine::UtcTime(Engine::TimeSpan(ticks));
+}
+
+} // namespace Orlep::Backend

@@ -1,0 +1,92 @@
+#include "backend/Account.h"
+#include "backend/CloudFunctions.h"
+#include "engine/Core/Json.h"
+#include "game/Data/DatetimeFormat.h"
+#include "game/Economy/LotteryMasterData.h"
+#include "game/Server/LogUtility.h"
+
+#include <limits>
+
+namespace Orlep::Backend {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// No time zone explains a record that is further ahead of the clock.
+constexpr Engine::TimeSpan ClockTolerance = 24h;
+/// How long hearts stop recovering for a player who has set the clock forward.
+constexpr Engine::TimeSpan ClockPenalty = 24h;
+
+bool FailsClockTest(const Call& call, const LogRecord& record) {
+    // A verdict ends an upload, and a handover that follows it would then lack the later chunks.
+    if (call.session.uploadsInChunks) return false;
+    const auto time = ParseTime(HeadOf(record).dateTime, call.clock);
+    return time && *time > call.clock.UtcNow() + ClockTolerance;
+}
+
+ProcessLogResultCode Verdict(bool anyMalformed, bool anyFromTheFuture) {
+    using enum ProcessLogResultCode;
+    if (anyMalformed) return anyFromTheFuture ? InvalidOpAndTime : InvalidOperation;
+    return anyFromTheFuture ? InvalidTime : OK;
+}
+
+PlayerCopy CopyOfCaller(const Call& call) {
+    return Account(call.database, call.session.playerId).LoadCopy();
+}
+
+} // namespace
+
+ProcessLogResponse ProcessLog(const Call& call, const ProcessLogRequest& request) {
+    Account account = Account::WritableBy(call.database, call.session);
+    PlayerCopy copy = account.LoadCopy();
+    std::vector<int> receivedIds;
+    bool anyMalformed = false;
+    bool anyFromTheFuture = false;
+
+    for (const LogRecord& record : request.logList.value_or(std::vector<LogRecord>{})) {
+        receivedIds.push_back(HeadOf(record).logId);
+        if (!account.StoreRecord(record)) continue;
+        anyMalformed |= !copy.Apply(record, call.clock, call.bundles);
+        anyFromTheFuture |= FailsClockTest(call, record);
+    }
+    if (anyFromTheFuture)
+        copy.data.staminaUnrecoverLimit = DatetimeFormat::ToServerText(call.clock.UtcNow() + ClockPenalty);
+
+    account.StoreCopy(copy);
+    return {Verdict(anyMalformed, anyFromTheFuture), std::move(receivedIds), copy.Deliver(call.clock)};
+}
+
+DeleteLogResponse DeleteLog(const Call& call, const DeleteLogRequest& request) {
+    Account account = Account::WritableBy(call.database, call.session);
+    for (const int logId : request.logIdList.value_or(std::vector<int>{})) account.DeleteRecords(logId);
+    return {DeleteLogResultCode::OK};
+}
+
+LoadUserDataResponse LoadUserData(const Call& call) {
+    return {LoadUserDataResultCode::OK, CopyOfCaller(call).Deliver(call.clock)};
+}
+
+LotteryStoreResponse LotteryStore(const Call& call) {
+    const auto text = call.titleData.find(TitleDataKey::BargainMaster);
+    const auto master = text == call.titleData.end() ? LotteryMasterData{} : LotteryMasterData::Parse(text->second);
+    // The game draws its offers itself, so this only reports the last one that it logged.
+    const UserDataDelivery copy = CopyOfCaller(call).data;
+    return {LotteryStoreResultCode::OK, copy.bargainBundleId, copy.bargainLotteryTime, master.cycle, master.span};
+}
+
+std::string GetCoinStat(const Call& call) {
+    const auto capped = [](std::int64_t sum) { return std::min<std::int64_t>(sum, std::numeric_limits<int>::max()); };
+    const PlayerCopy copy = CopyOfCaller(call);
+
+    Engine::Json stats;
+    for (const auto& [id, flow] :
+         {std::pair(LogItemId::FreeCoin, copy.freeCoins), {LogItemId::PaidCoin, copy.paidCoins}}) {
+        const std::string code = LogItemUtility::GetServerId(id);
+        stats.Set(code,
+                  Engine::Json::Object(
+                      {{"currencyCode", code}, {"amountGet", capped(flow.gained)}, {"amountUse", capped(flow.used)}}));
+    }
+    return stats.Dump();
+}
+
+} // namespace Orlep::Backend

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace Engine {
+class Container;
+}
+
+namespace Orlep {
+
+/// For the root scope: the action log and the server controller.
+void RegisterServer(Engine::Container& root);
+
+} // namespace Orlep

@@ -1,0 +1,74 @@
+#include "engine/Core/Format.h"
+#include "game/Data/ServerData.h"
+#include "game/Server/ILogDataManager.h"
+#include "game/Server/ServerController.h"
+
+namespace Orlep {
+
+using namespace Engine;
+
+namespace {
+
+constexpr std::chrono::seconds s_ProcessLogBlankSeconds{600};
+constexpr std::chrono::seconds s_TimeoutSeconds{12};
+
+bool IsTooLarge(const ProcessLogApi::Result& outcome) {
+    return outcome.error && outcome.error->code == BackendErrorCode::FunctionArgumentTooLarge;
+}
+
+std::vector<int> ProcessedIds(const ProcessLogApi::Result& outcome) {
+    return outcome.result ? outcome.result->processedLogIdList.value_or(std::vector<int>{}) : std::vector<int>{};
+}
+
+} // namespace
+
+bool ServerController::CanProcessLog() const {
+    return m_ServerData->processLogTime(m_Deps.clock) + s_ProcessLogBlankSeconds <= m_Deps.clock.Now();
+}
+
+Task<ProcessLogApi::Result> ServerController::ProcessLog() {
+    auto outcome = co_await Upload();
+    m_OnFinishProcessLog.Publish(outcome);
+    co_return outcome;
+}
+
+Task<ProcessLogApi::Result> ServerController::Upload() {
+    if (!m_IsLogin) co_return {ErrorCode::NotLogin};
+
+    // Coins paid from now on must not be merged into records that are on their way.
+    m_Deps.actionLog.ResetCustomerCoinIndex();
+    const std::vector<LogRecord> records = m_Deps.actionLog.GetLogListCopy();
+    if (records.empty()) co_return {ErrorCode::OK};
+
+    m_ServerData->SetProcessLogTime(m_Deps.clock.Now());
+    loop().log().Info(Format("log process : {0}", records.size()));
+
+    std::span unsent = records;
+    size_t chunkSize = records.size();
+    while (true) {
+        const auto chunk = unsent.first(std::min(chunkSize, unsent.size()));
+        const auto outcome = co_await SendChunk({chunk.begin(), chunk.end()});
+        if (IsTooLarge(outcome) && chunk.size() > 1) {
+            chunkSize /= 2;
+            continue;
+        }
+        if (!outcome.isOk()) co_return outcome;
+
+        const std::vector<int> processed = ProcessedIds(outcome);
+        loop().log().Info(Format("processed log : {0}", processed.size()));
+        if (processed.empty()) co_return outcome;
+
+        // A record that the back end did not name stays in the queue, for a later upload.
+        m_Deps.actionLog.RemoveList(processed);
+        unsent = unsent.subspan(chunk.size());
+        if (unsent.empty() || outcome.result->resultCode != ProcessLogResultCode::OK) co_return outcome;
+    }
+}
+
+Task<ProcessLogApi::Result> ServerController::SendChunk(std::vector<LogRecord> chunk) {
+    const auto request = ProcessLogApi(m_Channel).Request(std::move(chunk));
+    co_await WhenAny(request, Delay(s_TimeoutSeconds));
+    co_return request.isDone() ? request.result() : ProcessLogApi::Result{ErrorCode::NG};
+}
+
+} // namespace Orlep
