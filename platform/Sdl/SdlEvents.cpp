@@ -1,0 +1,171 @@
+#include "platform/Sdl/SdlEvents.h"
+
+#include "engine/Scene/Input.h"
+#include "platform/Sdl/SdlWindow.h"
+
+#include <SDL.h>
+#include <algorithm>
+
+namespace Platform {
+
+using Engine::Key;
+using Engine::Vec2;
+
+namespace {
+
+constexpr int PressedMouse = 0;
+
+// A signal does not wake SDL's wait, so it is looked for this often.
+constexpr int SignalCheckMilliseconds = 250;
+
+Vec2 Point(int x, int y) {
+    return {static_cast<float>(x), static_cast<float>(y)};
+}
+
+std::optional<Key> ToKey(SDL_Keycode code) {
+    if (code >= SDLK_a && code <= SDLK_z) return static_cast<Key>(static_cast<int>(Key::A) + code - SDLK_a);
+    switch (code) {
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK: return Key::Escape;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return Key::Enter;
+    case SDLK_TAB: return Key::Tab;
+    case SDLK_SPACE: return Key::Space;
+    case SDLK_BACKSPACE: return Key::Backspace;
+    case SDLK_DELETE: return Key::Delete;
+    case SDLK_HOME: return Key::Home;
+    case SDLK_END: return Key::End;
+    case SDLK_LEFT: return Key::Left;
+    case SDLK_RIGHT: return Key::Right;
+    case SDLK_UP: return Key::Up;
+    case SDLK_DOWN: return Key::Down;
+    case SDLK_LSHIFT:
+    case SDLK_RSHIFT: return Key::Shift;
+    case SDLK_LCTRL:
+    case SDLK_RCTRL: return Key::Control;
+    case SDLK_LALT:
+    case SDLK_RALT: return Key::Alt;
+    case SDLK_LGUI:
+    case SDLK_RGUI: return Key::Command;
+    default: return std::nullopt;
+    }
+}
+
+} // namespace
+
+void SdlEvents::Poll() {
+    for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+}
+
+void SdlEvents::Wait() {
+    SDL_WaitEventTimeout(nullptr, SignalCheckMilliseconds);
+    Poll();
+}
+
+bool SdlEvents::TakeRedrawRequest() {
+    return std::exchange(m_RedrawRequested, false);
+}
+
+void SdlEvents::Handle(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_QUIT: m_QuitRequested = true; break;
+    case SDL_WINDOWEVENT: HandleWindow(event.window); break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: HandleButton(event.button); break;
+    case SDL_MOUSEMOTION:
+        m_Input.PointerMove(m_MouseDown ? PressedMouse : Engine::HoverPointer,
+                            m_Window.ToScreen(Point(event.motion.x, event.motion.y)));
+        break;
+    case SDL_MOUSEWHEEL:
+        m_Input.Wheel(m_Window.ToScreen(Point(event.wheel.mouseX, event.wheel.mouseY)),
+                      {event.wheel.preciseX, event.wheel.preciseY});
+        break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: HandleFinger(event.tfinger); break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: HandleKey(event.key); break;
+    case SDL_TEXTINPUT: m_Input.TypeText(event.text.text); break;
+    case SDL_TEXTEDITING: m_Input.Compose(event.edit.text); break;
+    default: break;
+    }
+}
+
+void SdlEvents::HandleWindow(const SDL_WindowEvent& event) {
+    switch (event.event) {
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN:
+        m_Minimized = true;
+        ReleaseAll();
+        break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_SHOWN:
+        m_Minimized = false;
+        m_RedrawRequested = true;
+        break;
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED: m_RedrawRequested = true; break;
+    case SDL_WINDOWEVENT_LEAVE: m_Input.PointerCancel(Engine::HoverPointer); break;
+    case SDL_WINDOWEVENT_FOCUS_LOST: ReleaseAll(); break;
+    default: break;
+    }
+}
+
+void SdlEvents::HandleButton(const SDL_MouseButtonEvent& event) {
+    const Vec2 position = m_Window.ToScreen(Point(event.x, event.y));
+    const bool pressed = event.state == SDL_PRESSED;
+    if (event.button == SDL_BUTTON_RIGHT && pressed) m_Input.RightClick(position);
+    if (event.button != SDL_BUTTON_LEFT || pressed == m_MouseDown || !m_Fingers.empty()) return;
+    m_MouseDown = pressed;
+    if (pressed) {
+        m_Input.PointerDown(PressedMouse, position);
+    } else {
+        m_Input.PointerUp(PressedMouse, position);
+    }
+}
+
+void SdlEvents::HandleFinger(const SDL_TouchFingerEvent& event) {
+    const Vec2 window = m_Window.size();
+    const Vec2 position = m_Window.ToScreen({event.x * window.x, event.y * window.y});
+    if (event.type == SDL_FINGERDOWN) {
+        // A touch pad's fingers move the mouse, and are not where they seem to be.
+        if (m_MouseDown || SDL_GetTouchDeviceType(event.touchId) > SDL_TOUCH_DEVICE_DIRECT) return;
+        const int pointer = FreePointerId();
+        m_Fingers[event.fingerId] = pointer;
+        m_Input.PointerDown(pointer, position);
+        return;
+    }
+    const auto finger = m_Fingers.find(event.fingerId);
+    if (finger == m_Fingers.end()) return;
+    if (event.type == SDL_FINGERMOTION) {
+        m_Input.PointerMove(finger->second, position);
+    } else {
+        m_Input.PointerUp(m_Fingers.extract(finger).mapped(), position);
+    }
+}
+
+void SdlEvents::HandleKey(const SDL_KeyboardEvent& event) {
+    const std::optional<Key> key = ToKey(event.keysym.sym);
+    // Holding the back key must not close one dialog after another.
+    if (!key || (key == Key::Escape && event.repeat)) return;
+    if (event.state == SDL_PRESSED) {
+        m_Input.KeyDown(*key);
+    } else {
+        m_Input.KeyUp(*key);
+    }
+}
+
+int SdlEvents::FreePointerId() const {
+    int id = 0;
+    while (std::ranges::any_of(m_Fingers, [id](const auto& finger) { return finger.second == id; })) ++id;
+    return id;
+}
+
+void SdlEvents::ReleaseAll() {
+    m_MouseDown = false;
+    m_Fingers.clear();
+    m_Input.ReleaseAll();
+}
+
+} // namespace Platform

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+
+union SDL_Event;
+struct SDL_KeyboardEvent;
+struct SDL_MouseButtonEvent;
+struct SDL_TouchFingerEvent;
+struct SDL_WindowEvent;
+
+namespace Engine {
+class Input;
+}
+
+namespace Platform {
+
+class SdlWindow;
+
+/// Passes the mouse, fingers and keyboard on to the engine's input, and notes what happens to the window.
+class SdlEvents {
+public:
+    SdlEvents(const SdlWindow& window, Engine::Input& input) : m_Window(window), m_Input(input) {}
+
+    /// Handles all that has happened since the last call.
+    void Poll();
+
+    /// Sleeps until something happens, then polls.
+    void Wait();
+
+    void Handle(const SDL_Event& event);
+
+    /// The window was closed, or SIGINT or SIGTERM arrived.
+    bool isQuitRequested() const { return m_QuitRequested; }
+    bool isMinimized() const { return m_Minimized; }
+
+    /// Whether the window has lost its picture since the last call.
+    bool TakeRedrawRequest();
+
+private:
+    void HandleWindow(const SDL_WindowEvent& event);
+    void HandleButton(const SDL_MouseButtonEvent& event);
+    void HandleFinger(const SDL_TouchFingerEvent& event);
+    void HandleKey(const SDL_KeyboardEvent& event);
+    int FreePointerId() const;
+    void ReleaseAll();
+
+    const SdlWindow& m_Window;
+    Engine::Input& m_Input;
+    std::map<std::int64_t, int> m_Fingers; ///< SDL's finger ids to pointer ids.
+    bool m_MouseDown = false;
+    bool m_QuitRequested = false;
+    bool m_Minimized = false;
+    bool m_RedrawRequested = true;
+};
+
+} // namespace Platform
