@@ -44,7 +44,13 @@ std::optional<Vec2> Probe(const Rect& box, Accept accept) {
     return std::nullopt;
 }
 
+bool SwallowsPresses(const Node& node) {
+    const std::vector<IPointerHandler*> handlers = HandlersOf<IPointerHandler>(node);
+    return !handlers.empty() && std::ranges::none_of(handlers, &IPointerHandler::interactable);
+}
+
 std::optional<Vec2> TouchPointOf(const Node& node, const std::vector<TouchTarget>& targets) {
+    if (SwallowsPresses(node)) return std::nullopt;
     const bool takesPresses = !HandlersOf<IPointerHandler>(node).empty();
     const auto reaches = [&](Vec2 point) {
         Node* hit = FrontAt(targets, point);
@@ -236,7 +242,8 @@ std::vector<Node*> Input::TouchableNodes() {
     for (const TouchTarget& target : targets) {
         if (!Probe(target.visible, [&](Vec2 point) { return FrontAt(targets, point) == target.node; })) continue;
         for (Node* receiver : {Receiver<IDragHandler>(target.node), Receiver<IPointerHandler>(target.node)})
-            if (receiver && std::ranges::find(nodes, receiver) == nodes.end()) nodes.push_back(receiver);
+            if (receiver && !SwallowsPresses(*receiver) && std::ranges::find(nodes, receiver) == nodes.end())
+                nodes.push_back(receiver);
     }
     return nodes;
 }

@@ -52,6 +52,10 @@ public:
     Stream<std::string> onText() { return m_OnText; }
     Stream<std::string> onComposition() { return m_OnComposition; }
 
+    /// The box on the screen that takes typed text, if any does: where an input method shows its candidates.
+    const std::optional<Rect>& typingArea() const { return m_TypingArea; }
+    void SetTypingArea(std::optional<Rect> area) { m_TypingArea = area; }
+
     /// The node of the front touch area at a point, or null.
     Node* HitTest(Vec2 position);
 
@@ -95,6 +99,7 @@ private:
     std::map<int, std::shared_ptr<Pointer>> m_Pointers; // Shared, since a handler may cancel its own pointer.
     std::set<Key> m_HeldKeys;
     std::set<Key> m_PressedKeys;
+    std::optional<Rect> m_TypingArea;
     Vec2 m_LastPosition{0, 0};
     bool m_PressedThisFrame = false;
     Subject<PointerEvent> m_OnPointerDown;

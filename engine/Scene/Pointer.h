@@ -29,6 +29,8 @@ public:
     virtual void OnPointerEnter(const PointerEvent&) {}
     virtual void OnPointerExit(const PointerEvent&) {}
     virtual void OnRightClick(const PointerEvent&) {}
+    /// False while it swallows presses, as a greyed button does. Scripts then do not count it as touchable.
+    virtual bool interactable() const { return true; }
 
 protected:
     ~IPointerHandler() = default;

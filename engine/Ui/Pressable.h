@@ -16,7 +16,7 @@ public:
     void Configure(const LayoutElement& element);
     void Assemble(const LayoutElement& element);
 
-    bool interactable() const { return m_IsInteractable; }
+    bool interactable() const override { return m_IsInteractable; }
     void SetInteractable(bool interactable);
     bool isPressed() const { return m_IsHeld && m_IsPointerInside; }
     /// The picture on the widget's own node, or null.

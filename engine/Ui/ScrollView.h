@@ -74,6 +74,7 @@ private:
     void SetOffset(Vec2 offset);
     Vec2 range() const;
     Vec2 Clamped(Vec2 offset) const;
+    bool pagesSideways() const { return m_Direction.x != 0; }
     float pageLength() const;
     Vec2 OffsetOfPage(int page) const;
     int PageAfterDrag() const;
@@ -92,7 +93,8 @@ private:
     std::string m_ScrollbarName;
     Subscription m_ScrollbarSubscription;
 
-    Vec2 m_Axes{0, 1};
+    Vec2 m_Direction{0, 1}; // 1 along each axis that scrolls.
+    Vec2 m_Axes{0, 1};      // Those of them that the player may move.
     Vec2 m_Velocity;
     Vec2 m_PositionWhenFitting{0, 1};
     Vec2 m_LastOffset;
@@ -102,7 +104,6 @@ private:
     std::optional<int> m_DragPointer;
     float m_PageSize = 0;
     int m_Page = 0;
-    bool m_PagesSideways = false;
     bool m_IsPaging = false;
     bool m_HasInertia = true;
     bool m_IsElastic = true;

@@ -28,7 +28,7 @@ public:
     /// 0 is no limit.
     int characterLimit() const { return m_CharacterLimit; }
     void SetCharacterLimit(int limit) { m_CharacterLimit = limit; }
-    bool interactable() const { return m_IsInteractable; }
+    bool interactable() const override { return m_IsInteractable; }
     void SetInteractable(bool interactable);
 
     bool isFocused() const { return m_IsFocused; }

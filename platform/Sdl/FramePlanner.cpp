@@ -1,0 +1,125 @@
+#include "platform/Sdl/FramePlanner.h"
+
+#include "engine/Scene/Node.h"
+#include "engine/Services/SpriteCatalog.h"
+
+namespace Platform {
+
+using namespace Engine;
+
+namespace {
+
+constexpr Color Surround = Color::FromRgb(0x21140C);
+constexpr int CoarsestLevel = 2;
+// A level is taken a little before it is reached: slightly soft looks better than ragged.
+constexpr float LevelBias = 0.15f;
+constexpr float GlyphSizesPerOctave = 4;
+constexpr int LargestGlyph = 400;
+
+int LevelAt(float scale) {
+    return static_cast<int>(std::clamp(std::floor(LevelBias - std::log2(scale)), 0.0f, float{CoarsestLevel}));
+}
+
+Color Premultiplied(Color color, Blend blend) {
+    const float alpha = Clamp01(color.a);
+    return {Clamp01(color.r) * alpha, Clamp01(color.g) * alpha, Clamp01(color.b) * alpha,
+            blend == Blend::Add ? 0 : alpha};
+}
+
+/// Takes the unit square, with y down, to a rectangle with y up.
+Affine Spanning(const Rect& area) {
+    return {area.width, 0, 0, -area.height, area.x, area.y + area.height};
+}
+
+bool IsUnscaled(const Affine& transform) {
+    constexpr float Tolerance = 0.002f;
+    return std::abs(transform.a - 1) < Tolerance && std::abs(transform.d - 1) < Tolerance;
+}
+
+} // namespace
+
+const std::vector<ScreenQuad>& FramePlanner::Plan(const DrawList& list, int width, int height) {
+    m_Quads.clear();
+    m_Pages.BeginFrame();
+    m_Glyphs.BeginFrame();
+
+    const Vec2 target{float(width), float(height)};
+    const float scale = std::min(target.x / ScreenSize.x, target.y / ScreenSize.y);
+    const Vec2 margin = (target - ScreenSize * scale) / 2;
+    m_ToTarget = {scale, 0, 0, -scale, std::floor(margin.x), target.y - std::floor(margin.y)};
+
+    const PixelRect whole{0, 0, width, height}, screen = ToPixels({0, 0, ScreenSize.x, ScreenSize.y});
+    if (screen != whole) AddFill(whole, Surround);
+    AddFill(screen, list.background.WithAlpha(1));
+    for (const DrawItem& item : list.items) std::visit([&](const auto& shape) { Add(item, shape); }, item.shape);
+    return m_Quads;
+}
+
+void FramePlanner::AddFill(PixelRect area, Color color) {
+    const Affine placement{float(area.width), 0, 0, float(area.height), float(area.x), float(area.y)};
+    m_Quads.push_back({.placement = placement, .color = color, .clip = area});
+}
+
+PixelRect FramePlanner::ToPixels(const Rect& area) const {
+    const Vec2 bottomLeft = m_ToTarget.Apply(area.min()), topRight = m_ToTarget.Apply(area.max());
+    const int left = RoundToInt(bottomLeft.x), top = RoundToInt(topRight.y);
+    return {left, top, RoundToInt(topRight.x) - left, RoundToInt(bottomLeft.y) - top};
+}
+
+ScreenQuad FramePlanner::Begin(const DrawItem& item) const {
+    return {.color = Premultiplied(item.color, item.blend), .clip = ToPixels(item.clip)};
+}
+
+void FramePlanner::Add(const DrawItem& item, const QuadShape& shape) {
+    ScreenQuad quad = Begin(item);
+    quad.placement = m_ToTarget * item.transform * Spanning(shape.area);
+    if (!std::isnormal(quad.placement.determinant())) return;
+    if (shape.sprite) {
+        const int level = LevelFor(shape, quad.placement);
+        const float shrink = 1.0f / float(1 << level);
+        quad.picture = &m_Pages.Find(shape.sprite->page, level);
+        quad.source = Rect::FromCorners(shape.source.min() * shrink, shape.source.max() * shrink);
+    }
+    m_Quads.push_back(quad);
+}
+
+int FramePlanner::LevelFor(const QuadShape& shape, const Affine& placement) const {
+    // Never finer than the sprite needs at its own size, which keeps a small window's pages small.
+    const SpriteInfo& sprite = *shape.sprite;
+    const int finest = LevelAt(m_ToTarget.a * sprite.size.x / sprite.rect.width);
+    // The slices of one sprite must agree, or their seams would show.
+    if (shape.source != sprite.rect) return finest;
+
+    const float across = Vec2{placement.a, placement.b}.length() / shape.source.width;
+    const float down = Vec2{placement.c, placement.d}.length() / shape.source.height;
+    return std::max(finest, LevelAt(std::max(across, down)));
+}
+
+void FramePlanner::Add(const DrawItem& item, const GlyphShape& shape) {
+    const Affine toTarget = m_ToTarget * item.transform;
+    const float shownSize = shape.size * std::sqrt(std::abs(toTarget.determinant()));
+    if (!(shownSize >= 1)) return;
+
+    // Text at rest is rasterised for its very pixels. Scaled text may be growing, so it shares a few sizes.
+    const bool isAtRest = IsUnscaled(item.transform) && shownSize <= LargestGlyph;
+    const float rung = std::exp2(std::ceil(std::log2(shownSize) * GlyphSizesPerOctave) / GlyphSizesPerOctave);
+    const int size = RoundToInt(std::min(isAtRest ? shownSize : rung, float{LargestGlyph}));
+    const GlyphAtlas::Entry& entry = m_Glyphs.Find(shape.glyph, size, shape.outline * float(size) / shape.size);
+    if (!entry.picture) return;
+
+    const float unit = isAtRest ? 1 / m_ToTarget.a : shape.size / float(size);
+    const Vec2 extent{float(entry.area.width), float(entry.area.height)};
+    const Vec2 corner = shape.pen + Vec2{float(entry.left), -float(entry.top) - extent.y} * unit;
+    ScreenQuad quad = Begin(item);
+    quad.picture = entry.picture;
+    quad.source = {float(entry.area.x), float(entry.area.y), extent.x, extent.y};
+    quad.placement = toTarget * Spanning(Rect::FromCorners(corner, corner + extent * unit));
+    if (isAtRest) {
+        // A baseline on a pixel's edge is crisp; across the line, even spacing matters more.
+        const float baseline = toTarget.Apply(shape.pen).y;
+        quad.placement.ty += std::round(baseline) - baseline;
+    }
+    m_Quads.push_back(quad);
+}
+
+} // namespace Platform

@@ -1,0 +1,123 @@
+#include "platform/Sdl/WindowRenderer.h"
+
+#include "platform/Sdl/Rasteriser.h"
+
+#include <SDL.h>
+
+#include <stdexcept>
+
+namespace Platform {
+
+using namespace Engine;
+
+namespace {
+
+SDL_BlendMode PremultipliedBlending() {
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+SDL_Color ToBytes(Color color) {
+    const auto byte = [](float channel) { return static_cast<Uint8>(RoundToInt(channel * 255)); };
+    return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+}
+
+} // namespace
+
+/// Neighbouring quads of one picture and one clip go to the card in a single call.
+class WindowRenderer::Card {
+public:
+    /// Null if the window cannot have an accelerated renderer that blends premultiplied colour.
+    static std::unique_ptr<Card> Open(SDL_Window* window) {
+        auto card = std::make_unique<Card>();
+        card->m_Renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED));
+        if (!card->m_Renderer || SDL_SetRenderDrawBlendMode(card->renderer(), PremultipliedBlending()) != 0)
+            return nullptr;
+        return card;
+    }
+
+    void Present(FramePlanner& planner, const DrawList& list) {
+        int width = 0, height = 0;
+        if (SDL_GetRendererOutputSize(renderer(), &width, &height) != 0 || width <= 0 || height <= 0) return;
+
+        const std::vector<ScreenQuad>& quads = planner.Plan(list, width, height);
+        for (auto quad = quads.begin(); quad != quads.end(); ++quad) {
+            Append(*quad);
+            const auto next = std::next(quad);
+            if (next == quads.end() || next->picture != quad->picture || next->clip != quad->clip) Flush(*quad);
+        }
+        SDL_RenderPresent(renderer());
+    }
+
+private:
+    SDL_Renderer* renderer() const { return m_Renderer.get(); }
+
+    void Append(const ScreenQuad& quad) {
+        const Bitmap* bitmap = quad.picture ? &quad.picture->bitmap : nullptr;
+        const Vec2 texel = bitmap ? Vec2{1 / float(bitmap->width), 1 / float(bitmap->height)} : Vec2{};
+        const int first = static_cast<int>(m_Vertices.size());
+        for (const Vec2 corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}}) {
+            const Vec2 at = quad.placement.Apply(corner);
+            const Vec2 source = (quad.source.min() + quad.source.size() * corner) * texel;
+            m_Vertices.push_back({{at.x, at.y}, ToBytes(quad.color), {Clamp01(source.x), Clamp01(source.y)}});
+        }
+        for (const int corner : {0, 1, 2, 0, 2, 3}) m_Indices.push_back(first + corner);
+    }
+
+    void Flush(const ScreenQuad& last) {
+        const SDL_Rect clip{last.clip.x, last.clip.y, last.clip.width, last.clip.height};
+        if (!SDL_RectEmpty(&clip)) {
+            SDL_RenderSetClipRect(renderer(), &clip);
+            SDL_RenderGeometry(renderer(), last.picture ? TextureOf(*last.picture) : nullptr, m_Vertices.data(),
+                               static_cast<int>(m_Vertices.size()), m_Indices.data(),
+                               static_cast<int>(m_Indices.size()));
+        }
+        m_Vertices.clear();
+        m_Indices.clear();
+    }
+
+    SDL_Texture* TextureOf(Picture& picture) const {
+        const Bitmap& bitmap = picture.bitmap;
+        if (!picture.texture) {
+            SDL_Texture* texture = SDL_CreateTexture(renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                                     bitmap.width, bitmap.height);
+            if (!texture) throw std::runtime_error(std::string("A picture cannot be shown: ") + SDL_GetError());
+            picture.texture.reset(texture, &SDL_DestroyTexture);
+            SDL_SetTextureBlendMode(texture, PremultipliedBlending());
+            SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+            picture.isTextureStale = true;
+        }
+        if (std::exchange(picture.isTextureStale, false))
+            SDL_UpdateTexture(picture.texture.get(), nullptr, bitmap.pixels.data(), bitmap.pitch());
+        return picture.texture.get();
+    }
+
+    std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> m_Renderer{nullptr, &SDL_DestroyRenderer};
+    std::vector<SDL_Vertex> m_Vertices;
+    std::vector<int> m_Indices;
+};
+
+WindowRenderer::WindowRenderer(SDL_Window* window, const IAssets& assets, SdlFonts& fonts)
+    : m_Window(window), m_Card(Card::Open(window)), m_Planner(assets, fonts) {}
+
+WindowRenderer::~WindowRenderer() = default;
+
+void WindowRenderer::Present(const DrawList& list) {
+    if (m_Card)
+        m_Card->Present(m_Planner, list);
+    else
+        PresentInSoftware(list);
+}
+
+void WindowRenderer::PresentInSoftware(const DrawList& list) {
+    SDL_Surface* surface = SDL_GetWindowSurface(m_Window);
+    if (!surface) throw std::runtime_error(std::string("The window cannot be drawn on: ") + SDL_GetError());
+
+    if (m_Frame.width != surface->w || m_Frame.height != surface->h) m_Frame = Bitmap(surface->w, surface->h);
+    for (const ScreenQuad& quad : m_Planner.Plan(list, m_Frame.width, m_Frame.height)) Rasterise(quad, m_Frame);
+    SDL_ConvertPixels(m_Frame.width, m_Frame.height, SDL_PIXELFORMAT_RGB888, m_Frame.pixels.data(), m_Frame.pitch(),
+                      surface->format->format, surface->pixels, surface->pitch);
+    SDL_UpdateWindowSurface(m_Window);
+}
+
+} // namespace Platform

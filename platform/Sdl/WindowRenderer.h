@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/Sdl/FramePlanner.h"
+
+struct SDL_Window;
+
+namespace Platform {
+
+/// Shows frames in a window: in batches on the graphics card, or where there is none, drawn by the processor.
+class WindowRenderer {
+public:
+    WindowRenderer(SDL_Window* window, const Engine::IAssets& assets, SdlFonts& fonts);
+    ~WindowRenderer();
+
+    void Present(const Engine::DrawList& list);
+
+private:
+    class Card;
+
+    void PresentInSoftware(const Engine::DrawList& list);
+
+    SDL_Window* m_Window;
+    std::unique_ptr<Card> m_Card; // Before the planner, whose textures must go first.
+    FramePlanner m_Planner;
+    Bitmap m_Frame;
+};
+
+} // namespace Platform
