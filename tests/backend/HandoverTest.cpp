@@ -1,0 +1,101 @@
+#include "tests/backend/BackendFixture.h"
+
+#include <gmock/gmock.h>
+
+namespace Orlep::Backend {
+namespace {
+
+using namespace std::chrono_literals;
+using ResultCode = LoginApi::Result::ResultCode;
+
+struct HandoverTest : BackendTest {
+    // The same seed draws the same player id first, which the newcomer must not end up with.
+    Device newcomer{path, 1};
+    std::string playerId = player.ids().playerId;
+
+    HandoverTest() { newcomer.LogIn(); }
+
+    std::string Prepare() { return player.Await(player.server().PrepareMigration()).result->password.value(); }
+    int KeepAlive() { return Code(player.Await(player.server().AliveMigration())); }
+    int Cancel() { return Code(player.Await(player.server().CancelMigration())); }
+    int Run(std::string userId, std::string password, std::string deviceId = "new") {
+        return Code(newcomer.Await(newcomer.server().RunMigration(userId, password, deviceId)));
+    }
+
+    static int Code(const auto& outcome) { return static_cast<int>(outcome.result.value().resultCode); }
+
+    void Wait(Engine::TimeSpan span) {
+        player.clock.Advance(span);
+        newcomer.clock.Advance(span);
+    }
+};
+
+TEST_F(HandoverTest, MovesTheAccountOnceAndLocksTheOldDeviceOut) {
+    player.actionLog().AppendUpdateDataInt(LogDataId::StageNum, 40, LogAction::PuzzleClear);
+    player.Upload();
+    const std::string password = Prepare();
+
+    const auto moved = newcomer.Await(newcomer.server().RunMigration(playerId, password, "new"));
+    EXPECT_EQ(moved.result->userData->stageNum, 40);
+    EXPECT_EQ(Run(playerId, password, "third"), 204);
+    EXPECT_EQ(newcomer.Await(newcomer.server().LoginCheck(playerId, "new")).resultCode, ResultCode::OK);
+
+    EXPECT_EQ(KeepAlive(), 202);
+    EXPECT_EQ(Cancel(), 202);
+    player.actionLog().AppendUpdateDataInt(LogDataId::StageNum, 41, LogAction::PuzzleClear);
+    EXPECT_EQ(player.Upload().errorCode, ServerErrorCode::NG);
+    EXPECT_EQ(player.Await(player.server().UpdateData()).errorCode, ServerErrorCode::NG);
+    EXPECT_EQ(Code(player.Await(player.server().PrepareMigration())), 201);
+    EXPECT_EQ(player.LogIn().resultCode, ResultCode::Reset);
+
+    EXPECT_EQ(newcomer.LogIn().resultCode, ResultCode::OK);
+    EXPECT_EQ(newcomer.Copy().stageNum, 40);
+}
+
+TEST_F(HandoverTest, RefusesWithTheFirstReasonThatApplies) {
+    EXPECT_EQ(Run("' OR 1=1 --", ""), 205);
+    EXPECT_EQ(Run(playerId, ""), 204);
+    const std::string password = Prepare();
+    EXPECT_EQ(Run(playerId, "WRONG234", ""), 206);
+    EXPECT_EQ(Run(playerId, password, ""), 207);
+    EXPECT_EQ(Run(playerId, password, newcomer.ids().deviceId), 207);
+    Wait(601s);
+    EXPECT_EQ(Run(playerId, "WRONG234"), 203);
+    EXPECT_EQ(KeepAlive(), 203);
+}
+
+TEST_F(HandoverTest, AnOfferLivesUntilItIsReplacedOrCancelled) {
+    const std::string first = Prepare();
+    const std::string second = Prepare();
+    Wait(9min);
+    EXPECT_EQ(KeepAlive(), 0);
+    Wait(9min);
+    EXPECT_EQ(Run(playerId, first), 206);
+
+    EXPECT_EQ(Cancel(), 0);
+    EXPECT_EQ(KeepAlive(), 204);
+    EXPECT_EQ(Run(playerId, second), 204);
+}
+
+TEST_F(HandoverTest, NobodyElseCanOfferOrCancelAnAccount) {
+    const std::string password = Prepare();
+    const std::string deviceId = player.ids().deviceId;
+    EXPECT_EQ(Code(newcomer.Await(PrepareMigrationApi(newcomer.channel()).Request(playerId, deviceId))), 201);
+    EXPECT_EQ(Code(newcomer.Await(AliveMigrationApi(newcomer.channel()).Request(deviceId))), 204);
+    EXPECT_EQ(newcomer.Await(CancelMigrationApi(newcomer.channel()).Request(playerId, deviceId)).errorCode,
+              ServerErrorCode::NG);
+    EXPECT_EQ(Run(playerId, password), 0);
+}
+
+TEST_F(HandoverTest, ThePasswordIsInNeitherTheFileNorALog) {
+    const std::string password = Prepare();
+    Run(playerId, password);
+    EXPECT_THAT(password, testing::MatchesRegex("[A-HJ-NP-Z2-9]{8}"));
+    EXPECT_EQ(FileContent().find(password), std::string::npos);
+    for (Device* device : {&player, &newcomer}) {
+        EXPECT_THAT(device->log.lines, testing::Each(testing::Not(testing::HasSubstr(password))));
+    }
+}
+
+} // namespace
+} // namespace Orlep::Backend

@@ -1,0 +1,164 @@
+#include "tests/backend/BackendFixture.h"
+
+#include <gmock/gmock.h>
+
+namespace Orlep::Backend {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using enum LogItemId;
+using enum ProcessLogResultCode;
+
+constexpr LogAction Cause = LogAction::Debug;
+constexpr const char* Noon = "2026-06-15T03:00:00Z";
+
+LogBase Head(int id, WireText time = Noon) {
+    return {id, LogType::UpdateData, Cause, std::move(time)};
+}
+
+struct PlayerCopyTest : BackendTest {
+    ILogDataManager& log = player.actionLog();
+};
+
+TEST_F(PlayerCopyTest, StartsLikeANewGame) {
+    const UserDataDelivery copy = player.Copy();
+    EXPECT_EQ(
+        std::tie(copy.freeCoin, copy.stamina, copy.itemSupportBomb, copy.stageNum, copy.season, copy.dailyAdStamina),
+        std::tuple(1000, 3, 3, 1, 2, 3));
+    EXPECT_EQ(copy.facilityIdList, "6,8,17");
+    EXPECT_EQ(copy.staminaInfintyLimit, "");
+}
+
+TEST_F(PlayerCopyTest, FollowsEveryKindOfRecord) {
+    UserDataDelivery expected = player.Copy();
+    log.AppendCustomerCoin(30, 1030, 30, Cause);
+    log.AppendStorePurchaseItem(LogStoreBundleId::BundleCat, {}, "id", player.clock.Now(), "USD",
+                                {{EffectCat, 1}, {PaidCoin, 600}}, Cause);
+    log.AppendPurchaseItem(LogBundleId::BundleItemRocket, 1, 0, 730, 0, {{ItemRocket, 6}}, Cause);
+    log.AppendGetItem(SubscriptionLifeInfinity, 420, 480, Cause);
+    log.AppendGetItem(EffectBundle, 1, 1, Cause);
+    log.AppendUpdateDataInt(LogDataId::StageNum, 12, Cause);
+    log.AppendUpdateData(LogDataId::ViewedEndingFlag, "1", Cause);
+    log.AppendUpdateData(LogDataId::FacilityIdList, "6,8,17,21", Cause);
+    for (const auto& [id, value] : {std::pair(2, 1), {0, 1}, {2, 0}})
+        log.AppendCollection(LogCollectionType::Get, id, value, Cause);
+    for (const int id : {5, 8, 5}) log.AppendPresentId(LogPresentType::All, id, Cause);
+
+    expected.freeCoin = 730;
+    expected.collectedCoin = 30;
+    expected.effectCat = 1;
+    expected.shopStockRecords = {{{20, 1, Noon}}};
+    expected.itemSupportRocket = 6;
+    expected.staminaInfintyLimit = "2026-06-15T03:08:00Z";
+    expected.stageNum = 12;
+    expected.viewedEndingFlag = true;
+    expected.facilityIdList = "6,8,17,21";
+    expected.collectionGetFlags = {{true, false, false}};
+    expected.receivedAllPresentIds = "5,8";
+    expected.logIdCounter = 16;
+
+    EXPECT_EQ(player.Upload().result->resultCode, OK);
+    EXPECT_EQ(player.queued(), 0U);
+    EXPECT_EQ(player.Copy(), expected);
+
+    const GetCoinStatResponse stats = *player.Await(player.server().GetCoinStat()).result;
+    EXPECT_EQ(std::tie(stats.at("FC").amountGet, stats.at("FC").amountUse), std::tuple(30, 300));
+    EXPECT_EQ(std::tie(stats.at("PC").amountGet, stats.at("PC").amountUse), std::tuple(600, 600));
+}
+
+TEST_F(PlayerCopyTest, AppliesARecordOnceEvenAfterItsDeletionButTakesAReusedId) {
+    const LogRecord first = LogItem{Head(1), FreeCoin, 1, 1001};
+    player.Send({first, LogItem{Head(2), FreeCoin, 1, 1002}});
+    EXPECT_TRUE(player.Await(DeleteLogApi(player.channel()).Request({1})).isOk());
+
+    const ProcessLogResponse again = player.Send({first});
+    EXPECT_THAT(*again.processedLogIdList, ElementsAre(1));
+    EXPECT_EQ(again.userData->freeCoin, 1002);
+    EXPECT_EQ(player.Send({LogItem{Head(1), FreeCoin, 5, 1005}}).userData->freeCoin, 1005);
+}
+
+TEST_F(PlayerCopyTest, AMalformedRecordChangesNothingAndIsJudgedOnce) {
+    const UserDataDelivery before = player.Copy();
+    const LogRecord malformed[] = {
+        LogItem{Head(1), LogItemId{12}, 1, 1},
+        LogItem{Head(2, "yesterday"), FreeCoin, 1, 1},
+        LogPurchase{Head(3), LogBundleId::BundleFreeCoin, 1, 0, 5, 5, {{{ItemBomb, 9}, {LogItemId{104}, 1}}}},
+        LogUpdateData{Head(4), LogDataId{15}, "1"},
+        LogUpdateData{Head(5), LogDataId::Season, "Summer"},
+        LogUpdateData{Head(6), LogDataId::StageNum, "2147483648"},
+        LogUpdateData{Head(7), LogDataId::FacilityIdList, "3,,7"},
+        LogUpdateData{Head(8), LogDataId::BargainLotteryTime, "20260615120000"},
+        LogUpdateData{Head(9), LogDataId::NewTaskFlag, "True"},
+        LogCollection{Head(10), 4096, LogCollectionType::Get, 1},
+        LogCollection{Head(11), -1, LogCollectionType::View, 1},
+    };
+    for (const LogRecord& record : malformed) {
+        const ProcessLogResponse reply = player.Send({record});
+        EXPECT_EQ(reply.resultCode, InvalidOperation) << HeadOf(record).logId;
+        EXPECT_EQ(reply.userData, before) << HeadOf(record).logId;
+        EXPECT_EQ(player.Send({record}).resultCode, OK);
+    }
+}
+
+TEST_F(PlayerCopyTest, TakesTheOddValuesThatAnHonestGameSends) {
+    const auto reply = player.Send({
+        LogUpdateData{Head(1), LogDataId::CollectedCoin, "2147483647"},
+        LogUpdateData{Head(2), LogDataId::StaminRecoverStartTime, "0001-01-01T00:00:00Z"},
+        LogUpdateData{Head(3), LogDataId::BargainLotteryTime, ""},
+        LogUpdateData{Head(4), LogDataId::AdRewardBundleIds, ""},
+        LogItem{Head(5, "2026-06-16T03:00:00Z"), FreeCoin, 1, -7},
+    });
+    EXPECT_EQ(reply.resultCode, OK);
+}
+
+TEST_F(PlayerCopyTest, ARecordFromTheFutureIsAppliedAndStopsTheHeartsForADay) {
+    const auto ahead = [](int id) { return LogItem{Head(id, "2026-06-16T03:00:01Z"), ItemBomb, 1, 4}; };
+    const ProcessLogResponse reply = player.Send({ahead(1)});
+    EXPECT_EQ(reply.resultCode, InvalidTime);
+    EXPECT_EQ(reply.userData->itemSupportBomb, 4);
+    EXPECT_EQ(reply.userData->staminaUnrecoverLimit, "2026-06-16T03:00:00Z");
+    EXPECT_EQ(player.Send({ahead(2), LogItem{Head(3)}}).resultCode, InvalidOpAndTime);
+}
+
+TEST_F(PlayerCopyTest, ALongQueueArrivesInOneUploadAlthoughItBeginsInTheFuture) {
+    player.clock.Advance(48h);
+    log.AppendInitItem(ItemBomb, 9, Cause);
+    player.clock.Advance(-48h);
+    for (int stage = 2; stage <= 2000; ++stage) log.AppendUpdateDataInt(LogDataId::StageNum, stage, Cause);
+
+    const ProcessLogResponse reply = *player.Upload().result;
+    EXPECT_EQ(reply.resultCode, OK);
+    EXPECT_LT(reply.processedLogIdList->size(), 2000U);
+    EXPECT_EQ(player.queued(), 0U);
+    EXPECT_EQ(std::tie(reply.userData->stageNum, reply.userData->itemSupportBomb), std::tuple(2000, 9));
+}
+
+TEST_F(PlayerCopyTest, DailyCountsStartAgainAtFiveInTheMorning) {
+    const auto takeFreeCoins = [&] { log.AppendPurchaseItem(LogBundleId::BundleFreeCoin, 1, 0, 1050, 0, {}, Cause); };
+    log.AppendUpdateDataInt(LogDataId::CollectedCoin, 80, Cause);
+    log.AppendUpdateDataInt(LogDataId::DailyAdStamina, 1, Cause);
+    takeFreeCoins();
+    player.Upload();
+
+    player.clock.SetLocal({2026, 6, 16, 4, 59, 59});
+    EXPECT_EQ(std::pair(player.Copy().collectedCoin, player.Copy().dailyAdStamina), std::pair(80, 1));
+    player.clock.Advance(1s);
+    EXPECT_EQ(std::pair(player.Copy().collectedCoin, player.Copy().dailyAdStamina), std::pair(0, 3));
+
+    takeFreeCoins();
+    EXPECT_THAT(*player.Upload().result->userData->shopStockRecords,
+                ElementsAre(ShopStockRecordData{1013, 1, "2026-06-15T20:00:00Z"}));
+}
+
+TEST_F(PlayerCopyTest, ReportsTheLoggedBargainWithItsMaster) {
+    player.Send({LogUpdateData{Head(1), LogDataId::BargainBundleId, "22"},
+                 LogUpdateData{Head(2), LogDataId::BargainLotteryTime, Noon}});
+    const LotteryStoreResponse reply = *player.Await(player.server().LotteryStore()).result;
+    EXPECT_EQ(std::tie(reply.bargainBundleId, reply.bargainCycleSeconds, reply.bargainSpanSeconds),
+              std::tuple(22, 86400, 28800));
+    EXPECT_EQ(reply.bargainCycleStartAt, Noon);
+}
+
+} // namespace
+} // namespace Orlep::Backend

@@ -1,0 +1,215 @@
+#include "game/Server/ApiUtility.h"
+#include "tests/support/ServerClient.h"
+
+#include <gmock/gmock.h>
+
+namespace Orlep {
+namespace {
+
+using namespace Engine;
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using ResultCode = LoginApi::Result::ResultCode;
+using enum ServerErrorCode;
+
+const BackendError TooLarge{BackendErrorCode::FunctionArgumentTooLarge};
+const BackendError Outage{BackendErrorCode::ServiceUnavailable, "down"};
+
+/// Holds the latest call of each kind until the test answers it.
+struct ScriptedBackend : IBackend {
+    std::vector<BackendLoginRequest> logins;
+    BackendData written;
+    std::optional<std::string> parameter;
+    BackendCallback<BackendLogin> login;
+    BackendCallback<UserDataWritten> write;
+    BackendCallback<std::string> function;
+
+    void Login(BackendLoginRequest request, BackendCallback<BackendLogin> done) override {
+        logins.push_back(request);
+        login = done;
+    }
+    void UpdateUserData(BackendData data, UserDataPermission, BackendCallback<UserDataWritten> done) override {
+        written = data;
+        write = done;
+    }
+    void GetTitleData(BackendCallback<BackendData>) override {}
+    void ExecuteFunction(std::string, std::optional<std::string> text, BackendCallback<std::string> done) override {
+        parameter = text;
+        function = done;
+    }
+};
+
+struct ServerControllerTest : testing::Test, ServerClient {
+    ScriptedBackend backend;
+
+    ServerControllerTest() { services.AddInstance<IBackend>(backend); }
+
+    static void Answer(auto& pending, auto reply) { std::exchange(pending, nullptr)(reply); }
+
+    void LogIn() {
+        server().LoginCheck("000000007", "device").Forget();
+        Answer(backend.login, BackendLogin{.userData = {{"deviceId", "device"}}});
+    }
+
+    Task<ProcessLogApi::Result> Upload(int records) {
+        LogIn();
+        for (int i = 0; i < records; ++i) actionLog().AppendUpdateDataInt(LogDataId::StageNum, i, LogAction::Debug);
+        return server().ProcessLog();
+    }
+
+    std::vector<int> SentIds() const {
+        const auto request = ApiUtility::FromWireText<ProcessLogRequest>(*backend.parameter);
+        std::vector<int> sent;
+        for (const LogRecord& record : *request->logList) sent.push_back(HeadOf(record).logId);
+        return sent;
+    }
+
+    void Accept(std::vector<int> processed, ProcessLogResultCode verdict = ProcessLogResultCode::OK) {
+        Answer(backend.function, ApiUtility::ToWireText(ProcessLogResponse{verdict, processed}));
+    }
+};
+
+TEST_F(ServerControllerTest, StoresANewPlayersIdsOnlyOnceTheBackEndHoldsTheDeviceId) {
+    ids().termConfirmLanguage = "ja";
+    const auto login = server().Login();
+    Answer(backend.login, BackendLogin{.newlyCreated = true});
+    EXPECT_EQ(ids().playerId + ids().deviceId, "");
+    EXPECT_FALSE(server().isLogin());
+
+    Answer(backend.write, UserDataWritten{});
+    EXPECT_EQ(login.result().resultCode, ResultCode::Create);
+    EXPECT_THAT(ids().playerId, testing::MatchesRegex("[0-9]{9}"));
+    EXPECT_THAT(ids().deviceId, testing::MatchesRegex("[0-9a-f]{32}"));
+    EXPECT_EQ(backend.written, (BackendData{{"deviceId", ids().deviceId}, {"termLanguage", "ja"}}));
+    EXPECT_THAT(backend.logins[0].userDataKeys, ElementsAre("deviceId", "termLanguage", "PresentUser"));
+}
+
+TEST_F(ServerControllerTest, AFailedFirstWriteIsAResetWithTheWritesError) {
+    const auto login = server().Login();
+    device.online = false;
+    Answer(backend.login, BackendLogin{.newlyCreated = true});
+    EXPECT_EQ(login.result().resultCode, ResultCode::Reset);
+    EXPECT_EQ(login.result().errorCode, InternetNotReacable);
+    EXPECT_EQ(ids(), ServerData{});
+}
+
+TEST_F(ServerControllerTest, GivesUpAfterFiveFreshIdsThatAllExist) {
+    const auto login = server().Login();
+    while (backend.login) Answer(backend.login, BackendLogin{.newlyCreated = false});
+
+    std::set<std::string> tried;
+    for (const auto& request : backend.logins) tried.insert(request.customId);
+    EXPECT_EQ(tried.size(), 5U);
+    EXPECT_EQ(login.result().errorCode, NG);
+    EXPECT_FALSE(backend.write);
+}
+
+TEST_F(ServerControllerTest, OnlyADefiniteAnswerClearsTheStoredIds) {
+    const std::pair<BackendReply<BackendLogin>, ResultCode> cases[] = {
+        {BackendLogin{.userData = {{"deviceId", "mine"}}}, ResultCode::OK},
+        {BackendLogin{.userData = {{"deviceId", "another"}}}, ResultCode::Reset},
+        {BackendLogin{}, ResultCode::Reset},
+        {Outage, ResultCode::NG},
+    };
+    for (const auto& [reply, expected] : cases) {
+        server().Logout();
+        ids() = {.playerId = "000000007", .deviceId = "mine"};
+        const auto login = server().Login();
+        Answer(backend.login, reply);
+        EXPECT_EQ(login.result().resultCode, expected);
+        EXPECT_EQ(ids().playerId.empty(), expected == ResultCode::Reset);
+        EXPECT_EQ(server().isLogin(), expected == ResultCode::OK);
+    }
+}
+
+TEST_F(ServerControllerTest, LoadingOtherIdsEndsTheLogin) {
+    LogIn();
+    server().Load(std::make_shared<ServerData>(ids()));
+    EXPECT_TRUE(server().isLogin());
+    server().Load(std::make_shared<ServerData>(ServerData{.playerId = "000000007", .deviceId = "another"}));
+    EXPECT_FALSE(server().isLogin());
+}
+
+TEST_F(ServerControllerTest, SendsNothingWhileLoggedOutOrOffline) {
+    std::vector<ServerErrorCode> published;
+    const auto listening = server().onFinishAliveMigration().Subscribe(
+        [&](const auto& outcome) { published.push_back(outcome.errorCode); });
+    server().AliveMigration().Forget();
+    LogIn();
+    device.online = false;
+    server().AliveMigration().Forget();
+    EXPECT_THAT(published, ElementsAre(NotLogin, InternetNotReacable));
+    EXPECT_FALSE(backend.function);
+}
+
+TEST_F(ServerControllerTest, AnUndecodableReplyIsNgWithoutAResult) {
+    LogIn();
+    for (const std::string reply : {"", "QXnonsense", "QX03", "QX0200"}) {
+        const auto call = server().LoadUserData();
+        EXPECT_EQ(backend.parameter, std::nullopt);
+        Answer(backend.function, reply);
+        EXPECT_EQ(call.result().errorCode, NG) << reply;
+        EXPECT_FALSE(call.result().result);
+    }
+}
+
+TEST_F(ServerControllerTest, HalvesARefusedChunkAndKeepsTheSmallerSize) {
+    const auto upload = Upload(10);
+    std::vector<size_t> sizes;
+    while (backend.function) {
+        sizes.push_back(SentIds().size());
+        sizes.size() <= 2 ? Answer(backend.function, TooLarge) : Accept(SentIds());
+    }
+    EXPECT_THAT(sizes, ElementsAre(10, 5, 2, 2, 2, 2, 2));
+    EXPECT_EQ(upload.result().errorCode, OK);
+    EXPECT_EQ(queued(), 0U);
+}
+
+TEST_F(ServerControllerTest, ASingleRecordThatIsTooLargeEndsTheUpload) {
+    const auto upload = Upload(2);
+    Answer(backend.function, TooLarge);
+    Answer(backend.function, TooLarge);
+    EXPECT_EQ(upload.result().errorCode, NG);
+    EXPECT_EQ(queued(), 2U);
+}
+
+TEST_F(ServerControllerTest, KeepsUnnamedRecordsAndStopsAtAVerdict) {
+    const auto upload = Upload(5);
+    Answer(backend.function, TooLarge);
+    Answer(backend.function, "QX03000000000100000001000000FF");
+    EXPECT_THAT(SentIds(), ElementsAre(3, 4));
+    Accept({3, 4}, ProcessLogResultCode::InvalidTime);
+    EXPECT_EQ(upload.result().result->resultCode, ProcessLogResultCode::InvalidTime);
+    EXPECT_EQ(queued(), 2U);
+}
+
+TEST_F(ServerControllerTest, GivesUpOnAChunkAfterTwelveSecondsAndIgnoresItsLateAnswer) {
+    const auto upload = Upload(1);
+    Frames(11 * 60);
+    EXPECT_FALSE(upload.isDone());
+    Frames(61);
+    EXPECT_EQ(upload.result().errorCode, NG);
+    Accept({1});
+    EXPECT_EQ(queued(), 1U);
+}
+
+TEST_F(ServerControllerTest, OnlyAnUploadWithRecordsStartsTheTenMinuteGap) {
+    EXPECT_EQ(Upload(0).result().errorCode, OK);
+    EXPECT_TRUE(server().CanProcessLog());
+    Upload(1).Forget();
+    clock.Advance(599s);
+    EXPECT_FALSE(server().CanProcessLog());
+    clock.Advance(1s);
+    EXPECT_TRUE(server().CanProcessLog());
+}
+
+TEST_F(ServerControllerTest, CoinsPaidDuringAnUploadAreNotLostWithIt) {
+    actionLog().AppendCustomerCoin(10, 1010, 10, LogAction::Customer);
+    Upload(0).Forget();
+    actionLog().AppendCustomerCoin(5, 1015, 15, LogAction::Customer);
+    Accept(SentIds());
+    EXPECT_EQ(queued(), 3U);
+}
+
+} // namespace
+} // namespace Orlep
