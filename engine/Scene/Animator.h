@@ -3,7 +3,6 @@
 #include "engine/Core/Stream.h"
 #include "engine/Scene/Component.h"
 
-#include <deque>
 #include <functional>
 #include <set>
 
@@ -79,10 +78,10 @@ private:
         Clip clip;
         double time = 0;
         double eventsSentUntil = -1;
-        int frames = 0;
+        int frames = 0;       // Since the state began, counted up to two.
         unsigned entries = 0; // Tells whether a callback has played something else.
         std::vector<Rest> rests;
-        std::deque<Clip> queue;
+        std::vector<Clip> queue;
     };
 
     void OnEnable() override;

@@ -105,12 +105,15 @@ private:
     std::string m_Tag;
     std::string m_File;
     int m_Line = 0;
+    std::string m_UsedAt; // Where a fragment was given attributes, which may be the faulty ones.
+    bool m_NamedAfterFile = false;
     std::vector<Attribute> m_Attributes;
     std::vector<LayoutElement> m_Children;
     const Theme* m_Theme = nullptr;
     mutable std::shared_ptr<const struct AnimationSet> m_Animations; // Shared by every node built from here.
 };
 
+std::string_view Trimmed(std::string_view text);
 /// The parts of `text` between separators, without the spaces round them. Empty parts are dropped.
 std::vector<std::string_view> SplitList(std::string_view text, char separator);
 

@@ -37,17 +37,24 @@ public:
     float length() const;
     void Advance(float seconds);
     void Complete();
+    /// Lets go of everything, once the tween is over.
+    void Release();
 
 private:
     /// Shows the tween as it is at a time since it was made, and says whether that is its end.
     bool Seek(double time);
     void ShowRun(float progress);
+    /// Puts the parts that begin after that time back to their starts.
+    void Rewind(double time);
+    void Finish();
+    bool isWanted() const { return status != Status::Killed && target; }
     void SeekAsPart(double time);
 
     Apply m_Apply;
     double m_Elapsed = 0;
     double m_Run = 0;
     bool m_Begun = false;
+    bool m_Shown = false;
     bool m_AtEnd = false;
 };
 
