@@ -9,6 +9,7 @@
 namespace Platform {
 
 using Engine::Key;
+using Engine::RoundToInt;
 using Engine::Vec2;
 
 namespace {
@@ -55,6 +56,7 @@ std::optional<Key> ToKey(SDL_Keycode code) {
 
 void SdlEvents::Poll() {
     for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+    FollowTextField();
 }
 
 void SdlEvents::Wait() {
@@ -147,6 +149,7 @@ void SdlEvents::HandleFinger(const SDL_TouchFingerEvent& event) {
 
 void SdlEvents::HandleKey(const SDL_KeyboardEvent& event) {
     const std::optional<Key> key = ToKey(event.keysym.sym);
+    if (key == Key::V && event.state == SDL_PRESSED && (event.keysym.mod & (KMOD_CTRL | KMOD_GUI))) Paste();
     // Holding the back key must not close one dialog after another.
     if (!key || (key == Key::Escape && event.repeat)) return;
     if (event.state == SDL_PRESSED) {
@@ -154,6 +157,24 @@ void SdlEvents::HandleKey(const SDL_KeyboardEvent& event) {
     } else {
         m_Input.KeyUp(*key);
     }
+}
+
+void SdlEvents::Paste() {
+    const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
+    if (text) m_Input.TypeText(text.get());
+}
+
+// An input method takes keys for itself, so it runs only while a field has the focus, with its list beside the field.
+void SdlEvents::FollowTextField() {
+    const std::optional<Engine::Rect> field = m_Input.typingArea();
+    if (field.has_value() == static_cast<bool>(SDL_IsTextInputActive())) return;
+    if (!field) return SDL_StopTextInput();
+
+    const Vec2 topLeft = m_Window.FromScreen({field->x, field->max().y});
+    const Vec2 size = m_Window.FromScreen({field->max().x, field->y}) - topLeft;
+    const SDL_Rect area{RoundToInt(topLeft.x), RoundToInt(topLeft.y), RoundToInt(size.x), RoundToInt(size.y)};
+    SDL_SetTextInputRect(&area);
+    SDL_StartTextInput();
 }
 
 int SdlEvents::FreePointerId() const {

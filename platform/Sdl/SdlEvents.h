@@ -42,6 +42,8 @@ private:
     void HandleButton(const SDL_MouseButtonEvent& event);
     void HandleFinger(const SDL_TouchFingerEvent& event);
     void HandleKey(const SDL_KeyboardEvent& event);
+    void Paste();
+    void FollowTextField();
     int FreePointerId() const;
     void ReleaseAll();
 

@@ -73,4 +73,10 @@ Vec2 SdlWindow::ToScreen(Vec2 point) const {
     return {ScreenSize.x / 2 + fromMiddle.x, ScreenSize.y / 2 - fromMiddle.y};
 }
 
+Vec2 SdlWindow::FromScreen(Vec2 position) const {
+    const Vec2 window = size();
+    const Vec2 fromMiddle{position.x - ScreenSize.x / 2, ScreenSize.y / 2 - position.y};
+    return window / 2 + fromMiddle * ScaleToFit(window);
+}
+
 } // namespace Platform

@@ -25,6 +25,7 @@ public:
 
     /// From the window's points, counted from its top left, to reference pixels from the picture's bottom left.
     Engine::Vec2 ToScreen(Engine::Vec2 point) const;
+    Engine::Vec2 FromScreen(Engine::Vec2 position) const;
 
 private:
     SDL_Window* m_Window = nullptr;

@@ -1,0 +1,104 @@
+#include "app/WindowedGame.h"
+
+#include "app/App.h"
+#include "app/Options.h"
+#include "engine/Scene/DrawList.h"
+#include "engine/Services/FolderAssets.h"
+#include "platform/Local/ConsoleLog.h"
+#include "platform/Local/DataFolder.h"
+#include "platform/Local/Faults.h"
+#include "platform/Local/LocalDevice.h"
+#include "platform/Local/LocalFileSystem.h"
+#include "platform/Local/SystemClock.h"
+#include "platform/Local/SystemRandom.h"
+#include "platform/Sdl/FramePacer.h"
+#include "platform/Sdl/SdlEvents.h"
+#include "platform/Sdl/SdlFonts.h"
+#include "platform/Sdl/SdlSoundOutput.h"
+#include "platform/Sdl/SdlWindow.h"
+#include "platform/Sdl/WindowRenderer.h"
+
+namespace Orlep {
+
+using namespace Engine;
+using namespace Platform;
+
+namespace {
+
+class WindowedGame {
+public:
+    explicit WindowedGame(const Options& options)
+        : m_Log(options.verbose ? LogLevel::Debug : LogLevel::Warning),
+          m_Assets(BakedFolder()),
+          m_Window("Orlep", options.window),
+          m_DataFolder(options.dataDir.empty() ? DataFolder::DefaultPath() : options.dataDir),
+          m_Device(LoadDeviceId(m_Files, m_DataFolder.path(), m_SecureRandom), !options.offline, m_Log),
+          m_Sound(m_Assets, m_Log),
+          m_Renderer(m_Window.handle(), m_Assets, m_Fonts),
+          m_App(options, MakeHost(options)),
+          m_Events(m_Window, m_App.world().input()) {}
+
+    void Play() {
+        while (!m_Events.isQuitRequested() && !m_App.wantsToQuit()) {
+            if (m_Events.isMinimized() != m_App.isInBackground()) m_App.SetInBackground(m_Events.isMinimized());
+            if (m_App.isInBackground()) {
+                m_Events.Wait();
+            } else {
+                RunFrame();
+            }
+        }
+        m_App.Quit();
+    }
+
+private:
+    Host MakeHost(const Options& options) {
+        return {.log = m_Log,
+                .assets = m_Assets,
+                .files = m_Files,
+                .clock = m_Clock,
+                .device = m_Device,
+                .secureRandom = m_SecureRandom,
+                .fonts = m_Fonts,
+                .faults = m_NoFaults,
+                .sound = &m_Sound,
+                .dataFolder = m_DataFolder.path(),
+                .seed = options.seed.value_or(m_SecureRandom.NewGuid().low)};
+    }
+
+    void RunFrame() {
+        const float seconds = m_Pacer.WaitForFrame();
+        m_Events.Poll();
+        m_App.RunFrame(seconds);
+
+        m_App.world().BuildDrawList(m_Frame);
+        if (!m_Events.TakeRedrawRequest() && m_Frame == m_ShownFrame) return;
+        m_Renderer.Present(m_Frame);
+        std::swap(m_Frame, m_ShownFrame);
+    }
+
+    ConsoleLog m_Log;
+    FolderAssets m_Assets;
+    SdlWindow m_Window;
+    LocalFileSystem m_Files;
+    SystemClock m_Clock;
+    SystemRandom m_SecureRandom;
+    Faults m_NoFaults;
+    DataFolder m_DataFolder;
+    LocalDevice m_Device;
+    SdlSoundOutput m_Sound;
+    SdlFonts m_Fonts;
+    WindowRenderer m_Renderer;
+    App m_App;
+    SdlEvents m_Events;
+    FramePacer m_Pacer;
+    DrawList m_Frame;
+    DrawList m_ShownFrame;
+};
+
+} // namespace
+
+void PlayInWindow(const Options& options) {
+    WindowedGame(options).Play();
+}
+
+} // namespace Orlep

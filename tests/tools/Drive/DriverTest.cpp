@@ -1,0 +1,162 @@
+#include "engine/Core/Format.h"
+#include "engine/Core/FrameLoop.h"
+#include "engine/Scene/World.h"
+#include "engine/Services/IApplication.h"
+#include "engine/Services/IPreferences.h"
+#include "engine/Services/ISceneLoader.h"
+#include "engine/Services/IStringTables.h"
+#include "tests/support/GameTest.h"
+
+namespace Orlep {
+namespace {
+
+using namespace Engine;
+using namespace testing;
+
+struct DriverTest : GameTest {
+    /// A touchable square in the middle of the screen, in front of the game and of earlier squares.
+    Node& AddSquare(const std::string& name, float side) {
+        Node& canvas = world().root().AddChild(name + "Canvas");
+        canvas.MakeCanvas();
+        canvas.SetSorting("FrontUI", 30'000);
+        Node& square = canvas.AddChild(name);
+        square.SetSize({side, side});
+        square.Listen(square.Add<PointerEvents>().onClick(), [this, name] { seen.push_back(name); });
+        return square;
+    }
+
+    void Fails(const char* script, const Matcher<std::string>& message) {
+        EXPECT_THAT([&] { Do(script); }, ThrowsMessage<DriveError>(message)) << script;
+    }
+
+    /// What the game would do to save, and only when it is told of a quit.
+    void CountQuits() {
+        quitWatch = Get<IApplication>().onQuit().Subscribe(
+            [&preferences = Get<IPreferences>()] { preferences.SetInt("Quits", preferences.GetInt("Quits") + 1); });
+    }
+
+    std::vector<std::string> seen;
+    Subscription quitWatch;
+};
+
+TEST_F(DriverTest, TapsReachOnlyWhatAFingerCould) {
+    AddSquare("Large", 600);
+    AddSquare("Covered", 100);
+    AddSquare("Front", 300);
+
+    Do("tap Front \n tap Large \n tap 540 960 \n\n # a comment \n press Front \n move 540 100 \n release");
+
+    EXPECT_THAT(seen, ElementsAre("Front", "Large", "Front"));
+    Fails("tap Covered", AllOf(HasSubstr("tap Covered"), HasSubstr("\"Large\",\"Front\"")));
+}
+
+TEST_F(DriverTest, PointsCountFromTheTopAndKeysStayHeld) {
+    Do("hold Shift \n press 100 200");
+    EXPECT_EQ(world().input().PositionOf(0), (Vec2{100, 1720}));
+    EXPECT_TRUE(world().input().IsHeld(Key::Shift));
+    Do("let shift \n release");
+    EXPECT_FALSE(world().input().IsHeld(Key::Shift));
+}
+
+TEST_F(DriverTest, AWrongCommandSaysWhatIsWrong) {
+    Fails("jump", HasSubstr("no such command"));
+    Fails("tap", HasSubstr("tap NAME or tap X Y"));
+    Fails("frames -1", HasSubstr("\"-1\" is not a count"));
+    Fails("drag 1 2 3 far", HasSubstr("\"far\" is not a number"));
+    Fails("hold F13", HasSubstr("no key"));
+    Fails("fault gremlins", HasSubstr("no such fault"));
+    Fails("text Nobody", HasSubstr("Nobody"));
+    Fails("shot /no/such/folder/a.png", HasSubstr("a.png"));
+}
+
+TEST_F(DriverTest, OnlyAQuitLetsTheGameSave) {
+    const auto quitsAfter = [&](const char* script) {
+        CountQuits();
+        Do(script);
+        return Get<IPreferences>().GetInt("Quits");
+    };
+    EXPECT_EQ(quitsAfter("restart"), 1);
+    EXPECT_EQ(quitsAfter("kill"), 1);
+    EXPECT_EQ(quitsAfter("fault file-kill 1 \n restart"), 1);
+    Get<IApplication>().Quit();
+    EXPECT_EQ(quitsAfter("frames 1"), 2);
+    EXPECT_EQ(startCount(), 5);
+}
+
+TEST_F(DriverTest, TheDeviceOutlastsARestartButTheLuckDoesNotRepeat) {
+    options().language = "ja";
+    const std::string id = Get<IDevice>().uniqueId();
+    const Guid first = Get<Random>().NewGuid();
+    const UtcTime start = clock().UtcNow();
+    Get<IStringTables>().SelectLocale("ko");
+
+    Do("offline \n clock +86400 \n restart");
+
+    EXPECT_EQ(Get<IDevice>().uniqueId(), id);
+    EXPECT_FALSE(Get<IDevice>().isInternetReachable());
+    EXPECT_EQ(Get<IStringTables>().locale(), "ko");
+    EXPECT_NEAR(TotalSeconds(clock().UtcNow() - start), 86'400, 2);
+    EXPECT_NE(Get<Random>().NewGuid(), first);
+}
+
+TEST_F(DriverTest, InTheBackgroundOnlyTheClockRuns) {
+    const Subscription watch =
+        Get<IApplication>().onPause().Subscribe([&](bool paused) { seen.emplace_back(paused ? "away" : "back"); });
+    const UtcTime start = clock().UtcNow();
+    Do("background \n background \n frames 600 \n foreground");
+    EXPECT_THAT(seen, ElementsAre("away", "back"));
+    EXPECT_EQ(world().loop().frame(), 0);
+    EXPECT_NEAR(TotalSeconds(clock().UtcNow() - start), 10, 0.01);
+}
+
+TEST_F(DriverTest, AUsedDataFolderKeepsItsTime) {
+    const Platform::TemporaryFolder folder;
+    const auto year = [&](const char* script) {
+        TestGame game;
+        game.options().dataDir = folder.path();
+        game.Do(script);
+        return game.clock().Now().calendar().year;
+    };
+    EXPECT_EQ(year("clock +31536000"), 2027);
+    EXPECT_EQ(year("frames 1"), 2027);
+}
+
+TEST_F(DriverTest, ScenesAreSwappedAtTheFramesEndEvenWhileTheyStart) {
+    const Handle<Node> square(&AddSquare("Square", 100));
+    const Task<> loaded = Get<ISceneLoader>().Load("Game");
+    EXPECT_EQ(sceneName(), "Title");
+    Frames();
+    EXPECT_TRUE(loaded.isDone());
+    EXPECT_EQ(sceneName(), "Game");
+    EXPECT_FALSE(square);
+
+    for (int frames = 1; frames < 12; ++frames) {
+        Get<ISceneLoader>().Load(frames % 2 == 0 ? "Game" : "Title").Forget();
+        Frames(frames);
+    }
+}
+
+TEST(DriverStartTest, WhatStopsTheStartIsNamed) {
+    const auto refuses = [](const char* thing, const std::function<void(TestGame&)>& spoil) {
+        TestGame game;
+        spoil(game);
+        EXPECT_THAT([&] { game.Frames(); }, ThrowsMessage<std::exception>(HasSubstr(thing)));
+    };
+    refuses("Attic", [](TestGame& game) { game.options().scene = "Attic"; });
+    refuses("settings.json", [](TestGame& game) { game.Overlay("config/settings.json", "{"); });
+    refuses("sprites.json", [](TestGame& game) { game.Overlay("sprites.json", ""); });
+}
+
+TEST(DriverStartTest, OneSeedGivesTheSameStatesAndPicturesTwice) {
+    const auto play = [] {
+        TestGame game;
+        game.options().seed = 7;
+        const std::string states = game.Do(
+            Format("frames 300 \n open {0} \n state \n shot {1}/shot.png", ModalIndex::Offline, game.dataFolder()));
+        return std::pair(states, game.ReadFile("shot.png"));
+    };
+    EXPECT_TRUE(play() == play());
+}
+
+} // namespace
+} // namespace Orlep
