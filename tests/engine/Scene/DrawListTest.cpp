@@ -1,0 +1,109 @@
+#include "engine/Scene/Emitter.h"
+#include "tests/support/TestWorld.h"
+
+namespace Engine {
+namespace {
+
+using DrawListTest = TestWorld;
+
+const QuadShape& Quad(const DrawItem& item) {
+    return std::get<QuadShape>(item.shape);
+}
+
+Rect OnScreen(const DrawItem& item) {
+    return BoundsOf(Quad(item).area, item.transform);
+}
+
+TEST_F(DrawListTest, SortsByLayerThenOrderThenTree) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"(<Sprite sprite="A"><Sprite sprite="B"/></Sprite><Sprite sprite="C"/>)", "ABC"},
+        {R"(<Sprite sprite="A" order="1"><Sprite sprite="B"/></Sprite><Sprite sprite="C"/>)", "CAB"},
+        {R"(<Canvas><Sprite sprite="A"/></Canvas><Sprite sprite="B" order="9"/><Sprite sprite="C" layer="FrontUI"/>)",
+         "BAC"},
+        {R"(<Sprite sprite="A" group="true"><Sprite sprite="B" order="9"/></Sprite><Sprite sprite="C"/>)", "ABC"},
+        {R"(<Sprite sprite="A" group="true" order="5"><Sprite sprite="B" order="-1"/></Sprite><Sprite sprite="C"/>)",
+         "CBA"},
+        {R"(<Sprite sprite="A" active="false"/><Sprite sprite="B" opacity="0"/><Sprite sprite="C" x="7"/>)", ""},
+    };
+    for (const auto& [xml, expected] : cases) {
+        Node& root = Build("<Node>" + std::string(xml) + "</Node>");
+        std::string order;
+        for (const DrawItem& item : Drawn()) order += Quad(item).sprite->name;
+        EXPECT_EQ(order, expected) << xml;
+        root.Destroy();
+    }
+}
+
+TEST_F(DrawListTest, ASpriteIsAsLargeOnACanvasAsInTheWorld) {
+    Build(R"(<Node><Sprite sprite="A" x="1"/><Canvas><Sprite sprite="A" x="100"/><Sprite sprite="A" anchor="top-left"/>
+        <Node size="40" clip="true" opacity="0.5"><Sprite sprite="A" width="50" color="white/0.5"/></Node></Canvas></Node>)");
+    const std::vector<DrawItem> items = Drawn();
+    EXPECT_THAT(OnScreen(items.at(0)), Covers(590, 910, 100, 100));
+    EXPECT_THAT(OnScreen(items.at(1)), Covers(590, 910, 100, 100));
+    EXPECT_THAT(OnScreen(items.at(2)), Covers(0, 1820, 100, 100));
+    EXPECT_THAT(OnScreen(items.at(3)), Covers(515, 935, 50, 50));
+    EXPECT_THAT(items.at(3).clip, Covers(520, 940, 40, 40));
+    EXPECT_EQ(items.at(3).color.a, 0.25f);
+    Frames();
+    EXPECT_EQ(Drawn(), items);
+}
+
+TEST_F(DrawListTest, SlicingKeepsTheCorners) {
+    Build(R"(<Sprite sprite="Panel" size="4,2"/>)");
+    const std::vector<DrawItem> items = Drawn();
+    ASSERT_EQ(items.size(), 9u);
+    EXPECT_THAT(OnScreen(items.front()), Covers(340, 860, 10, 40));
+    EXPECT_THAT(Quad(items.front()).source, Covers(0, 160, 10, 40));
+    EXPECT_THAT(OnScreen(items.back()), Covers(710, 1040, 30, 20));
+    EXPECT_THAT(Quad(items.back()).source, Covers(70, 100, 30, 20));
+}
+
+TEST_F(DrawListTest, OverlappingMasksCoverEachPixelOnce) {
+    Node& canvas =
+        Build(R"(<Canvas><Box anchor="fill" mask="inside"/><Mask size="100"/><Mask size="100" x="50"/></Canvas>)");
+    const auto coveredArea = [&] {
+        float area = 0;
+        for (const DrawItem& item : Drawn()) area += item.clip.width * item.clip.height;
+        return area;
+    };
+    EXPECT_EQ(coveredArea(), 150 * 100);
+    canvas.Require("Box").graphic()->SetMaskMode(MaskMode::Outside);
+    EXPECT_EQ(coveredArea(), 1080 * 1920 - 150 * 100);
+    canvas.GetAll<SpriteMask>().front()->SetEnabled(false);
+    EXPECT_EQ(coveredArea(), 1080 * 1920 - 100 * 100);
+}
+
+TEST_F(DrawListTest, AnEmitterStopsWithTheLastParticleOfItsChildren) {
+    Emitter& emitter = *Build(R"(<Emitter sprite="A" burst="5" life="0.25">
+        <Emitter sprite="B" rate="60" loop="true" life="0.5"/></Emitter>)")
+                            .Get<Emitter>();
+    int stops = 0;
+    emitter.Listen(emitter.onStopped(), [&] { ++stops; });
+    emitter.SetSprite("C");
+    emitter.SetStartColors({1, 0, 0, 1}, {0, 0, 1, 1});
+    emitter.Play();
+    Frames();
+    EXPECT_EQ(Quad(Drawn().at(0)).sprite->name, "C");
+    EXPECT_EQ(Drawn().at(0).color.g, 0);
+
+    Frames(120);
+    EXPECT_NEAR(emitter.particleCount(), 30, 1);
+    emitter.Stop();
+    Frames(20);
+    EXPECT_EQ(stops, 0);
+    Frames(20);
+    EXPECT_EQ(stops, 1);
+    EXPECT_FALSE(emitter.isAlive());
+}
+
+TEST_F(DrawListTest, TrailsStayWhereTheyWereBorn) {
+    Node& root = Build(R"(<Node x="1"><Emitter sprite="A" burst="1" autoplay="true"/>
+        <Emitter sprite="A" burst="1" autoplay="true" trails="true"/></Node>)");
+    Frames();
+    root.SetX(2);
+    EXPECT_THAT(OnScreen(Drawn().at(0)), Covers(690, 910, 100, 100));
+    EXPECT_THAT(OnScreen(Drawn().at(1)), Covers(590, 910, 100, 100));
+}
+
+} // namespace
+} // namespace Engine

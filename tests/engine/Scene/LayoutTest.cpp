@@ -1,0 +1,110 @@
+#include "engine/Scene/Animator.h"
+#include "engine/Scene/Graphic.h"
+#include "tests/support/TestWorld.h"
+
+namespace Engine {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+using LayoutTest = TestWorld;
+
+/// The tree as "Name(Child Child)".
+std::string Outline(const Node& node) {
+    std::string inner;
+    for (const Node* child : node.children()) inner += (inner.empty() ? "" : " ") + Outline(*child);
+    return inner.empty() ? node.name() : node.name() + "(" + inner + ")";
+}
+
+TEST_F(LayoutTest, FragmentsTakeParametersAttributesAndChildren) {
+    world.layouts().Define("Frame", R"xml(<Fragment icon="A" side="100" half="$(side/2)">
+        <Node size="$side" x="1">
+          <Sprite name="Icon" if="$icon" sprite="$icon" x="$half"/>
+          <Node name="Body"><Slot/></Node>
+          <Node name="Foot"><Slot name="foot"><Node name="Default"/></Slot></Node>
+        </Node></Fragment>)xml");
+    world.layouts().Define("Card", R"(<Fragment icon=""><Frame icon="$icon"><Slot slot="foot"/></Frame></Fragment>)");
+    Node& root = Build(R"(<Node>
+        <Frame name="First" icon="B" side="300" x="5"><Node name="Text"/><State name="Pop"/></Frame>
+        <Card><Node name="Ok"/></Card></Node>)");
+
+    EXPECT_EQ(Outline(root), "Test(First(Icon Body(Text) Foot(Default)) Card(Body Foot(Ok)))");
+    EXPECT_THAT(root.Require("First").size(), IsAt(300, 300));
+    EXPECT_EQ(root.Require("First").position().x, 5);
+    EXPECT_TRUE(root.Require("First").Get<Animator>());
+    EXPECT_EQ(root.Require("Icon").position().x, 150);
+    EXPECT_EQ(root.Require("Icon").Get<SpriteRenderer>()->spriteName(), "B");
+}
+
+TEST_F(LayoutTest, RepeatsCountAndCompute) {
+    Node& root = Build(R"xml(<Node>
+        <Repeat count="4" from="1"><Node name="Day$i" unless="$i==2" pos="$(i%2*-10),$(floor(i / 2) + 0.5)"/></Repeat>
+        <Repeat each="Coin, Heart" as="kind"><Node name="${kind}s_$i" param.price="$4 $$i"/></Repeat></Node>)xml");
+    EXPECT_EQ(Outline(root), "Test(Day1 Day3 Day4 Coins_0 Hearts_1)");
+    EXPECT_THAT(root.Require("Day3").position(), IsAt(-10, 1.5));
+    EXPECT_EQ(root.Require("Coins_0").param<std::string>("price"), "$4 $i");
+}
+
+TEST_F(LayoutTest, OwnAttributesWinOverLaterStylesOverEarlierOnes) {
+    world.layouts().Define("Theme", R"(<Theme><Color name="ink" value="#FF000080"/>
+        <Style name="base" x="1" y="1" rotation="1" forOtherElements="1"/></Theme>)");
+    world.layouts().Define("ShopTheme", R"(<Theme><Style name="derived" style="base" y="2" opacity="0.2"/>
+        <Style name="last" rotation="3" opacity="0.3" color="ink/0.5"/></Theme>)");
+    const Node& box = Build(R"(<Box style="derived last" opacity="0.5"/>)");
+    EXPECT_THAT(box.position(), IsAt(1, 2));
+    EXPECT_EQ(box.rotation(), 3);
+    EXPECT_EQ(box.opacity(), 0.5f);
+    EXPECT_EQ(box.graphic()->color(), (Color{1, 0, 0, 64 / 255.f}));
+}
+
+TEST_F(LayoutTest, TemplatesAndTablesServeCode) {
+    Node& root = Build(R"(<Node param.speed="2.5">
+        <Node name="Row" active="false"><Node name="Label"/></Node>
+        <Data name="Levels"><Level hp="1"/><Level hp="2"/></Data></Node>)");
+    const Node& row = root.Require("Row").Instantiate(root);
+    EXPECT_TRUE(row.Require("Label").activeInHierarchy());
+    EXPECT_EQ(Outline(root), "Test(Row(Label) Levels Row(Label))");
+    EXPECT_EQ(root.Require("Levels").rows().at(1).Require<int>("hp"), 2);
+    EXPECT_EQ(root.param<float>("speed"), 2.5f);
+    EXPECT_EQ(root.param("count", 3), 3);
+    EXPECT_THROW(root.param<int>("speed"), LayoutError);
+}
+
+TEST_F(LayoutTest, AFaultNamesItsPlaceAndLeavesNothingBehind) {
+    world.layouts().Define("Plain", "<Fragment><Node/></Fragment>");
+    const std::pair<const char*, const char*> cases[] = {
+        {"<Nod/>", "<Nod>: there is no such element"},
+        {R"(<Node name="X" sise="1"/>)", R"(<Node name="X">: unknown attribute 'sise')"},
+        {R"(<Plain titel="1"/>)", "unknown attribute 'titel'"},
+        {R"(<Node x="1" x="2"/>)", "'x' is given twice"},
+        {R"(<Node size="1,2,3"/>)", "'2,3' is not a number"},
+        {R"(<Node anchor="up"/>)", "'up' is not an anchor"},
+        {R"(<Node style="fancy"/>)", "no style 'fancy'"},
+        {R"(<Node layer="Sky"/>)", "no sorting layer 'Sky'"},
+        {R"(<Node states="Pop"/>)", "no states 'Pop'"},
+        {R"(<Node x="$far"/>)", "no parameter 'far'"},
+        {R"xml(<Node x="$(1/0)"/>)xml", "no finite result"},
+        {R"(<Box color="#12345"/>)", "is not a colour"},
+        {R"(<Sprite sprite="Z"/>)", "no sprite 'Z'"},
+        {R"(<Plain><Node slot="top"/></Plain>)", "no slot 'top'"},
+        {R"(<State name="S" next="T"/>)", "no state 'T'"},
+        {R"(<State name="S" x="1:0; 0:1"/>)", "not in the order"},
+        {R"(<State name="S" x="0:0; 1:1 outBak"/>)", "'1 outBak' is not a number"},
+        {R"(<State name="S"><Track nod="X"/></State>)", "unknown attribute 'nod'"},
+        {"<Test/>", "contains itself"},
+        {"<Node></Box>", "mismatch"},
+    };
+    for (const auto& [xml, message] : cases) {
+        EXPECT_THAT([&] { Build("<Node>\n" + std::string(xml) + "</Node>"); },
+                    ThrowsMessage<LayoutError>(AllOf(HasSubstr("Test.xml:2"), HasSubstr(message))));
+        Frames();
+        EXPECT_EQ(world.nodeCount(), 0) << xml;
+    }
+    EXPECT_THAT([&] { world.Instantiate("Lost"); }, ThrowsMessage<LayoutError>(HasSubstr("Lost.xml")));
+    EXPECT_THAT([&] { Build(R"(<Node><State name="S" node="Gone" x="1"/></Node>)"); },
+                ThrowsMessage<LayoutError>(HasSubstr("'Gone' in 'Test' (Test.xml)")));
+}
+
+} // namespace
+} // namespace Engine
