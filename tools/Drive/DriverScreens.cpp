@@ -29,13 +29,15 @@ void Driver::WaitFor(ModalIndex modal) {
 }
 
 void Driver::Open(ModalIndex modal) {
-    // A page may itself be waiting for a dialog while it opens.
-    const auto isReady = [&] {
-        const IModalStateChanger& modals = Get<IModalStateChanger>();
-        const bool hasPage = Get<IMenuStateChanger>().activeIndex() != Corvane::MenuDefine::emptyIndex;
-        return (hasPage || modals.hasActive()) && !modals.isReserved();
+    // The scene's start-up is given time to show something, since the dialog may need what it loads.
+    constexpr int StartUpSeconds = 20;
+    const auto showsSomething = [&] {
+        return Get<IMenuStateChanger>().activeIndex() != Corvane::MenuDefine::emptyIndex ||
+               Get<IModalStateChanger>().hasActive();
     };
-    WaitUntil(isReady, "a page to open the dialog on");
+    for (int frame = 0; frame < StartUpSeconds * options().fps && !showsSomething(); ++frame) Frames();
+
+    WaitUntil([&] { return !Get<IModalStateChanger>().isReserved(); }, "another dialog to finish opening");
     Get<IModalStateChanger>().Push(modal);
     WaitFor(modal);
 }
