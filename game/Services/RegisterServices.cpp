@@ -2,6 +2,7 @@
 
 #include "engine/Core/Container.h"
 #include "game/Services/FontManager.h"
+#include "game/Services/LocalPushNotification.h"
 #include "game/Services/LocalizeController.h"
 #include "game/Services/PushMessaging.h"
 #include "game/Services/RemoteConfig.h"
@@ -11,6 +12,7 @@ namespace Orlep {
 void RegisterRootServices(Engine::Container& root) {
     root.Add<RemoteConfig, IRemoteConfig>();
     root.Add<PushMessaging>();
+    root.Add<LocalPushNotification, ILocalPushNotification>();
 }
 
 void RegisterSceneServices(Engine::Container& scope) {
