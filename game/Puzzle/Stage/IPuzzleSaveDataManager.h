@@ -15,7 +15,7 @@ public:
     /// A write that fails leaves the earlier file as it was.
     virtual void Save(const PuzzleData& puzzleData) = 0;
     /// Null when there is no file or it cannot be read. The pieces are not yet initialised or linked.
-    virtual std::shared_ptr<PuzzleData> Load() = 0;
+    virtual std::unique_ptr<PuzzleData> Load() = 0;
     virtual void Clear() = 0;
     virtual bool Exists() = 0;
 };
