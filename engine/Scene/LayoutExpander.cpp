@@ -131,6 +131,9 @@ void LayoutExpander::ExpandFragment(LayoutElement use, const LayoutElement& file
         root.Set({"name", use.m_Tag});
         root.m_NamedAfterFile = true;
     }
+    // A half goes before its pair, so the fragment's own halves would silently beat the pair that the use gives.
+    for (const auto& [pair, half] : {std::pair{"size", "width"}, {"size", "height"}, {"pos", "x"}, {"pos", "y"}})
+        if (use.Has(pair)) std::erase_if(root.m_Attributes, [&](const auto& own) { return own.name == half; });
     for (const LayoutElement::Attribute& attribute : use.m_Attributes) Override(root, attribute);
     if (!use.m_Attributes.empty()) root.m_UsedAt = use.m_File + ":" + std::to_string(use.m_Line);
     for (LayoutElement& rest : use.m_Children) {

@@ -1,5 +1,6 @@
 #include "engine/Ui/PageIndicator.h"
 
+#include "engine/Scene/World.h"
 #include "engine/Ui/Neighbour.h"
 #include "engine/Ui/ScrollView.h"
 
@@ -23,7 +24,9 @@ void PageIndicator::OnStart() {
 }
 
 void PageIndicator::OnLateUpdate() {
-    if (m_Followed) Show(m_Followed->currentPage(), m_Followed->pageCount());
+    if (!m_Followed) return;
+    world().FlushLayout();
+    Show(m_Followed->currentPage(), m_Followed->pageCount());
 }
 
 } // namespace Engine

@@ -1,5 +1,6 @@
 #include "engine/Ui/ScrollView.h"
 
+#include "engine/Scene/World.h"
 #include "engine/Ui/ContentFit.h"
 #include "engine/Ui/Image.h"
 #include "engine/Ui/Neighbour.h"
@@ -252,6 +253,8 @@ void ScrollView::OnDisable() {
 
 void ScrollView::OnLateUpdate() {
     if (!m_Content) return;
+    // What was added in this frame counts already, or the content would spring to an end that is no longer one.
+    world().FlushLayout();
     const float seconds = loop().deltaTime();
     if (isDragging() && seconds > 0) {
         const Vec2 current = (offset() - m_LastOffset) * Reversed / seconds;

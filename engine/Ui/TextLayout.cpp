@@ -21,6 +21,14 @@ bool IsKanaOrIdeograph(char32_t code) {
     return code >= U'ぁ' && code <= U'鿿';
 }
 
+bool IsHiragana(char32_t code) {
+    return code >= U'ぁ' && code <= U'ゖ';
+}
+
+bool IsKatakana(char32_t code) {
+    return (code >= U'ァ' && code <= U'ヺ') || code == U'ー';
+}
+
 bool IsLetterOrDigit(char32_t code) {
     return IsHangul(code) || (code >= U'0' && code <= U'9') || (code >= U'A' && code <= U'Z') ||
            (code >= U'a' && code <= U'z');
@@ -37,6 +45,10 @@ bool IsInvisible(char32_t code) {
 bool ForbidsBreak(char32_t before, char32_t after) {
     constexpr std::u32string_view NeverFirst = U"ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶー～〜…♪";
     if (NeverFirst.find(after) != std::u32string_view::npos) return true;
+    // A loan word stays whole, an ending or a particle stays with its word, and a counter with its number.
+    if (IsKatakana(before) && IsKatakana(after)) return true;
+    if (IsKanaOrIdeograph(before) && !IsHiragana(before) && IsHiragana(after)) return true;
+    if (before >= U'0' && before <= U'9' && IsKanaOrIdeograph(after)) return true;
     return IsHangul(after) ? !IsBlank(before) : IsHangul(before) && IsLetterOrDigit(after);
 }
 

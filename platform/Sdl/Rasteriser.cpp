@@ -9,6 +9,7 @@ namespace {
 // A pixel is worked on as four 16-bit lanes of one integer: blue, red, green and alpha, from the lowest.
 using Lanes = std::uint64_t;
 constexpr Lanes LowBytes = 0x00FF00FF00FF00FF;
+constexpr Lanes Halves = 0x0080008000800080;
 constexpr int One = 256;
 constexpr int FractionBits = 16;
 
@@ -28,7 +29,7 @@ Lanes Mix(Lanes from, Lanes to, unsigned share) {
 }
 
 void BlendOnto(std::uint32_t& pixel, Lanes source) {
-    constexpr Lanes Carries = 0x0100010001000100, Halves = 0x0080008000800080;
+    constexpr Lanes Carries = 0x0100010001000100;
     const auto alpha = static_cast<unsigned>(source >> 48);
     const Lanes sum = source + ((Spread(pixel) * (One - alpha - (alpha >> 7)) + Halves) >> 8 & LowBytes);
     // Added light can overflow a lane, which then stays at its brightest.
@@ -43,10 +44,10 @@ public:
           m_IsEven(color.r == color.a && color.g == color.a && color.b == color.a) {}
 
     Lanes Apply(Lanes lanes) const {
-        if (m_IsEven) return lanes * m_Factors[0] >> 8 & LowBytes;
+        if (m_IsEven) return (lanes * m_Factors[0] + Halves) >> 8 & LowBytes;
         Lanes product = 0;
         for (int lane = 0; lane < 4; ++lane) product |= (lanes & Lanes{0xFF} << 16 * lane) * m_Factors[lane];
-        return product >> 8 & LowBytes;
+        return (product + Halves) >> 8 & LowBytes;
     }
 
 private:

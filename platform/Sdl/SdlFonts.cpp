@@ -186,11 +186,9 @@ float SdlFonts::Kerning(const Glyph& left, const Glyph& right) {
 
     // The pairs are in tables that only whole-text measuring reads. The spaces keep overhangs out of the width.
     Face& face = *m_Faces[left.face];
-    const std::string pair{' ', static_cast<char>(left.code), static_cast<char>(right.code), ' '};
-    TTF_SetFontKerning(face.At(MetricsSize), 0);
-    const float plain = face.Width(pair);
-    TTF_SetFontKerning(face.At(MetricsSize), 1);
-    return m_Kernings[key] = face.Width(pair) - plain;
+    const auto width = [&](const std::string& letters) { return face.Width(" " + letters + " "); };
+    const std::string first(1, static_cast<char>(left.code)), second(1, static_cast<char>(right.code));
+    return m_Kernings[key] = width(first + second) - width(first) - width(second) + width("");
 }
 
 GlyphCoverage SdlFonts::Rasterise(const Glyph& glyph, int pixelsPerEm) {

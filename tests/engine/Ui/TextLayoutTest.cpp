@@ -1,0 +1,85 @@
+#include "engine/Ui/TextLayout.h"
+
+#include "engine/Core/Utf8.h"
+#include "engine/Services/EvenFonts.h"
+
+#include <gtest/gtest.h>
+
+namespace Engine {
+namespace {
+
+constexpr float Open = TextLayout::Unbounded;
+
+TextLayout LayOut(std::string_view text, const TextFormat& format, Vec2 box) {
+    EvenFonts fonts;
+    return LayOutText(ParseRichText(text), format, box, fonts);
+}
+
+/// The text with a bar wherever a new line begins.
+std::string Lines(std::string_view text, float ems, TextAlign align = TextAlign::Start) {
+    const TextLayout layout = LayOut(text, {.size = 10, .align = align}, {ems * 10, Open});
+    std::string lines;
+    float baseline = layout.characters.front().pen.y;
+    for (const PlacedCharacter& character : layout.characters) {
+        if (std::exchange(baseline, character.pen.y) != character.pen.y) lines += '|';
+        if (character.glyph.code != 0) Utf8::Append(lines, character.glyph.code);
+    }
+    return lines;
+}
+
+TEST(TextLayout, BreaksLinesAsEachLanguageDoes) {
+    const struct {
+        const char* text;
+        float ems;
+        const char* lines;
+    } cases[] = {
+        {"one two three", 4, "one two |three"},
+        {"one two", 3.5f, "one two"},
+        {"a\nb<br>c", 9, "a|b|c"},
+        {"I don’t", 3, "I |don’t"},
+        {"unbreakable", 3, "unbrea|kable"},
+        {"おかしです。はい", 5, "おかしで|す。はい"},
+        {"あまいチョコ", 4, "あまい|チョコ"},
+        {"あついコーヒー", 4, "あつい|コーヒー"},
+        {"次のステージへ", 5, "次の|ステージへ"},
+        {"带上100枚", 4, "带上|100枚"},
+        {"今天有「糖果」", 4, "今天有|「糖果」"},
+        {"오늘의 간식입니다", 6, "오늘의 |간식입니다"},
+        {"가격은 100코인", 6, "가격은 |100코인"},
+    };
+    for (const auto& [text, ems, lines] : cases) EXPECT_EQ(Lines(text, ems), lines);
+}
+
+TEST(TextLayout, EvensOutCentredLines) {
+    EXPECT_EQ(Lines("aa bb cc dd", 4.5f), "aa bb cc |dd");
+    EXPECT_EQ(Lines("aa bb cc dd", 4.5f, TextAlign::Center), "aa bb |cc dd");
+}
+
+TEST(TextLayout, ShrinksRatherThanSplitAWordAndReportsWhatCannotFit) {
+    const TextFormat format{.size = 40, .minSize = 20};
+    const TextLayout shrunk = LayOut("wonderfull", format, {150, 500});
+    EXPECT_EQ(shrunk.lineCount, 1);
+    EXPECT_NEAR(shrunk.size, 29, 1);
+    EXPECT_FALSE(shrunk.overflows);
+
+    const TextLayout hopeless = LayOut("far too many words for this", format, {100, 30});
+    EXPECT_EQ(hopeless.size, 20);
+    EXPECT_TRUE(hopeless.overflows);
+}
+
+TEST(RichText, AppliesNestedTagsAndKeepsWhatIsNoTag) {
+    const auto text = ParseRichText("<color=#FF0000>a<color=#00FF0080><s>b</s></color>c</color><size=50%>d");
+    ASSERT_EQ(WithoutTags(text), "abcd");
+    EXPECT_EQ(text[0].color, Color::FromRgb(0xFF0000));
+    EXPECT_EQ(text[1].color, Color::FromRgb(0x00FF00, 128 / 255.0f));
+    EXPECT_EQ(text[2].color, text[0].color);
+    EXPECT_TRUE(text[1].isStruck && !text[2].isStruck);
+    EXPECT_FALSE(text[3].color);
+    EXPECT_EQ(text[3].scale, 0.5f);
+
+    for (const char* plain : {"1 < 2 > 0", "<color=#12>", "<size=0%>", "<sprite=>", "<", "<>"})
+        EXPECT_EQ(WithoutTags(ParseRichText(plain)), plain);
+}
+
+} // namespace
+} // namespace Engine
