@@ -139,9 +139,18 @@ private:
         if constexpr (std::is_constructible_v<Engine::Json, Value>)
             return Engine::Json(value);
         else if constexpr (std::ranges::range<Value>)
-            return Engine::Json::ArrayOf(value, [this](const auto& item) { return this->Write(item); });
+            return WriteList(value);
         else // An absent record is written as a default one.
             return value ? Write(*value) : Write(std::remove_cvref_t<decltype(*value)>{});
+    }
+
+    // The action log is a list of thousands of bytes. Growing that step by step would be most of a save's cost.
+    template <typename List>
+    Engine::Json WriteList(const List& list) const {
+        Engine::Json::Items items;
+        items.reserve(list.size());
+        for (const auto& item : list) items.push_back(Write(item));
+        return Engine::Json::Array(std::move(items));
     }
 
     std::string WriteTime(Engine::LocalTime time, TimeText form) const;

@@ -1,0 +1,121 @@
+#include "game/Save/SaveDataAccessor.h"
+#include "game/Player/SaveDataUtility.h"
+#include "tests/game/Player/PlayerTest.h"
+
+namespace Orlep {
+
+namespace {
+
+using Platform::Fault;
+
+constexpr const char* File = "/data/SaveData.dat";
+constexpr const char* Backup = "/data/SaveData.bak";
+
+/// Records are told apart by their stage number.
+struct SaveFileTest : PlayerTest {
+    ISaveDataAccessor& accessor() { return Get<ISaveDataAccessor>(); }
+
+    bool SaveStage(int stageNum) { return accessor().Save({.playerData = {.stageNum = stageNum}}); }
+    int LoadStage() {
+        const auto record = accessor().Load(false);
+        return record ? record->playerData.stageNum : 0;
+    }
+
+    /// Saves with one change of a file going wrong, and tells whether the save had that many.
+    bool SaveIsHit(int stageNum, Fault fault, int change) {
+        faults.Set(fault, change);
+        try {
+            SaveStage(stageNum);
+        } catch (const Engine::FileError&) {
+            return true;
+        }
+        return files.isKilled();
+    }
+};
+
+TEST_F(SaveFileTest, NeedsTenMebibytesUnlessTheyCannotBeMeasured) {
+    disk.SetFreeSpace(10'485'759);
+    EXPECT_FALSE(SaveStage(1));
+    EXPECT_TRUE(disk.files().empty());
+    EXPECT_EQ(LoadStage(), 0);
+
+    disk.SetFreeSpace(10'485'760);
+    EXPECT_TRUE(SaveStage(2));
+    EXPECT_FALSE(disk.Exists(Backup));
+    disk.SetFreeSpace(std::nullopt);
+    EXPECT_TRUE(SaveStage(3));
+    EXPECT_TRUE(disk.Exists(Backup));
+}
+
+TEST_F(SaveFileTest, ADamagedFileIsRestoredFromTheBackup) {
+    SaveStage(1);
+    SaveStage(2);
+    const std::string whole = disk.Read(File);
+    for (const std::string& damage : {std::string(), std::string("not base64!"), whole.substr(0, 640),
+                                      crypt.Encrypt(""), crypt.Encrypt("null"), crypt.Encrypt(R"({"m_Season":[]})")}) {
+        disk.Write(File, damage);
+        Restart();
+        EXPECT_EQ(LoadStage(), 1) << damage;
+        EXPECT_EQ(disk.Read(File), disk.Read(Backup));
+    }
+}
+
+TEST_F(SaveFileTest, TwoDamagedFilesAreNoRecordButStillFiles) {
+    EXPECT_FALSE(accessor().HasFile());
+    disk.Write(File, "?");
+    disk.Write(Backup, "?");
+    EXPECT_EQ(LoadStage(), 0);
+    EXPECT_TRUE(accessor().HasFile());
+}
+
+TEST_F(SaveFileTest, OnlyAForcedLoadGoesPastTheCache) {
+    SaveStage(1);
+    accessor().Cache({.playerData = {.stageNum = 2}});
+    EXPECT_EQ(LoadStage(), 2);
+    EXPECT_EQ(accessor().Load(true)->playerData.stageNum, 1);
+}
+
+enum class Before { GoodFile, RestoredFile, FailedRestore };
+
+struct SaveFaultSweep : SaveFileTest, testing::WithParamInterface<std::tuple<Fault, Before>> {
+    /// Leaves stage 2 as the only good record of a process that has just loaded it.
+    void Prepare(Before before) {
+        disk.Delete(File);
+        Restart();
+        SaveStage(2);
+        if (before != Before::GoodFile) {
+            SaveStage(9);
+            disk.Write(File, "damaged");
+        }
+        Restart();
+        if (before == Before::FailedRestore) faults.Set(Fault::FileFail, 1);
+        ASSERT_EQ(LoadStage(), 2);
+    }
+};
+
+TEST_P(SaveFaultSweep, TheOldOrTheNewRecordAlwaysLoads) {
+    const auto [fault, before] = GetParam();
+    int hits = 0;
+    for (bool isHit = true; isHit; hits += isHit) {
+        Prepare(before);
+        isHit = SaveIsHit(3, fault, hits + 1);
+        Restart();
+        EXPECT_THAT(LoadStage(), testing::AnyOf(isHit ? 2 : 3, 3)) << "at change " << hits + 1;
+
+        // Whatever is lost next, the backup is never a damaged file.
+        if (isHit) continue;
+        disk.Delete(File);
+        Restart();
+        EXPECT_EQ(LoadStage(), 2);
+    }
+    EXPECT_GE(hits, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFileChange, SaveFaultSweep,
+                         testing::Combine(testing::Values(Fault::FileFail, Fault::FileKill),
+                                          testing::Values(Before::GoodFile, Before::RestoredFile,
+                                                          Before::FailedRestore)));
+
+} // namespace
+
+} // namespace Orlep

@@ -1,0 +1,67 @@
+#include "engine/Services/Application.h"
+#include "framework/Common/Crypt.h"
+#include "framework/Common/EngineLogger.h"
+#include "game/Save/SaveDataAccessor.h"
+#include "game/Server/LogDataManager.h"
+#include "platform/Headless/VirtualClock.h"
+#include "platform/Local/LocalFileSystem.h"
+#include "platform/Local/TemporaryFolder.h"
+#include "tools/Bench/LateGameSave.h"
+
+#include <benchmark/benchmark.h>
+
+namespace Orlep {
+
+namespace {
+
+constexpr int QueuedRecords = 200;
+
+struct SilentLog : Engine::ILog {
+    void Write(Engine::LogLevel /*level*/, std::string_view /*text*/) override {}
+};
+
+/// A late game with a long action log, on a real disk that is not waited for.
+struct LateGame {
+    LateGame() {
+        for (int count = 1; count <= QueuedRecords / 2; ++count) {
+            actionLog.AppendGetItem(LogItemId::FreeCoin, count, count * count, LogAction::PuzzleReward);
+            actionLog.AppendUpdateDataInt(LogDataId::StageNum, count, LogAction::PuzzleClear);
+        }
+    }
+
+    bool Save() {
+        record.logData = actionLog.logData();
+        return accessor.Save(record);
+    }
+
+    SilentLog log;
+    Corvane::EngineLogger logger{log};
+    Platform::VirtualClock clock;
+    Platform::TemporaryFolder folder;
+    Platform::LocalFileSystem files{Platform::LocalFileSystem::Flush::Never};
+    Engine::Application application{{.dataFolder = folder.path()}};
+    Corvane::Crypt crypt{std::string(32, 'k'), std::string(16, 'v')};
+    SaveDataAccessor accessor{{application, files, clock, crypt, logger}};
+    LogDataManager actionLog{clock, log};
+    SaveData record = LateGameSave(clock.Now());
+};
+
+/// The game saves inside a frame, so this should stay below 5 ms.
+void SaveLateGame(benchmark::State& state) {
+    LateGame game;
+    for ([[maybe_unused]] const auto iteration : state) {
+        if (!game.Save()) state.SkipWithError("The disk is nearly full");
+    }
+}
+BENCHMARK(SaveLateGame)->Unit(benchmark::kMillisecond);
+
+void LoadLateGame(benchmark::State& state) {
+    LateGame game;
+    game.Save();
+    for ([[maybe_unused]] const auto iteration : state) game.actionLog.Load(game.accessor.Load(true)->logData);
+}
+BENCHMARK(LoadLateGame)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+} // namespace Orlep
