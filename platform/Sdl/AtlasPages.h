@@ -28,7 +28,6 @@ private:
         long lastUse = 0;
     };
 
-    Bitmap Decode(const std::string& path) const;
     std::size_t bytesHeld() const;
 
     const Engine::IAssets& m_Assets;
