@@ -112,6 +112,7 @@ constexpr Command AllCommands[] = {
     {"fault NAME", "until \"fault NAME 0\" or \"fault none\"", SetFault},
     {"fault NAME N", "N times, unless said otherwise below", SetFault},
     {"text NAME", "print what the node shows", [](Call& call) { call.output = call.driver.TextOf(call.rest); }},
+    {"audit", "fail if a shown text overflows, or lacks its entry or a glyph", [](Call& call) { call.driver.Audit(); }},
     {"state", "print one JSON line", PrintState},
     {"shot FILE.png", "the frame as the window would show it", [](Call& call) { call.driver.Shot(call.rest); }},
 };

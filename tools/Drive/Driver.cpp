@@ -124,6 +124,11 @@ std::string Driver::TextOf(std::string_view name) {
     return ShownText(NodeNamed(name));
 }
 
+void Driver::Audit() {
+    const std::vector<std::string> faults = AuditTexts(world());
+    if (!faults.empty()) throw DriveError("Some texts are faulty:\n" + Join(faults, "\n"));
+}
+
 GameState Driver::state() {
     return GameState::Read(scope());
 }

@@ -69,6 +69,8 @@ public:
     Engine::Node& NodeNamed(std::string_view name);
     Engine::Vec2 PointOf(const Engine::Node& node);
     std::string TextOf(std::string_view name);
+    /// Fails with a line for each shown text that overflows, or lacks its entry or a glyph.
+    void Audit();
     GameState state();
 
     /// Runs the commands of orlep-drive, one a line, and gives what they printed, without the last line break.

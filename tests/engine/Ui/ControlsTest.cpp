@@ -23,6 +23,18 @@ protected:
               </TextField>)");
         Tap("Field");
     }
+    void ShowDropdown() {
+        Show(R"(<Dropdown name="Level" size="300,80" anchor="bottom" options="Easy,Hard">
+                  <Text name="Label"/>
+                  <Button name="Popup" active="false" anchor="fill">
+                    <Node name="List" size="100,500">
+                      <ScrollView anchor="fill">
+                        <Column><Toggle name="Option" active="false" anchor="fill-x" height="80"><Text/></Toggle></Column>
+                      </ScrollView>
+                    </Node>
+                  </Button>
+                </Dropdown>)");
+    }
     void Press(Key key) {
         input().KeyDown(key);
         input().KeyUp(key);
@@ -105,16 +117,7 @@ TEST_F(ControlsTest, ANumberFieldTakesOnlyANumberAndLetsGoOfTheKeyboardWhenDestr
 }
 
 TEST_F(ControlsTest, ADropdownOpensOnTheScreenAndClosesOnAChoiceOrBesideIt) {
-    Show(R"(<Dropdown name="Level" size="300,80" anchor="bottom" options="Easy,Hard">
-              <Text name="Label"/>
-              <Button name="Popup" active="false" anchor="fill">
-                <Node name="List" size="100,500">
-                  <ScrollView anchor="fill">
-                    <Column><Toggle name="Option" active="false" anchor="fill-x" height="80"><Text/></Toggle></Column>
-                  </ScrollView>
-                </Node>
-              </Button>
-            </Dropdown>)");
+    ShowDropdown();
     Dropdown& level = Widget<Dropdown>("Level");
     Record(level.onValueChanged(), "{0}");
     Tap("Level");
@@ -128,6 +131,24 @@ TEST_F(ControlsTest, ADropdownOpensOnTheScreenAndClosesOnAChoiceOrBesideIt) {
     level.SetValueWithoutNotify(-1);
     EXPECT_EQ(level.value(), 0);
     EXPECT_THAT(m_Heard, ElementsAre("1"));
+}
+
+TEST_F(ControlsTest, AnOpenListGoesWithItsScreenHoweverThatGoes) {
+    const std::function<void(Node&)> endings[] = {
+        [](Node& screen) { screen.SetActive(false); }, [](Node& screen) { screen.Destroy(); },
+        [&](Node& screen) {
+            const Subscription leaving =
+                Widget<Dropdown>("Level").onValueChanged().Subscribe([&] { screen.Destroy(); });
+            Tap("Option1");
+        }};
+    for (const auto& end : endings) {
+        ShowDropdown();
+        Tap("Level");
+        end(NodeNamed("Screen"));
+        Frames(1);
+        EXPECT_FALSE(m_World.root().Find("Option1"));
+        m_World.DestroyScene();
+    }
 }
 
 } // namespace
