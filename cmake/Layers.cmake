@@ -1,4 +1,4 @@
-# One precompiled header of the standard library serves every target.
+# Two precompiled headers serve every library: the standard library, and for screens the framework on top of it.
 set(ORLEP_STANDARD_HEADERS
     <algorithm> <array> <chrono> <cmath> <coroutine> <cstdint> <deque> <filesystem> <functional> <map> <memory>
     <numeric> <optional> <ranges> <set> <span> <stdexcept> <string> <string_view> <unordered_map> <unordered_set>
@@ -7,6 +7,12 @@ set(ORLEP_EMPTY_SOURCE ${PROJECT_BINARY_DIR}/Empty.cpp)
 file(CONFIGURE OUTPUT ${ORLEP_EMPTY_SOURCE} CONTENT "")
 add_library(standard-headers OBJECT ${ORLEP_EMPTY_SOURCE})
 target_precompile_headers(standard-headers PRIVATE ${ORLEP_STANDARD_HEADERS})
+
+set(ORLEP_SCREEN_HEADERS
+    <engine/Core/Json.h> <engine/Core/Time.h> <engine/Scene/Tween.h> <engine/Scene/World.h>
+    <framework/Common/Presenter.h> <framework/UI/ModalViewBase.h>)
+add_library(screen-headers OBJECT ${ORLEP_EMPTY_SOURCE})
+target_precompile_headers(screen-headers PRIVATE ${ORLEP_STANDARD_HEADERS} ${ORLEP_SCREEN_HEADERS})
 
 # Every .cpp file below the folders, but for a program's Main.cpp.
 function(orlep_sources result)
@@ -19,10 +25,14 @@ endfunction()
 
 # A folder as a library. Third-party libraries stay private to the folder that names them.
 function(orlep_layer name folder)
-    cmake_parse_arguments(PARSE_ARGV 2 arg "" "" USES)
+    cmake_parse_arguments(PARSE_ARGV 2 arg SCREENS "" USES)
     orlep_sources(sources ${folder})
     add_library(${name} STATIC ${sources})
-    target_precompile_headers(${name} REUSE_FROM standard-headers)
+    if(arg_SCREENS)
+        target_precompile_headers(${name} REUSE_FROM screen-headers)
+    else()
+        target_precompile_headers(${name} REUSE_FROM standard-headers)
+    endif()
     foreach(used IN LISTS arg_USES)
         if(used MATCHES "::")
             target_link_libraries(${name} PRIVATE ${used})

@@ -32,7 +32,7 @@ Container::~Container() {
     while (!m_Made.empty()) {
         Service* service = m_Made.back();
         m_Made.pop_back();
-        service->object.reset();
+        service->destroy(std::exchange(service->object, nullptr));
     }
 }
 
@@ -48,9 +48,9 @@ void Container::Tick() {
     for (std::size_t index = 0; index < m_Services.size(); ++index) {
         const Service& service = *m_Services[index];
         if (!service.asTickable || !service.object) continue;
-        auto* tickable = static_cast<ITickable*>(service.asTickable(service.object.get()));
+        auto* tickable = static_cast<ITickable*>(service.asTickable(service.object));
         if (service.asOwner)
-            static_cast<Owner*>(service.asOwner(service.object.get()))->loop().Guard([tickable] { tickable->Tick(); });
+            static_cast<Owner*>(service.asOwner(service.object))->loop().Guard([tickable] { tickable->Tick(); });
         else
             tickable->Tick();
     }
@@ -59,7 +59,7 @@ void Container::Tick() {
 void Container::EndTasks() {
     for (std::size_t index = m_Made.size(); index-- > 0;) {
         const Service& service = *m_Made[index];
-        if (service.asOwner) static_cast<Owner*>(service.asOwner(service.object.get()))->End();
+        if (service.asOwner) static_cast<Owner*>(service.asOwner(service.object))->End();
     }
 }
 
@@ -73,7 +73,7 @@ void Container::Bind(std::string_view type, Binding binding) {
 }
 
 void* Container::Instantiate(Service& service) {
-    if (service.object) return service.object.get();
+    if (service.object) return service.object;
     if (const auto first = std::ranges::find(m_BeingMade, &service); first != m_BeingMade.end()) {
         std::string chain;
         for (auto link = first; link != m_BeingMade.end(); ++link) chain += Format("{0} needs ", (*link)->name);
@@ -83,7 +83,7 @@ void* Container::Instantiate(Service& service) {
     const ScopeGuard done([this] { m_BeingMade.pop_back(); });
     service.object = service.make(*this);
     m_Made.push_back(&service);
-    return service.object.get();
+    return service.object;
 }
 
 void* Container::Resolve(std::string_view type) {

@@ -47,18 +47,14 @@ public:
     /// Like Add, for a class that `make(Container&)` builds and returns as a unique_ptr.
     template <class T, class... Interfaces, class Make>
     void AddFactory(Make make) {
-        Service& service = NewService(TypeName<T>());
-        service.make = [make](Container& scope) { return std::shared_ptr<void>(make(scope)); };
-        if constexpr (std::is_convertible_v<T*, Owner*>) service.asOwner = &Cast<T, Owner>;
-        if constexpr (std::is_convertible_v<T*, ITickable*>) service.asTickable = &Cast<T, ITickable>;
-        Expose<T, T, Interfaces...>(service);
+        Register<T, Interfaces...>([make](Container& scope) -> void* { return make(scope).release(); });
     }
 
     /// Registers an object that outlives the scope. It is neither ticked nor ended.
     template <class T, class... Interfaces>
     void AddInstance(T& instance) {
         Service& service = NewService(TypeName<T>());
-        service.object = std::shared_ptr<void>(std::shared_ptr<void>(), &instance);
+        service.object = &instance;
         Expose<T, T, Interfaces...>(service);
     }
 
@@ -93,10 +89,12 @@ public:
 
 private:
     using Caster = void* (*)(void*);
+    // Untyped, and with plain functions: the game registers hundreds of classes, and each must compile quickly.
     struct Service {
         std::string_view name;
-        std::function<std::shared_ptr<void>(Container&)> make;
-        std::shared_ptr<void> object;
+        std::function<void*(Container&)> make;
+        void (*destroy)(void*) = nullptr;
+        void* object = nullptr;
         Caster asOwner = nullptr;
         Caster asTickable = nullptr;
     };
@@ -108,6 +106,15 @@ private:
     template <class T, class As>
     static void* Cast(void* object) {
         return static_cast<As*>(static_cast<T*>(object));
+    }
+    template <class T, class... Interfaces>
+    void Register(std::function<void*(Container&)> make) {
+        Service& service = NewService(TypeName<T>());
+        service.make = std::move(make);
+        service.destroy = [](void* object) { delete static_cast<T*>(object); };
+        if constexpr (std::is_convertible_v<T*, Owner*>) service.asOwner = &Cast<T, Owner>;
+        if constexpr (std::is_convertible_v<T*, ITickable*>) service.asTickable = &Cast<T, ITickable>;
+        Expose<T, T, Interfaces...>(service);
     }
     template <class T, class... As>
     void Expose(Service& service) {
@@ -187,13 +194,13 @@ T Construct(Container& scope, std::index_sequence<Index...> = {}) {
 
 template <class T, class... Interfaces>
 void Container::Add() {
-    AddFactory<T, Interfaces...>([](Container& scope) {
+    Register<T, Interfaces...>(+[]([[maybe_unused]] Container& scope) -> void* {
         if constexpr (requires(typename T::Deps deps) { T(deps); })
-            return std::make_unique<T>(Detail::Construct<typename T::Deps>(scope));
+            return new T(Detail::Construct<typename T::Deps>(scope));
         else if constexpr (std::is_default_constructible_v<T>)
-            return std::make_unique<T>();
+            return new T();
         else
-            return std::unique_ptr<T>(new T(Detail::Construct<T>(scope)));
+            return new T(Detail::Construct<T>(scope));
     });
 }
 
