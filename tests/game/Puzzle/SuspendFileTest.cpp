@@ -1,0 +1,96 @@
+#include "game/Puzzle/Stage/PuzzleJson.h"
+#include "tests/game/Puzzle/PuzzleTest.h"
+#include "tests/game/Puzzle/SuspendRig.h"
+
+namespace Orlep::Puzzle {
+
+namespace {
+
+using testing::HasSubstr;
+
+class SuspendFileTest : public testing::Test, protected SuspendRig {
+protected:
+    SuspendFileTest() {
+        controller.Create(StageFromText({"MixAllChild@a MixAllChild@a Bubble/2 3",
+                                         "MixAllParent@a MixAllChild@a Fossil@1 Fossil@1", "1 1 1 2+Ice:2"},
+                                        {{Fossil, 9}}));
+    }
+
+    PuzzleController& controller = game.controller();
+    PuzzleData& data = game.data();
+};
+
+TEST_F(SuspendFileTest, AResumedPuzzleGoesOnWhereItStopped) {
+    data.stageNum = 12;
+    data.reserveStreakItemList = {Missile, Bomb};
+    data.pieceList.PieceAt({3, 2}).SetMoving(true);
+    controller.ApplyDifficulty(DifficultyLevel::Hard, false);
+    controller.Resolve();
+    const TextRows board = BoardToText(data.pieceList);
+    const PieceId oldId = data.pieceList.PieceAt({3, 2}).id();
+    controller.Save();
+
+    controller.Create(StageData(3, {}, {Piece06}, PieceData(1, 1), DifficultyLevel::Normal));
+    ASSERT_TRUE(controller.Load());
+    EXPECT_EQ(BoardToText(data.pieceList), board);
+    EXPECT_EQ(std::tuple(data.stageNum, data.turnCount, data.coinCount, data.FindTarget(Fossil)->count),
+              std::tuple(12, 15, 50, 7));
+    EXPECT_THAT(data.reserveStreakItemList, testing::ElementsAre(Missile, Bomb));
+    EXPECT_NE(data.pieceList.PieceAt({3, 2}).id(), oldId);
+    EXPECT_FALSE(controller.CheckFalling());
+    EXPECT_FALSE(controller.ErodeBubbleGimmick());
+
+    const auto& mixAll = *data.pieceList.PieceAt({0, 1}).As<MixAllParentPiece>();
+    EXPECT_THAT(mixAll.damageTypeHistory(), testing::ElementsAre(Piece01));
+    EXPECT_EQ(mixAll.childPieceList().size(), 3u);
+}
+
+TEST_F(SuspendFileTest, ADamagedFileIsRefusedWithItsReason) {
+    const std::string json = WritePuzzle(data);
+    const auto edited = [&](std::string_view from, std::string_view to) {
+        return crypt.Encrypt(Engine::ReplaceAll(json, from, to));
+    };
+    const std::pair<std::string, std::string> cases[] = {
+        {"", "不明なエラー"},
+        {crypt.Encrypt(""), "にデータがありません"},
+        {"not Base64!", "フォーマットが不正です"},
+        {crypt.Encrypt(json).substr(0, 1000), "不明なエラー"},
+        {crypt.Encrypt("[]"), "not a JSON object"},
+        {crypt.Encrypt(std::string(100'000, '[')), "不明なエラー"},
+        {crypt.Encrypt(R"({"stageTargetList": []})"), "the board is missing"},
+        {edited("\"Bubble\"", "\"Hammer\""), "cell (2, 2): 型 Hammer"},
+        {edited("\"Piece03\"", "\"Random\""), "holds no Random"},
+        {edited("\"MixAllParent\"", "\"VaultParent\""), "must be a MixAllParent"},
+        {edited("\"reserveUseItemList\":[]", "\"reserveUseItemList\":[\"Wall\"]"), "Wall is queued"},
+    };
+    for (const auto& [content, reason] : cases) {
+        files.Write(Path, content);
+        EXPECT_FALSE(controller.Load()) << reason;
+        EXPECT_THAT(lastLine, HasSubstr(reason));
+    }
+}
+
+TEST_F(SuspendFileTest, AFailedWriteKeepsTheEarlierFile) {
+    controller.Save();
+    files.failing = true;
+    controller.AddTurn(5);
+    controller.Save();
+    EXPECT_THAT(lastLine, HasSubstr("The disk is full"));
+    ASSERT_TRUE(controller.Load());
+    EXPECT_EQ(data.turnCount, 15);
+
+    game.scope().Get<IPuzzleSaveDataManager>().Clear();
+    EXPECT_FALSE(controller.Load());
+}
+
+TEST_F(SuspendFileTest, TheDebugCopyBringsThePuzzleBack) {
+    const TextRows board = BoardToText(data.pieceList);
+    controller.TestSave();
+    controller.Create(3, 3);
+    controller.TestLoad();
+    EXPECT_EQ(BoardToText(data.pieceList), board);
+}
+
+} // namespace
+
+} // namespace Orlep::Puzzle

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/Services/Application.h"
+#include "framework/Common/Crypt.h"
+#include "framework/Common/ILogger.h"
+#include "game/Puzzle/Rules/HeadlessPuzzle.h"
+#include "game/Puzzle/Stage/PuzzleSaveDataManager.h"
+#include "platform/Headless/MemoryFileSystem.h"
+
+namespace Orlep::Puzzle {
+
+/// Files in memory that can be made to fail half way through a write.
+class FlakyFiles final : public Platform::MemoryFileSystem {
+public:
+    void Write(const std::string& path, std::string_view content) override {
+        MemoryFileSystem::Write(path, failing ? content.substr(0, content.size() / 2) : content);
+        if (failing) throw Engine::FileError("The disk is full");
+    }
+
+    bool failing = false;
+};
+
+/// The rules with a real suspend file.
+struct SuspendRig : Corvane::ILogger {
+    static constexpr const char* Path = "/data/PuzzleSaveData.dat";
+
+    explicit SuspendRig(std::uint64_t seed = 1) : game(seed) {
+        Engine::Container& scope = game.scope();
+        scope.AddInstance<Corvane::ILogger>(*this);
+        scope.AddInstance(crypt);
+        scope.AddInstance<FlakyFiles, Engine::IFileSystem>(files);
+        scope.AddInstance<Engine::Application, Engine::IApplication>(application);
+        scope.Add<PuzzleSaveDataManager, IPuzzleSaveDataManager>();
+    }
+
+    void Log(std::string_view line) override { lastLine = line; }
+
+    std::string lastLine;
+    Corvane::Crypt crypt{std::string(32, 'k'), std::string(16, 'v')};
+    FlakyFiles files;
+    Engine::Application application;
+    HeadlessPuzzle game;
+};
+
+} // namespace Orlep::Puzzle
