@@ -1,0 +1,69 @@
+#include "tools/Bake/Recipe.h"
+#include "tools/Bake/Score.h"
+#include "tools/Bake/Steps.h"
+
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+namespace Bake {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class BakeSoundsTest : public testing::Test {
+protected:
+    void TearDown() override { remove_all(m_Folder); }
+
+    void BakeOnly(const Path& name, const std::string& source) {
+        remove_all(m_Folder / "assets");
+        WriteFile(m_Folder / "assets/sounds" / name, source);
+        Output output(m_Folder / "baked");
+        BakeSounds({m_Folder, m_Cache, output});
+    }
+
+    const std::string m_Header = "X:1\nT:Test\nM:3/4\nL:1/4\nQ:1/4=120\nK:C\n";
+    const Path m_Folder = testing::TempDir() + "orlep-sounds-" + std::to_string(getpid());
+    const Cache m_Cache{m_Folder / "cache"};
+};
+
+TEST_F(BakeSoundsTest, ATuneLastsExactlyItsBars) {
+    BakeOnly("music/Waltz.abc", m_Header + "V:1\nCEG | c3 | % a | in a comment\nV:2\nC,3 | G,3 |\n");
+    EXPECT_DOUBLE_EQ(OggSeconds(ReadFile(m_Folder / "baked/sounds/Waltz.ogg")), 3);
+    EXPECT_THAT(ReadFile(m_Folder / "baked/sounds.json"), HasSubstr("\"BGM\""));
+}
+
+TEST_F(BakeSoundsTest, ABrokenSourceNamesItsFileAndItsFault) {
+    const std::vector<std::array<std::string, 3>> cases{
+        {"effects/a.sfx", "[Tick] soft\nkazoo 0 C5 0.1\n", "line 2: 'kazoo' is no voice"},
+        {"effects/a.sfx", "[Tick] soft\nwood 0 F5 0.1\n", "line 2"},
+        {"effects/a.sfx", "[Tick] soft\nwood 0 C5 0.1 attack=0.2\n", "do not fit"},
+        {"effects/a.sfx", "[Tick] soft\n", "Tick: the sound is silent"},
+        {"effects/a.sfx", "[Tick] soft\nwood 0 C5 0.1\n[Tick] loud\n", "another sound named Tick"},
+        {"music/a.abc", m_Header + "V:1\nCEG | c3 |\nV:2\nC,3 |\n", "voice 2 has 1 bars"},
+        {"music/a.abc", m_Header + "CEG | c2 | CEG | c3 |\n", "Bar"},
+        {"music/a.abc", m_Header + "z3 | z3 |\n", "silent"},
+    };
+    for (const auto& test : cases) {
+        EXPECT_THAT([&] { BakeOnly(test[0], test[1]); },
+                    ThrowsMessage<Error>(AllOf(HasSubstr(test[0]), HasSubstr(test[2]))));
+    }
+}
+
+TEST_F(BakeSoundsTest, AClippedSoundIsRefused) {
+    Wave wave = Synthesise(ParseRecipes("[Blare] loud\nsine 0 A4 0.5 gain=3\n").front().strokes);
+    EXPECT_THAT([&] { wave.SaveOgg(m_Folder / "blare.ogg", m_Cache); }, ThrowsMessage<Error>(HasSubstr("clips")));
+
+    wave.Level(0, 0.1);
+    EXPECT_NO_THROW(wave.SaveOgg(m_Folder / "blare.ogg", m_Cache)) << "levelling must stop short of clipping";
+}
+
+TEST(Wave, WhatRingsPastTheLoopIsHeardAtItsStart) {
+    Wave wave{1, {1, 2, 3, 10, 20}};
+    wave.Loop(3.0 / Wave::Rate);
+    EXPECT_THAT(wave.samples, testing::ElementsAre(11, 22, 3));
+}
+
+} // namespace
+} // namespace Bake
