@@ -1,6 +1,7 @@
 #include "game/Economy/Registration.h"
 
 #include "engine/Core/Container.h"
+#include "game/Economy/AdPrivileges.h"
 #include "game/Economy/BundlePurchaseManager.h"
 #include "game/Economy/LogBundleDataRepository.h"
 #include "game/Economy/LotteryDataManager.h"
@@ -17,6 +18,7 @@ void RegisterEconomy(Engine::Container& root) {
     root.Add<PriceList, IPriceList>();
     root.Add<PresentDataRepository, IPresentDataRepository>();
     root.Add<ShopUserDataController, IShopUserDataController>();
+    root.Add<AdPrivileges, IAdPrivileges>();
     root.Add<LotteryMasterRepository, ILotteryMasterRepository>();
 }
 

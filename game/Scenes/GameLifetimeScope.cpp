@@ -4,6 +4,7 @@
 #include "game/Save/RegisterSave.h"
 #include "game/Scenes/GameScene.h"
 #include "game/Scenes/LifetimeScopes.h"
+#include "game/Screens/Shop/Rewards/RegisterRewards.h"
 
 namespace Orlep {
 
@@ -12,6 +13,7 @@ void GameLifetimeScope::Configure(Container& scope) {
     CommonLifetimeScope::AddPuzzleTransition(scope);
     RegisterPlayer(scope);
     RegisterPurchases(scope);
+    RegisterRewards(scope);
     RegisterSave(scope);
 }
 

@@ -1,6 +1,7 @@
 #include "game/Scenes/Initializer.h"
 
 #include "game/Data/IRemoteConfig.h"
+#include "game/Services/IAnalyticsManager.h"
 #include "game/Services/ILocalizeController.h"
 #include "game/Services/PushMessaging.h"
 
@@ -10,6 +11,7 @@ namespace Orlep {
 
 Engine::Task<> Initializer::Init() {
     co_await m_Deps.remoteConfig.Init();
+    co_await m_Deps.analytics.Init();
     co_await m_Deps.pushMessaging.Init();
     co_await m_Deps.localize.Init();
 }

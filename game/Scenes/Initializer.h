@@ -4,6 +4,7 @@
 
 namespace Orlep {
 
+class IAnalyticsManager;
 class ILocalizeController;
 class IRemoteConfig;
 class PushMessaging;
@@ -20,6 +21,7 @@ public:
     struct Deps {
         Engine::FrameLoop& loop;
         IRemoteConfig& remoteConfig;
+        IAnalyticsManager& analytics;
         PushMessaging& pushMessaging;
         ILocalizeController& localize;
     };

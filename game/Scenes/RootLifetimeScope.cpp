@@ -14,6 +14,7 @@ void RootLifetimeScope::Configure(Engine::Container& root) {
     RegisterRootServices(root);
     RegisterServer(root);
     RegisterEconomy(root);
+    RegisterAdsAndAnalytics(root);
     RegisterSaveFile(root);
 }
 

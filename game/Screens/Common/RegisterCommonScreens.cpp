@@ -3,12 +3,15 @@
 #include "game/Screens/Common/Confirm/ConfirmModal.h"
 #include "game/Screens/Common/Confirm/ConfirmPresenter.h"
 #include "game/Screens/Common/Confirm/ConfirmRepository.h"
+#include "game/Screens/Common/Masks/MaskControllers.h"
 #include "game/Screens/Common/Offline/OfflineModal.h"
 
 namespace Orlep {
 
 void RegisterCommonScreens(Container& scope) {
     scope.Add<ScreenContext>();
+    scope.Add<NetworkMaskController, INetworkMaskController>();
+    scope.Add<ManualModalMaskController, IManualModalMaskController>();
 
     scope.Add<ConfirmModal, IModal>();
     scope.Add<ConfirmPresenter, IConfirmPresenter>();
