@@ -97,7 +97,8 @@ void App::RegisterEngine() {
 void App::RegisterBackend(const std::string& path) {
     using Backend::EmbeddedBackend;
     const Backend::BackendFile file(path, m_Host.dataFolder, m_Host.files);
-    file.CheckAtStart();
+    // A game without a connection cannot log in to the wrong file, and its later calls are refused one by one.
+    if (m_Host.device.isInternetReachable()) file.CheckAtStart();
     m_Root->AddFactory<EmbeddedBackend, IBackend>([this, file](Container&) {
         return std::make_unique<EmbeddedBackend>(
             EmbeddedBackend::Deps{m_Loop, m_Host.clock, m_Host.secureRandom, m_Host.assets}, file);

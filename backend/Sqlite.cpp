@@ -8,6 +8,13 @@ namespace {
 /// Another game holds the lock only for the length of one call.
 constexpr int LockWaitMilliseconds = 1000;
 
+/// SQLite's own wait tries ever more rarely, and would miss the short gaps between a busy game's calls.
+int WaitForLock(void* /*context*/, int triesSoFar) {
+    if (triesSoFar >= LockWaitMilliseconds) return 0;
+    sqlite3_sleep(1);
+    return 1;
+}
+
 } // namespace
 
 Rows::Rows(sqlite3* database, Sql sql) : m_Database(database), m_Statement(nullptr, sqlite3_finalize) {
@@ -61,7 +68,7 @@ Database::Database(const std::string& path, IfMissing ifMissing) : m_Handle(null
     m_Handle.reset(handle);
     if (status != SQLITE_OK) throw SqliteError(sqlite3_errstr(status));
 
-    sqlite3_busy_timeout(handle, LockWaitMilliseconds);
+    sqlite3_busy_handler(handle, WaitForLock, nullptr);
     Run("PRAGMA synchronous = EXTRA");
 }
 

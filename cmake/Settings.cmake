@@ -3,6 +3,7 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_L
 endif()
 
 option(ORLEP_SANITIZE "Build with AddressSanitizer and UBSan" OFF)
+option(ORLEP_FUZZ "Instrument everything for libFuzzer, and build the fuzzers" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -28,4 +29,8 @@ endif()
 if(ORLEP_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
+endif()
+
+if(ORLEP_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
 endif()

@@ -34,7 +34,7 @@ struct SuspendedStage : Puzzle::IPuzzleSaveDataManager {
     bool exists = true;
 
     void Save(const Puzzle::PuzzleData&) override {}
-    std::shared_ptr<Puzzle::PuzzleData> Load() override { return nullptr; }
+    std::unique_ptr<Puzzle::PuzzleData> Load() override { return nullptr; }
     void Clear() override { exists = false; }
     bool Exists() override { return exists; }
 };
@@ -58,6 +58,7 @@ void RegisterScreenStandIns(Container& scene) {
     scene.Add<Corvane::ApplicationBackgroundObserver, Corvane::IApplicationBackgroundObserver>();
     scene.Add<Corvane::ModalStateChanger, Corvane::IModalStateChanger>();
     scene.Add<FakeTicker, IGameInformationController>();
+    scene.Add<FakeCandyStore, ICandyStoreManager>();
     scene.Add<FakeShelves, IFacilityManager>();
     scene.Add<FakeCustomers, ICustomerManager>();
     scene.Add<FakeCustomerSpan, ICustomerSpanManager>();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/Player/ICandyStoreManager.h"
 #include "game/Player/ICustomerManager.h"
 #include "game/Player/IFacilityManager.h"
 #include "game/Player/IGameInformationController.h"
@@ -23,6 +24,12 @@ struct FakeTicker : IGameInformationController {
     void PlayQueuedCommonText() override {}
     Engine::Task<> PlayAllQueuedCommonTextAsync() override { return {}; }
     void Clear() override {}
+};
+
+struct FakeCandyStore : ICandyStoreManager {
+    std::vector<LogItemId> effects;
+
+    void EffectShopItem(LogItemId id) override { effects.push_back(id); }
 };
 
 struct FakeShelves : IFacilityManager {
