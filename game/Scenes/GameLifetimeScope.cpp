@@ -5,6 +5,7 @@
 #include "game/Scenes/GameScene.h"
 #include "game/Scenes/LifetimeScopes.h"
 #include "game/Screens/Shop/Rewards/RegisterRewards.h"
+#include "game/Screens/CandyStore/RegisterCandyStore.h"
 
 namespace Orlep {
 
@@ -15,6 +16,7 @@ void GameLifetimeScope::Configure(Container& scope) {
     RegisterPurchases(scope);
     RegisterRewards(scope);
     RegisterSave(scope);
+    RegisterCandyStore(scope);
 }
 
 } // namespace Orlep
