@@ -5,11 +5,14 @@
 #include "game/Screens/Common/Confirm/ConfirmRepository.h"
 #include "game/Screens/Common/Masks/MaskControllers.h"
 #include "game/Screens/Common/Offline/OfflineModal.h"
+#include "game/Screens/Common/PlayNote/PlayNoteModal.h"
+#include "game/Screens/Common/WebPages.h"
 
 namespace Orlep {
 
 void RegisterCommonScreens(Container& scope) {
     scope.Add<ScreenContext>();
+    scope.Add<WebPages>();
     scope.Add<NetworkMaskController, INetworkMaskController>();
     scope.Add<ManualModalMaskController, IManualModalMaskController>();
 
@@ -19,6 +22,9 @@ void RegisterCommonScreens(Container& scope) {
 
     scope.Add<OfflineModal, IModal>();
     scope.Add<OfflinePresenter, IOfflinePresenter>();
+
+    scope.Add<PlayNoteModal, IModal, IPlayNoteModal>();
+    scope.Add<PlayNotePresenter, IPlayNotePresenter>();
 }
 
 } // namespace Orlep

@@ -1,20 +1,16 @@
 #pragma once
 
+#include "game/Screens/Common/ClosablePresenter.h"
 #include "game/Screens/Common/Offline/OfflineView.h"
-#include "game/Screens/Common/Presenters.h"
 
 namespace Orlep {
 
-class IOfflinePresenter : public IPresenter {
-public:
-    virtual Stream<> onClose() = 0;
-};
+class IOfflinePresenter : public IClosablePresenter {};
 
-class OfflinePresenter final : public Presenter<OfflineView, IOfflinePresenter> {
+class OfflinePresenter final : public ClosablePresenter<OfflineView, IOfflinePresenter> {
 public:
-    OfflinePresenter(FrameLoop& loop, IViewLoader& loader) : Presenter(loop, loader, "OfflineView", AfterClose::Keep) {}
-
-    Stream<> onClose() override { return Relay(&OfflineView::onClose); }
+    OfflinePresenter(FrameLoop& loop, IViewLoader& loader)
+        : ClosablePresenter(loop, loader, "OfflineView", AfterClose::Keep) {}
 };
 
 } // namespace Orlep

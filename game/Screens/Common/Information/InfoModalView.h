@@ -1,0 +1,21 @@
+#pragma once
+
+#include "framework/Common/Screen.h"
+#include "game/Screens/Common/Views.h"
+
+namespace Orlep {
+
+class InfoModalView final : public ViewBase {
+public:
+    using ViewBase::ViewBase;
+
+    Stream<ScreenIndex> changeModalIndex() {
+        return Merge(m_CloseButton.onClick(), m_MaskButton.onClick()).As(ModalDefine::emptyIndex);
+    }
+
+private:
+    ButtonBase& m_CloseButton = Bind<ButtonBase>("CloseButton");
+    ButtonBase& m_MaskButton = Bind<ButtonBase>("MaskButton");
+};
+
+} // namespace Orlep
