@@ -1,4 +1,5 @@
 #include "game/Puzzle/Pieces/ConnectedPieces.h"
+#include "game/Puzzle/Stage/BoardPieces.h"
 #include "game/Puzzle/Stage/PuzzleJson.h"
 #include "tests/game/Puzzle/PuzzleTest.h"
 #include "tests/game/Puzzle/RandomStage.h"
@@ -73,10 +74,11 @@ void ExpectSettledAndSound(HeadlessPuzzle& game) {
 void PlayOneGame(std::uint64_t seed) {
     constexpr int MostActions = 60;
     Engine::Random player(seed);
+    const StageData stage = RandomStage(player).stage();
     HeadlessPuzzle game(player.Next());
     TurnRunner& runner = game.runner();
     if (seed % 2 == 1) runner.Stagger(seed);
-    runner.Start(RandomStage(player).stage(), std::array{SupportItemId::Rocket, SupportItemId::Rainbow});
+    runner.Start(stage, std::array{SupportItemId::Rocket, SupportItemId::Rainbow});
 
     for (int action = 0; action < MostActions && runner.state() != StageState::Cleared && !testing::Test::HasFailure();
          ++action) {
@@ -91,17 +93,22 @@ void PlayOneGame(std::uint64_t seed) {
     ExpectSettledAndSound(game);
 }
 
+constexpr int Batches = 4;
+constexpr int GamesInBatch = 16;
+
+std::uint64_t SeedOf(int batch, int game) {
+    constexpr std::uint64_t SeedsApart = 1'000'000;
+    return static_cast<std::uint64_t>(batch) * SeedsApart + static_cast<std::uint64_t>(game);
+}
+
 class RandomPlayTest : public testing::TestWithParam<int> {
 protected:
-    static constexpr std::uint64_t SeedsApart = 1'000'000;
-
     /// ORLEP_RANDOM_GAMES sets the number of games of each test, for a longer search.
     template <typename Game>
     void ForEachSeed(int games, Game play) {
         if (const char* wanted = std::getenv("ORLEP_RANDOM_GAMES")) games = std::atoi(wanted);
         for (int i = 0; i < games && !HasFailure(); ++i) {
-            const std::uint64_t seed =
-                static_cast<std::uint64_t>(GetParam()) * SeedsApart + static_cast<std::uint64_t>(i);
+            const std::uint64_t seed = SeedOf(GetParam(), i);
             SCOPED_TRACE("seed " + std::to_string(seed));
             EXPECT_NO_THROW(play(seed));
         }
@@ -109,7 +116,7 @@ protected:
 };
 
 TEST_P(RandomPlayTest, EveryActionSettlesAndLeavesASoundBoard) {
-    ForEachSeed(12, PlayOneGame);
+    ForEachSeed(GamesInBatch, PlayOneGame);
 }
 
 TEST_P(RandomPlayTest, AResumedPuzzleContinuesAsTheOriginalDoes) {
@@ -139,7 +146,17 @@ TEST_P(RandomPlayTest, AResumedPuzzleContinuesAsTheOriginalDoes) {
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlayTest, testing::Range(0, 4));
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlayTest, testing::Range(0, Batches));
+
+TEST(RandomStageTest, TheStagesPlayedHoldEveryObstacle) {
+    std::set<PieceType> met;
+    for (int i = 0; i < Batches * GamesInBatch; ++i) {
+        Engine::Random random(SeedOf(i % Batches, i / Batches));
+        for (const PlacedPiece& placed : PiecesOn(RandomStage(random).stage().pieceData()))
+            met.insert(placed.piece->pieceType());
+    }
+    for (const GimmickLimits& kind : GimmickLimits::All()) EXPECT_TRUE(met.contains(kind.type)) << NameOf(kind.type);
+}
 
 TEST(ReplayTest, OneSeedGivesTheSameBoardsAndIdsAndAnotherGivesOtherRefills) {
     const auto play = [](std::uint64_t seed) {
