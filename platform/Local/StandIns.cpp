@@ -11,7 +11,7 @@
 #include "platform/Local/LocalRemoteConfig.h"
 #include "platform/Local/LocalVibrator.h"
 #include "platform/Local/Network.h"
-#include "platform/Local/UnseenAdDisplay.h"
+#include "platform/Local/SampleAdDisplay.h"
 
 namespace Platform {
 
@@ -27,7 +27,7 @@ void RegisterStandIns(Container& scope) {
     scope.Add<LocalPush, IPushService>();
     scope.Add<LocalNotifications, INotificationService>();
     scope.Add<LocalVibrator, IVibrator>();
-    scope.Add<UnseenAdDisplay, IAdDisplay>();
+    scope.Add<SampleAdDisplay, IAdDisplay>();
     scope.Add<LocalConsent, IConsentService>();
     scope.Add<LocalAdNetwork, IAdNetwork>();
 }

@@ -9,7 +9,7 @@
 #include "platform/Headless/VirtualClock.h"
 #include "platform/Local/Faults.h"
 #include "platform/Local/StandIns.h"
-#include "platform/Local/UnseenAdDisplay.h"
+#include "tests/doubles/UnseenAdDisplay.h"
 #include "tests/support/TestLoop.h"
 
 namespace Platform {

@@ -1,0 +1,59 @@
+#include "game/Screens/Shop/Items/ShopIconLoader.h"
+
+#include <array>
+
+namespace Orlep::ShopIconLoader {
+namespace {
+
+struct CoinHeap {
+    int leastAmount;
+    std::string_view sprite;
+};
+
+constexpr auto CoinHeaps = std::to_array<CoinHeap>({{40000, "ShopIconCoin05"},
+                                                    {20000, "ShopIconCoin04"},
+                                                    {4000, "ShopIconCoin03"},
+                                                    {2000, "ShopIconCoin02"},
+                                                    {1000, "ShopIconCoin01"}});
+
+std::string_view CoinSprite(int amount) {
+    for (const CoinHeap& heap : CoinHeaps)
+        if (amount >= heap.leastAmount) return heap.sprite;
+    return "CommonIconCoin";
+}
+
+} // namespace
+
+std::string_view GetSpriteName(LogItemId itemId, int amount) {
+    using enum LogItemId;
+    switch (itemId) {
+    case FreeCoin:
+    case PaidCoin: return CoinSprite(amount);
+    case ItemHammer: return "item_hammer";
+    case ItemBowandarrow: return "item_bow_h";
+    case ItemFireworks: return "item_fierwork";
+    case ItemShuffle: return "item_shuffle";
+    case ItemRocket:
+    case SubscriptionRocketInfinity: return "item_rocket_v";
+    case ItemBomb:
+    case SubscriptionBombInfinity: return "item_bomb";
+    case ItemRainbow:
+    case SubscriptionRainbowInfinity: return "item_rainbow";
+    case ItemBarrier: return "CommonIconBarrier";
+    case ItemSeason: return "CommonIconSeason";
+    // These two pictures are named the other way round from what they show.
+    case EffectAdErase:
+    case SubscriptionAdErase: return "CommonIconAdSkip";
+    case EffectAdSkip:
+    case SubscriptionAdSkip: return "CommonIconAdRemoval";
+    case EffectLife2:
+    case EffectLife4:
+    case SubscriptionLifeInfinity: return "CommonIconHeart";
+    case EffectCat: return "ShopManekineko";
+    case EffectDaruma: return "ShopDaruma";
+    case SubscriptionMove3: return "CommonIconMove";
+    default: return "CommonIconCoin";
+    }
+}
+
+} // namespace Orlep::ShopIconLoader

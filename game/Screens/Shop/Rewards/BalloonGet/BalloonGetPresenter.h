@@ -1,0 +1,32 @@
+#pragma once
+
+#include "game/Screens/Shop/Rewards/VideoOffer.h"
+
+namespace Orlep {
+
+class BalloonGetView final : public VideoOfferView {
+public:
+    using VideoOfferView::VideoOfferView;
+
+    void Set(int coinNum, bool hasAdSkip) {
+        m_Coins.SetText(std::to_string(coinNum));
+        videoButton().SetAdSkip(hasAdSkip);
+    }
+
+private:
+    TextBase& m_Coins = Bind<TextBase>("Coins");
+};
+
+class IBalloonGetPresenter : public IVideoOfferPresenter {
+public:
+    virtual void Set(int coinNum, bool hasAdSkip) = 0;
+};
+
+class BalloonGetPresenter final : public VideoOfferPresenter<BalloonGetView, IBalloonGetPresenter> {
+public:
+    BalloonGetPresenter(FrameLoop& loop, IViewLoader& loader) : VideoOfferPresenter(loop, loader, "BalloonGetView") {}
+
+    void Set(int coinNum, bool hasAdSkip) override { EnsureView().Set(coinNum, hasAdSkip); }
+};
+
+} // namespace Orlep

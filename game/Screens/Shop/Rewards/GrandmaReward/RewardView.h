@@ -1,0 +1,34 @@
+#pragma once
+
+#include "game/Screens/Common/Views.h"
+#include "game/Screens/Shop/Rewards/GrandmaReward/RewardItemView.h"
+
+namespace Orlep {
+
+class RewardView final : public ModalViewBase {
+public:
+    using ModalViewBase::ModalViewBase;
+
+    Stream<> onClose() { return Merge(m_CloseButton.onClick(), m_MaskButton.onClick()); }
+
+    Stream<LogBundleData> onSelect() {
+        std::vector<Stream<LogBundleData>> picks;
+        picks.reserve(m_RewardList.size());
+        for (RewardItemView* row : m_RewardList) picks.push_back(row->onClick());
+        return Merge(std::move(picks));
+    }
+
+    void Set(const std::vector<LogBundleData>& rewards, bool hasAdSkip, bool hasBarrier) {
+        m_GrandmaText.SetKey(hasAdSkip ? "STR_CUTIN_GRANMA_DESC02" : "STR_CUTIN_GRANMA_DESC");
+        for (std::size_t i = 0; i < m_RewardList.size(); ++i)
+            m_RewardList[i]->Setup(i < rewards.size() ? &rewards[i] : nullptr, hasAdSkip, hasBarrier);
+    }
+
+private:
+    ButtonBase& m_CloseButton = Bind<ButtonBase>("CloseButton");
+    ButtonBase& m_MaskButton = Bind<ButtonBase>("MaskButton");
+    TextBase& m_GrandmaText = Bind<TextBase>("GrandmaText");
+    std::vector<RewardItemView*> m_RewardList = BindChildren<RewardItemView>("RewardList");
+};
+
+} // namespace Orlep
