@@ -4,13 +4,15 @@
 #include "game/Save/RegisterSave.h"
 #include "game/Scenes/GameScene.h"
 #include "game/Scenes/LifetimeScopes.h"
-#include "game/Screens/Shop/Rewards/RegisterRewards.h"
 #include "game/Screens/CandyStore/RegisterCandyStore.h"
+#include "game/Screens/Settings/RegisterSettings.h"
+#include "game/Screens/Shop/Rewards/RegisterRewards.h"
 
 namespace Orlep {
 
 void GameLifetimeScope::Configure(Container& scope) {
     scope.Add<GameScene, SceneBase>();
+    RegisterGameSettings(scope);
     CommonLifetimeScope::AddPuzzleTransition(scope);
     RegisterPlayer(scope);
     RegisterPurchases(scope);

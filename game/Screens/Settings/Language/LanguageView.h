@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/Services/IStringTables.h"
+#include "game/Screens/Common/Views.h"
+
+namespace Orlep {
+
+class LanguageView final : public ModalViewBase {
+public:
+    struct Deps {
+        IStringTables& strings;
+    };
+    LanguageView(Node& node, Deps deps) : ModalViewBase(node), m_Deps(deps) {}
+
+    Stream<> onClose() { return Merge(m_CloseButton.onClick(), m_MaskButton.onClick()); }
+    /// The chosen locale code.
+    Stream<std::string> onChange();
+
+    /// Marks the current language.
+    void Init();
+
+private:
+    /// A button that stands for the locale codes of its `param.codes`, and applies the first.
+    struct LanguageButton : Component {
+        using Component::Component;
+
+        ButtonBase& button = Bind<ButtonBase>();
+        Node& enableIcon = BindNode("EnableIcon");
+        std::vector<std::string> languageList = node().param<std::vector<std::string>>("codes");
+    };
+
+    Deps m_Deps;
+    ButtonBase& m_CloseButton = Bind<ButtonBase>("CloseButton");
+    ButtonBase& m_MaskButton = Bind<ButtonBase>("MaskButton");
+    std::vector<LanguageButton*> m_LanguageButtonList = BindChildren<LanguageButton>("Languages");
+};
+
+} // namespace Orlep

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/Services/ISceneLoader.h"
+#include "framework/UI/ITransition.h"
+#include "game/Save/ISaveDataManager.h"
+#include "game/Services/IAdManager.h"
+
+namespace Orlep {
+
+/// What it takes to leave the game for the title. The two dialogs that do so go about it in different orders.
+struct TitleExit {
+    IAdManager& ads;
+    ISaveDataManager& save;
+    Corvane::ITransition& transition;
+    Engine::ISceneLoader& scenes;
+};
+
+} // namespace Orlep
