@@ -4,6 +4,7 @@
 #include "game/Save/RegisterSave.h"
 #include "game/Scenes/GameScene.h"
 #include "game/Scenes/LifetimeScopes.h"
+#include "game/Screens/Account/RegisterAccount.h"
 #include "game/Screens/CandyStore/RegisterCandyStore.h"
 #include "game/Screens/Settings/RegisterSettings.h"
 #include "game/Screens/Shop/Rewards/RegisterRewards.h"
@@ -16,6 +17,7 @@ void GameLifetimeScope::Configure(Container& scope) {
     CommonLifetimeScope::AddPuzzleTransition(scope);
     RegisterPlayer(scope);
     RegisterPurchases(scope);
+    RegisterAccount(scope);
     RegisterRewards(scope);
     RegisterSave(scope);
     RegisterCandyStore(scope);

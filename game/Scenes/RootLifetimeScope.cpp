@@ -3,6 +3,7 @@
 #include "game/Economy/Registration.h"
 #include "game/Save/RegisterSave.h"
 #include "game/Scenes/LifetimeScopes.h"
+#include "game/Screens/Title/RegisterTitle.h"
 #include "game/Server/Registration.h"
 #include "game/Services/RegisterServices.h"
 
@@ -16,6 +17,7 @@ void RootLifetimeScope::Configure(Engine::Container& root) {
     RegisterEconomy(root);
     RegisterAdsAndAnalytics(root);
     RegisterSaveFile(root);
+    RegisterTitleCounter(root);
 }
 
 } // namespace Orlep

@@ -6,6 +6,9 @@
 #include "game/Screens/Common/Masks/MaskControllers.h"
 #include "game/Screens/Common/Offline/OfflineModal.h"
 #include "game/Screens/Common/PlayNote/PlayNoteModal.h"
+#include "game/Screens/Common/Review/Review.h"
+#include "game/Screens/Common/Review/ReviewModal.h"
+#include "game/Screens/Common/Review/ReviewPresenter.h"
 #include "game/Screens/Common/WebPages.h"
 
 namespace Orlep {
@@ -19,6 +22,10 @@ void RegisterCommonScreens(Container& scope) {
     scope.Add<ConfirmModal, IModal>();
     scope.Add<ConfirmPresenter, IConfirmPresenter>();
     scope.Add<ConfirmRepository, IConfirmRepository>();
+
+    scope.Add<Review>();
+    scope.Add<ReviewModal, IModal, IReviewChecker>();
+    scope.Add<ReviewPresenter, IReviewPresenter>();
 
     scope.Add<OfflineModal, IModal>();
     scope.Add<OfflinePresenter, IOfflinePresenter>();

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace Engine {
+class Container;
+}
+
+namespace Orlep {
+
+/// For the title and the game: the notice about the back end, and account deletion.
+void RegisterAccount(Engine::Container& scope);
+
+} // namespace Orlep
