@@ -2,7 +2,7 @@
 
 #include "game/Puzzle/Pieces/IPiece.h"
 #include "game/Screens/Puzzle/Effects/BoardEffect.h"
-#include "game/Screens/Puzzle/Effects/FlightGoal.h"
+#include "game/Screens/Puzzle/Pieces/PieceViewRef.h"
 
 namespace Orlep::Puzzle {
 
@@ -35,15 +35,12 @@ public:
 
     /// Shows what the generator has produced since the last call.
     Task<> Play(std::shared_ptr<GeneratorPiece> generatorPiece);
-    /// A sweet has landed whose view was gone, and so cannot report the change that the turn is waiting for.
-    Stream<PiecePtr> onSkippedChange() const { return m_OnSkippedChange; }
 
 private:
     Task<> PlaySingle(std::shared_ptr<GeneratorPiece> generatorPiece, PiecePtr targetPiece);
 
     PieceComponentManager& m_PieceComponentList;
     PuzzleData& m_PuzzleData;
-    Subject<PiecePtr> m_OnSkippedChange;
 };
 
 } // namespace Orlep::Puzzle

@@ -3,7 +3,7 @@
 #include "engine/Scene/Tween.h"
 #include "game/Data/PieceType.h"
 #include "game/Screens/Puzzle/Effects/BoardEffect.h"
-#include "game/Screens/Puzzle/Effects/FlightGoal.h"
+#include "game/Screens/Puzzle/Pieces/PieceViewRef.h"
 
 namespace Orlep::Puzzle {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Core/EnumNames.h"
+#include "game/Data/EnumName.h"
 #include "game/Data/PieceType.h"
 
 #include <string>
@@ -9,7 +9,7 @@
 namespace Orlep::Puzzle::PuzzleSpriteGetter {
 
 inline std::string GetPieceSprite(PieceType type) {
-    return std::string(Engine::NameOf(type));
+    return NameOf(type);
 }
 
 inline std::string GetTargetSprite(PieceType type) {

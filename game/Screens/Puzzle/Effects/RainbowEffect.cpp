@@ -1,0 +1,24 @@
+#include "game/Screens/Puzzle/Effects/RainbowEffect.h"
+
+#include "game/Screens/Puzzle/PuzzleAudioController.h"
+
+namespace Orlep::Puzzle {
+
+RainbowEffect& RainbowEffect::Create(Node& parent, PuzzleAudioController& audio) {
+    return parent.world().Instantiate("RainbowEffect", parent).Add<RainbowEffect>(audio);
+}
+
+void RainbowEffect::Play(Vec2 executePosition) {
+    m_Audio.PlaySE("PZL_011");
+    node().SetWorldPosition(executePosition);
+    m_Animator.Play("Start");
+}
+
+void RainbowEffect::Reach(Vec2 piecePosition) {
+    const Vec2 way = m_Bolts.WorldToLocal(piecePosition);
+    Node& bolt = m_BoltTemplate.Instantiate(m_Bolts);
+    bolt.SetWidth(way.length());
+    bolt.SetRotation(Degrees(std::atan2(way.y, way.x)));
+}
+
+} // namespace Orlep::Puzzle
