@@ -39,8 +39,18 @@ Task<> StagedItemEffect::Run() {
 Task<> StagedItemEffect::PlayCombineEffect() {
     ShowItem("FirstItem", activation().executeData.executePieceType);
     ShowItem("SecondItem", activation().executeData.combinePieceType);
+    HideMergingViews();
     PlayAnimation("Combine");
     return WaitForAnimations();
+}
+
+/// The effect draws the two items from now on. Their views stay, unseen, until they are struck.
+void StagedItemEffect::HideMergingViews() {
+    for (PieceComponentBase* view : activation().componentList.Values(PieceLayer::Piece)) {
+        const PiecePtr& piece = view->pieceData();
+        const bool isPartner = piece->combined && piece->erased();
+        if (isPartner || piece == activation().executeData.executePiece) view->node().SetOpacity(0);
+    }
 }
 
 void StagedItemEffect::ShowItem(std::string_view nodeName, PieceType type) {

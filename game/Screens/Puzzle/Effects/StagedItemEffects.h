@@ -38,6 +38,7 @@ private:
     Task<> PlayCombineEffect();
     Task<> PlayShakeEffect(Seconds delay);
     void ShowItem(std::string_view nodeName, PieceType type);
+    void HideMergingViews();
 
     ItemStaging m_Staging;
     /// The part that goes to the item's cell. With one, the rest of the layout can cover the whole board.
