@@ -1,7 +1,9 @@
 #include "game/Player/RegisterPlayer.h"
 #include "game/Scenes/LifetimeScopes.h"
 #include "game/Scenes/TitleScene.h"
+#include "game/Screens/Account/RegisterAccount.h"
 #include "game/Screens/Settings/RegisterSettings.h"
+#include "game/Screens/Title/RegisterTitle.h"
 
 namespace Orlep {
 
@@ -9,6 +11,8 @@ void TitleLifetimeScope::Configure(Container& scope) {
     scope.Add<TitleScene, SceneBase>();
     RegisterTitleSettings(scope);
     RegisterTitlePlayer(scope);
+    RegisterTitle(scope);
+    RegisterAccount(scope);
 }
 
 } // namespace Orlep

@@ -2,11 +2,19 @@
 
 #include "game/Scenes/SceneBase.h"
 
+namespace Engine {
+class World;
+}
+
 namespace Orlep {
 
+/// The first scene, and the one that the game returns to after a handover, a deletion or the ending.
 class TitleScene final : public SceneBase {
 public:
-    explicit TitleScene(const SceneContext& context) : SceneBase(context, "TitleScene") {}
+    TitleScene(const SceneContext& context, World& world);
+
+private:
+    Task<> Init() override;
 };
 
 } // namespace Orlep

@@ -1,0 +1,110 @@
+#include "game/Screens/Title/Page/TitleLogin.h"
+
+#include "engine/Services/IStringTables.h"
+#include "framework/Common/IModalStateChanger.h"
+#include "game/Save/ISaveDataAccessor.h"
+#include "game/Save/ISaveDataManager.h"
+#include "game/Server/IServerController.h"
+
+namespace Orlep {
+
+using namespace Engine;
+
+namespace {
+
+using ResultCode = LoginApi::Result::ResultCode;
+
+constexpr int MostLoginAttempts = 5;
+
+/// A reset can also mean that a new player's first write failed, which is no reason to lose a game played offline.
+bool IsTakenOver(const LoginApi::Result& login) {
+    return login.resultCode == ResultCode::Reset && login.isOk() && login.userData(UserDataKey::DeviceId);
+}
+
+} // namespace
+
+Task<> TitleLogin::Login() {
+    m_Deps.saves.Load();
+    m_LoginResult = {};
+    if (!co_await CheckMigration()) co_await LoginWithStoredIds();
+}
+
+Task<bool> TitleLogin::CheckMigration() {
+    if (serverData().migrationState == ServerData::MigrationState::None) co_return false;
+
+    const AccountKeeper::Snapshot before = m_Deps.account.TakeSnapshot();
+    // The check signs in as another player, whatever comes of it.
+    m_Deps.server.Logout();
+    const auto check =
+        co_await m_Deps.server.LoginCheck(serverData().migrationPlayerId, serverData().migrationDeviceId);
+    if (check.resultCode != ResultCode::OK) {
+        // Without a definite answer the account may have moved here, and these ids are the only key to it.
+        if (check.isOk() || check.isNoSuchAccount()) {
+            m_Deps.server.ResetMigrationData();
+            m_Deps.saves.Save();
+        }
+        co_return false;
+    }
+
+    const auto loaded = co_await m_Deps.server.LoadUserData();
+    if (!loaded.isOk() || !loaded.result || !loaded.result->userData) {
+        m_Deps.account.Restore(before);
+        co_return false;
+    }
+    if (!m_Deps.account.Adopt(*loaded.result->userData, before)) co_return false;
+    m_Deps.saves.Load();
+    co_return true;
+}
+
+Task<> TitleLogin::LoginWithStoredIds() {
+    const AccountKeeper::Snapshot before = m_Deps.account.TakeSnapshot();
+    m_LoginResult = co_await m_Deps.server.Login();
+    const bool isTakenOver = IsTakenOver(m_LoginResult);
+    for (int attempt = 1; attempt < MostLoginAttempts && m_LoginResult.resultCode == ResultCode::Reset; ++attempt)
+        m_LoginResult = co_await m_Deps.server.Login();
+
+    bool isWritten = true;
+    if (isTakenOver) {
+        isWritten = m_Deps.account.StartOver(before);
+        m_Deps.saves.Load();
+    } else if (m_LoginResult.resultCode == ResultCode::Create) {
+        isWritten = SaveCreatedAccount(before);
+    }
+    if (!isWritten) m_LoginResult.resultCode = ResultCode::NG;
+}
+
+// With its id in memory only, an account that is handed over would live on here after a kill.
+bool TitleLogin::SaveCreatedAccount(const AccountKeeper::Snapshot& before) {
+    // Merely opening the title must not overwrite a save that may yet be rescued.
+    const bool isUnreadable = !m_Deps.saveFile.Load(false) && m_Deps.saveFile.HasFile();
+    return isUnreadable || m_Deps.account.Keep(before);
+}
+
+Task<> TitleLogin::UpdateServerUserData() {
+    if (m_LoginResult.resultCode == ResultCode::NG) co_return;
+
+    const std::string language = m_Deps.strings.locale();
+    if (std::exchange(serverData().termConfirmLanguage, language) != language && !m_Deps.saves.Save()) {
+        // The next scene would take the save error away unread.
+        co_await WaitWhile([this] { return m_Deps.modals.isReserved() || m_Deps.modals.hasActive(); });
+    }
+    if (m_LoginResult.userData(UserDataKey::TermLanguage) != language) co_await m_Deps.server.UpdateData();
+}
+
+const std::string& TitleLogin::playerId() const {
+    return serverData().playerId;
+}
+
+bool TitleLogin::isDeletingAccount() const {
+    return serverData().deleteAccountState == ServerData::DeleteAccountState::Running;
+}
+
+bool TitleLogin::hasConfirmedTerms() const {
+    return !serverData().termConfirmLanguage.empty();
+}
+
+ServerData& TitleLogin::serverData() const {
+    return *m_Deps.server.serverData();
+}
+
+} // namespace Orlep
