@@ -4,15 +4,16 @@
 
 namespace Orlep {
 
-/// The localised texts of ModalIndex::ShopError. Set them, then open the dialog.
+/// The texts of the shop's error dialog. Choose them, then open ModalIndex::ShopError.
 class IShopErrorRepository {
 public:
     virtual ~IShopErrorRepository() = default;
 
     virtual const std::string& title() const = 0;
     virtual const std::string& message() const = 0;
-    /// The texts for a purchase that did not go through.
+    /// Says that a purchase did not go through.
     virtual void SetCancelMessage() = 0;
+    /// Takes localised texts.
     virtual void SetMessage(std::string title, std::string message) = 0;
 };
 

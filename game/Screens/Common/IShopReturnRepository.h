@@ -2,7 +2,7 @@
 
 namespace Orlep {
 
-/// Which timed offer ModalIndex::ShopReturn shows, and whether it is open.
+/// Which timed offer ModalIndex::ShopReturn shows. Its opener sets `active`, and every way out clears it.
 class IShopReturnRepository {
 public:
     enum class ReturnType { Bargain, Recommend };
@@ -10,7 +10,6 @@ public:
     virtual ~IShopReturnRepository() = default;
 
     virtual ReturnType type() const = 0;
-    /// Set by the opener, and cleared by the dialog when it closes.
     virtual bool active() const = 0;
     virtual void Set(ReturnType type) = 0;
     virtual void SetActive(bool active) = 0;

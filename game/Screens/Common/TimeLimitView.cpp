@@ -8,12 +8,12 @@ void TimeLimitView::Setup(int limitSeconds) {
 }
 
 void TimeLimitView::OnUpdate() {
-    if (const RemainTime time = CalcRemainTime(); time != m_Shown) SetRemainTimeText(time);
+    if (m_LimitTime && CalcRemainTime() != m_Shown) SetRemainTimeText(CalcRemainTime());
 }
 
 TimeLimitView::RemainTime TimeLimitView::CalcRemainTime() const {
-    const TimeSpan left = std::max(m_LimitTime - m_Clock.Now(), TimeSpan::zero());
-    return {static_cast<int>(left % 24h / 1h), static_cast<int>(left % 1h / 1min)};
+    const TimeSpan left = std::max(*m_LimitTime - m_Clock.Now(), TimeSpan::zero()) % 24h;
+    return {static_cast<int>(left / 1h), static_cast<int>(left % 1h / 1min)};
 }
 
 void TimeLimitView::SetRemainTimeText(RemainTime time) {

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "engine/Core/Time.h"
-#include "game/Screens/Common/Views.h"
+#include "framework/UI/TextBase.h"
+#include "game/Screens/Common/Screens.h"
 
 namespace Orlep {
 
-/// Counts an offer's hours and minutes down in the text "LimitText". At the end it stays at zero.
+/// Counts an offer's hours and minutes down in its text "LimitText". Whole days are not shown.
 class TimeLimitView final : public Component {
 public:
     TimeLimitView(Node& node, const IClock& clock) : Component(node), m_Clock(clock) {}
@@ -13,11 +14,9 @@ public:
     void Setup(int limitSeconds);
 
 private:
-    /// Whole days are not counted.
     struct RemainTime {
         int hours = 0;
         int minutes = 0;
-
         bool operator==(const RemainTime&) const = default;
     };
 
@@ -27,7 +26,7 @@ private:
 
     const IClock& m_Clock;
     TextBase& m_LimitText = Bind<TextBase>("LimitText");
-    LocalTime m_LimitTime;
+    std::optional<LocalTime> m_LimitTime;
     RemainTime m_Shown;
 };
 
