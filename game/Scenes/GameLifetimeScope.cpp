@@ -1,11 +1,13 @@
 #include "framework/Common/CommonLifetimeScope.h"
 #include "game/Economy/Registration.h"
 #include "game/Player/RegisterPlayer.h"
+#include "game/Puzzle/Stage/PuzzleSaveDataManager.h"
 #include "game/Save/RegisterSave.h"
 #include "game/Scenes/GameScene.h"
 #include "game/Scenes/LifetimeScopes.h"
 #include "game/Screens/Account/RegisterAccount.h"
 #include "game/Screens/CandyStore/RegisterCandyStore.h"
+#include "game/Screens/Puzzle/RegisterPuzzle.h"
 #include "game/Screens/Settings/RegisterSettings.h"
 #include "game/Screens/Shop/Rewards/RegisterRewards.h"
 
@@ -21,6 +23,8 @@ void GameLifetimeScope::Configure(Container& scope) {
     RegisterRewards(scope);
     RegisterSave(scope);
     RegisterCandyStore(scope);
+    RegisterPuzzle(scope);
+    scope.Add<Puzzle::PuzzleSaveDataManager, Puzzle::IPuzzleSaveDataManager>();
 }
 
 } // namespace Orlep

@@ -14,6 +14,8 @@ public:
     PiecePtr ApplyNearMatchDamage(const NearMatchData& nearMatchData, PuzzleData& puzzleData) override;
     /// The piece that the burst releases. It is made only once.
     PiecePtr GeneratePiece(PuzzleData& puzzleData);
+    /// Its id, once there is one.
+    PieceId generatedId() const { return m_GeneratedId; }
 
 private:
     PiecePtr Hit(int damage, PuzzleData& puzzleData);

@@ -2,8 +2,6 @@
 
 #include "engine/Scene/Animator.h"
 #include "engine/Scene/Emitter.h"
-#include "engine/Scene/World.h"
-#include "engine/Services/SpriteCatalog.h"
 #include "game/Screens/Puzzle/Pieces/PieceViewPositionManager.h"
 #include "game/Screens/Puzzle/PuzzleAudioController.h"
 
@@ -96,12 +94,6 @@ void PieceComponentBase::Play(std::string_view state) {
 
 void PieceComponentBase::PlaySE(std::string_view name) const {
     m_Deps.audio.PlaySE(name);
-}
-
-const SpriteInfo& PieceComponentBase::RequireSprite(std::string_view name, std::string_view complaint) const {
-    const SpriteInfo* sprite = world().sprites().Find(name);
-    if (!sprite) throw std::invalid_argument(std::string(complaint));
-    return *sprite;
 }
 
 bool PieceComponentBase::AcceptsInput() const {

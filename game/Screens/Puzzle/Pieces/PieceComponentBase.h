@@ -110,8 +110,6 @@ protected:
     /// Nothing interrupts an erasure.
     void Play(std::string_view state);
     void PlaySE(std::string_view name) const;
-    /// Raises std::invalid_argument with that text when there is no such picture.
-    const SpriteInfo& RequireSprite(std::string_view name, std::string_view complaint) const;
 
     Deps m_Deps;
     /// The work of the current use.

@@ -1,0 +1,159 @@
+// Starting, saving and leaving a stage.
+
+#include "game/Screens/Puzzle/Page/PuzzleMenu.h"
+
+#include "engine/Core/Format.h"
+#include "engine/Services/ICrashReporter.h"
+#include "framework/UI/ITransition.h"
+#include "game/Data/PuzzlePlayData.h"
+#include "game/Player/IItemStockController.h"
+#include "game/Puzzle/Rules/PuzzleController.h"
+#include "game/Puzzle/Stage/IPuzzleRepository.h"
+#include "game/Puzzle/Stage/IPuzzleSaveDataManager.h"
+#include "game/Puzzle/Stage/StageData.h"
+#include "game/Save/IConfirmRepository.h"
+#include "game/Screens/Common/IPuzzleTutorialRepository.h"
+#include "game/Screens/Puzzle/Page/Hint.h"
+#include "game/Screens/Puzzle/Page/PuzzlePresenter.h"
+
+namespace Orlep::Puzzle {
+namespace {
+
+constexpr int TimedExtraMoves = 3;
+
+} // namespace
+
+PuzzleMenu::PuzzleMenu(Deps deps)
+    : MenuBase(deps.context, MenuIndex::Puzzle), m_Deps(deps), m_PuzzleData(deps.controller.GetPuzzleData()) {}
+
+Task<> PuzzleMenu::Begin() {
+    m_State = {};
+    m_Deps.tutorialRepository.SetTutorialType(TutorialType::Empty);
+    const bool isNew = !m_Deps.saveDataManager.Exists();
+    if (!(isNew ? co_await CreateStage() : m_PuzzleController.Load())) {
+        OpenErrorModal();
+        co_return;
+    }
+
+    ReportStage();
+    ListenToBoard();
+    ListenToPlayer();
+    m_PuzzleController.Hint();
+    co_await m_Presenter.Open();
+    RefreshSupportItems();
+    PlayMusic();
+    co_await m_Deps.transition.End();
+
+    // A resumed stage has had them already.
+    if (isNew && m_Deps.itemStock.isEnableMove3()) co_await AddTimedMoves();
+    if (CheckGenerateItem()) {
+        co_await GenerateItem();
+    } else {
+        InitTutorial();
+        m_State.puzzleUpdating = false;
+    }
+}
+
+Task<> PuzzleMenu::Close() {
+    m_Stage.Clear();
+    m_State = {};
+    m_Deps.hint.EndView();
+    m_Deps.saveDataManager.Clear();
+    co_await m_Presenter.Close();
+    m_Deps.repository.Set(nullptr);
+}
+
+Task<bool> PuzzleMenu::CreateStage() {
+    try {
+        // The start dialog or the editor may have provided the stage already.
+        if (!m_Deps.repository.Get()) co_await m_Deps.repository.Load(m_Deps.playData);
+        m_PuzzleController.Create(*m_Deps.repository.Get());
+    } catch (const std::exception& error) {
+        Log(Format("Stage {0} cannot be played: {1}", m_Deps.playData.stageId(), error.what()));
+        co_return false;
+    }
+    SetUpNewStage(m_Deps.repository.Get()->difficultyLevel());
+    Save();
+    co_return true;
+}
+
+void PuzzleMenu::SetUpNewStage(DifficultyLevel level) {
+    m_PuzzleData.stageNum = m_Deps.playData.stageNum();
+    m_PuzzleData.reserveStreakItemList = CreateStreakItemList();
+    for (const SupportItemId item : m_Deps.playData.selectedSupportItemList())
+        m_PuzzleData.reserveUseItemList.push_back(m_PuzzleController.DrawItemType(item));
+    m_PuzzleController.ApplyDifficulty(level, m_Deps.playData.isChallenge());
+}
+
+std::vector<PieceType> PuzzleMenu::CreateStreakItemList() {
+    const StreakMasterData& streak = m_Deps.itemStock.streakItems();
+    std::vector<PieceType> items;
+    for (int rocket = 0; rocket < streak.rocket; ++rocket)
+        items.push_back(m_PuzzleController.DrawItemType(SupportItemId::Rocket));
+    const auto add = [&items](PieceType type, int count) { std::fill_n(std::back_inserter(items), count, type); };
+    add(PieceType::Missile, streak.missile);
+    add(PieceType::Bomb, streak.bomb);
+    add(PieceType::Rainbow, streak.rainbow);
+    return items;
+}
+
+void PuzzleMenu::OpenErrorModal() {
+    const auto leave = [this] {
+        m_Deps.saveDataManager.Clear();
+        menus().ChangeIndex(MenuIndex::CandyStore);
+    };
+    m_Deps.confirm.SetInfo(
+        {ConfirmInfo::Type::Ok, UiText("STR_PUZZLE_LOAD_ERROR"), UiText("STR_PUZZLE_LOAD_ERROR_DESC"), leave, leave});
+    // The dialog that started the stage may still be closing.
+    m_Stage
+        .Spawn([this](Owner&) -> Task<> {
+            co_await WaitUntilUnreserved();
+            modals().Push(ModalIndex::Confirm);
+        })
+        .Forget();
+    m_Deps.transition.End().Forget();
+}
+
+void PuzzleMenu::ReportStage() {
+    ICrashReporter& reporter = m_Deps.crashReporter;
+    reporter.Log(Format("Open PuzzleStage Num : {0}", m_PuzzleData.stageNum));
+    reporter.SetCustomKey("PUZZLE_STAGE_NUM", std::to_string(m_PuzzleData.stageNum));
+    reporter.Log(Format("Open PuzzleStage Id : {0}", m_Deps.playData.stageId()));
+    reporter.SetCustomKey("PUZZLE_STAGE_ID", std::to_string(m_Deps.playData.stageId()));
+}
+
+Task<> PuzzleMenu::AddTimedMoves() {
+    const int before = m_PuzzleData.turnCount;
+    m_PuzzleController.AddTurn(TimedExtraMoves);
+    Save();
+    return m_Presenter.PlayAddTurn(before, TimedExtraMoves);
+}
+
+void PuzzleMenu::PlayMusic() {
+    audio().PlayBGM("BGM_Puzzle").Forget();
+}
+
+void PuzzleMenu::Save() {
+    Log("=======================SAVE=======================");
+    SubItemCount();
+    m_PuzzleController.Save();
+}
+
+void PuzzleMenu::SubItemCount() {
+    const PieceType used = std::exchange(m_State.useItemType, PieceType::Empty);
+    // A tutorial lends its item.
+    if (m_PuzzleData.endTutorial) {
+        IItemStockController& stock = m_Deps.itemStock;
+        if (used == PieceType::Hammer) stock.UseActiveHammer(1);
+        if (used == PieceType::Bow) stock.UseActiveArrow(1);
+        if (used == PieceType::Fireworks) stock.UseActiveHanabi(1);
+        if (used == PieceType::Shuffle) stock.UseActiveShuffle(1);
+    }
+    RefreshSupportItems();
+}
+
+void PuzzleMenu::RefreshSupportItems() {
+    m_Presenter.SetSupportItem({m_Deps.itemStock, m_Deps.playData});
+}
+
+} // namespace Orlep::Puzzle

@@ -1,0 +1,225 @@
+// What follows a settled turn: waiting items, the tutorial, the clear, a forced shuffle or the loss.
+
+#include "game/Screens/Puzzle/Page/PuzzleMenu.h"
+
+#include "game/Data/ITutorialManager.h"
+#include "game/Data/PuzzlePlayData.h"
+#include "game/Player/IGameInformationController.h"
+#include "game/Puzzle/Rules/PuzzleController.h"
+#include "game/Puzzle/Stage/IPuzzleSaveDataManager.h"
+#include "game/Screens/Common/IPuzzleTutorialRepository.h"
+#include "game/Screens/Puzzle/Page/PuzzlePresenter.h"
+#include "game/Screens/Puzzle/PuzzleTutorialChecker.h"
+
+namespace Orlep::Puzzle {
+namespace {
+
+/// From here on the grandmother worries.
+constexpr int FewMoves = 3;
+constexpr auto ShuffleNotice = 2000ms;
+
+PieceType ItemLentBy(TutorialType tutorial) {
+    switch (tutorial) {
+    case TutorialType::Hammer_Puzzle: return PieceType::Hammer;
+    case TutorialType::Arrow_Puzzle: return PieceType::Bow;
+    case TutorialType::Fireworks_Puzzle: return PieceType::Fireworks;
+    case TutorialType::Shuffle_Puzzle: return PieceType::Shuffle;
+    default: return PieceType::Empty;
+    }
+}
+
+} // namespace
+
+void PuzzleMenu::TurnEndCheck() {
+    Log("==============TurnEndCheck==============");
+    ResetHint();
+    m_PuzzleData.ResetTurnTarget();
+    SubItemCount();
+    m_State.grandmaSleepWait = IdleSeconds;
+    const bool shuffleFailed = std::exchange(m_State.shuffleFailed, false);
+    if (m_State.clear || m_State.end) return;
+    if (CheckGenerateItem()) return GenerateItem().Forget();
+
+    InitTutorial();
+    const bool showsTutorial = CheckTutorial();
+    if (CheckClear()) return;
+    if (!m_PuzzleController.CheckEnableAction() && !shuffleFailed) return PlayForceShuffle(m_Stage).Forget();
+    if (CheckFailed()) return;
+    if (!showsTutorial) Save();
+    if (m_PuzzleData.difficultyLevel != DifficultyLevel::Bonus && m_PuzzleData.turnCount <= FewMoves)
+        m_Presenter.PlayGrandmaLessTurn();
+}
+
+/// Items for which there is no room wait for a later turn, and must not hold this one up.
+bool PuzzleMenu::CheckGenerateItem() const {
+    const bool waiting = !m_PuzzleData.reserveUseItemList.empty() || !m_PuzzleData.reserveStreakItemList.empty();
+    return waiting && m_PuzzleController.CheckRoomForItem();
+}
+
+/// The items that the player chose come first. Their turn end brings those of the streak.
+Task<> PuzzleMenu::GenerateItem() {
+    if (m_PuzzleController.PlaceWaitingItems(m_PuzzleData.reserveUseItemList)) {
+        Log("GenerateuseItem");
+        return PlayAddedItems(m_Stage, m_Presenter.PlayAddUseItem());
+    }
+    Log("GenerateStreakItem");
+    m_PuzzleController.PlaceWaitingItems(m_PuzzleData.reserveStreakItemList);
+    return PlayAddedItems(m_Stage, m_Presenter.PlayAddBonusItem());
+}
+
+Task<> PuzzleMenu::PlayAddedItems(TaskGroup&, Task<> show) {
+    m_State.puzzleUpdating = m_State.itemGenerating = true;
+    co_await show;
+    m_State.itemGenerating = false;
+    m_State.reserveUpdate = true;
+}
+
+void PuzzleMenu::InitTutorial() {
+    if (std::exchange(m_State.initedTutorial, true)) return;
+    m_Deps.tutorialChecker.Init();
+    if (m_PuzzleData.endTutorial) return;
+
+    IPuzzleTutorialRepository& repository = m_Deps.tutorialRepository;
+    repository.SetTutorialType(m_Deps.tutorials.CheckTutorial(m_Deps.playData.stageNum(), true));
+    if (m_Deps.playData.isBonus() && !m_Deps.tutorials.IsCompleted(TutorialType::Coin)) {
+        m_Deps.tutorials.OpenCoinTutorial();
+        repository.SetTutorialType(TutorialType::Coin);
+    }
+    m_PuzzleData.endTutorial = repository.tutorialType() == TutorialType::Empty;
+    AddTutorialSupportItem();
+    m_PuzzleData.reserveGeneratePieceList = m_Deps.tutorialChecker.GetReserveGeneratePieceList();
+    m_Presenter.ViewTutorial(m_Deps.tutorialChecker.Get());
+}
+
+void PuzzleMenu::AddTutorialSupportItem() {
+    SupportItemListData items(m_Deps.itemStock, m_Deps.playData);
+    items.AddTutorial(ItemLentBy(m_Deps.tutorialRepository.tutorialType()));
+    m_Presenter.SetSupportItem(items);
+}
+
+/// Shows the current step, if any; true while one is showing.
+bool PuzzleMenu::CheckTutorial() {
+    if (m_PuzzleData.endTutorial) return false;
+    if (m_State.tutorial) return true;
+    const PuzzleTutorialStep* step = m_Deps.tutorialChecker.Get();
+    if (!step) {
+        m_PuzzleData.endTutorial = true;
+        return false;
+    }
+    m_State.tutorial = true;
+    if (step->openModal)
+        modals().Push(ModalIndex::TutorialModalBase);
+    else
+        m_Presenter.ViewTutorial(step);
+    return true;
+}
+
+void PuzzleMenu::AdvanceTutorial() {
+    if (!m_Deps.tutorialChecker.CheckTutorialNow()) return;
+    m_State.tutorial = false;
+    m_Deps.tutorialChecker.AddStep();
+}
+
+void PuzzleMenu::EndTutorial() {
+    m_PuzzleData.endTutorial = true;
+    // A stage that is over must not be resumed.
+    if (!m_State.clear && !m_State.end) Save();
+}
+
+bool PuzzleMenu::CheckClear() {
+    if (!m_PuzzleController.CheckClear()) return false;
+    modals().CloseAll();
+    m_Presenter.PlayGrandmaClear();
+    m_State.clear = true;
+    m_PuzzleData.SetClear();
+    UpdatePuzzleClear(m_Stage).Forget();
+
+    ITutorialManager& tutorials = m_Deps.tutorials;
+    tutorials.CompleteTutorial(tutorials.GetTutorialType(m_PuzzleData.stageNum, true));
+    if (m_Deps.playData.isBonus() && !tutorials.IsCompleted(TutorialType::Coin))
+        tutorials.CompleteTutorial(TutorialType::Coin);
+    return true;
+}
+
+Task<> PuzzleMenu::UpdatePuzzleClear(TaskGroup& stage) {
+    if (co_await PlayClearItems(stage, m_ClearEffectCancellation.Restart()).SuppressCancellation()) {
+        // Skipped: the rest is played unseen, for its coins.
+        for (; m_PuzzleController.ResolveAllItem(); ++m_PuzzleData.afterClearGenerateCount) {
+            m_PuzzleController.SettleWithoutView();
+            co_await stage.NextFrame();
+        }
+    }
+    co_await stage.WaitWhile([this] { return m_Presenter.CheckPlayingTargetEffect(); });
+
+    m_Presenter.SetCoinLast(m_PuzzleData.coinCount);
+    m_Deps.playData.SetRewardTmp(RewardData{m_PuzzleData.coinCount, 0});
+    SubItemCount();
+    m_Deps.saveDataManager.Clear();
+    Log(isCurrent() ? "クリアモーダルオープン" : "UpdatePuzzleClear(): Puzzle is not active.");
+    co_await ChangeModal(stage, ModalIndex::PuzzleClear);
+}
+
+/// Turns the moves left into items, and sets all items off until none is left.
+Task<> PuzzleMenu::PlayClearItems(TaskGroup& stage, CancellationToken skip) {
+    co_await m_Presenter.ViewClear();
+    co_await m_Presenter.GenerateClearItem(m_PuzzleController.GenerateClearItem(), skip);
+    skip.ThrowIfCancelled();
+    for (; m_PuzzleController.ResolveAllItem(); ++m_PuzzleData.afterClearGenerateCount) {
+        const int pass = BeginPass();
+        co_await Show(stage);
+        co_await Fall(stage);
+        Settle(stage, pass).Forget();
+        co_await stage.WaitWhile([this] { return m_State.puzzleUpdating; }, skip);
+    }
+}
+
+void PuzzleMenu::SkipClearEffect() {
+    m_State.stopUpdate = true;
+    m_ClearEffectCancellation.Cancel();
+}
+
+Task<> PuzzleMenu::PlayForceShuffle(TaskGroup& stage) {
+    m_State.puzzleUpdating = m_State.shuffling = true;
+    m_Deps.information.PlayCommonText("STR_INFORMATION_015", 0);
+    co_await stage.Delay(ShuffleNotice);
+    co_await ShuffleBoard(stage);
+}
+
+/// If the shuffle leaves no move either, an item provides one.
+Task<> PuzzleMenu::ShuffleBoard(TaskGroup& stage) {
+    m_PuzzleController.Shuffle();
+    co_await m_Presenter.PlayShuffle();
+    m_Presenter.UseSupportItem();
+    ResetHint();
+    if (!m_PuzzleController.CheckEnableAction()) {
+        m_State.shuffleFailed = !m_PuzzleController.CreateRandomBonusItem();
+        co_await PlayAddedItems(stage, m_Presenter.PlayAddUseItem());
+    }
+    m_State.shuffling = false;
+    m_State.reserveUpdate = true;
+}
+
+bool PuzzleMenu::CheckFailed() {
+    if (m_PuzzleData.difficultyLevel == DifficultyLevel::Bonus || m_PuzzleData.turnCount >= 1) return false;
+    modals().CloseAll();
+    m_Presenter.PlayGrandmaFailed();
+    m_Presenter.PlayFailed();
+    m_State.end = true;
+    return true;
+}
+
+/// The options can be opened to the very end, and a change would be dropped while they are opening.
+Task<> PuzzleMenu::ChangeModal(TaskGroup&, ModalIndex index) {
+    co_await WaitUntilUnreserved();
+    if (isCurrent()) modals().Change(index);
+}
+
+void PuzzleMenu::Continue(const ContinueData& continueData) {
+    m_State.end = m_State.clear = false;
+    PlayMusic();
+    m_PuzzleController.Continue(continueData);
+    m_Presenter.SetTurn();
+    PlayAddedItems(m_Stage, m_Presenter.PlayAddUseItem()).Forget();
+}
+
+} // namespace Orlep::Puzzle

@@ -1,0 +1,239 @@
+#include "game/Screens/Puzzle/Page/PuzzlePresenter.h"
+
+#include "framework/Common/ILogger.h"
+#include "framework/Common/IViewLoader.h"
+#include "game/Puzzle/Board/Describe.h"
+#include "game/Puzzle/Pieces/PieceFactory.h"
+#include "game/Puzzle/Rules/PuzzleController.h"
+#include "game/Screens/Puzzle/Board/PuzzleGameView.h"
+#include "game/Screens/Puzzle/Effects/TargetEffectView.h"
+#include "game/Screens/Puzzle/Hud/PuzzleFailedDirection.h"
+#include "game/Screens/Puzzle/Hud/PuzzleUIView.h"
+#include "game/Screens/Puzzle/PuzzleTutorialStep.h"
+
+namespace Orlep::Puzzle {
+namespace {
+
+constexpr auto CoinInterval = 100ms;
+
+} // namespace
+
+PuzzlePresenter::PuzzlePresenter(Deps deps)
+    : Owner(deps.loop), m_Deps(deps), m_PuzzleData(deps.controller.GetPuzzleData()) {
+    const PuzzleEvents& events = deps.events;
+    Listen(events.onAddCoin, [this](Vec2 position, int count) { return SpreadCoins(m_Stage, position, count); });
+    Listen(events.onSubTurn, [this](int turns) { m_UIView->SetTurn(turns); });
+    Listen(events.onEraseUnseen, [this](PieceType type) { m_UIView->targetView().SubTargetCount(type); });
+    Listen(events.onUseSupportItem, [this](PieceType type, PiecePosition cell) {
+        m_Deps.logger.Log(Describe("OnUseSupportItem : {0} {1}", type, cell));
+    });
+}
+
+Task<> PuzzlePresenter::Open() {
+    if (!m_UIView) CreateHud();
+    m_InFlight.clear();
+    m_GameView = m_Deps.loader.Create<PuzzleGameView>("PuzzleGameView", SceneSlotIndex::Empty);
+    m_GameView->Set();
+    m_UIView->Set(m_PuzzleData);
+    return m_UIView->Open();
+}
+
+Task<> PuzzlePresenter::Close() {
+    m_Stage.Clear();
+    if (m_UIView) co_await m_UIView->Close();
+    if (m_GameView) m_GameView->Dispose();
+}
+
+void PuzzlePresenter::CreateHud() {
+    const PuzzleEvents& events = m_Deps.events;
+    m_UIView = m_Deps.loader.Create<PuzzleUIView>("PuzzleUIView", SceneSlotIndex::StandardCanvas);
+    Listen(m_UIView->changeModalIndex(), [&events](ModalIndex index) { events.changeModalIndex.Publish(index); });
+
+    SupportItemView& bar = m_UIView->supportItemView();
+    Listen(bar.onSelect(), [this, &events](PieceType type) {
+        m_GameView->EraseTutorialView();
+        events.onSelectSupportItem.Publish(type);
+    });
+    Listen(bar.onCancel(), [this, &events](PieceType type) {
+        m_GameView->CancelSupportItem();
+        events.onCancelSupportItem.Publish(type);
+    });
+    Listen(bar.onBuy(), [&events](PieceType type) { events.onBuySupportItem.Publish(type); });
+
+    m_FailedView = m_Deps.loader.Create<PuzzleFailedView>("PuzzleFailedDirection", SceneSlotIndex::ModalArea);
+    Listen(m_FailedView->onEnd(), [&events] { events.onFailedEnd.Publish(); });
+}
+
+Task<> PuzzlePresenter::UpdateControl() {
+    SetTurn();
+    m_UIView->SetBonusCoin(m_PuzzleData.coinCount);
+    return m_GameView->UpdateControlPieceData();
+}
+
+Task<> PuzzlePresenter::Update() {
+    // After the clear it is the board that counts the moves down.
+    if (!m_PuzzleData.clear()) SetTurn();
+    return m_GameView->UpdatePieceData();
+}
+
+Task<> PuzzlePresenter::UpdateAfterRainbow() {
+    return m_GameView->UpdatePieceDataAfterRainbow();
+}
+
+void PuzzlePresenter::StopReserveRainbow() {
+    m_GameView->StopReserveRainbow();
+}
+
+void PuzzlePresenter::SetMissileTarget(const MissileData& missileData, PiecePtr target) {
+    m_GameView->SetMissileTarget(missileData, std::move(target));
+}
+
+void PuzzlePresenter::SetMissileTargetPosition(const MissileData& missileData, PiecePosition position) {
+    m_GameView->SetMissileTargetPosition(missileData, position);
+}
+
+void PuzzlePresenter::DropMissile(const MissileData& missileData) {
+    m_GameView->DropMissile(missileData);
+}
+
+void PuzzlePresenter::SetSupportItem(const SupportItemListData& stock) {
+    if (m_UIView) m_UIView->supportItemView().Set(stock);
+}
+
+void PuzzlePresenter::SelectSupportItem(PieceType type) {
+    m_GameView->PrepareSupportItem(type);
+    m_UIView->supportItemView().Select(type);
+}
+
+void PuzzlePresenter::UseSupportItem() {
+    m_GameView->UseSupportItem();
+    m_UIView->supportItemView().Reset();
+}
+
+Task<> PuzzlePresenter::PlayShuffleAnimation() {
+    return m_GameView->PlayShuffleAnimation();
+}
+
+Task<> PuzzlePresenter::PlayShuffle() {
+    return m_GameView->Shuffle();
+}
+
+Task<> PuzzlePresenter::PlayAddUseItem() {
+    return m_GameView->PlayAddUseItem();
+}
+
+Task<> PuzzlePresenter::PlayAddBonusItem() {
+    return m_GameView->PlayAddBonusItem();
+}
+
+void PuzzlePresenter::ViewTutorial(const PuzzleTutorialStep* step) {
+    if (!step) return;
+    switch (step->uiPosition) {
+    case UIPosition::Empty: return m_GameView->ViewTutorial(*step);
+    case UIPosition::Target: return m_GameView->ViewTutorial(*step, m_UIView->GetTargetWindowPosition());
+    default: return m_GameView->ViewTutorial(*step, m_UIView->supportItemView().GetItemPosition(step->uiPosition));
+    }
+}
+
+Task<> PuzzlePresenter::AddCoin(Vec2 position, int count) {
+    return FlyCoin(m_Stage, position, count);
+}
+
+Task<> PuzzlePresenter::FlyCoin(TaskGroup&, Vec2 position, int count) {
+    co_await m_GameView->targetEffectView().Play(PieceType::BonusCoin, position, m_UIView->GetBonusCoinPosition());
+    m_UIView->AddBonusCoin(count);
+}
+
+Task<> PuzzlePresenter::SpreadCoins(TaskGroup& stage, Vec2 position, int count) {
+    for (int coin = 0; coin < count && m_GameView; ++coin) {
+        AddCoin(position, 1).Forget();
+        co_await stage.Delay(CoinInterval);
+    }
+}
+
+Task<> PuzzlePresenter::SubTarget(PiecePtr piece, Vec2 position) {
+    const PieceType type = piece->eraseType();
+    const PuzzleUITargetView& targets = m_UIView->targetView();
+    const std::optional<Vec2> goal = targets.GetTargetPosition(type);
+    if (!goal) return {};
+    // A post can be hit for ever, but no more letters fly than are still asked for.
+    if (type == PieceType::Post && targets.GetTargetCount(type) <= m_InFlight[type]) return {};
+    return FlyTarget(m_Stage, std::move(piece), position, *goal);
+}
+
+Task<> PuzzlePresenter::FlyTarget(TaskGroup&, PiecePtr piece, Vec2 position, Vec2 goal) {
+    const PieceType type = piece->eraseType();
+    ++m_InFlight[type];
+    co_await m_GameView->targetEffectView().Play(*piece, position, goal);
+    --m_InFlight[type];
+    m_UIView->targetView().SubTargetCount(type);
+}
+
+void PuzzlePresenter::SetTarget(const StageTarget& target) {
+    const PieceType type = target.pieceType;
+    const int yetToFly = m_GameView->CountAwaitingErasure(type, PieceFactory::GetClassType(type).layer);
+    m_UIView->targetView().SetTarget(target, yetToFly + m_InFlight[type]);
+}
+
+bool PuzzlePresenter::CheckPlayingTargetEffect() const {
+    return m_GameView && m_GameView->targetEffectView().CheckPlaying();
+}
+
+void PuzzlePresenter::SetCoinLast(int count) {
+    m_UIView->SetBonusCoinLast(count);
+}
+
+void PuzzlePresenter::SetTurn() {
+    m_UIView->SetTurn(m_PuzzleData.turnCount);
+}
+
+Task<> PuzzlePresenter::PlayAddTurn(int baseCount, int addCount) {
+    return m_UIView->PlayAddTurn(baseCount, addCount);
+}
+
+Task<> PuzzlePresenter::ViewClear() {
+    m_UIView->ActiveBonusCoin(m_PuzzleData);
+    return m_GameView->ViewClear();
+}
+
+Task<> PuzzlePresenter::GenerateClearItem(std::vector<PiecePtr> items, CancellationToken token) {
+    return m_GameView->GenerateClearItem(std::move(items), m_UIView->GetTurnCountPosition(), std::move(token));
+}
+
+void PuzzlePresenter::PlayFailed() {
+    m_FailedView->Play();
+}
+
+void PuzzlePresenter::PlayGrandmaIdle() {
+    m_UIView->grandmaView().PlayIdle();
+}
+
+void PuzzlePresenter::PlayGrandmaIdleManyTurn() {
+    m_UIView->grandmaView().PlayIdleManyTurn();
+}
+
+void PuzzlePresenter::PlayGrandmaGetTarget() {
+    m_UIView->grandmaView().PlayGetTarget();
+}
+
+void PuzzlePresenter::PlayGrandmaLessTurn() {
+    m_UIView->grandmaView().PlayLessTurn();
+}
+
+void PuzzlePresenter::PlayGrandmaClear() {
+    m_UIView->grandmaView().PlayClear();
+}
+
+void PuzzlePresenter::PlayGrandmaFailed() {
+    m_UIView->grandmaView().PlayFailed();
+}
+
+void PuzzlePresenter::PlayGrandmaLongThing() {
+    m_UIView->grandmaView().PlayLongThing();
+}
+
+void PuzzlePresenter::PlayGrandmaWakeUp() {
+    m_UIView->grandmaView().PlayWakeUp();
+}
+
+} // namespace Orlep::Puzzle

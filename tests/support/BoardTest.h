@@ -1,0 +1,43 @@
+#pragma once
+
+#include "game/Data/SupportItemId.h"
+#include "game/Puzzle/Board/PuzzleData.h"
+#include "tests/support/GameTest.h"
+#include "tests/support/TextBoard.h"
+
+namespace Orlep::Puzzle {
+
+/// A test that plays a stage of its own on the real puzzle page:
+///
+///     OpenStage(StageFromText({"1 2 1",
+///                              "3 1 4"}, {{PieceType::Piece01, 3}}));
+///     DragCell({1, 0}, BoardStep::Up);
+///     WaitFor(ModalIndex::PuzzleClear);
+class BoardTest : public GameTest {
+protected:
+    /// It has no tutorial.
+    static constexpr int FixtureStageNum = 999;
+
+    BoardTest() { options().scene = "Game"; }
+
+    /// Goes to the puzzle page as the start dialog would, and waits until the player may move.
+    void OpenStage(const StageData& stage, std::vector<SupportItemId> startItems = {}, int stageNum = FixtureStageNum);
+    /// Only asks for the page, with whatever the play data, the repository and the suspend file hold.
+    void GoToPuzzle();
+    void LeavePuzzle();
+
+    PuzzleData& puzzle();
+    IPiece& PieceAt(PiecePosition cell) { return puzzle().pieceList.PieceAt(cell); }
+    /// For the driver's input.
+    Engine::Vec2 PointOfCell(PiecePosition cell);
+    void DragCell(PiecePosition cell, PiecePosition step) { Drag(PointOfCell(cell), PointOfCell(cell + step)); }
+    void TapCell(PiecePosition cell) { Tap(PointOfCell(cell)); }
+    /// Drags or taps as the hint says.
+    void PlayHint(const HintData& hint);
+
+    bool CanMove();
+    /// Until the player may move again, or the stage is won or lost.
+    void WaitForTurnEnd();
+};
+
+} // namespace Orlep::Puzzle
