@@ -10,6 +10,7 @@
 #include "game/Screens/Puzzle/RegisterPuzzle.h"
 #include "game/Screens/Settings/RegisterSettings.h"
 #include "game/Screens/Shop/Rewards/RegisterRewards.h"
+#include "game/Screens/Story/RegisterStory.h"
 
 namespace Orlep {
 
@@ -22,6 +23,7 @@ void GameLifetimeScope::Configure(Container& scope) {
     RegisterAccount(scope);
     RegisterRewards(scope);
     RegisterSave(scope);
+    RegisterStory(scope);
     RegisterCandyStore(scope);
     RegisterPuzzle(scope);
     scope.Add<Puzzle::PuzzleSaveDataManager, Puzzle::IPuzzleSaveDataManager>();

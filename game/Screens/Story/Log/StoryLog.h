@@ -1,0 +1,26 @@
+#pragma once
+
+#include "game/Screens/Common/ModalBase.h"
+#include "game/Screens/Story/Log/StoryLogPresenter.h"
+
+namespace Orlep {
+
+/// Lists the episode's lines up to the one on the screen.
+class StoryLog final : public ModalBase {
+public:
+    StoryLog(const ScreenContext& context, IStoryLogPresenter& presenter, IStoryRepository& repository)
+        : ModalBase(context, ModalIndex::StoryLog, presenter), m_Presenter(presenter), m_Repository(repository) {
+        Listen(Merge(presenter.onClose(), onBack()), [this] { Dismiss(); });
+    }
+
+    Task<> Begin() override {
+        m_Presenter.Set(m_Repository.CreateLog());
+        return m_Presenter.Open();
+    }
+
+private:
+    IStoryLogPresenter& m_Presenter;
+    IStoryRepository& m_Repository;
+};
+
+} // namespace Orlep

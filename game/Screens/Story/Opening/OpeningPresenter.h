@@ -1,0 +1,19 @@
+#pragma once
+
+#include "game/Screens/Story/StoryPage.h"
+
+namespace Orlep {
+
+using OpeningView = StoryPageView;
+
+class IOpeningPresenter : public IPresenter {
+public:
+    virtual Stream<> onClose() = 0;
+};
+
+class OpeningPresenter final : public StoryPagePresenter<OpeningView, IOpeningPresenter> {
+public:
+    OpeningPresenter(FrameLoop& loop, IViewLoader& loader) : StoryPagePresenter(loop, loader, "Opening") {}
+};
+
+} // namespace Orlep
