@@ -22,6 +22,7 @@ void GameLifetimeScope::Configure(Container& scope) {
     RegisterPurchases(scope);
     RegisterAccount(scope);
     RegisterRewards(scope);
+    scope.Add<Puzzle::PuzzleSaveDataManager, Puzzle::IPuzzleSaveDataManager>();
     RegisterSave(scope);
     RegisterStory(scope);
     RegisterCandyStore(scope);

@@ -1,12 +1,49 @@
 #pragma once
 
+#include "framework/Audio/IAudioRepository.h"
+#include "framework/Common/IApplicationBackgroundObserver.h"
 #include "game/Scenes/SceneBase.h"
+
+namespace Engine {
+class IApplication;
+class IClock;
+} // namespace Engine
 
 namespace Orlep {
 
+class ILocalizeController;
+class ILocalPushNotification;
+class ILotteryDataManager;
+class ISaveDataManager;
+class IServerController;
+class TitleExit;
+
+/// Loads the save, logs in and opens the store. It saves whenever the player may not come back, and reminds them to.
 class GameScene final : public SceneBase {
 public:
-    explicit GameScene(const SceneContext& context) : SceneBase(context, "GameScene") {}
+    struct Deps {
+        const SceneContext& context;
+        const IClock& clock;
+        IApplication& application;
+        IAudioRepository& sounds;
+        const IApplicationBackgroundObserver& background;
+        ILocalPushNotification& notifications;
+        ILocalizeController& localize;
+        ISaveDataManager& save;
+        IServerController& server;
+        ILotteryDataManager& lottery;
+        TitleExit& titleExit;
+    };
+    explicit GameScene(Deps deps);
+
+private:
+    Task<> Init() override;
+    /// False if the account has moved to another device. Any other failure leaves the player playing offline.
+    Task<bool> Login();
+    void OnEnterBackground();
+    void OnEnterForeground();
+
+    Deps m_Deps;
 };
 
 } // namespace Orlep

@@ -5,6 +5,7 @@
 #include "engine/Core/Json.h"
 #include "engine/Scene/World.h"
 #include "tools/Drive/Driver.h"
+#include "tools/Drive/StoreProgress.h"
 
 #include <cctype>
 
@@ -65,6 +66,12 @@ void SetFault(Call& call) {
     call.driver.faults().Set(found->fault, call.words.size() > 1 ? std::optional(call.Count(1)) : std::nullopt);
 }
 
+void EnterStore(Call& call) {
+    constexpr int Coins = 5000;
+    constexpr int StoryPoints = 500;
+    call.driver.EnterStore({.stageNum = call.Count(0), .coins = Coins, .storyPoints = StoryPoints});
+}
+
 void PrintState(Call& call) {
     World& world = call.driver.world();
     const Json live = Json::Object({{"nodes", world.nodeCount()},
@@ -103,6 +110,7 @@ constexpr Command AllCommands[] = {
     {"clock +SECONDS", "move the wall clock", [](Call& call) { call.driver.JumpClock(FromSeconds(call.Number(0))); }},
     {"monkey N", "seeded random inputs", [](Call& call) { call.driver.Monkey(call.Count(0)); }},
     {"open N", "push a dialog", [](Call& call) { call.driver.Open(static_cast<ModalIndex>(call.Count(0))); }},
+    {"store STAGE", "start a new save in the store, with no tutorial due and plenty to spend", EnterStore},
     {"background", "", [](Call& call) { call.driver.Background(); }},
     {"foreground", "", [](Call& call) { call.driver.Foreground(); }},
     {"offline", "", [](Call& call) { call.driver.SetOnline(false); }},

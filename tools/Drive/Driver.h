@@ -15,6 +15,8 @@ class Random;
 
 namespace Orlep {
 
+struct StoreProgress;
+
 /// A command could not be carried out. The message says why, and what could have been touched instead.
 class DriveError : public std::runtime_error {
 public:
@@ -56,6 +58,11 @@ public:
 
     /// Pushes a dialog without the taps that lead to it, and waits until it is open.
     void Open(ModalIndex modal);
+
+    /// Replaces the save by that of a new account with this progress, and starts the game scene on it.
+    void StartWithSave(const StoreProgress& progress);
+    /// The same, and waits until the store has opened.
+    void EnterStore(const StoreProgress& progress);
 
     /// Seeded random inputs. Fails when nothing can be touched for a long time.
     void Monkey(int inputs);

@@ -1,0 +1,106 @@
+#include "game/Screens/CandyStore/Page/ProcessLogGate.h"
+
+#include "game/Player/IStaminaController.h"
+#include "game/Save/ISaveDataManager.h"
+#include "game/Screens/CandyStore/TitleExit.h"
+#include "game/Screens/Common/IMaskControllers.h"
+#include "game/Screens/Common/IMigrationMessage.h"
+#include "game/Server/ApiUtility.h"
+#include "game/Server/ILogDataManager.h"
+
+namespace Orlep {
+namespace {
+
+/// Marks the store as the opener of the message dialog.
+constexpr ScreenIndex FromStore = ModalIndex::Empty;
+
+struct MessageKeys {
+    std::string_view title;
+    std::string_view message;
+};
+
+MessageKeys KeysOf(ProcessLogResultCode resultCode) {
+    using enum ProcessLogResultCode;
+    switch (resultCode) {
+    case InvalidOperation: return {"STR_LOG_ERROR_CHEAT_TITLE", "STR_LOG_ERROR_CHEAT_DESC"};
+    case InvalidTime: return {"STR_LOG_ERROR_TIME_TITLE", "STR_LOG_ERROR_TIME_DESC"};
+    case InvalidOpAndTime: return {"STR_LOG_ERROR_DOUBLE_TITLE", "STR_LOG_ERROR_DOUBLE_DESC"};
+    default: return {};
+    }
+}
+
+} // namespace
+
+ProcessLogGate::ProcessLogGate(Deps deps) : ScreenBase(deps.context), m_Deps(deps) {
+    Listen(deps.server.onFinishProcessLog(), [this](const ProcessLogApi::Result& upload) {
+        m_ProcessLogResult = upload;
+        return WaitProcessLog();
+    });
+    Listen(deps.message.onClose(), [this](ScreenIndex fromIndex) {
+        if (fromIndex == FromStore) m_Deps.titleExit.MoveScene().Forget();
+    });
+}
+
+void ProcessLogGate::Reset() {
+    m_IsBusyServer = false;
+    m_ProcessedLog = false;
+    m_ProcessLogResult.reset();
+}
+
+void ProcessLogGate::StartUploadIfDue() {
+    if (!m_Deps.server.CanProcessLog()) return;
+    m_IsBusyServer = true;
+    m_Deps.server.ProcessLog().Forget();
+}
+
+Task<bool> ProcessLogGate::WaitProcessLog() {
+    if (m_ProcessedLog || !m_IsBusyServer) co_return true;
+    m_ProcessedLog = true;
+    if (!m_ProcessLogResult) {
+        m_Deps.networkMask.On();
+        co_await WaitUntil([this] { return m_ProcessLogResult.has_value(); });
+        m_Deps.networkMask.Off();
+    }
+    co_return TakeVerdict(*m_ProcessLogResult);
+}
+
+bool ProcessLogGate::TakeVerdict(const ProcessLogApi::Result& upload) {
+    // A failed upload never holds the player back.
+    if (!upload.isOk()) {
+        Log("ProcessLog errorCode: " + ToString(upload.errorCode));
+        if (upload.error) Log("  error: " + upload.error->message);
+        return true;
+    }
+    if (!upload.result || upload.result->resultCode == ProcessLogResultCode::OK) return true;
+
+    if (upload.result->resultCode == ProcessLogResultCode::InvalidTime)
+        StopHeartRecovery(*upload.result);
+    else
+        AdoptServerCopy(*upload.result);
+    return false;
+}
+
+void ProcessLogGate::StopHeartRecovery(const ProcessLogResponse& verdict) {
+    if (!verdict.userData || verdict.userData->staminaUnrecoverLimit.value_or("").empty()) return;
+    m_Deps.stamina.SetUnrecoverTime(ApiUtility::ToClientDateTime(m_Deps.clock, verdict.userData->staminaUnrecoverLimit));
+    // The title follows, and the next visit starts from the save.
+    m_Deps.save.Save();
+    CallErrorModal(verdict.resultCode).Forget();
+}
+
+void ProcessLogGate::AdoptServerCopy(const ProcessLogResponse& verdict) {
+    CallErrorModal(verdict.resultCode).Forget();
+    m_Deps.actionLog.Clear();
+    m_Deps.save.SetServerSaveData(verdict.userData);
+    m_Deps.save.Save();
+}
+
+Task<> ProcessLogGate::CallErrorModal(ProcessLogResultCode resultCode) {
+    // The push must not be dropped: the player would play on unwarned, and none of it would be saved.
+    co_await WaitUntilUnreserved();
+    const MessageKeys keys = KeysOf(resultCode);
+    m_Deps.messageRepository.SetText(UiText(keys.title), UiText(keys.message), FromStore);
+    modals().Push(ModalIndex::MigrationMessage);
+}
+
+} // namespace Orlep

@@ -1,0 +1,233 @@
+#include "engine/Scene/Animator.h"
+#include "framework/Audio/IAudioPlayer.h"
+#include "framework/Common/IModalStateChanger.h"
+#include "game/Data/ITutorialManager.h"
+#include "game/Data/PuzzlePlayData.h"
+#include "game/Economy/ILotteryDataManager.h"
+#include "game/Player/IFacilityManager.h"
+#include "game/Player/IGameInformationController.h"
+#include "game/Player/ISeasonManager.h"
+#include "game/Player/ITaskController.h"
+#include "game/Screens/CandyStore/Fever/FeverController.h"
+#include "game/Screens/CandyStore/Information/GameInformationObjectManager.h"
+#include "game/Screens/CandyStore/Page/CandyStoreGame.h"
+#include "game/Screens/Common/IRewardChecker.h"
+#include "tests/game/Screens/CandyStore/CandyStoreTest.h"
+
+namespace Orlep {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+
+class StorePageTest : public CandyStoreTest {
+protected:
+    /// Leaves the page and comes back, as if the stage had been cleared for that reward.
+    void ReturnWith(RewardData reward, int nextStage) {
+        CandyStoreGame& page = Get<CandyStoreGame>();
+        const Task<> closing = page.Close();
+        WaitUntil([&] { return closing.isDone(); });
+
+        Get<PuzzlePlayData>().SetPlayData(nextStage - 1, nextStage - 1, {}, false, false);
+        Get<PuzzlePlayData>().SetReward(reward);
+        Get<IPlayerDataController>().SetEnableAutoUpdate(false);
+        player().stageNum = nextStage;
+        player().freeCoin += reward.coin;
+        player().storyPoint += reward.storyPoint;
+        page.Begin().Forget();
+    }
+
+    const std::vector<FacilityId>& facilities() { return Get<IFacilityManager>().facilityIdList(); }
+};
+
+TEST_F(StorePageTest, TheBarsShowTheWalletTheHeartsAndTheStage) {
+    EnterStore({.stageNum = 12, .coins = 1'234'567, .storyPoints = 12'345, .hearts = 3});
+    EXPECT_EQ(TextOf("CoinCounter"), "999999");
+    EXPECT_EQ(TextOf("SpCounter"), "9999");
+    EXPECT_EQ(TextOf("StaminaTime"), "Full");
+    EXPECT_EQ(TextOf("StageNumber"), "12");
+    Do("audit");
+
+    EnterStore({.stageNum = 1001, .hearts = 0, .edit = [](SaveData& save) { save.playerData.consecutiveWins = 12'000; }});
+    EXPECT_THAT(TextOf("StaminaTime"), testing::StartsWith("1:29:"));
+    EXPECT_EQ(TextOf("StreakCount"), "9999");
+    EXPECT_FALSE(CanTouch("PuzzleButton")) << "the challenges open with the ending";
+    Do("audit");
+}
+
+TEST_F(StorePageTest, ARewardFliesInAsSharesThatAddUp) {
+    EnterStore({.stageNum = 3});
+    SetOnline(false);
+    ReturnWith({.coin = 100, .storyPoint = 10}, 4);
+    WaitUntil([&] { return IsShown("SpView"); });
+    PassSeconds(0.45);
+    EXPECT_EQ(flyingCount(), 34 + 4);
+
+    EXPECT_THAT(WatchCounter("SpCounter", 4), ElementsAre("0", "3", "6", "9", "10"));
+    EXPECT_EQ(TextOf("CoinCounter"), "100");
+    EXPECT_TRUE(Get<IPlayerDataController>().enableAutoUpdate());
+}
+
+TEST_F(StorePageTest, TheCountersFollowAgainAfterAnEmptyReward) {
+    EnterStore({.stageNum = 3});
+    ReturnWith({}, 4);
+    PassSeconds(2);
+    player().freeCoin = 55;
+    Frames(2);
+    EXPECT_EQ(TextOf("CoinCounter"), "55");
+}
+
+TEST_F(StorePageTest, LeavingThePageMidFlightStillCreditsThePayment) {
+    UseCustomersWorth(9);
+    EnterStore({.edit = Waiting(1)});
+    TapCustomer();
+    Frames(15);
+    Get<CandyStoreGame>().Close().Forget();
+    Frames(5);
+    EXPECT_EQ(flyingCount(), 0);
+    EXPECT_EQ(player().freeCoin, 9);
+}
+
+TEST_F(StorePageTest, AnOfferThatMeetsATutorialStaysDueAndTheSequenceEnds) {
+    EnterStore({.stageNum = 6, .tutorials = StoreProgress::Tutorials::DueFromThisStage});
+    const auto isOfferDue = [&] { return Get<ILotteryDataManager>().IsViewBargain(clock().Now()); };
+    ASSERT_TRUE(isOfferDue());
+    ReturnWith({.coin = 10}, 7);
+    Get<IGameInformationController>().QueueCommonText("STR_INFORMATION_012", 0);
+
+    WaitUntil([&] { return flyingCount() > 0; });
+    Tap("SettingButton");
+    WaitFor(ModalIndex::TutorialModalBase);
+    WaitForAnnouncement("barrier");
+    EXPECT_THAT(state().modals, ElementsAre(ModalIndex::TutorialModalBase));
+    EXPECT_TRUE(isOfferDue());
+    EXPECT_TRUE(Get<ITutorialManager>().IsCompleted(TutorialType::Hammer_Candy));
+}
+
+TEST_F(StorePageTest, ADueOfferOpensOnceOnTheReturnAndAgainFromItsBanner) {
+    EnterStore({.stageNum = 3});
+    EXPECT_THAT(state().modals, testing::IsEmpty());
+    ReturnWith({}, 4);
+    WaitFor(ModalIndex::ShopReturn);
+    EXPECT_FALSE(Get<ILotteryDataManager>().IsViewBargain(clock().Now()));
+    Back();
+    Tap("BargainButton");
+    WaitFor(ModalIndex::ShopReturn);
+}
+
+TEST_F(StorePageTest, TheFirstStageIsPointedOutAndNothingElseAnswers) {
+    EnterStore({.tutorials = StoreProgress::Tutorials::DueFromThisStage});
+    Back();
+    PassSeconds(1);
+    EXPECT_THAT(state().touchable, ElementsAre("TutorialButton"));
+    Tap("TutorialButton");
+    WaitFor(ModalIndex::PuzzleStart);
+    EXPECT_FALSE(IsShown("TutorialButton"));
+}
+
+TEST_F(StorePageTest, AFacilityAppearsOnItsSideAndASaveMeanwhileKeepsIt) {
+    EnterStore({});
+    Open(ModalIndex::Offline);
+    Get<ITaskController>().EnableFacility(FacilityId::N);
+    Frames(2);
+    EXPECT_THAT(state().touchable, testing::IsEmpty());
+    Do("background\nforeground");
+    EXPECT_THAT(SavedGame().facilityIdList, Contains(FacilityId::N));
+
+    Wait("EnterButton");
+    WaitForAnnouncement("Something new");
+    EXPECT_TRUE(IsShown("Facility_N"));
+    EXPECT_FALSE(IsShown("Facility_NOff"));
+    EXPECT_EQ(std::ranges::count(facilities(), FacilityId::N), 1);
+}
+
+TEST_F(StorePageTest, EveryFacilityHasAViewAndOneWithoutIsSkipped) {
+    EnterStore({.hasEveryFacility = true});
+    EXPECT_FALSE(HasLogged("存在しない設備"));
+    for (const auto& row : Get<MasterTable<StockOrderMasterData>>()) EXPECT_TRUE(IsShown("Stock_" + NameOf(row.stockId)));
+
+    Get<IFacilityManager>().AddFacility(FacilityId{77});
+    EXPECT_TRUE(HasLogged("77:存在しない設備"));
+    EXPECT_THAT(facilities(), testing::Not(Contains(FacilityId{77})));
+}
+
+TEST_F(StorePageTest, TheSceneryAndTheMusicFollowTheSeason) {
+    EnterStore({.season = Season::Fall});
+    EXPECT_EQ(Get<IAudioPlayer>().lastBgmName(), "BGM_CandyFall");
+    Get<ISeasonManager>().ForceChangeSeason(Season::Winter, 0);
+    Frames(2);
+    Get<ICandyStoreGameMenu>().ForceChangeSeason().Forget();
+    PassSeconds(2);
+    EXPECT_EQ(Get<IAudioPlayer>().lastBgmName(), "BGM_CandyWinter");
+    EXPECT_TRUE(IsShown("Winter"));
+    EXPECT_FALSE(IsShown("Fall"));
+}
+
+TEST_F(StorePageTest, TheShopNeedsAConnectionAndTheBackKeyAsksAboutTheTitle) {
+    EnterStore({});
+    SetOnline(false);
+    Tap("CoinButton");
+    WaitFor(ModalIndex::Offline);
+    Back();
+    WaitFor(MenuIndex::CandyStore);
+    Back();
+    WaitFor(ModalIndex::BackTitle);
+}
+
+TEST_F(StorePageTest, GrandmasOfferOutlastsAStageAndTheBalloonDoesNot) {
+    EnterStore({.stageNum = 3});
+    SetOnline(false);
+    Get<IRewardChecker>().ChangeGrandmaStatus(true);
+    Get<IRewardChecker>().ChangeBalloonStatus(true);
+    Wait("BalloonRewardButton");
+    ReturnWith({}, 4);
+    Wait("GrandmaRewardButton", 3);
+    EXPECT_FALSE(IsShown("BalloonRewardButton"));
+}
+
+TEST_F(StorePageTest, GrandmaIsStartledByATapAndDrinksTeaWhenLeftAlone) {
+    EnterStore({});
+    const Animator& grandma = *NodeNamed("Grandma").Get<Animator>();
+    Tap("Grandma");
+    EXPECT_EQ(grandma.stateName(), "Bikkuri");
+    WaitUntil([&] { return grandma.IsInState("Ocha"); }, "tea", 40);
+}
+
+TEST_F(StorePageTest, AnnouncementsShowInOrderSixSecondsApart) {
+    EnterStore({});
+    for (const int coins : {11, 22, 33}) Get<IGameInformationController>().PlayCommonText("STR_INFORMATION_004", coins);
+    const double start = world().loop().time();
+    for (int i = 0; i < 3; ++i) {
+        WaitForAnnouncement(std::to_string(11 * (i + 1)));
+        EXPECT_NEAR(world().loop().time() - start, 6 * i, 0.1);
+    }
+    Get<IGameInformationController>().Clear();
+    EXPECT_FALSE(IsShown("AnnouncementText"));
+}
+
+TEST_F(StorePageTest, ANewCustomersCardComesAndGoes) {
+    EnterStore({});
+    auto& ticker = Get<IViewLoader>().Create<GameInformationObjectManager>("GameInformationObjectManager", world().root());
+    ticker.PlayNewCustomer(Get<MasterTable<CustomerMasterData>>().dataList().at(0));
+    PassSeconds(1);
+    EXPECT_EQ(TextOf("CustomerName"), "Kenta");
+    PassSeconds(3);
+    EXPECT_FALSE(IsShown("CustomerName"));
+}
+
+TEST_F(StorePageTest, AFeverLastsFifteenSecondsAndItsWordsFive) {
+    EnterStore({});
+    FeverPresenter presenter(Get<IViewLoader>());
+    FeverController fever(presenter, Get<ITimer>());
+    fever.StartFever();
+    int frames = 0;
+    for (; fever.onEnable().value() == FeverState::Fever; ++frames) {
+        if (frames == 290 || frames == 310) EXPECT_EQ(IsShown("FeverInformation"), frames == 290);
+        Frames();
+        fever.Tick();
+    }
+    EXPECT_NEAR(frames, 900, 1);
+}
+
+} // namespace
+} // namespace Orlep

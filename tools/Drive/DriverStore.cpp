@@ -1,0 +1,67 @@
+#include "game/Player/SaveDataUtility.h"
+#include "game/Save/ISaveDataAccessor.h"
+#include "tools/Drive/Driver.h"
+#include "tools/Drive/StoreProgress.h"
+
+namespace Orlep {
+
+using Engine::Container;
+
+namespace {
+
+std::vector<TutorialType> CompletedTutorials(Container& services, const StoreProgress& progress) {
+    std::vector<TutorialType> completed;
+    const bool isAll = progress.tutorials == StoreProgress::Tutorials::AllDone;
+    for (const TutorialMasterData& row : services.Get<MasterTable<TutorialMasterData>>()) {
+        if (isAll || row.stageNum < progress.stageNum) completed.push_back(row.type);
+    }
+    if (isAll && std::ranges::count(completed, TutorialType::Coin) == 0) completed.push_back(TutorialType::Coin);
+    return completed;
+}
+
+std::vector<FacilityId> EveryFacility() {
+    std::vector<FacilityId> all;
+    for (int number = 1; IsMember(static_cast<FacilityId>(number)); ++number) all.push_back(FacilityId{number});
+    std::erase(all, FacilityId::NOff);
+    return all;
+}
+
+SaveData CreateSave(Container& services, const StoreProgress& progress) {
+    SaveData save =
+        SaveDataUtility::CreateInitialSaveData(std::make_shared<ServerData>(), {}, services.Get<Engine::IClock>());
+    save.playerData.stageNum = progress.stageNum;
+    save.playerData.freeCoin = progress.coins;
+    save.playerData.storyPoint = progress.storyPoints;
+    for (const auto& bonus : services.Get<MasterTable<BonusStageSummaryMasterData>>()) {
+        if (bonus.stageNum <= progress.stageNum)
+            save.playerData.bonusNum = std::max(save.playerData.bonusNum, bonus.bonusNum + 1);
+    }
+    save.staminaData.stamina = progress.hearts;
+    save.taskProgressData = {.currentChapter = progress.chapter, .readedEpisode = progress.chapter == 1 ? 1 : 0};
+    save.storyPlayingData = {};
+    save.season = progress.season;
+    save.completedTutorialTypeList = CompletedTutorials(services, progress);
+    if (progress.hasEveryFacility) save.facilityIdList = EveryFacility();
+
+    constexpr float SecondsToFirstCustomer = 10;
+    save.customerSpanData = CustomerSpanData{.spanTime = SecondsToFirstCustomer};
+    if (progress.edit) progress.edit(save);
+    return save;
+}
+
+} // namespace
+
+void Driver::StartWithSave(const StoreProgress& progress) {
+    options().scene = "Game";
+    Get<ISaveDataAccessor>().Save(CreateSave(scope(), progress));
+    Kill();
+}
+
+void Driver::EnterStore(const StoreProgress& progress) {
+    constexpr double SecondsToSettle = 1;
+    StartWithSave(progress);
+    WaitUntil([&] { return state().menu == MenuIndex::CandyStore; }, "the store");
+    PassSeconds(SecondsToSettle);
+}
+
+} // namespace Orlep
