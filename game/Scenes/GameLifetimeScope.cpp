@@ -25,9 +25,8 @@ void GameLifetimeScope::Configure(Container& scope) {
     scope.Add<Puzzle::PuzzleSaveDataManager, Puzzle::IPuzzleSaveDataManager>();
     RegisterSave(scope);
     RegisterStory(scope);
-    RegisterCandyStore(scope);
     RegisterPuzzle(scope);
-    scope.Add<Puzzle::PuzzleSaveDataManager, Puzzle::IPuzzleSaveDataManager>();
+    RegisterCandyStore(scope);
 }
 
 } // namespace Orlep
