@@ -1,5 +1,8 @@
 #include "game/Screens/Shop/Items/ShopIconLoader.h"
 
+#include "engine/Core/Format.h"
+
+#include <algorithm>
 #include <array>
 
 namespace Orlep::ShopIconLoader {
@@ -54,6 +57,10 @@ std::string_view GetSpriteName(LogItemId itemId, int amount) {
     case SubscriptionMove3: return "CommonIconMove";
     default: return "CommonIconCoin";
     }
+}
+
+std::string GetBgName(ShopItemData::BgType bgType) {
+    return Engine::Format("PackBunnerBg{0:00}", std::max(bgType, ShopItemData::BgType::Pattern1));
 }
 
 } // namespace Orlep::ShopIconLoader

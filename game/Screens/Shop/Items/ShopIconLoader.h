@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Data/LogIds.h"
+#include "game/Screens/Shop/Items/ShopData.h"
 
 #include <string_view>
 
@@ -9,5 +10,6 @@ namespace Orlep::ShopIconLoader {
 
 /// More coins make a bigger heap.
 std::string_view GetSpriteName(LogItemId itemId, int amount);
+std::string GetBgName(ShopItemData::BgType bgType);
 
 } // namespace Orlep::ShopIconLoader

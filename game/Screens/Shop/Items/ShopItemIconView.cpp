@@ -1,5 +1,6 @@
 #include "game/Screens/Shop/Items/ShopItemIconView.h"
 
+#include "engine/Scene/World.h"
 #include "game/Screens/Shop/Items/ShopIconLoader.h"
 
 namespace Orlep {
@@ -29,6 +30,10 @@ void ShowValue(TextBase& text, const ShopIconViewData& item) {
 }
 
 } // namespace
+
+ShopItemIconView& ShopItemIconView::Create(Node& parent) {
+    return parent.world().Instantiate("ShopIcon", parent).Require("ItemIcon").Add<ShopItemIconView>();
+}
 
 void ShopItemIconView::Setup(const ShopIconViewData& viewData, const Node* parentRect, bool isValue, bool isViewFree,
                              int freeCoin) {

@@ -11,6 +11,9 @@ class ShopItemIconView final : public Component {
 public:
     explicit ShopItemIconView(Node& node) : Component(node) {}
 
+    /// A new icon, as the last child of `parent`.
+    static ShopItemIconView& Create(Node& parent);
+
     /// With a `parentRect` the icon is scaled to fill it. `freeCoin` is the part of a coin amount that comes free.
     void Setup(const ShopIconViewData& viewData, const Node* parentRect = nullptr, bool isValue = true,
                bool isViewFree = false, int freeCoin = 0);

@@ -4,7 +4,6 @@
 #include "game/Screens/Common/Interstitial/Interstitial.h"
 #include "game/Screens/Common/Interstitial/InterstitialPresenter.h"
 #include "game/Screens/Common/RewardedVideo.h"
-#include "game/Screens/Shop/ShopRepository.h"
 #include "game/Screens/Shop/Rewards/BalloonGet/BalloonGet.h"
 #include "game/Screens/Shop/Rewards/ReplenishStock/ReplenishStock.h"
 #include "game/Screens/Shop/Rewards/StaminaRecover/StaminaRecover.h"
@@ -34,7 +33,6 @@ void RegisterRewards(Container& scope) {
     scope.Add<StaminaRecoverPresenter, IStaminaRecoverPresenter>();
     scope.Add<ReplenishStock, IModal>();
     scope.Add<ReplenishStockPresenter, IReplenishStockPresenter>();
-    scope.Add<ShopRepository, IShopRepository>();
 }
 
 } // namespace Orlep
