@@ -9,6 +9,7 @@
 #include "game/Screens/CandyStore/RegisterCandyStore.h"
 #include "game/Screens/Puzzle/RegisterPuzzle.h"
 #include "game/Screens/Settings/RegisterSettings.h"
+#include "game/Screens/Shop/RegisterShop.h"
 #include "game/Screens/Shop/Rewards/RegisterRewards.h"
 #include "game/Screens/Story/RegisterStory.h"
 
@@ -20,6 +21,7 @@ void GameLifetimeScope::Configure(Container& scope) {
     CommonLifetimeScope::AddPuzzleTransition(scope);
     RegisterPlayer(scope);
     RegisterPurchases(scope);
+    RegisterShop(scope);
     RegisterAccount(scope);
     RegisterRewards(scope);
     scope.Add<Puzzle::PuzzleSaveDataManager, Puzzle::IPuzzleSaveDataManager>();

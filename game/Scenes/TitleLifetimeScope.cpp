@@ -3,6 +3,7 @@
 #include "game/Scenes/TitleScene.h"
 #include "game/Screens/Account/RegisterAccount.h"
 #include "game/Screens/Settings/RegisterSettings.h"
+#include "game/Screens/Shop/RegisterShop.h"
 #include "game/Screens/Title/RegisterTitle.h"
 
 namespace Orlep {
@@ -11,6 +12,7 @@ void TitleLifetimeScope::Configure(Container& scope) {
     scope.Add<TitleScene, SceneBase>();
     RegisterTitleSettings(scope);
     RegisterTitlePlayer(scope);
+    RegisterCoinDetail(scope);
     RegisterTitle(scope);
     RegisterAccount(scope);
 }

@@ -35,6 +35,14 @@ void WebPages::OpenLegalPage(std::string_view page) const {
                                          LegalPageSuffix(m_Deps.strings.locale())));
 }
 
+void WebPages::OpenSalesNotice() const {
+    m_Deps.device.OpenUrl(m_Deps.settings.GetString("legalPagesUrl") + "tokutei.html");
+}
+
+void WebPages::OpenStorePage() const {
+    m_Deps.device.OpenUrl(m_Deps.settings.GetString("storePageUrl"));
+}
+
 void WebPages::OpenContactForm() const {
     const auto answer = [this](const std::string& field, std::string_view value) {
         return Engine::Format("&{0}={1}", m_Deps.settings.GetString("contactForm." + field), value);

@@ -30,6 +30,10 @@ public:
     void OpenPrivacyPolicy() const { OpenLegalPage("privacypolicy"); }
     /// The contact form, with the language, the player id and the version filled in.
     void OpenContactForm() const;
+    /// What the law requires a seller to state.
+    void OpenSalesNotice() const;
+    /// The game's page in the app store.
+    void OpenStorePage() const;
 
 private:
     void OpenLegalPage(std::string_view page) const;

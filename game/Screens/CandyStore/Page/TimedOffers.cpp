@@ -6,7 +6,6 @@
 #include "game/Screens/CandyStore/Page/CandyStoreGamePresenter.h"
 #include "game/Screens/Common/IMaskControllers.h"
 #include "game/Screens/Common/IShopErrorRepository.h"
-#include "game/Screens/Common/IShopIconLoader.h"
 #include "game/Server/ApiUtility.h"
 
 namespace Orlep {
@@ -65,7 +64,6 @@ Task<> TimedOffers::ShowShopReturnModal(ReturnType type, LocalTime currentTime) 
 Task<bool> TimedOffers::PrepareShop() {
     try {
         m_Deps.networkMask.Setup();
-        co_await m_Deps.icons->PreLoad();
         co_return true;
     } catch (const std::exception& error) {
         Log(error.what());

@@ -18,7 +18,6 @@ class ILotteryDataManager;
 class INetworkMaskController;
 class IRemoteConfig;
 class IShopErrorRepository;
-class IShopIconLoader;
 
 /// The store's side of the bargain and the recommended bundle: the header's banner, and the dialog that opens at a
 /// tap on it or on the return from a stage.
@@ -33,7 +32,6 @@ public:
         CandyStoreGamePresenter& presenter;
         ILotteryDataManager& lottery;
         Lazy<IShopReturnRepository> shopReturn;
-        Lazy<IShopIconLoader> icons;
         Lazy<IShopErrorRepository> shopError;
         INetworkMaskController& networkMask;
     };
