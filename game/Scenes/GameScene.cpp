@@ -27,6 +27,10 @@ GameScene::GameScene(Deps deps) : SceneBase(deps.context, "GameScene"), m_Deps(d
     Listen(deps.application.onQuit(), [this] { m_Deps.save.Save(); });
 }
 
+GameScene::~GameScene() {
+    m_Deps.context.logger.Log("GameScene has ended");
+}
+
 Task<> GameScene::Init() {
     co_await SceneBase::Init();
     co_await m_Deps.sounds.Preload();

@@ -35,6 +35,7 @@ public:
         TitleExit& titleExit;
     };
     explicit GameScene(Deps deps);
+    ~GameScene() override;
 
 private:
     Task<> Init() override;

@@ -37,6 +37,7 @@ SaveData CreateSave(Container& services, const StoreProgress& progress) {
             save.playerData.bonusNum = std::max(save.playerData.bonusNum, bonus.bonusNum + 1);
     }
     save.staminaData.stamina = progress.hearts;
+    save.staminaData.recoverStartTime = save.saveTime;
     save.taskProgressData = {.currentChapter = progress.chapter, .readedEpisode = progress.chapter == 1 ? 1 : 0};
     save.storyPlayingData = {};
     save.season = progress.season;

@@ -20,6 +20,7 @@ TEST_F(GameSceneTest, ANewGameShowsTheOpeningAndTheFirstEpisodeBeforeTheStore) {
     Do(R"(tap OpeningView/CloseButton
           tap SkipButton
           tap StoryView/CloseButton
+          tap HelpTutorialView/CloseButton
           wait TutorialButton)");
     EXPECT_EQ(Get<ITaskController>().taskProgressData(), (TaskProgressData{.currentChapter = 1, .readedEpisode = 1}));
     EXPECT_EQ(state().hearts, 3);

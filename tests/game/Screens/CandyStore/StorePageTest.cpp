@@ -48,7 +48,8 @@ TEST_F(StorePageTest, TheBarsShowTheWalletTheHeartsAndTheStage) {
     EXPECT_EQ(TextOf("StageNumber"), "12");
     Do("audit");
 
-    EnterStore({.stageNum = 1001, .hearts = 0, .edit = [](SaveData& save) { save.playerData.consecutiveWins = 12'000; }});
+    EnterStore(
+        {.stageNum = 1001, .hearts = 0, .edit = [](SaveData& save) { save.playerData.consecutiveWins = 12'000; }});
     EXPECT_THAT(TextOf("StaminaTime"), testing::StartsWith("1:29:"));
     EXPECT_EQ(TextOf("StreakCount"), "9999");
     EXPECT_FALSE(CanTouch("PuzzleButton")) << "the challenges open with the ending";
@@ -70,6 +71,7 @@ TEST_F(StorePageTest, ARewardFliesInAsSharesThatAddUp) {
 
 TEST_F(StorePageTest, TheCountersFollowAgainAfterAnEmptyReward) {
     EnterStore({.stageNum = 3});
+    SetOnline(false);
     ReturnWith({}, 4);
     PassSeconds(2);
     player().freeCoin = 55;
@@ -144,7 +146,8 @@ TEST_F(StorePageTest, AFacilityAppearsOnItsSideAndASaveMeanwhileKeepsIt) {
 TEST_F(StorePageTest, EveryFacilityHasAViewAndOneWithoutIsSkipped) {
     EnterStore({.hasEveryFacility = true});
     EXPECT_FALSE(HasLogged("存在しない設備"));
-    for (const auto& row : Get<MasterTable<StockOrderMasterData>>()) EXPECT_TRUE(IsShown("Stock_" + NameOf(row.stockId)));
+    for (const auto& row : Get<MasterTable<StockOrderMasterData>>())
+        EXPECT_TRUE(IsShown("Stock_" + NameOf(row.stockId)));
 
     Get<IFacilityManager>().AddFacility(FacilityId{77});
     EXPECT_TRUE(HasLogged("77:存在しない設備"));
@@ -167,8 +170,7 @@ TEST_F(StorePageTest, TheShopNeedsAConnectionAndTheBackKeyAsksAboutTheTitle) {
     EnterStore({});
     SetOnline(false);
     Tap("CoinButton");
-    WaitFor(ModalIndex::Offline);
-    Back();
+    Tap("OfflineView/CloseButton");
     WaitFor(MenuIndex::CandyStore);
     Back();
     WaitFor(ModalIndex::BackTitle);
@@ -207,7 +209,8 @@ TEST_F(StorePageTest, AnnouncementsShowInOrderSixSecondsApart) {
 
 TEST_F(StorePageTest, ANewCustomersCardComesAndGoes) {
     EnterStore({});
-    auto& ticker = Get<IViewLoader>().Create<GameInformationObjectManager>("GameInformationObjectManager", world().root());
+    auto& ticker =
+        Get<IViewLoader>().Create<GameInformationObjectManager>("GameInformationObjectManager", world().root());
     ticker.PlayNewCustomer(Get<MasterTable<CustomerMasterData>>().dataList().at(0));
     PassSeconds(1);
     EXPECT_EQ(TextOf("CustomerName"), "Kenta");
