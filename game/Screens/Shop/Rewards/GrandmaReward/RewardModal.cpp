@@ -71,7 +71,7 @@ void RewardModal::GrantBarrier() {
 
 void RewardModal::ChangeSeason() {
     m_Deps.seasons.ForceChangeSeason(Season::Empty, 0);
-    m_Deps.store->ForceChangeSeason().Forget();
+    m_Deps.store.ForceChangeSeason().Forget();
     m_Deps.actionLog.AppendInitItem(LogItemId::ItemSeason, 0, LogAction::AdReward);
     m_Deps.actionLog.AppendUpdateDataInt(LogDataId::Season, static_cast<int>(m_Deps.seasons.current()),
                                          LogAction::AdReward);

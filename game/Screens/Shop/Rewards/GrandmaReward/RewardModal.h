@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/Core/Container.h"
 #include "engine/Core/Time.h"
 #include "game/Economy/BundleData.h"
 #include "game/Screens/Common/ModalBase.h"
@@ -34,7 +33,7 @@ public:
         IBundlePurchaseManager& purchases;
         IPlayerDataController& player;
         ISeasonManager& seasons;
-        Lazy<ICandyStoreGameMenu> store;
+        ICandyStoreGameMenu& store;
         ILogDataManager& actionLog;
         const IClock& clock;
     };
