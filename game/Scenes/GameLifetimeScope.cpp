@@ -7,6 +7,7 @@
 #include "game/Scenes/LifetimeScopes.h"
 #include "game/Screens/Account/RegisterAccount.h"
 #include "game/Screens/CandyStore/RegisterCandyStore.h"
+#include "game/Screens/Collection/Gacha/RegisterGacha.h"
 #include "game/Screens/Puzzle/RegisterPuzzle.h"
 #include "game/Screens/Settings/RegisterSettings.h"
 #include "game/Screens/Shop/RegisterShop.h"
@@ -27,6 +28,7 @@ void GameLifetimeScope::Configure(Container& scope) {
     scope.Add<Puzzle::PuzzleSaveDataManager, Puzzle::IPuzzleSaveDataManager>();
     RegisterSave(scope);
     RegisterStory(scope);
+    RegisterGacha(scope);
     RegisterPuzzle(scope);
     RegisterCandyStore(scope);
 }

@@ -2,7 +2,7 @@
 
 #include "engine/Scene/Tween.h"
 #include "framework/UI/Widgets.h"
-#include "game/Screens/Common/Presenters.h"
+#include "game/Screens/Common/ClosablePresenter.h"
 #include "game/Screens/Common/Views.h"
 
 // What the opening and the ending have in common: a page that fills the screen, under falling petals.
@@ -45,12 +45,8 @@ public:
 
 /// Makes the layouts "<name>View" and "<name>Particle" anew for every showing.
 template <class View, class Interface>
-class StoryPagePresenter : public Presenter<View, Interface> {
+class StoryPagePresenter : public ClosablePresenter<View, Interface> {
 public:
-    Stream<> onClose() override {
-        return this->Relay([](View& view) { return view.onClose(); });
-    }
-
     Task<> Close() override {
         co_await Presenter<View, Interface>::Close();
         if (m_Particle) m_Particle->Close();
@@ -58,7 +54,7 @@ public:
 
 protected:
     StoryPagePresenter(FrameLoop& loop, IViewLoader& loader, const std::string& name)
-        : Presenter<View, Interface>(loop, loader, name + "View", AfterClose::Dispose),
+        : ClosablePresenter<View, Interface>(loop, loader, name + "View", AfterClose::Dispose),
           m_ParticleAssetName(name + "Particle") {}
 
 private:

@@ -13,10 +13,7 @@ public:
         Listen(Merge(presenter.onClose(), onBack()), [this] { Dismiss(); });
     }
 
-    Task<> Begin() override {
-        m_Presenter.Set(m_Repository.CreateLog());
-        return m_Presenter.Open();
-    }
+    Task<> Begin() override { return m_Presenter.Open(m_Repository.CreateLog()); }
 
 private:
     IStoryLogPresenter& m_Presenter;

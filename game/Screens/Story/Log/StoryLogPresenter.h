@@ -1,23 +1,26 @@
 #pragma once
 
-#include "game/Screens/Common/Presenters.h"
+#include "game/Screens/Common/ClosablePresenter.h"
 #include "game/Screens/Story/Log/StoryLogView.h"
 
 namespace Orlep {
 
-class IStoryLogPresenter : public IPresenter {
+class IStoryLogPresenter : public IClosablePresenter {
 public:
-    virtual Stream<> onClose() = 0;
-    virtual void Set(std::vector<StoryLogData> logDataList) = 0;
+    using IPresenter::Open;
+    virtual Task<> Open(std::vector<StoryLogData> logDataList) = 0;
 };
 
-class StoryLogPresenter final : public Presenter<StoryLogView, IStoryLogPresenter> {
+class StoryLogPresenter final : public ClosablePresenter<StoryLogView, IStoryLogPresenter> {
 public:
     StoryLogPresenter(FrameLoop& loop, IViewLoader& loader)
-        : Presenter(loop, loader, "StoryLogView", AfterClose::Keep) {}
+        : ClosablePresenter(loop, loader, "StoryLogView", AfterClose::Keep) {}
 
-    Stream<> onClose() override { return Relay(&StoryLogView::onClose); }
-    void Set(std::vector<StoryLogData> logDataList) override { EnsureView().Set(std::move(logDataList)); }
+    Task<> Open() override { throw std::logic_error("StoryLogPresenter.Open() requires arguments."); }
+    Task<> Open(std::vector<StoryLogData> logDataList) override {
+        EnsureView().Set(std::move(logDataList));
+        return view().Open();
+    }
 };
 
 } // namespace Orlep

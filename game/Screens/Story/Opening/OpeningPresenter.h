@@ -6,10 +6,7 @@ namespace Orlep {
 
 using OpeningView = StoryPageView;
 
-class IOpeningPresenter : public IPresenter {
-public:
-    virtual Stream<> onClose() = 0;
-};
+class IOpeningPresenter : public IClosablePresenter {};
 
 class OpeningPresenter final : public StoryPagePresenter<OpeningView, IOpeningPresenter> {
 public:
