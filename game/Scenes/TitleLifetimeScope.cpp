@@ -15,6 +15,7 @@ void TitleLifetimeScope::Configure(Container& scope) {
     RegisterCoinDetail(scope);
     RegisterTitle(scope);
     RegisterAccount(scope);
+    RegisterHandover(scope);
 }
 
 } // namespace Orlep

@@ -1,0 +1,42 @@
+#include "game/Screens/Account/Handover/Explain/MigrationExplain.h"
+
+#include "game/Data/ServerData.h"
+#include "game/Screens/Account/Handover/Transfer/MigrationTransferRepository.h"
+#include "game/Screens/Account/QuestionPresenter.h"
+
+namespace Orlep {
+
+MigrationExplain::MigrationExplain(const MigrationContext& context, MigrationExplainPresenter& presenter,
+                                   IMigrationTransferRepository& transferRepository)
+    : MigrationModal(context, ModalIndex::MigrationExplain, presenter), m_TransferRepository(transferRepository) {
+    Listen(Merge(presenter.onClose(), onBack()), [this] {
+        PlayCancel();
+        modals().Change(ModalIndex::MigrationTop);
+    });
+    Listen(presenter.onYes(), [this] {
+        PlayClick();
+        modals().Pop();
+        return PrepareTransfer();
+    });
+    Listen(onMessageClosed(), [this] { EndHandover(); });
+}
+
+Task<> MigrationExplain::PrepareTransfer() {
+    co_await RaiseNetworkMask();
+
+    // The new device gets the back end's copy of the player, so that must be up to date. Its verdict does not matter.
+    const auto upload = co_await server().ProcessLog();
+    if (!upload.isOk()) {
+        networkMask().Off();
+        co_return CallErrorModal(upload);
+    }
+
+    const auto offer = co_await server().PrepareMigration();
+    networkMask().Off();
+    if (!Answered(offer, PrepareMigrationResultCode::OK)) co_return CallErrorModal(offer);
+
+    m_TransferRepository.SetData(server().serverData()->playerId, offer.result->password.value_or(""));
+    modals().Push(ModalIndex::MigrationTransfer);
+}
+
+} // namespace Orlep
