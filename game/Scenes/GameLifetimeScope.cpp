@@ -16,6 +16,8 @@
 
 namespace Orlep {
 
+// Services are ticked in the order of their registration: after the pages and the dialogs come the player, the rewards
+// and last the store.
 void GameLifetimeScope::Configure(Container& scope) {
     scope.Add<GameScene, SceneBase>();
     RegisterGameSettings(scope);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "engine/Core/Container.h"
-
 #include "engine/Core/Time.h"
 #include "framework/Common/ILogger.h"
 #include "game/Data/DifficultyLevel.h"
@@ -29,7 +27,7 @@ struct StageButtonViewData {
 class CandyStoreBottomUIView final : public ViewBase {
 public:
     struct Deps {
-        Lazy<IShopRepository> shop;
+        IShopRepository& shop;
         const IStringTables& strings;
         ILogger& logger;
     };

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "engine/Core/Container.h"
-
 #include "game/Data/ModalIndex.h"
 #include "game/Screens/CandyStore/Bars/CoinGenerator.h"
 #include "game/Screens/CandyStore/Bars/HeaderViews.h"
@@ -16,7 +14,7 @@ class CandyStoreHeaderUIView final : public ViewBase {
 public:
     struct Deps {
         const IClock& clock;
-        Lazy<IShopRepository> shop;
+        IShopRepository& shop;
         const ISceneSlotSelector& slots;
         IAudioPlayer& audio;
         IPlayerDataController& player;

@@ -35,6 +35,8 @@ Task<> CustomerMotion::FlyOut() {
     m_FaceDirc = Chance(EvenChance) ? FacingLeft : FacingRight;
     Tweens::Rotate(node(), FullTurn * m_FaceDirc, SpinSeconds);
     Freeze(position().y);
+    // The flight ends within the screen.
+    Tweens::Fade(node(), 0, m_Kind.outMoveSpeed).SetEase(Ease::InQuint);
     return FollowOffsets(Leftwards, m_FaceDirc, m_Kind.outMoveSpeed).Wait();
 }
 

@@ -49,14 +49,14 @@ Task<> TimedOffers::ShowShopReturnModal(ReturnType type, LocalTime currentTime) 
 
     // While another dialog is opening the push would be dropped. The offer then stays due, unseen and unstamped.
     if (!modals().isReserved()) {
-        m_Deps.shopReturn->Set(type);
-        m_Deps.shopReturn->SetActive(true);
+        m_Deps.shopReturn.Set(type);
+        m_Deps.shopReturn.SetActive(true);
         modals().Push(ModalIndex::ShopReturn);
         if (type == ReturnType::Bargain)
             m_Deps.lottery.ViewBargain(currentTime);
         else
             m_Deps.lottery.ViewRecommend(currentTime);
-        co_await WaitWhile([this] { return m_Deps.shopReturn->active(); });
+        co_await WaitWhile([this] { return m_Deps.shopReturn.active(); });
     }
     RefreshBanner();
 }
@@ -68,7 +68,7 @@ Task<bool> TimedOffers::PrepareShop() {
     } catch (const std::exception& error) {
         Log(error.what());
     }
-    m_Deps.shopError->SetMessage(UiText("STR_STORE_ERROR_TITLE"), UiText("STR_STORE_ERROR_DESC"));
+    m_Deps.shopError.SetMessage(UiText("STR_STORE_ERROR_TITLE"), UiText("STR_STORE_ERROR_DESC"));
     modals().Change(ModalIndex::ShopError);
     m_Deps.presenter.UpdateBanner({});
     co_return false;

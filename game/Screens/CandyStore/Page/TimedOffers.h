@@ -1,7 +1,5 @@
 #pragma once
 
-#include "engine/Core/Container.h"
-
 #include "engine/Core/Time.h"
 #include "game/Screens/Common/IShopReturnRepository.h"
 #include "game/Screens/Common/ScreenBase.h"
@@ -31,8 +29,8 @@ public:
         IRemoteConfig& remoteConfig;
         CandyStoreGamePresenter& presenter;
         ILotteryDataManager& lottery;
-        Lazy<IShopReturnRepository> shopReturn;
-        Lazy<IShopErrorRepository> shopError;
+        IShopReturnRepository& shopReturn;
+        IShopErrorRepository& shopError;
         INetworkMaskController& networkMask;
     };
     explicit TimedOffers(Deps deps);

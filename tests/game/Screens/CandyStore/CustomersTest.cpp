@@ -59,7 +59,7 @@ TEST_F(CustomersTest, SellingOutWarnsEmptiesTheShelvesAndOffersARestock) {
     EXPECT_TRUE(IsShown("Stock_HaFull"));
     EXPECT_FALSE(IsShown("StockButton"));
 
-    for (int i = 0; i < 3; ++i) TapCustomer();
+    while (Get<IDailyManager>().GetRemainingCoin() > 0) TapCustomer();
     WaitForAnnouncement("Sold out");
     EXPECT_FALSE(IsShown("Stock_FHalf"));
     EXPECT_EQ(TextOf("CoinCounter"), "150");
