@@ -9,9 +9,15 @@
 namespace Engine {
 namespace {
 
+/// Whether the node lies in something that shows only a part of its content.
+bool IsInWindow(const Node& node) {
+    if (node.Get<ScrollView>() || (node.element() && node.element()->Get<bool>("clip", false))) return true;
+    return node.parent() && IsInWindow(*node.parent());
+}
+
 bool LeavesScreen(Text& text) {
     // What lies in a list, or in the world, may be off the screen for good reason.
-    if (!text.node().rootCanvas() || text.node().GetInParents<ScrollView>()) return false;
+    if (!text.node().rootCanvas() || IsInWindow(text.node())) return false;
     const Rect box = text.node().screenRect();
     const bool isPartlySeen = !box.Intersection({0, 0, ScreenSize.x, ScreenSize.y}).empty();
     return isPartlySeen && (text.fitsWidth() || text.fitsHeight()) &&

@@ -1,0 +1,50 @@
+#include "tests/game/Screens/Story/StoryTest.h"
+
+namespace Orlep {
+namespace {
+
+using testing::ElementsAre;
+
+class GachaTest : public StoryTest {
+protected:
+    void OpenMachine(int points) {
+        EnterStore({.storyPoints = points});
+        Do("tap TaskButton\n tap Task1/SPButton");
+        WaitFor(ModalIndex::Gacha);
+    }
+
+    /// The toy that came out.
+    int Draw() {
+        Do("tap GachaButton\n frames 60\n back");
+        EXPECT_THAT(state().modals, ElementsAre(ModalIndex::Gacha)) << "the turn is short, or can be left";
+        WaitFor(ModalIndex::CollectionDetail);
+        Back();
+        WaitFor(ModalIndex::Gacha);
+        return Get<ICollectionManager>().selectId();
+    }
+};
+
+TEST_F(GachaTest, EmptyingABoxGivesEveryToyOnceAndTheLastOneLast) {
+    OpenMachine(65);
+    const std::set firstFour{Draw(), Draw(), Draw(), Draw()};
+    EXPECT_THAT(firstFour, ElementsAre(101, 102, 103, 104));
+    EXPECT_FALSE(IsShown("SoldOut"));
+    EXPECT_EQ(Draw(), 105);
+
+    EXPECT_EQ(storyPoints(), 15);
+    EXPECT_EQ(TextOf("OwnedCount"), "5 / 5");
+    EXPECT_TRUE(IsShown("SoldOut"));
+    EXPECT_FALSE(CanTouch("GachaButton") || CanTouch("TapButton"));
+}
+
+TEST_F(GachaTest, AQuitInMidTurnCostsNothingAndTooFewPointsStopTheMachine) {
+    OpenMachine(19);
+    Do("tap TapButton\n frames 30\n restart\n tap TaskButton\n tap Task1/SPButton\n wait GachaButton");
+    EXPECT_EQ(TextOf("OwnedCount"), "0 / 5");
+    Draw();
+    EXPECT_EQ(storyPoints(), 9);
+    EXPECT_FALSE(CanTouch("GachaButton") || CanTouch("TapButton"));
+}
+
+} // namespace
+} // namespace Orlep

@@ -1,0 +1,76 @@
+#include "game/Data/ITutorialManager.h"
+#include "game/Player/IFacilityManager.h"
+#include "tests/game/Screens/Story/StoryTest.h"
+
+namespace Orlep {
+namespace {
+
+using testing::ElementsAre;
+
+using TaskListTest = StoryTest;
+
+TEST_F(TaskListTest, TheFirstVisitExplainsThreeRowsAndEndsWithThePlayNote) {
+    EnterStore({.edit = [](SaveData& save) { std::erase(save.completedTutorialTypeList, TutorialType::Task); }});
+    Tap("TaskButton");
+    for (const char* row : {"Task0", "Task1", "Task2"}) {
+        Do("wait TutorialButton\n back\n frames 30");
+        EXPECT_NEAR(PointOf(NodeNamed("TutorialButton")).y, PointOf(NodeNamed(row)).y, 1) << row;
+        Tap("TutorialButton");
+    }
+    WaitFor(ModalIndex::PlayNote);
+    EXPECT_TRUE(Get<ITutorialManager>().IsCompleted(TutorialType::Task));
+}
+
+TEST_F(TaskListTest, ATaskTakesNothingWhenOnePointShortAndEverythingAtTheExactPrice) {
+    EnterStore({.storyPoints = 19});
+    Do("tap TaskButton\n tap Task2/SPButton\n frames 30");
+    EXPECT_EQ(storyPoints(), 19);
+    EXPECT_THAT(state().modals, ElementsAre(ModalIndex::TaskList));
+
+    Get<IPlayerDataController>().playerData().storyPoint = 20;
+    Tap("Task2/SPButton");
+    WaitUntil([&] { return Get<IFacilityManager>().HasFacility(FacilityId::C); });
+    EXPECT_EQ(storyPoints(), 0);
+}
+
+TEST_F(TaskListTest, WithEveryStageClearedThePointsAreToppedUpToWhatTheTasksCost) {
+    EnterStore({.stageNum = 1001});
+    Get<ICollectionManager>().AddOwnedId(101);
+    Do("tap TaskButton\n wait LookBackButton");
+    EXPECT_EQ(storyPoints(), 10 + 4 * 10 + 20);
+}
+
+TEST_F(TaskListTest, TheStoryListOffersOnlyWhatWasReadAndAReplayChangesNothing) {
+    EnterStoreWithOnlyEpisodesLeft(3, 2);
+    const TaskProgressData before = progress();
+    Do("tap TaskButton\n tap LookBackButton\n wait Episode2");
+    EXPECT_FALSE(IsShown("Episode3"));
+    EXPECT_FALSE(IsShown("RightButton"));
+
+    Do("tap LeftButton\n wait Episode4");
+    EXPECT_EQ(TextOf("Episode4"), Entry("Story", "STORY_EPISODE_0204"));
+    Tap("Episode4");
+    SkipEpisode();
+    Wait("Episode4");
+    EXPECT_THAT(state().modals, ElementsAre(ModalIndex::TaskList, ModalIndex::StoryList));
+    EXPECT_EQ(progress(), before);
+    EXPECT_FALSE(Get<ICollectionManager>().IsOwned(202));
+}
+
+TEST_F(TaskListTest, TheChapterStripSnapsAfterADragButNotAfterItHasClosed) {
+    EnterStoreWithOnlyEpisodesLeft(4, 0);
+    Do("tap TaskButton\n tap LookBackButton\n wait Episode4");
+    EXPECT_FALSE(IsShown("Chapter4"));
+    const Engine::Vec2 middle = PointOf(NodeNamed("Chapter3"));
+    Press(middle);
+    for (const float dx : {60.F, 160.F, 260.F}) Move({middle.x + dx, middle.y});
+    Do("frames 30\n release\n frames 90");
+    EXPECT_NEAR(PointOf(NodeNamed("Chapter2")).x, middle.x, 1);
+    EXPECT_EQ(TextOf("Episode1"), Entry("Story", "STORY_EPISODE_0201"));
+
+    Do("tap LeftButton\n back\n frames 90\n tap LookBackButton\n wait Episode4");
+    EXPECT_EQ(TextOf("Episode1"), Entry("Story", "STORY_EPISODE_0301"));
+}
+
+} // namespace
+} // namespace Orlep
