@@ -14,6 +14,8 @@ Task<> ModalViewBase::Open() {
     Trace("Open Modal view : ", "OPEN_MODAL_VIEW");
     if (!std::exchange(m_IsCounted, true)) m_ModalMaskController->CountView();
     node().MoveToFront();
+    // The shared mask lies behind all dialogs, so one that opens over another shades that one itself.
+    if (Node* shade = node().Find("Dialog/Shade")) shade->SetActive(m_ModalMaskController->modalCounter() > 1);
     const Task<> opening = ViewBase::Open();
     return WhenAll(opening, m_ModalMaskController->Open());
 }

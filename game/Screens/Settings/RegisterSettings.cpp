@@ -16,7 +16,7 @@ namespace Orlep {
 namespace {
 
 void RegisterShared(Container& scope) {
-    scope.Add<TitleExit>();
+    scope.Add<WayToTitle>();
     scope.Add<Setting, IModal, ISetting>();
     scope.Add<SettingPresenter, ISettingPresenter>();
     scope.Add<Help, IModal>();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Screens/Common/ModalBase.h"
-#include "game/Screens/Settings/TitleExit.h"
+#include "game/Screens/Settings/WayToTitle.h"
 
 namespace Orlep {
 
@@ -10,7 +10,7 @@ class IQuitPresenter;
 /// What the back key asks in the candy store.
 class BackTitleModal final : public ModalBase {
 public:
-    BackTitleModal(const ScreenContext& context, IQuitPresenter& presenter, const TitleExit& exit);
+    BackTitleModal(const ScreenContext& context, IQuitPresenter& presenter, const WayToTitle& exit);
 
     Task<> Begin() override;
 
@@ -18,7 +18,7 @@ private:
     Task<> MoveScene();
 
     IQuitPresenter& m_Presenter;
-    const TitleExit& m_Exit;
+    const WayToTitle& m_Exit;
 };
 
 } // namespace Orlep

@@ -2,7 +2,7 @@
 
 #include "game/Screens/Common/ISetting.h"
 #include "game/Screens/Common/ModalBase.h"
-#include "game/Screens/Settings/TitleExit.h"
+#include "game/Screens/Settings/WayToTitle.h"
 
 namespace Orlep {
 
@@ -17,7 +17,7 @@ public:
         ISettingPresenter& presenter;
         IAdManager& ads;
         const WebPages& webPages;
-        const TitleExit& exit;
+        const WayToTitle& exit;
     };
     explicit Setting(Deps deps);
 

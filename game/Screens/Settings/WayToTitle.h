@@ -8,7 +8,7 @@
 namespace Orlep {
 
 /// What it takes to leave the game for the title. The two dialogs that do so go about it in different orders.
-struct TitleExit {
+struct WayToTitle {
     IAdManager& ads;
     ISaveDataManager& save;
     Corvane::ITransition& transition;

@@ -1,0 +1,116 @@
+#include "engine/Ui/ScrollView.h"
+#include "game/Player/IItemStockController.h"
+#include "game/Screens/Common/IItemSaleRepository.h"
+#include "game/Screens/Common/IShopReturnRepository.h"
+#include "game/Screens/Shop/Items/ShopBuyButton.h"
+#include "game/Services/IAdManager.h"
+#include "tests/support/StoreTest.h"
+
+namespace Orlep {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class ShopTest : public StoreTest {
+public:
+    void OpenAt(const std::string& row) {
+        Do("tap ShopButton\n wait RecommendTab");
+        NodeNamed("List").Get<ScrollView>()->CenterOn(NodeNamed(row));
+    }
+    void OfferForCoins(LogBundleId bundle) {
+        Get<IItemSaleRepository>().Set(bundle, LogAction::Shop, MenuIndex::CandyStore);
+        Open(ModalIndex::ItemSale);
+    }
+};
+
+TEST_F(ShopTest, ACoinPackIsOneHeapWhoseFreePartIsKeptApart) {
+    EnterStore({});
+    Do("tap CoinButton\n tap BUNDLE_COIN2/BuyButton\n wait ShopConfirmView/CloseButton");
+    EXPECT_EQ(TextOf("ShopConfirmView/BaseValueText"), "1300");
+    EXPECT_EQ(TextOf("ShopConfirmView/FreeValueText"), "100");
+    Do("back\n tap CoinAmountButton\n wait ShopCoinDetailView/CloseButton");
+    EXPECT_EQ(TextOf("PaidCoinAmount"), "1200");
+}
+
+TEST_F(ShopTest, ALastingEffectStaysSoldOut) {
+    EnterStore({});
+    Do("tap ShopButton\n tap BUNDLE_AD_ERASE/BuyButton\n wait ShopConfirmView/CloseButton\n back\n frames 30");
+    EXPECT_FALSE(CanTouch("BUNDLE_AD_ERASE/BuyButton"));
+    Do("restart\n tap ShopButton\n wait RecommendTab");
+    EXPECT_EQ(TextOf("BUNDLE_AD_ERASE/PriceText"), "Sold Out");
+}
+
+TEST_F(ShopTest, TheFreeCoinsWaitForAVideoThatCanBeShown) {
+    EnterStore({});
+    OpenAt("BUNDLE_FREE_COIN");
+    Do("tap BUNDLE_FREE_COIN/BuyButton\n tap YesButton\n frames 30");
+    EXPECT_EQ(state().coins, 0);
+
+    Get<IAdManager>().InitAd();
+    Do("frames 30\n tap BUNDLE_FREE_COIN/BuyButton\n wait ShopConfirmView/CloseButton");
+    EXPECT_EQ(state().coins, 50);
+}
+
+TEST_F(ShopTest, TheFreeCoinsComeWithoutAVideoToWhoeverSkipsThem) {
+    EnterStore({.edit = [](SaveData& save) { save.shopUserData.effectAdSkip = 1; }});
+    OpenAt("BUNDLE_FREE_COIN");
+    Do("tap BUNDLE_FREE_COIN/BuyButton\n wait ShopConfirmView/CloseButton\n back\n frames 30");
+    EXPECT_EQ(state().coins, 50);
+    EXPECT_FALSE(IsShown("RecommendBadge") || CanTouch("BUNDLE_FREE_COIN/BuyButton"));
+    Do("back\n frames 30\n clock +86400");
+    OpenAt("BUNDLE_FREE_COIN");
+    EXPECT_TRUE(IsShown("RecommendBadge"));
+}
+
+TEST_F(ShopTest, AClosedShopShowsItsNoticeAndNoRows) {
+    Overlay("config/remote.json", R"({"SHOP_STATUS": 0})");
+    EnterStore({});
+    Open(ModalIndex::Shop);
+    EXPECT_TRUE(IsShown("MaintenanceRoot"));
+    EXPECT_FALSE(IsShown("BuyButton"));
+}
+
+TEST_F(ShopTest, TheItemSaleSellsWhatThePlayerCanPayForAndOtherwiseLeadsToCoins) {
+    EnterStore({.coins = 1000});
+    const int rockets = Get<IItemStockController>().supportRocket();
+    OfferForCoins(LogBundleId::BundleItemRocket);
+    Do("tap BuyButton\n tap ShopConfirmView/CloseButton\n frames 60");
+    EXPECT_EQ(Get<IItemStockController>().supportRocket(), rockets + 3);
+    EXPECT_EQ(state().coins, 100);
+    EXPECT_THAT(state().modals, IsEmpty());
+
+    OfferForCoins(LogBundleId::BundleItemBomb);
+    Tap(PointOf(NodeNamed("BuyButton")));
+    Do("wait BUNDLE_COIN1/BuyButton\n back\n frames 30\n offline\n tap ItemSaleView/CoinButton\n frames 30");
+    EXPECT_THAT(state().modals, ElementsAre(ModalIndex::ItemSale, ModalIndex::Offline));
+}
+
+TEST_F(ShopTest, BuyingTheBargainClosesItsOfferAndTakesItsBannerDown) {
+    EnterStore({});
+    Do("tap BargainButton\n wait ShopReturnView/BuyButton");
+    EXPECT_TRUE(IsShown("ShopReturnView/TimeLimit"));
+    Do("tap DetailButton\n tap ShopConfirmView/CloseButton\n tap ShopReturnView/BuyButton\n tap "
+       "ShopConfirmView/CloseButton\n frames 60");
+    EXPECT_THAT(state().modals, IsEmpty());
+    EXPECT_FALSE(IsShown("BargainButton"));
+}
+
+TEST_F(ShopTest, AnOfferWithoutAPriceLeavesUnshown) {
+    Overlay("config/prices.json", "{}");
+    EnterStore({});
+    Do("tap BargainButton\n frames 30");
+    EXPECT_TRUE(HasLogged("There is no price"));
+    EXPECT_FALSE(Get<IShopReturnRepository>().active());
+    EXPECT_THAT(state().modals, IsEmpty());
+}
+
+TEST(ShopPrices, AreSpacedInWonAndStruckOutBeforeADiscount) {
+    EXPECT_EQ(ShopBuyButton::PriceText({"₩1,200", {}, "KRW"}), "₩ 1,200");
+    EXPECT_EQ(ShopBuyButton::PriceText({" 1,200원", {}, "KRW"}), "1,200 원");
+    EXPECT_EQ(ShopBuyButton::PriceText({"¥1,200", {}, "JPY"}), "¥1,200");
+    EXPECT_EQ(ShopBuyButton::NormalPriceText({"$1.50", *Decimal::Parse("1.50"), "USD"}, 50), "<s>$3</s>");
+}
+
+} // namespace
+} // namespace Orlep
