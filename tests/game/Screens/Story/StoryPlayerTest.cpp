@@ -1,11 +1,8 @@
-#include "engine/Scene/World.h"
 #include "engine/Services/IPreferences.h"
-#include "engine/Ui/TextAudit.h"
 #include "framework/Audio/IAudioPlayer.h"
 #include "game/Screens/Story/Player/StoryPresenter.h"
 #include "game/Screens/Story/StoryDress.h"
 #include "game/Screens/Story/TalkWindow.h"
-#include "game/Services/FontManager.h"
 #include "tests/game/Screens/Story/StoryTest.h"
 
 namespace Orlep {
@@ -113,9 +110,7 @@ TEST_F(StoryPlayerTest, EveryLineFitsItsBubbleInEveryLanguage) {
     EnterStoreWithOnlyEpisodesLeft(1, 1);
     ReadNextEpisode();
     auto& stage = Get<IStoryPresenter>();
-    for (const char* language : {"en", "ja", "ko", "zh-CN", "zh-TW"}) {
-        const Task<> change = Get<FontManager>().ChangeLanguage(language);
-        WaitUntil([&] { return change.isDone(); });
+    InEveryLanguage([&] {
         for (const StoryData& story : Get<MasterTable<StoryData>>()) {
             stage.Set(*Get<MasterTable<EpisodeMasterData>>().Find(&EpisodeMasterData::id, story.id));
             for (const TalkData& line : story.talkDataList) {
@@ -123,12 +118,11 @@ TEST_F(StoryPlayerTest, EveryLineFitsItsBubbleInEveryLanguage) {
                 stage.Reset();
                 stage.View(line);
                 stage.ForceViewAllText();
-                world().FlushLayout();
-                EXPECT_THAT(AuditTexts(world()), IsEmpty()) << line.talk << " in " << language;
+                EXPECT_THAT(textFaults(), IsEmpty()) << line.talk;
             }
             Frames();
         }
-    }
+    });
 }
 
 TEST_F(StoryPlayerTest, ATalkWindowTypesWholeCharactersAndKeepsItsLineWhileHidden) {

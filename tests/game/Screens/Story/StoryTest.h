@@ -1,10 +1,13 @@
 #pragma once
 
+#include "engine/Scene/World.h"
 #include "engine/Services/IStringTables.h"
+#include "engine/Ui/TextAudit.h"
 #include "game/Player/ICollectionManager.h"
 #include "game/Player/IPlayerDataController.h"
 #include "game/Player/ITaskController.h"
 #include "game/Save/IStoryRepository.h"
+#include "game/Services/FontManager.h"
 #include "tests/support/StoreTest.h"
 
 namespace Orlep {
@@ -19,6 +22,20 @@ protected:
                     }});
         for (const GachaMasterData& prize : Get<MasterTable<GachaMasterData>>())
             Get<ICollectionManager>().AddOwnedId(prize.collectionId);
+    }
+
+    void InEveryLanguage(const std::function<void()>& check) {
+        for (const char* language : {"en", "ja", "ko", "zh-CN", "zh-TW"}) {
+            SCOPED_TRACE(language);
+            const Engine::Task<> change = Get<FontManager>().ChangeLanguage(language);
+            WaitUntil([&] { return change.isDone(); });
+            check();
+        }
+    }
+
+    std::vector<std::string> textFaults() {
+        world().FlushLayout();
+        return Engine::AuditTexts(world());
     }
 
     void SkipEpisode() { Do("tap SkipButton\n tap StoryView/CloseButton"); }

@@ -1,5 +1,6 @@
 #include "game/Data/ITutorialManager.h"
 #include "game/Player/IFacilityManager.h"
+#include "game/Screens/Story/TaskList/TaskListPresenter.h"
 #include "tests/game/Screens/Story/StoryTest.h"
 
 namespace Orlep {
@@ -38,6 +39,17 @@ TEST_F(TaskListTest, WithEveryStageClearedThePointsAreToppedUpToWhatTheTasksCost
     Get<ICollectionManager>().AddOwnedId(101);
     Do("tap TaskButton\n wait LookBackButton");
     EXPECT_EQ(storyPoints(), 10 + 4 * 10 + 20);
+}
+
+TEST_F(TaskListTest, EveryTaskFitsItsRowInEveryLanguage) {
+    EnterStore({});
+    Do("tap TaskButton\n wait LookBackButton");
+    InEveryLanguage([&] {
+        for (const TaskMasterData& task : Get<MasterTable<TaskMasterData>>()) {
+            Get<ITaskListPresenter>().UpdateTaskList({Format("STORY_CHAPTER_{0:00000}", task.chapter * 10), {task}});
+            EXPECT_THAT(textFaults(), testing::IsEmpty()) << task.label;
+        }
+    });
 }
 
 TEST_F(TaskListTest, TheStoryListOffersOnlyWhatWasReadAndAReplayChangesNothing) {
