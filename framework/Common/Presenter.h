@@ -21,6 +21,7 @@ public:
           m_AfterClose(afterClose),
           m_Slot(slot) {}
 
+    using Interface::Open;
     Task<> Open() override {
         Prepare(EnsureView());
         co_await view().Open();
