@@ -39,6 +39,7 @@ public:
 
     void SetPlayData(int stageNum, int stageId, std::vector<SupportItemId> supportItems, bool isBonus,
                      bool isChallenge);
+    void AddSupportItem(SupportItemId item) { m_SelectedSupportItemList.push_back(item); }
     void SetReward(std::optional<RewardData> reward) { m_Reward = reward; }
     void SetRewardTmp(std::optional<RewardData> reward) { m_RewardTmp = reward; }
     void SetMovesLeft(int moves) { m_MovesLeft = moves; }

@@ -9,6 +9,7 @@
 #include "game/Screens/CandyStore/RegisterCandyStore.h"
 #include "game/Screens/Collection/Gacha/RegisterGacha.h"
 #include "game/Screens/Puzzle/RegisterPuzzle.h"
+#include "game/Screens/Puzzle/Dialogs/RegisterPuzzleDialogs.h"
 #include "game/Screens/Settings/RegisterSettings.h"
 #include "game/Screens/Shop/RegisterShop.h"
 #include "game/Screens/Shop/Rewards/RegisterRewards.h"
@@ -28,6 +29,7 @@ void GameLifetimeScope::Configure(Container& scope) {
     RegisterAccount(scope);
     RegisterRewards(scope);
     scope.Add<Puzzle::PuzzleSaveDataManager, Puzzle::IPuzzleSaveDataManager>();
+    RegisterPuzzleDialogs(scope);
     RegisterSave(scope);
     RegisterStory(scope);
     RegisterGacha(scope);

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "framework/Audio/IAudioPlayer.h"
+#include "game/Data/SoundNameKeys.h"
+#include "game/Screens/Common/VideoButton.h"
+#include "game/Screens/Common/Views.h"
+
+namespace Orlep {
+
+/// Two pages: the offer, and the question whether to pass it up for good.
+class BonusStartView final : public ModalViewBase {
+public:
+    struct Deps {
+        IAudioPlayer& audio;
+    };
+    BonusStartView(Node& node, Deps deps) : ModalViewBase(node) {
+        const auto turnPage = Merge(m_SkipButton.onClick().As(true), m_BackButton.onClick().As(false));
+        Listen(turnPage, [this, deps](bool toQuestion) {
+            deps.audio.PlaySE(toQuestion ? SoundNameKeys::seClick : SoundNameKeys::seCancel);
+            ShowQuestion(toQuestion);
+        });
+    }
+
+    Stream<> onClose() { return Merge(m_CloseButton.onClick(), m_MaskButton.onClick()); }
+    Stream<> onPlay() { return m_PlayButton.button().onClick(); }
+    Stream<> onSkip() { return m_NoPlayButton.onClick(); }
+
+    void Set(bool hasAdSkip) {
+        m_PlayButton.SetAdSkip(hasAdSkip);
+        ShowQuestion(false);
+    }
+
+private:
+    void ShowQuestion(bool show) {
+        m_OfferPage.SetActive(!show);
+        m_QuestionPage.SetActive(show);
+    }
+
+    ButtonBase& m_CloseButton = Bind<ButtonBase>("CloseButton");
+    ButtonBase& m_MaskButton = Bind<ButtonBase>("MaskButton");
+    Node& m_OfferPage = BindNode("OfferPage");
+    VideoButton& m_PlayButton = Bind<VideoButton>("PlayButton");
+    ButtonBase& m_SkipButton = Bind<ButtonBase>("SkipButton");
+    Node& m_QuestionPage = BindNode("QuestionPage");
+    ButtonBase& m_NoPlayButton = Bind<ButtonBase>("NoPlayButton");
+    ButtonBase& m_BackButton = Bind<ButtonBase>("BackButton");
+};
+
+} // namespace Orlep

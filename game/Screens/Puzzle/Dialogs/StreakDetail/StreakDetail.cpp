@@ -1,0 +1,26 @@
+#include "game/Screens/Puzzle/Dialogs/StreakDetail/StreakDetail.h"
+
+#include "game/Player/IPlayerDataController.h"
+#include "game/Screens/Puzzle/Dialogs/StreakDetail/StreakDetailPresenter.h"
+
+namespace Orlep {
+
+StreakDetail::StreakDetail(Deps deps) : StageModal(deps.context, ModalIndex::StreakDetail, deps.presenter), m_Deps(deps) {
+    OnInput(Merge(m_Deps.presenter.onClose(), onBack()), [this] { Dismiss(); });
+    OnInput(m_Deps.presenter.onToPuzzle(), [this] { Play(); });
+}
+
+Task<> StreakDetail::Show() {
+    return m_Deps.presenter.Open(m_Deps.player.playerData().streakNum);
+}
+
+void StreakDetail::Play() {
+    if (!m_Deps.entrance.PayHeart()) return;
+    BeginLeaving();
+    PlayClick();
+    m_Deps.entrance.SpendSelectedItems();
+    m_Deps.entrance.AddUnlimitedItems();
+    m_Deps.entrance.Enter();
+}
+
+} // namespace Orlep

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "game/Screens/Common/ClosablePresenter.h"
+#include "game/Screens/Puzzle/Dialogs/StreakDetail/StreakDetailView.h"
+
+namespace Orlep {
+
+class IStreakDetailPresenter : public IClosablePresenter {
+public:
+    using IPresenter::Open;
+
+    virtual Stream<> onToPuzzle() = 0;
+    virtual Task<> Open(int streakNum) = 0;
+};
+
+class StreakDetailPresenter final : public ClosablePresenter<StreakDetailView, IStreakDetailPresenter> {
+public:
+    StreakDetailPresenter(FrameLoop& loop, IViewLoader& loader)
+        : ClosablePresenter(loop, loader, "StreakDetailView", AfterClose::Keep) {}
+
+    using Presenter::Open;
+
+    Stream<> onToPuzzle() override { return Relay(&StreakDetailView::onToPuzzle); }
+    Task<> Open(int streakNum) override {
+        EnsureView().SetStreak(streakNum);
+        return Open();
+    }
+};
+
+} // namespace Orlep
