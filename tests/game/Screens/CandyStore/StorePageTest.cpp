@@ -4,6 +4,7 @@
 #include "game/Data/ITutorialManager.h"
 #include "game/Data/PuzzlePlayData.h"
 #include "game/Economy/ILotteryDataManager.h"
+#include "game/Player/ICollectionManager.h"
 #include "game/Player/IFacilityManager.h"
 #include "game/Player/IGameInformationController.h"
 #include "game/Player/ISeasonManager.h"
@@ -174,6 +175,19 @@ TEST_F(StorePageTest, TheShopNeedsAConnectionAndTheBackKeyAsksAboutTheTitle) {
     WaitFor(MenuIndex::CandyStore);
     Back();
     WaitFor(ModalIndex::BackTitle);
+}
+
+TEST_F(StorePageTest, AnUnreadLetterLiesInTheStoreAndTheCapsuleMachineStandsOutside) {
+    EnterStore({});
+    Do("tap ExitButton\ntap Gacha");
+    WaitFor(ModalIndex::Gacha);
+    Do("back\ntap EnterButton\nwait Grandma");
+    EXPECT_FALSE(IsShown("Letter"));
+
+    Get<ICollectionManager>().AddOwnedId(201);
+    Tap("Letter");
+    WaitFor(ModalIndex::CollectionDetail);
+    EXPECT_EQ(Get<ICollectionManager>().selectId(), 201);
 }
 
 TEST_F(StorePageTest, GrandmasOfferOutlastsAStageAndTheBalloonDoesNot) {
