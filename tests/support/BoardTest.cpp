@@ -15,22 +15,33 @@ void BoardTest::OpenStage(const StageData& stage, std::vector<SupportItemId> sta
     Get<PuzzlePlayData>().SetPlayData(stageNum, stageNum, std::move(startItems), isBonus, false);
     Get<IPuzzleRepository>().Set(std::make_shared<StageData>(stage));
     GoToPuzzle();
-    WaitUntil([this] { return Get<IMenuStateChanger>().activeIndex() == MenuIndex::Puzzle; }, "the puzzle page");
+    WaitForPage(MenuIndex::Puzzle);
     WaitForTurnEnd();
 }
 
 void BoardTest::GoToPuzzle() {
-    Get<IModalStateChanger>().CloseAll();
     Get<IMenuStateChanger>().ChangeIndex(MenuIndex::Puzzle);
 }
 
 void BoardTest::LeavePuzzle() {
+    if (startCount() == 0) EnterStore({});
     const auto activeMenu = [this] { return Get<IMenuStateChanger>().activeIndex(); };
     WaitUntil([&] { return activeMenu() != MenuDefine::emptyIndex; }, "a page");
-    if (activeMenu() != MenuIndex::Puzzle) return;
-    Get<IModalStateChanger>().CloseAll();
-    Get<IMenuStateChanger>().ChangeIndex(MenuIndex::CandyStore);
-    WaitUntil([&] { return activeMenu() == MenuIndex::CandyStore; }, "the store");
+    IModalStateChanger& modals = Get<IModalStateChanger>();
+    if (activeMenu() == MenuIndex::Puzzle) {
+        modals.CloseAll();
+        Get<IMenuStateChanger>().ChangeIndex(MenuIndex::CandyStore);
+        WaitForPage(MenuIndex::CandyStore);
+    }
+    // The store may greet the player with offers.
+    do {
+        modals.CloseAll();
+        PassSeconds(1);
+    } while (modals.hasActive() || modals.isReserved());
+}
+
+void BoardTest::WaitForPage(MenuIndex menu) {
+    WaitUntil([&] { return Get<IMenuStateChanger>().activeIndex() == menu; }, "the page");
 }
 
 PuzzleData& BoardTest::puzzle() {

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "framework/Common/IModalStateChanger.h"
 #include "game/Data/SupportItemId.h"
 #include "game/Puzzle/Board/PuzzleData.h"
-#include "tests/support/GameTest.h"
+#include "tests/support/StoreTest.h"
 #include "tests/support/TextBoard.h"
 
 namespace Orlep::Puzzle {
+
+using Corvane::IModalStateChanger;
 
 /// A test that plays a stage of its own on the real puzzle page:
 ///
@@ -13,18 +16,19 @@ namespace Orlep::Puzzle {
 ///                              "3 1 4"}, {{PieceType::Piece01, 3}}));
 ///     DragCell({1, 0}, BoardStep::Up);
 ///     WaitFor(ModalIndex::PuzzleClear);
-class BoardTest : public GameTest {
+class BoardTest : public StoreTest {
 protected:
     /// It has no tutorial.
     static constexpr int FixtureStageNum = 999;
-
-    BoardTest() { options().scene = "Game"; }
 
     /// Goes to the puzzle page as the start dialog would, and waits until the player may move.
     void OpenStage(const StageData& stage, std::vector<SupportItemId> startItems = {}, int stageNum = FixtureStageNum);
     /// Only asks for the page, with whatever the play data, the repository and the suspend file hold.
     void GoToPuzzle();
+    /// Goes to the store. A game that has not started begins there, with nothing else in the way.
     void LeavePuzzle();
+    /// With or without a dialog.
+    void WaitForPage(MenuIndex menu);
 
     PuzzleData& puzzle();
     IPiece& PieceAt(PiecePosition cell) { return puzzle().pieceList.PieceAt(cell); }

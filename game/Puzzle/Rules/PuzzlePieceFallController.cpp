@@ -153,10 +153,10 @@ void PuzzlePieceFallController::IndexFallPaths(const PieceData& board) {
 void PuzzlePieceFallController::ResetFallPause(PiecePosition before, PiecePosition cell) {
     IPiece* next = nullptr;
     for (const auto& [firstStep, piece] : m_FallPathIndex) {
-        if (firstStep != cell) continue;
+        if (firstStep != cell || piece->erased()) continue;
         if (!piece->pauseFall) {
             if (piece->nowViewPosition == cell || piece->nowViewPosition == before) return;
-        } else if (!piece->erased() && piece->rainbowPausePosition.CheckEmpty()) {
+        } else if (piece->rainbowPausePosition.CheckEmpty()) {
             if (!next || ReleaseRank(*piece) > ReleaseRank(*next)) next = piece.get();
         }
     }

@@ -125,6 +125,7 @@ private:
     void ListenToBoard();
     Task<> UpdatePuzzle(TaskGroup& stage);
     Task<> UpdatePuzzleInline(TaskGroup& stage, int pass);
+    void ReleaseWaitingSpawns();
     int BeginPass();
     Task<> Show(TaskGroup& stage);
     Task<> Fall(TaskGroup& stage);

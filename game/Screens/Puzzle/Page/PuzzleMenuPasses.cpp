@@ -59,9 +59,18 @@ void PuzzleMenu::ListenToBoard() {
 void PuzzleMenu::Update(float deltaTime) {
     m_State.executedMissileHitTargetInFrame = false;
     if (std::exchange(m_State.reserveUpdate, false)) UpdatePuzzle(m_Stage).Forget();
+    if (m_State.puzzleUpdating) ReleaseWaitingSpawns();
     if (!EnableControl() || m_PuzzleData.hintDataList().empty()) return;
     UpdateHint(deltaTime);
     UpdateGrandma(deltaTime);
+}
+
+/// A spawned piece starts when the one before it has passed. That one may be destroyed first, and never say so.
+void PuzzleMenu::ReleaseWaitingSpawns() {
+    m_PuzzleData.pieceList.ForEachPiece([this](const IPiece& piece) {
+        if (piece.pauseFall)
+            m_PuzzleController.ResetPauseFall(piece.fallStartPosition, piece.fallStartPosition + BoardStep::Down);
+    });
 }
 
 int PuzzleMenu::BeginPass() {

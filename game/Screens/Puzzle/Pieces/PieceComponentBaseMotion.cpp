@@ -42,7 +42,10 @@ void PieceComponentBase::OnUpdate() {
 
 // Late, so that the view that is followed has made this frame's step.
 void PieceComponentBase::OnLateUpdate() {
-    if (const PieceComponentBase* followed = m_SamePositionPiece.get()) node().SetPosition(followed->node().position());
+    const PieceComponentBase* followed = m_SamePositionPiece.get();
+    if (!followed) return;
+    node().SetPosition(followed->node().position());
+    m_PieceData->nowViewPosition = followed->m_PieceData->nowViewPosition;
 }
 
 void PieceComponentBase::MoveRecordTo(PiecePosition cell) {

@@ -32,7 +32,7 @@ void StandardPieceComponent::SetType(IPiece& piece) {
     const auto first = info.Require<Color>("eraseColor1");
     const auto second = info.Require<Color>("eraseColor2");
     m_Particle->SetStartColors(first, second);
-    Bind<Emitter>("Ring").SetStartColors(second, second);
+    Bind<Emitter>("Ring").SetStartColors(first, first);
     Bind<Emitter>("RainbowParticle").SetStartColors(second, Color::White());
     Bind<Emitter>("Debris").SetSprite(info.Require<std::string>("debris"));
 
