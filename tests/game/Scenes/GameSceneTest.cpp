@@ -3,9 +3,11 @@
 #include "game/Player/IFacilityManager.h"
 #include "game/Player/ITaskController.h"
 #include "game/Puzzle/Stage/IPuzzleSaveDataManager.h"
+#include "game/Puzzle/Stage/PuzzleJson.h"
 #include "game/Server/IServerController.h"
 #include "platform/Local/LocalNotifications.h"
 #include "tests/support/StoreTest.h"
+#include "tests/support/TextBoard.h"
 
 namespace Orlep {
 namespace {
@@ -55,6 +57,8 @@ TEST_F(GameSceneTest, AnAccountThatHasMovedLeadsToTheTitleWithItsIds) {
 }
 
 TEST_F(GameSceneTest, AResumedStageSkipsTheStoreButKeepsItsDayAndItsPurchases) {
+    const auto stage = Puzzle::StageFromText({"1 2 1", "3 1 4"}, {{PieceType::Piece01, 30}});
+    Overlay("PuzzleStage/000003.json", Puzzle::WriteStage(stage, Puzzle::JsonStyle::Compact));
     EnterStore({.stageNum = 3, .edit = [](SaveData& save) { save.collectedCoin = 150; }});
     Do("tap PuzzleButton\ntap PlayButton");
     WaitUntil([&] { return Get<Puzzle::IPuzzleSaveDataManager>().Exists(); }, "the stage to be suspended");
