@@ -1,8 +1,6 @@
 #include "game/Screens/Story/EpisodeBanner.h"
 
 #include "engine/Core/Format.h"
-#include "engine/Scene/World.h"
-#include "engine/Services/SpriteCatalog.h"
 #include "game/Screens/Story/StoryDress.h"
 #include "game/Services/LoadUtility.h"
 
@@ -14,7 +12,7 @@ void EpisodeBanner::Set(const EpisodeMasterData& episode) {
 }
 
 void EpisodeBanner::SetBackground(std::string_view spriteName) {
-    m_Bg.SetSprite(world().sprites().Find(spriteName));
+    m_Bg.SetSprite(spriteName);
     for (Image* image : {&m_CharacterLeft, &m_CharacterCenter, &m_CharacterRight}) image->SetActive(false);
 }
 

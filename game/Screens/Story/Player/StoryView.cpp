@@ -1,7 +1,5 @@
 #include "game/Screens/Story/Player/StoryView.h"
 
-#include "engine/Scene/World.h"
-#include "engine/Services/SpriteCatalog.h"
 #include "framework/Audio/IAudioPlayer.h"
 #include "game/Data/SoundNameKeys.h"
 #include "game/Screens/Story/StoryTables.h"
@@ -85,7 +83,7 @@ void StoryView::ShowButtons(bool isAtEnd) {
 }
 
 void StoryView::SetBg(int bgId) {
-    m_Bg.SetSprite(world().sprites().Find(Format("StoryBG{0:00}", bgId < 0 ? m_EpisodeData.bgImageId : bgId)));
+    m_Bg.SetSprite(Format("StoryBG{0:00}", bgId < 0 ? m_EpisodeData.bgImageId : bgId));
 }
 
 void StoryView::Narrate(const TalkData& data) {
