@@ -8,8 +8,9 @@
 #include "game/Screens/Account/RegisterAccount.h"
 #include "game/Screens/CandyStore/RegisterCandyStore.h"
 #include "game/Screens/Collection/Gacha/RegisterGacha.h"
-#include "game/Screens/Puzzle/RegisterPuzzle.h"
+#include "game/Screens/Collection/RegisterCollection.h"
 #include "game/Screens/Puzzle/Dialogs/RegisterPuzzleDialogs.h"
+#include "game/Screens/Puzzle/RegisterPuzzle.h"
 #include "game/Screens/Settings/RegisterSettings.h"
 #include "game/Screens/Shop/RegisterShop.h"
 #include "game/Screens/Shop/Rewards/RegisterRewards.h"
@@ -32,6 +33,7 @@ void GameLifetimeScope::Configure(Container& scope) {
     RegisterPuzzleDialogs(scope);
     RegisterSave(scope);
     RegisterStory(scope);
+    RegisterCollection(scope);
     RegisterGacha(scope);
     RegisterPuzzle(scope);
     RegisterCandyStore(scope);

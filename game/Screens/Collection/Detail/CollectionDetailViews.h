@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/Ui/ScrollView.h"
+#include "framework/Audio/IAudioPlayer.h"
+#include "game/Data/MasterData.h"
+#include "game/Screens/Common/Views.h"
+
+namespace Orlep {
+
+/// What the two views of an entry share.
+class CollectionEntryView : public ModalViewBase {
+public:
+    using ModalViewBase::ModalViewBase;
+
+    Stream<> onClose() { return Merge(m_CloseButton.onClick(), m_MaskButton.onClick()); }
+
+protected:
+    TextBase& m_LocalizeDescription = Bind<TextBase>("Description");
+
+private:
+    ButtonBase& m_CloseButton = Bind<ButtonBase>("CloseButton");
+    ButtonBase& m_MaskButton = Bind<ButtonBase>("MaskButton");
+};
+
+/// A customer or a toy. One that is not owned yet is a dark shape without a name.
+class CollectionDetailView final : public CollectionEntryView {
+public:
+    struct Deps {
+        IAudioPlayer& audio;
+    };
+    CollectionDetailView(Node& node, Deps deps) : CollectionEntryView(node), m_Deps(deps) {}
+
+    void Set(const CollectionMasterData& data, bool isOwned, bool isNewGacha);
+    Task<> Open() override;
+
+private:
+    void SetImage(const CollectionMasterData& data, bool isOwned);
+
+    Deps m_Deps;
+    TextBase& m_LocalizeName = Bind<TextBase>("Title");
+    TextBase& m_LocalizeCategory = Bind<TextBase>("Category/Count");
+    TextBase& m_LocalizeSeason = Bind<TextBase>("Season/Count");
+    Image& m_ImageCustomer = Bind<Image>("CustomerImage");
+    Image& m_ImageCollection = Bind<Image>("CollectionImage");
+    std::vector<Image*> m_RarityList = BindChildren<Image>("Rarity");
+    Node& m_Cracker = BindNode("Cracker");
+    Color m_ColorDisabled = node().param<Color>("colorDisabled", {0.1f, 0.1f, 0.1f, 1});
+    bool m_IsNewGacha = false;
+};
+
+class CollectionDetailLeterView final : public CollectionEntryView {
+public:
+    using CollectionEntryView::CollectionEntryView;
+
+    void Set(const CollectionMasterData& data);
+
+private:
+    Image& m_Image = Bind<Image>("Picture");
+    ScrollView& m_Scroll = Bind<ScrollView>("Scroll");
+};
+
+} // namespace Orlep
