@@ -33,7 +33,8 @@ void BoardTest::LeavePuzzle() {
         Get<IMenuStateChanger>().ChangeIndex(MenuIndex::CandyStore);
         WaitForPage(MenuIndex::CandyStore);
     }
-    // The store may greet the player with offers.
+    // The store may greet the player with offers, which come once a reward has flown in.
+    if (Get<PuzzlePlayData>().reward()) PassSeconds(5);
     do {
         modals.CloseAll();
         PassSeconds(1);

@@ -38,7 +38,7 @@ void PieceComponentBase::Reset() {
     m_SwapAbovePosition.reset();
     m_SamePositionPiece = {};
     m_FallStarting = m_Falling = m_Erased = m_GenerateItem = m_IsReserveErase = m_IsDragging = false;
-    node().SetIgnoresTouch(false);
+    node().SetIgnoresTouch(!m_Touchable);
 }
 
 void PieceComponentBase::Set(const PiecePtr& piece, PiecePosition cell) {

@@ -144,6 +144,7 @@ private:
 
     Node& m_MoveAnimationBase = BindNode("Body");
     std::string m_EraseSe = node().param<std::string>("eraseSe", "");
+    bool m_Touchable = !node().ignoresTouch();
 
     PiecePtr m_PieceData = MakeEmptyPiece();
     PiecePosition m_PiecePosition;

@@ -1,0 +1,260 @@
+#include "engine/Scene/Graphic.h"
+#include "engine/Scene/World.h"
+#include "engine/Services/SpriteCatalog.h"
+#include "game/Player/IItemStockController.h"
+#include "game/Puzzle/Board/Describe.h"
+#include "game/Puzzle/Pieces/BlockPieces.h"
+#include "game/Puzzle/Pieces/ConnectedPieces.h"
+#include "game/Puzzle/Rules/PuzzleController.h"
+#include "game/Puzzle/Stage/BoardPieces.h"
+#include "game/Screens/Puzzle/Board/OutlineView.h"
+#include "game/Screens/Puzzle/Board/PuzzleGameView.h"
+#include "game/Screens/Puzzle/Hud/PuzzleUIView.h"
+#include "game/Screens/Puzzle/Page/PuzzlePresenter.h"
+#include "game/Screens/Puzzle/Pieces/ConnectedComponents.h"
+#include "game/Screens/Puzzle/Pieces/PieceComponentManager.h"
+#include "game/Screens/Puzzle/Pieces/PiecePoolManager.h"
+#include "tests/game/Puzzle/RandomStage.h"
+#include "tests/support/BoardTest.h"
+
+namespace Orlep::Puzzle {
+namespace {
+
+using enum PieceType;
+
+/// The picture that a piece must show once all is still; empty for none.
+std::string PictureOf(const IPiece& piece) {
+    const PieceType type = piece.pieceType();
+    if (IsStandard(type) || IsItem(type)) return NameOf(type);
+    if (piece.pieceClass().family == PieceFamily::Child) return "";
+    switch (type) {
+    case Post: return "Post_1";
+    case Cardboard:
+    case Bubble:
+    case Generator: return Describe("{0}_{1}_{2}", type, piece.subType(), piece.hp());
+    case Curtain: return piece.As<CurtainPiece>()->IsParent() ? Describe("Curtain_{0}", piece.subType()) : "";
+    case MixParent: return Describe("Mix_{0}", piece.subType());
+    case LanternParent: return Describe("Lantern_{0}", piece.subType());
+    case MixAllParent: return "MixAll";
+    case CupboardParent: return "Cupboard";
+    case TreasureParent: return piece.As<TreasureParentPiece>()->imageName();
+    default: return piece.hp() > 0 ? Describe("{0}_{1}", type, piece.hp()) : "";
+    }
+}
+
+bool IsVisible(const Node& node) {
+    for (const Node* above = &node; above; above = above->parent())
+        if (!above->activeSelf() || above->opacity() * above->pose().opacity < 1) return false;
+    return true;
+}
+
+class BoardViewTest : public BoardTest {
+protected:
+    PuzzleGameView& board() { return *NodeNamed("PuzzleGameView").Get<PuzzleGameView>(); }
+
+    std::string FaultOf(const PlacedPiece& placed) {
+        const IPiece& piece = *placed.piece;
+        const PieceComponentBase* view = Get<PieceComponentManager>().Get(placed.layer, piece.id());
+        if (!view) return "has no view";
+        if (Distance(view->node().position(), board().GetCellLocalPosition(placed.cell)) > 0.001f)
+            return Describe("is drawn at {0}",
+                            BoardGeometry{puzzle().pieceList.size()}.CellAt(view->node().position()));
+
+        const Node& image = view->node().Require("Image");
+        const std::string_view shown = IsVisible(image) ? image.Get<SpriteRenderer>()->spriteName() : "";
+        if (shown != PictureOf(piece)) return Describe("shows '{0}', not '{1}'", shown, PictureOf(piece));
+        if (const Node* parts = view->node().Find("Parts")) {
+            const auto count = std::ranges::count_if(parts->children(),
+                                                     [](Node* part) { return IsVisible(part->Require("Picture")); });
+            if (count != piece.hp()) return Describe("shows {0} parts for {1} hit points", count, piece.hp());
+        }
+        return "";
+    }
+
+    /// The first difference between what is drawn and the model; empty if there is none.
+    std::string Difference() {
+        const std::vector<PlacedPiece> pieces = PiecesOn(puzzle().pieceList);
+        for (const PlacedPiece& placed : pieces)
+            if (const std::string fault = FaultOf(placed); !fault.empty())
+                return Describe("{0} at {1} {2}", placed.piece->pieceType(), placed.cell, fault);
+        if (NodeNamed("PuzzleGameView/Pieces").children().size() != pieces.size()) return "another view shows";
+
+        const PuzzleUITargetView& hud = NodeNamed("PuzzleUIView").Get<PuzzleUIView>()->targetView();
+        for (const StageTarget& target : puzzle().stageTargetList)
+            if (target.IsUsed() && hud.GetTargetCount(target.pieceType) != target.count)
+                return Describe("the HUD asks for {0} of {1}, not {2}", hud.GetTargetCount(target.pieceType),
+                                target.pieceType, target.count);
+        return TextOf("TurnCount") == std::to_string(puzzle().turnCount) ? "" : "the HUD shows other moves";
+    }
+
+    /// The same, once the last animations have had their time.
+    std::string LastingDifference() {
+        for (int tenth = 0; tenth < 60 && !Difference().empty(); ++tenth) PassSeconds(0.1);
+        return Difference();
+    }
+
+    /// What keeps a turn open, for the message of a failure.
+    std::string Pending() {
+        std::string text = Describe("{0} missiles, {1} sweeps\n", puzzle().reserveMissileList.size(),
+                                    puzzle().reserveRainbowTypeList().size());
+        for (const PlacedPiece& placed : PiecesOn(puzzle().pieceList))
+            if (const IPiece& piece = *placed.piece; placed.layer == PieceLayer::Piece && piece.isMoving())
+                text += Describe("{0} for {1} is at {2}, paused: {3}\n", piece.pieceType(), placed.cell,
+                                 piece.nowViewPosition, piece.pauseFall);
+        return text + Engine::Join(BoardToText(puzzle().pieceList), "\n");
+    }
+
+    void Act(Engine::Random& random) {
+        const PieceData& cells = puzzle().pieceList;
+        const PiecePosition anyCell{random.Range(0, cells.width()), random.Range(0, cells.height())};
+        const int kind = random.Range(0, 12);
+        if (!CanMove()) return Continue();
+        if (random.Range(0, 60) == 0) return Resume();
+        if (kind == 0) return UseSupportItem(random.Pick(SupportItemTypes), anyCell);
+        if (kind == 1 || puzzle().hintDataList().empty()) return DragCell(anyCell, random.Pick(BoardStep::Around));
+        // The best move makes the wildest turns.
+        PlayHint(kind < 6 ? puzzle().hintDataList().front() : random.Pick(puzzle().hintDataList()));
+    }
+
+    void Continue() {
+        WaitFor(ModalIndex::PuzzleFailed);
+        Tap("UseCoinButton");
+        WaitFor(MenuIndex::Puzzle);
+    }
+
+    void Resume() {
+        Restart();
+        WaitForPage(MenuIndex::Puzzle);
+    }
+
+    void UseSupportItem(PieceType item, PiecePosition cell) {
+        if (item != Shuffle && !Get<PuzzleController>().CheckEnableItem(item, cell)) return;
+        Tap("Use" + NameOf(item) + "Button");
+        if (item == Shuffle)
+            Tap("PuzzleGameView/ShuffleButton");
+        else
+            TapCell(cell);
+    }
+
+    /// Plays a random stage until it is cleared, or for that many turns.
+    void PlayStage(int seed, int turns) {
+        Engine::Random random(static_cast<std::uint64_t>(seed));
+        LeavePuzzle();
+        Get<Engine::Random>() = random.Fork();
+        Get<IItemStockController>().SetActiveItem(turns);
+        OpenStage(MadeShowable(RandomStage(random).stage(), seed % 2 == 0 ? 1 : 3),
+                  seed % 3 == 0 ? std::vector{SupportItemId::Rocket, SupportItemId::Rainbow}
+                                : std::vector<SupportItemId>());
+        for (int turn = 0; turn < turns && !puzzle().clear(); ++turn) {
+            SCOPED_TRACE(Describe("seed {0}, turn {1}", seed, turn));
+            Act(random);
+            ++m_TurnsPlayed;
+            ASSERT_NO_THROW(WaitForTurnEnd()) << Pending();
+            // Now and then the next move comes before the last one's animations have ended.
+            if (puzzle().clear() || random.Range(0, 3) == 0) continue;
+            ASSERT_EQ(LastingDifference(), "") << Pending();
+        }
+        if (!puzzle().clear()) return;
+        PassSeconds(random.Range(0, 16));
+        if (seed % 4 == 0 && HasFile("PuzzleSaveData.dat")) Back();
+        ASSERT_NO_THROW(WaitUntil([this] { return !HasFile("PuzzleSaveData.dat"); }, "the clear's end", 600))
+            << "seed " << seed << ": " << Pending();
+        WaitFor(ModalIndex::PuzzleClear);
+    }
+
+    /// The rules need no pictures for treasures, and allow targets that the HUD does not: coins, and a kind twice.
+    static StageData MadeShowable(StageData stage, int targetFactor) {
+        std::set<PieceType> taken{BonusCoin};
+        for (int index = 0; const StageTarget target : stage.stageTargetList())
+            stage.UpdateTarget(index++, taken.insert(target.pieceType).second
+                                            ? StageTarget{target.pieceType, target.count * targetFactor}
+                                            : StageTarget{Empty, 0});
+        for (const PlacedPiece& placed : PiecesOn(stage.pieceData(), PieceFamily::Parent))
+            if (auto* treasure = placed.piece->As<TreasureParentPiece>()) treasure->SetImageName("TreasurePieceA");
+        return stage;
+    }
+
+    int m_TurnsPlayed = 0;
+};
+
+class SeededPlayTest : public BoardViewTest, public testing::WithParamInterface<int> {};
+
+// ORLEP_SEEDS=FIRST,COUNT plays other stages, or more.
+TEST_P(SeededPlayTest, ViewsEqualTheModelAfterEveryTurn) {
+    options().fps = GetParam();
+    const char* setting = std::getenv("ORLEP_SEEDS");
+    const auto seeds = Split(setting ? setting : "1,4", ',');
+    const int first = ParseInt(seeds.at(0)).value();
+    EnterStore({.coins = 900'000'000});
+    for (int seed = first; seed < first + ParseInt(seeds.at(1)).value(); ++seed) PlayStage(seed, 20);
+    RecordProperty("turns", m_TurnsPlayed);
+}
+
+INSTANTIATE_TEST_SUITE_P(FramesASecond, SeededPlayTest, testing::Values(30, 60), testing::PrintToStringParamName());
+
+TEST_F(BoardViewTest, AStageLeftInMidEffectLeavesNothingBehind) {
+    const StageData stage = StageFromText({"? ? ? ? ?", "? ? ? ? ?", "? Rainbow Missile ? ?", "? ? ? Bomb ?"});
+    const auto footprint = [this] {
+        PassSeconds(1);
+        const auto& pools = *NodeNamed("PiecePools").Get<PiecePoolManager>();
+        return std::tuple(NodeNamed("PuzzleGameView").GetAll<PieceComponentBase>().size(), pools.CountWaiting(Missile),
+                          world().FindAllActive("PuzzleGameView").size(),
+                          NodeNamed("PuzzleGameView").GetAll<Graphic>().size());
+    };
+    OpenStage(stage);
+    OpenStage(stage);
+    const auto first = footprint();
+
+    for (const double seconds : {0.1, 0.9, 2.7, 3.4}) {
+        DragCell({1, 1}, BoardStep::Right);
+        PassSeconds(seconds);
+        OpenStage(stage);
+        EXPECT_EQ(footprint(), first) << "after leaving at " << seconds;
+        EXPECT_EQ(Difference(), "");
+    }
+}
+
+TEST_F(BoardViewTest, TheHudFollowsTargetsThatBubblesAndFencesChange) {
+    const std::vector<std::pair<TextRows, std::vector<StageTarget>>> cases = {
+        // The bubble spreads over a piece that is asked for.
+        {{"1 Bubble 1", "Stone 1 Stone", "Stone Stone Stone", "Stone Stone Stone", "2 RocketH 2"}, {{Piece01, 30}}},
+        // The rocket clears grass and breaks the fence, which leaves more.
+        {{"? ? ? FenceChild@a FenceChild@a", "1+Grass RocketH 2+Grass FenceParent@a FenceChild@a"}, {{Grass, 3}}},
+    };
+    for (const auto& [rows, targets] : cases) {
+        OpenStage(StageFromText(rows, targets));
+        TapCell({1, 0});
+        WaitForTurnEnd();
+        PassSeconds(2);
+        EXPECT_EQ(LastingDifference(), "") << rows.front();
+    }
+}
+
+TEST_F(BoardViewTest, EveryObstacleHasItsPictures) {
+    const SpriteCatalog& sprites = world().sprites();
+    for (const GimmickLimits& limits : GimmickLimits::All()) {
+        if (limits.type == TreasureParent || limits.type == Curtain) continue;
+        for (const PieceType colour : {Empty, Piece01, Piece02, Piece03, Piece04, Piece05, Piece06}) {
+            for (int hp = limits.minHp; hp <= limits.maxHp && limits.AllowsColour(colour); ++hp) {
+                const PiecePtr piece = PieceFactory::CreateDefault(limits.type);
+                piece->SetHp(hp);
+                piece->SetSubType(colour);
+                EXPECT_TRUE(sprites.Find(PictureOf(*piece))) << PictureOf(*piece);
+            }
+        }
+    }
+    for (int index = 0; index < 256; ++index) {
+        ConnectionPattern pattern;
+        for (std::size_t bit = 0; bit < pattern.flags.size(); ++bit) pattern.flags[bit] = (index >> bit & 1) != 0;
+        ASSERT_EQ(pattern.index(), index);
+        for (const Quarter& quarter : Quarters) {
+            for (const PieceType type : {Fossil, Teacup})
+                EXPECT_TRUE(sprites.Find(ConnectGimmickImageController::SpriteName(type, pattern, quarter)));
+            const std::string rim = OutlineView::SelectTemplate(pattern, quarter);
+            EXPECT_TRUE(rim.empty() || sprites.Find(rim)) << pattern.ToGridString();
+        }
+    }
+}
+
+} // namespace
+} // namespace Orlep::Puzzle

@@ -1,0 +1,224 @@
+#include "engine/Scene/Animator.h"
+#include "engine/Scene/World.h"
+#include "game/Data/PuzzlePlayData.h"
+#include "game/Player/IItemStockController.h"
+#include "game/Puzzle/Stage/IPuzzleRepository.h"
+#include "game/Screens/Puzzle/Pieces/PieceComponentBase.h"
+#include "game/Screens/Puzzle/Pieces/PieceComponentManager.h"
+#include "tests/support/BoardTest.h"
+
+namespace Orlep::Puzzle {
+namespace {
+
+using enum PieceType;
+using BoardStep::Down;
+using BoardStep::Right;
+using BoardStep::Up;
+
+const std::string SuspendFile = "PuzzleSaveData.dat";
+
+class PuzzlePageTest : public BoardTest {
+protected:
+    /// Dragging (2, 1) down matches three of the first colour.
+    static StageData OneMatch(int moves = 15, int target = 999) {
+        StageData stage = StageFromText({"4 5 4 5 Bomb", "2 3 1 2 3", "1 1 2 3 4"}, {{Piece01, target}});
+        stage.UpdateTurn(moves);
+        return stage;
+    }
+
+    void Play(PiecePosition cell, PiecePosition step) {
+        DragCell(cell, step);
+        WaitForTurnEnd();
+    }
+
+    TextRows Board() { return BoardToText(puzzle().pieceList); }
+
+    const std::string& StateOf(const IPiece& piece) {
+        return Get<PieceComponentManager>().Get(piece.id())->node().Get<Animator>()->stateName();
+    }
+};
+
+TEST_F(PuzzlePageTest, OnlyASwapThatMatchesCostsAMove) {
+    OpenStage(OneMatch());
+    const TextRows before = Board();
+    Play({0, 2}, Right);
+    EXPECT_EQ(Board(), before);
+    EXPECT_EQ(TextOf("TurnCount"), "15");
+
+    DragCell({2, 1}, Down);
+    // The turn is not over, so this one is dropped.
+    TapCell({4, 2});
+    WaitForTurnEnd();
+    EXPECT_EQ(TextOf("TurnCount"), "14");
+    EXPECT_EQ(puzzle().pieceList.CountOf(Bomb), 1);
+}
+
+TEST_F(PuzzlePageTest, AHintPlaysAfterFiveIdleSecondsAndLeavesNoTrace) {
+    OpenStage(OneMatch());
+    const PiecePtr hinted = puzzle().hintDataList().front().movePiece;
+    PassSeconds(4.8);
+    EXPECT_NE(StateOf(*hinted), "Hint");
+    PassSeconds(0.3);
+    EXPECT_EQ(StateOf(*hinted), "Hint");
+
+    Play({0, 2}, Right);
+    EXPECT_EQ(StateOf(*hinted), "Empty");
+    EXPECT_EQ(Get<PieceComponentManager>().Get(hinted->id())->node().Require("Body").position(), Vec2{});
+}
+
+TEST_F(PuzzlePageTest, TheHammerStrikesTheCellTouchedAndNothingElseSpendsIt) {
+    OpenStage(StageFromText({"Stone Stone Stone Bomb", "Stone Daruma Stone #", "Stone Stone Stone Stone"}));
+    const auto& stock = Get<IItemStockController>();
+    const int hammers = stock.activeHammer();
+    const TextRows before = Board();
+    Tap("UseHammerButton");
+    for (const PiecePosition refused : {PiecePosition{1, 1}, {3, 1}, {-1, 0}}) TapCell(refused);
+    Open(ModalIndex::Offline);
+    Press(PointOfCell({0, 0}));
+    Move({0, 0});
+    Release();
+    Get<IModalStateChanger>().CloseAll();
+    WaitFor(MenuIndex::Puzzle);
+    EXPECT_EQ(Board(), before);
+
+    const Vec2 corner = Lerp(PointOfCell({2, 0}), PointOfCell({3, 1}), 0.47f);
+    Tap(corner);
+    WaitForTurnEnd();
+    EXPECT_NE(PieceAt({2, 0}).pieceType(), Stone);
+    EXPECT_EQ(puzzle().pieceList.CountOf(Stone), 8);
+    EXPECT_EQ(stock.activeHammer(), hammers - 1);
+    EXPECT_EQ(puzzle().turnCount, 15);
+}
+
+TEST_F(PuzzlePageTest, AnItemChosenInOneStageDoesNotBlockTheNext) {
+    OpenStage(OneMatch());
+    Tap("UseBowButton");
+    OpenStage(OneMatch());
+    Play({2, 1}, Down);
+    EXPECT_EQ(puzzle().turnCount, 14);
+}
+
+TEST_F(PuzzlePageTest, AClearOpensItsDialogWhetherTheShowIsWatchedOrSkipped) {
+    for (const double skipAfter : {0.5, 2.3, 4.4, 100.0}) {
+        OpenStage(OneMatch(5, 3));
+        Play({2, 1}, Down);
+        ASSERT_TRUE(puzzle().clear());
+        const double skipAt = world().loop().time() + skipAfter;
+        WaitUntil([&] { return world().loop().time() >= skipAt || !HasFile(SuspendFile); });
+        if (HasFile(SuspendFile)) Back();
+        WaitFor(ModalIndex::PuzzleClear);
+        EXPECT_FALSE(HasFile(SuspendFile));
+        // Each of the four moves left became an item worth two coins or more.
+        EXPECT_GE(puzzle().coinCount, 10 + 4 * 2) << "skipped after " << skipAfter;
+    }
+}
+
+TEST_F(PuzzlePageTest, TheLastMoveLosesUnlessItMeetsTheTargets) {
+    OpenStage(OneMatch(1));
+    DragCell({2, 1}, Down);
+    WaitFor(ModalIndex::PuzzleFailed);
+
+    // The generator's three pieces match half a second and a flight after the move seems over.
+    StageData stage =
+        StageFromText({"Post 2 3 4", "Post Post Post Post", "Generator/1 RocketH Post Post"}, {{Piece01, 3}});
+    stage.UpdateTurn(1);
+    OpenStage(stage);
+    TapCell({1, 0});
+    WaitForTurnEnd();
+    EXPECT_TRUE(puzzle().clear());
+}
+
+TEST_F(PuzzlePageTest, ABoardWithoutAMoveIsShuffledAndOneThatCannotBeStillEnds) {
+    OpenStage(StageFromText({"1 2 3", "4 5 1"}));
+    DragCell({0, 0}, Up);
+    PassSeconds(1.5);
+    EXPECT_EQ(Board(), (TextRows{"1 2 3", "4 5 1"}));
+    WaitForTurnEnd();
+    EXPECT_FALSE(puzzle().hintDataList().empty());
+
+    // No piece is free, so neither the start item, nor a shuffle, nor the missile finds anything.
+    StageData stuck = StageFromText({"Post Post", "Missile Post"});
+    stuck.UpdateTurn(1);
+    OpenStage(stuck, {SupportItemId::Bomb});
+    TapCell({0, 0});
+    WaitFor(ModalIndex::PuzzleFailed);
+}
+
+TEST_F(PuzzlePageTest, AKilledGameResumesAsItWasAndGetsItsTimedMovesOnce) {
+    LeavePuzzle();
+    const auto startTimedMoves = [this] { Get<IItemStockController>().SetMove3Time(clock().Now() + 1h); };
+    startTimedMoves();
+    OpenStage(OneMatch(), {SupportItemId::Rainbow});
+    EXPECT_EQ(puzzle().pieceList.CountOf(Rainbow), 1);
+    TapCell(puzzle().pieceList.GetPosition(*puzzle().bonusItemData.itemPieceList.at(0)));
+    WaitForTurnEnd();
+    const auto before = std::tuple(Board(), puzzle().stageTargetList, puzzle().coinCount);
+
+    Kill();
+    startTimedMoves();
+    WaitForPage(MenuIndex::Puzzle);
+    EXPECT_EQ(std::tuple(Board(), puzzle().stageTargetList, puzzle().coinCount), before);
+    EXPECT_EQ(TextOf("TurnCount"), "17");
+}
+
+TEST_F(PuzzlePageTest, AStageLeftInMidCascadeIsNotSavedAgain) {
+    OpenStage(OneMatch());
+    DragCell({2, 1}, Down);
+    Frames(8);
+    LeavePuzzle();
+    PassSeconds(3);
+    EXPECT_FALSE(HasFile(SuspendFile));
+}
+
+TEST_F(PuzzlePageTest, AStageThatCannotBeLoadedLeadsBackToTheStore) {
+    const std::function<void()> faults[] = {
+        [this] { WriteFile(SuspendFile, "cut short"); },
+        [this] { Get<PuzzlePlayData>().SetPlayData(1, 987654, {}, false, false); },
+        [this] { Get<IPuzzleRepository>().Set(std::make_shared<StageData>(StageFromText({"? ? ? ? ? ? ? ? ? ?"}))); },
+    };
+    for (const auto& fault : faults) {
+        LeavePuzzle();
+        fault();
+        GoToPuzzle();
+        WaitFor(ModalIndex::Confirm);
+        Tap("YesButton");
+        WaitForPage(MenuIndex::CandyStore);
+        EXPECT_FALSE(HasFile(SuspendFile));
+    }
+    EXPECT_TRUE(HasLogged("Stage 987654 cannot be played"));
+    OpenStage(OneMatch());
+    EXPECT_TRUE(CanMove());
+}
+
+TEST_F(PuzzlePageTest, ATutorialLetsOnlyItsOwnStepsThroughAndLendsItsItem) {
+    Overlay("master/Tutorial.json", R"([{"m_Id": 1, "m_Type": "Hammer_Puzzle", "m_StageNum": 7, "m_InPuzzle": true}])");
+    Overlay("master/PuzzleTutorialStep.json", R"([{"m_TutorialType": "Hammer_Puzzle", "m_Step": [
+        {"m_Control": true, "m_UIPosition": "Hammer", "m_UseSupportItem": "Hammer", "m_ViewName": "AtItem"},
+        {"m_Control": true, "m_BasePositionList": [{"x": 0, "y": 2}], "m_ViewName": "AtItem"},
+        {"m_Control": true, "m_BasePositionList": [{"x": 2, "y": 1}], "m_MoveVector": {"x": 0, "y": -1}}]}])");
+    Overlay("layouts/AtItem.xml", "<TutorialOverlay> <TutorialHole/> <TutorialHand/> </TutorialOverlay>");
+    EnterStore({.stageNum = 7, .tutorials = StoreProgress::Tutorials::DueFromThisStage});
+    OpenStage(OneMatch(), {}, 7);
+    const int hammers = Get<IItemStockController>().activeHammer();
+    EXPECT_LT(Distance(NodeNamed("AtItem/Arrow").screenPosition(), NodeNamed("UseHammerButton").screenPosition()), 1);
+
+    Play({2, 1}, Down);
+    Tap("UseBowButton");
+    Tap("UseHammerButton");
+    TapCell({1, 2});
+    EXPECT_TRUE(CanMove());
+    TapCell({0, 2});
+    WaitForTurnEnd();
+    EXPECT_FALSE(IsShown("AtItem"));
+    EXPECT_EQ(Get<IItemStockController>().activeHammer(), hammers);
+    EXPECT_EQ(puzzle().turnCount, 15);
+
+    TapCell({4, 2});
+    // Either piece of the pair may be dragged.
+    Play({2, 0}, Up);
+    EXPECT_EQ(puzzle().turnCount, 14);
+    EXPECT_TRUE(puzzle().endTutorial);
+}
+
+} // namespace
+} // namespace Orlep::Puzzle
