@@ -1,0 +1,210 @@
+#include "engine/Scene/Pointer.h"
+#include "engine/Services/IPreferences.h"
+#include "game/Player/ITaskController.h"
+#include "game/Screens/Puzzle/Dialogs/Failed/ContinueOffer.h"
+#include "tests/game/Screens/Puzzle/Dialogs/StageDialogsTest.h"
+
+namespace Orlep {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Key;
+
+class StageEndTest : public StageDialogsTest {
+protected:
+    void LoseWith(int coins) {
+        EnterStore({.stageNum = NormalStage, .coins = coins});
+        LoadAds();
+        StartStage();
+        PlayUntil(ModalIndex::PuzzleFailed);
+    }
+
+    /// The store may greet the player with an offer, which is turned down.
+    void WaitForStore() {
+        WaitUntil([this] { return state().menu == MenuIndex::CandyStore; }, "the store");
+        PassSeconds(6);
+        if (CanTouch("ShopReturnView/CloseButton")) Tap("ShopReturnView/CloseButton");
+        WaitFor(MenuIndex::CandyStore);
+    }
+
+    /// As a second finger could, under the curtain that is coming down.
+    void ClickAgain(std::string_view button) {
+        PassSeconds(0.15);
+        NodeNamed(button).Get<Engine::IPointerHandler>()->OnPointerClick({});
+    }
+};
+
+TEST(ContinueOfferTest, GrowsWithAttemptsAndWithContinuesBought) {
+    using enum DifficultyLevel;
+    using enum SupportItemId;
+    const struct {
+        DifficultyLevel level;
+        int plays, bought, cost, coinMoves, adMoves;
+        std::vector<SupportItemId> items;
+    } cases[] = {
+        {Normal, 1, 0, 900, 5, 2, {}},
+        {Normal, 7, 1, 1900, 10, 3, {Rocket}},
+        {Hard, 7, 2, 2900, 5, 2, {Rocket, Bomb}},
+        {Hard, 16, 3, 3900, 15, 4, {Rainbow, Bomb}},
+        {SuperHard, 9, 6, 6900, 5, 2, {Rainbow, Rainbow}},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.cost);
+        const PlayerData player{.playCountForCurrentStage = expected.plays,
+                                .continueCountByCoinForCurrentPuzzlePlay = expected.bought};
+        const PuzzleFailedViewData offer = MakeContinueOffer(player, expected.level, Parameter());
+        EXPECT_EQ(offer.coinCost, expected.cost);
+        EXPECT_EQ(offer.moveBaseCoin + offer.moveAddCoin, expected.coinMoves);
+        EXPECT_EQ(offer.moveBaseAd + offer.moveAddAd, expected.adMoves);
+        EXPECT_EQ(offer.coinContinueItems, expected.items);
+    }
+}
+
+TEST_F(StageEndTest, AClearIsBookedOnceHoweverOftenItIsTapped) {
+    SetTargetCount(3);
+    EnterStore({.stageNum = NormalStage});
+    StartStage();
+    PlayUntil(ModalIndex::PuzzleClear);
+    const int coins = Get<PuzzlePlayData>().reward()->coin;
+    EXPECT_EQ(TextOf("CoinReward/Amount"), Engine::Format("×{0}", coins));
+    EXPECT_EQ(TextOf("StoryPointReward/Amount"), "×10");
+    Tap("PuzzleClearView/MaskButton");
+    ClickAgain("PuzzleClearView/MaskButton");
+    WaitForStore();
+
+    EXPECT_THAT(Updates(LogAction::PuzzleClear),
+                ElementsAre(Update(LogDataId::StageNum, "151"), Update(LogDataId::StreakNum, "1"),
+                            Update(LogDataId::CurrentStagePlayCount, "0")));
+    EXPECT_EQ(player().totalCoin(), coins);
+    EXPECT_EQ(player().storyPoint, 10);
+    EXPECT_EQ(hearts(), 3);
+    EXPECT_EQ(CountEvents("stage_150_complete"), 1);
+    EXPECT_FALSE(HasLogged("実行中のModalが存在しません"));
+}
+
+TEST_F(StageEndTest, ChallengesPayStoryPointsOnlyUntilTheLastBoxIsPaidFor) {
+    SetTargetCount(3);
+    EnterChallenges();
+    const TaskMasterData box = *Get<ITaskController>().GetChallengeGachaCount();
+    player().stageNum = 1000 + box.storyPoint * box.gachaCount / 10;
+    for (int win = 1; win <= 2; ++win) {
+        player().streakNum = 0;
+        StartStage();
+        PlayUntil(ModalIndex::PuzzleClear);
+        Tap("PuzzleClearView/MaskButton");
+        WaitForStore();
+        EXPECT_EQ(player().storyPoint, 10);
+        EXPECT_EQ(player().consecutiveWins, win);
+    }
+}
+
+TEST_F(StageEndTest, EachContinueChangesTheNextOffer) {
+    LoseWith(900);
+    Tap("PlayAdButton");
+    Tap("AdCloseButton");
+    WaitForBoard();
+    EXPECT_EQ(puzzle().turnCount, 2);
+
+    PlayUntil(ModalIndex::PuzzleFailed);
+    EXPECT_FALSE(IsShown("VideoOffer"));
+    Tap("UseCoinButton");
+    WaitForBoard();
+    EXPECT_EQ(puzzle().turnCount, 5);
+    EXPECT_EQ(player().totalCoin(), 0);
+
+    PlayUntil(ModalIndex::PuzzleFailed);
+    EXPECT_EQ(TextOf("UseCoinButton/Price"), "1900");
+    EXPECT_TRUE(IsShown("ItemJoiner"));
+}
+
+TEST_F(StageEndTest, AnOfferThatCannotBeTakenSpendsNothing) {
+    LoseWith(899);
+    Tap("UseCoinButton");
+    WaitFor(ModalIndex::Shop);
+    Tap("ShopView/CloseButton");
+    WaitFor(ModalIndex::PuzzleFailed);
+
+    Do("offline\n tap PlayAdButton");
+    WaitFor(ModalIndex::Offline);
+    Tap("OfflineView/CloseButton");
+
+    // The button now believes in a coin that is not there.
+    Get<IPlayerDataController>().AddFreeCoin(1);
+    player().freeCoin = 899;
+    Tap("UseCoinButton");
+    PassSeconds(1);
+    EXPECT_THAT(state().modals, ElementsAre(ModalIndex::PuzzleFailed));
+    EXPECT_EQ(player().totalCoin(), 899);
+    EXPECT_EQ(player().continueCountByCoinForCurrentPuzzlePlay, 0);
+    EXPECT_THAT(Updates(LogAction::PuzzleFailed), IsEmpty());
+}
+
+TEST_F(StageEndTest, ABarrierSavesAllButOneLevelHoweverOftenGiveUpIsPressed) {
+    LoseWith(0);
+    Do("tap ViewPuzzleButton\n tap ViewPuzzleMaskButton");
+    player().streakNum = 5;
+    player().enableBarrier = true;
+    Do("tap GiveUpButtonContinue\n tap GiveUpButtonLostStamina\n back\n tap GiveUpButtonLostStamina");
+    Tap("GiveUpButtonLostStreak");
+    ClickAgain("GiveUpButtonLostStreak");
+    WaitForStore();
+
+    EXPECT_EQ(player().streakNum, 2);
+    EXPECT_FALSE(player().enableBarrier);
+    EXPECT_THAT(Updates(LogAction::PuzzleFailed),
+                ElementsAre(Update(LogDataId::StreakNum, "2"), Update(LogDataId::Stamina, "2"),
+                            Key(LogDataId::StaminRecoverStartTime), Update(LogDataId::ConsecutiveWins, "0")));
+    EXPECT_EQ(CountEvents("level_end"), 1);
+}
+
+TEST_F(StageEndTest, QuittingWarnsOfExactlyWhatIsAtStake) {
+    EnterStore({.stageNum = NormalStage});
+    StartStage();
+    Back();
+    Tap("SuspendButton");
+    Wait("GiveUpButtonLostStamina");
+    Back();
+    WaitFor(ModalIndex::GameOption);
+
+    Get<IStaminaController>().AddInfiniteStaminaTime(1h);
+    player().streakNum = 2;
+    Tap("SuspendButton");
+    Wait("GiveUpButtonLostStreak");
+    Tap("PuzzleFailedView/CloseButton");
+
+    player().streakNum = 0;
+    Tap("SuspendButton");
+    WaitForStore();
+    EXPECT_THAT(Updates(LogAction::PuzzleFailed), IsEmpty());
+    EXPECT_EQ(CountEvents("level_end"), 1);
+}
+
+TEST_F(StageEndTest, TheOptionsStoreTheirSwitchesAndHideTheDebugMenu) {
+    EnterStore({.stageNum = NormalStage});
+    StartStage();
+    Do("back\n tap BgmToggle\n tap VibrationToggle");
+    EXPECT_FALSE(IsShown("DebugButton"));
+    Tap("ResumeButton");
+    WaitForBoard();
+    const auto& preferences = Get<Engine::IPreferences>();
+    EXPECT_EQ(preferences.GetString("BGM"), "False");
+    EXPECT_EQ(preferences.GetString("Vibration"), "False");
+    EXPECT_EQ(preferences.GetString("SE"), "");
+}
+
+TEST_F(StageEndTest, TheSuspendDialogLeavesOnTheSecondFinish) {
+    EnterStore({.stageNum = NormalStage});
+    StartStage();
+    Open(ModalIndex::PuzzleSuspend);
+    Do("tap FinishButton\n tap ContinueButton");
+    WaitForBoard();
+    Open(ModalIndex::PuzzleSuspend);
+    Tap("FinishButton");
+    WaitForStore();
+    EXPECT_THAT(Updates(LogAction::PuzzleFailed), IsEmpty());
+}
+
+} // namespace
+} // namespace Orlep
