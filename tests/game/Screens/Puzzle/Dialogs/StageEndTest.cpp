@@ -21,11 +21,13 @@ protected:
         PlayUntil(ModalIndex::PuzzleFailed);
     }
 
-    /// The store may greet the player with an offer, which is turned down.
+    /// The store may greet the player with a request for a review and an offer. Both are turned down.
     void WaitForStore() {
         WaitUntil([this] { return state().menu == MenuIndex::CandyStore; }, "the store");
-        PassSeconds(6);
-        if (CanTouch("ShopReturnView/CloseButton")) Tap("ShopReturnView/CloseButton");
+        for (const char* refusal : {"PostponeButton", "ShopReturnView/CloseButton"}) {
+            PassSeconds(6);
+            if (CanTouch(refusal)) Tap(refusal);
+        }
         WaitFor(MenuIndex::CandyStore);
     }
 
