@@ -230,6 +230,16 @@ TEST_F(BoardViewTest, TheHudFollowsTargetsThatBubblesAndFencesChange) {
     }
 }
 
+TEST_F(BoardViewTest, APieceReleasedAndDestroyedByOneSweepIsCountedDown) {
+    OpenStage(StageFromText({"1 3 Bubble/2 1", "1 Rainbow Bomb 4"}, {{Piece02, 50}}));
+    int unseen = 0;
+    const Subscription watch = Get<PuzzleEvents>().onEraseUnseen.Subscribe([&] { ++unseen; });
+    DragCell({1, 0}, BoardStep::Right);
+    WaitForTurnEnd();
+    EXPECT_EQ(unseen, 1);
+    EXPECT_EQ(LastingDifference(), "");
+}
+
 TEST_F(BoardViewTest, EveryObstacleHasItsPictures) {
     const SpriteCatalog& sprites = world().sprites();
     for (const GimmickLimits& limits : GimmickLimits::All()) {
