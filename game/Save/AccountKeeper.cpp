@@ -1,7 +1,7 @@
 #include "game/Save/AccountKeeper.h"
 
-#include "game/Puzzle/Stage/IPuzzleSaveDataManager.h"
 #include "game/Save/ISaveDataManager.h"
+#include "game/Save/SaveDataWriter.h"
 #include "game/Server/ILogDataManager.h"
 #include "game/Server/IServerController.h"
 
@@ -28,7 +28,7 @@ bool AccountKeeper::StartOver(const Snapshot& before) {
 
 bool AccountKeeper::Adopt(UserDataDelivery copy, const Snapshot& before) {
     // First, so that a kill cannot hand this device's stage to the other account.
-    m_Deps.suspendFile.Clear();
+    if (!RestoreUnless(m_Deps.writer.DeleteSuspendedStage(), before)) return false;
 
     ServerData& serverData = *m_Deps.server.serverData();
     serverData.playerId = before.serverData.migrationPlayerId;

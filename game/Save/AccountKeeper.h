@@ -4,15 +4,12 @@
 #include "game/Data/ServerData.h"
 #include "game/Data/UserDataDelivery.h"
 
-namespace Orlep::Puzzle {
-class IPuzzleSaveDataManager;
-}
-
 namespace Orlep {
 
 class ILogDataManager;
 class ISaveDataManager;
 class IServerController;
+class SaveDataWriter;
 
 /// Changes which account this device holds, in memory and in the save file together. A change that answers false
 /// could not be written: the player has been told, and the old account is back, logged out. Otherwise the game in the
@@ -29,7 +26,7 @@ public:
         IServerController& server;
         ILogDataManager& actionLog;
         ISaveDataManager& saves;
-        Puzzle::IPuzzleSaveDataManager& suspendFile;
+        SaveDataWriter& writer;
     };
     explicit AccountKeeper(Deps deps) : m_Deps(deps) {}
 

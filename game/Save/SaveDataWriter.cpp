@@ -25,8 +25,15 @@ bool SaveDataWriter::WriteServerCopy(const UserDataDelivery& copy, const std::sh
 
 bool SaveDataWriter::WriteNewGame(std::shared_ptr<ServerData> serverData, LogData logData) {
     // In this order, a kill in between cannot hand the old player's stage to the new one.
+    return DeleteSuspendedStage() &&
+           Write(SaveDataUtility::CreateInitialSaveData(std::move(serverData), std::move(logData), m_Deps.clock));
+}
+
+bool SaveDataWriter::DeleteSuspendedStage() {
     m_Deps.suspendFile.Clear();
-    return Write(SaveDataUtility::CreateInitialSaveData(std::move(serverData), std::move(logData), m_Deps.clock));
+    if (!m_Deps.suspendFile.Exists()) return true;
+    ShowSaveError();
+    return false;
 }
 
 bool SaveDataWriter::Attempt(const std::function<bool()>& save) {

@@ -43,6 +43,8 @@ public:
     bool WriteServerCopy(const UserDataDelivery& copy, const std::shared_ptr<ServerData>& serverData);
     /// Deletes the suspended stage, and writes a new game with this identity and this log.
     bool WriteNewGame(std::shared_ptr<ServerData> serverData, LogData logData);
+    /// For a change of player, which must not go ahead while the old player's stage is still there.
+    bool DeleteSuspendedStage();
 
 private:
     bool Attempt(const std::function<bool()>& save);

@@ -69,6 +69,8 @@ Task<LoginApi::Result> ServerController::ClaimAccount(std::string playerId, Back
 Task<LoginApi::Result> ServerController::LoginCheck(std::string playerId, std::string deviceId) {
     LoginApi::Result outcome{co_await LoginApi(m_Channel).Request(playerId, false), ResultCode::NG};
     if (outcome.userData(UserDataKey::DeviceId) == deviceId) {
+        // No other login follows, and an earlier one may have left another player's presents.
+        LoadOffersAndPresents(*outcome.result);
         SignIn(playerId, deviceId);
         outcome.resultCode = ResultCode::OK;
     }

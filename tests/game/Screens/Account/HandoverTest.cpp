@@ -1,0 +1,166 @@
+#include "game/Data/ITutorialManager.h"
+#include "game/Player/ICollectionManager.h"
+#include "game/Save/ISaveDataManager.h"
+#include "tests/game/Screens/Account/TwoDevices.h"
+
+namespace Orlep {
+namespace {
+
+using namespace TitleSteps;
+using Platform::Fault;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class HandoverTest : public testing::Test, public TwoDevices {
+protected:
+    void ExpectNothingLost() {
+        RestartHealthy(oldDevice);
+        RestartHealthy(newDevice);
+        EXPECT_TRUE(Holds(oldDevice, oldId, OldStage));
+        EXPECT_TRUE(Holds(newDevice, newId, NewStage));
+    }
+};
+
+TEST_F(HandoverTest, TheAccountMovesWithAllItsProgressAndTheOldDeviceStartsAfresh) {
+    WalkIntoGame(oldDevice);
+    oldDevice.WaitUntil([&] { return oldDevice.HasLogged("After Menu : 6"); });
+    auto& collection = oldDevice.Get<ICollectionManager>();
+    collection.AddOwnedId(collection.masterDatas().begin()->id);
+    oldDevice.Get<ITutorialManager>().CompleteTutorial(TutorialType::Rule);
+    RestartHealthy(oldDevice);
+    const SaveData before = SavedGame(oldDevice);
+    newDevice.WriteFile("PuzzleSaveData.dat", "a suspended stage");
+
+    IssueCode();
+    EXPECT_THAT(Import(code), HasSubstr("Welcome back"));
+    newDevice.WaitFor(MenuIndex::Splash);
+    ReachTitle(newDevice);
+    EXPECT_EQ(newDevice.TextOf("UserIdText"), oldId);
+    EXPECT_FALSE(newDevice.HasFile("PuzzleSaveData.dat"));
+    WalkIntoGame(newDevice);
+    RestartHealthy(newDevice);
+    EXPECT_TRUE(Holds(newDevice, oldId, OldStage));
+    EXPECT_EQ(SavedGame(newDevice).collectionStateData, before.collectionStateData);
+    EXPECT_EQ(SavedGame(newDevice).completedTutorialTypeList, before.completedTutorialTypeList);
+
+    oldDevice.PassSeconds(KeepAliveSeconds - 2);
+    EXPECT_THAT(oldDevice.state().modals, ElementsAre(ModalIndex::MigrationTransfer));
+    oldDevice.PassSeconds(3);
+    EXPECT_TRUE(IsNewGame(oldDevice)) << "before the message is closed";
+    EXPECT_THAT(CloseMessage(oldDevice), HasSubstr("moved to the new device"));
+    ReachTitle(oldDevice);
+    EXPECT_NE(oldDevice.TextOf("UserIdText"), oldId);
+    EXPECT_FALSE(oldDevice.HasLogged(code.password) || newDevice.HasLogged(code.password));
+}
+
+TEST_F(HandoverTest, AWrongCodeIsRefusedAndCostsNothing) {
+    IssueCode();
+    Enter({code.userId, code.password.substr(1)});
+    EXPECT_FALSE(newDevice.CanTouch("ImportButton"));
+    newDevice.Do("back\n wait FromButton\n back");
+
+    EXPECT_THAT(Import({code.userId, "AAAAAAAA"}), HasSubstr("A206"));
+    EXPECT_THAT(Import({code.userId, "' OR 1--"}), HasSubstr("A206"));
+    EXPECT_THAT(Import({"000000000", code.password}), HasSubstr("A205"));
+    ExpectNothingLost();
+}
+
+TEST_F(HandoverTest, ACancelledOrExpiredCodeNoLongerWorks) {
+    IssueCode();
+    oldDevice.Do("tap CancelButton\n tap YesButton\n wait StartButton");
+    EXPECT_THAT(Import(code), HasSubstr("A204"));
+
+    IssueCode();
+    oldDevice.JumpClock(std::chrono::hours(1));
+    newDevice.JumpClock(std::chrono::hours(1));
+    EXPECT_THAT(Import(code), HasSubstr("A203"));
+    EXPECT_THAT(CloseMessage(oldDevice), HasSubstr("A203"));
+    oldDevice.Wait("StartButton");
+    ExpectNothingLost();
+}
+
+TEST_F(HandoverTest, AUsedCodeIsRefusedAndCancellingItTellsOfTheHandover) {
+    IssueCode();
+    Import(code);
+    ReachTitle(newDevice);
+    EXPECT_THAT(Import(code), HasSubstr("A204"));
+    EXPECT_TRUE(Holds(newDevice, oldId, OldStage));
+
+    oldDevice.Do("back\n tap YesButton");
+    EXPECT_THAT(CloseMessage(oldDevice), HasSubstr("moved to the new device"));
+    ReachTitle(oldDevice);
+    EXPECT_TRUE(IsNewGame(oldDevice));
+}
+
+TEST_F(HandoverTest, ACancelWithoutNetworkReturnsToTheSameCode) {
+    IssueCode();
+    const std::string password = code.password;
+    oldDevice.Do("offline\n tap CancelButton\n tap YesButton");
+    EXPECT_THAT(CloseMessage(oldDevice), HasSubstr("InternetNotReacable"));
+    ReadCode();
+    EXPECT_EQ(code.password, password);
+}
+
+TEST_F(HandoverTest, ACancelWaitsForOneSlowKeepAliveAndTheCallsGoOnAfterIt) {
+    IssueCode();
+    oldDevice.faults().Set(Fault::Slow, 40);
+    oldDevice.PassSeconds(KeepAliveSeconds + 1);
+    oldDevice.Do("tap CancelButton\n tap CancelButton");
+    EXPECT_THAT(oldDevice.state().modals, ElementsAre(ModalIndex::MigrationTransfer));
+    oldDevice.WaitFor(ModalIndex::MigrationCancel);
+
+    oldDevice.faults().Clear();
+    Import(code);
+    oldDevice.Tap("MigrationCancelView/CancelButton");
+    EXPECT_THAT(CloseMessage(oldDevice), HasSubstr("moved to the new device"));
+}
+
+TEST_F(HandoverTest, AnImportWhoseReplyWasLostIsKeptUntilTheTitleCanSettleIt) {
+    IssueCode();
+    Enter(code);
+    newDevice.Do("fault lost-reply 1\n tap ImportButton\n wait OKButton\n offline\n tap OKButton");
+    ReachTitle(newDevice);
+    const ServerData unsettled = *SavedGame(newDevice).serverData;
+    EXPECT_EQ(unsettled.migrationPlayerId, oldId);
+
+    newDevice.SetOnline(true);
+    Enter({"123456789", "AAAAAAAA"});
+    newDevice.Do("tap ImportButton\n wait OKButton");
+    EXPECT_EQ(*SavedGame(newDevice).serverData, unsettled);
+    CloseMessage(newDevice);
+    ReachTitle(newDevice);
+    EXPECT_EQ(newDevice.TextOf("UserIdText"), oldId);
+    WalkIntoGame(newDevice);
+    RestartHealthy(newDevice);
+    EXPECT_TRUE(Holds(newDevice, oldId, OldStage));
+}
+
+TEST_F(HandoverTest, AnAdoptionThatCannotBeSavedLeavesTheOldGameUnderItsOwnIds) {
+    IssueCode();
+    Enter(code);
+    newDevice.Do("fault slow 2\n tap ImportButton\n frames 5\n fault disk-full");
+    DismissSaveError(newDevice);
+    newDevice.faults().Clear();
+    ASSERT_TRUE(newDevice.Get<ISaveDataManager>().Save());
+    EXPECT_TRUE(Holds(newDevice, newId, NewStage));
+
+    RestartHealthy(newDevice);
+    EXPECT_TRUE(Holds(newDevice, oldId, OldStage));
+}
+
+TEST_F(HandoverTest, AnOldDeviceThatMissedTheHandoverPlaysOnOnlyUntilItsNextLogin) {
+    IssueCode();
+    Import(code);
+    oldDevice.Do("offline\n kill");
+    ReachTitle(oldDevice);
+    EXPECT_TRUE(Holds(oldDevice, oldId, OldStage));
+
+    oldDevice.SetOnline(true);
+    WalkIntoGame(oldDevice);
+    oldDevice.WaitFor(MenuIndex::Title);
+    EXPECT_TRUE(IsNewGame(oldDevice));
+}
+
+} // namespace
+} // namespace Orlep

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "engine/Ui/TextField.h"
+#include "game/Screens/Account/Handover/MigrationCodeData.h"
+#include "tests/support/TitleSteps.h"
+
+namespace Orlep {
+
+/// Two games on one back end, each on its title page with an account of its own.
+struct TwoDevices {
+    static constexpr int OldStage = 40;
+    static constexpr int NewStage = 7;
+    static constexpr double KeepAliveSeconds = 30;
+
+    TestGame oldDevice;
+    TestGame newDevice;
+    std::string oldId;
+    std::string newId;
+    MigrationCodeData code;
+
+    TwoDevices() {
+        oldId = SetUp(oldDevice, OldStage);
+        newDevice.JoinBackendOf(oldDevice);
+        newId = SetUp(newDevice, NewStage);
+    }
+
+    void IssueCode() {
+        oldDevice.Do("tap MigrationButton\n tap ToButton\n tap YesButton");
+        ReadCode();
+    }
+
+    void ReadCode() {
+        oldDevice.WaitFor(ModalIndex::MigrationTransfer);
+        code = {oldDevice.TextOf("MigrationTransferView/UserIdText"), oldDevice.TextOf("PasswordText")};
+    }
+
+    /// Types over whatever the fields hold.
+    void Enter(const MigrationCodeData& typed) {
+        newDevice.Do("tap MigrationButton\n tap FromButton\n wait UserIdInput");
+        for (const auto& [field, text] : {std::pair{"UserIdInput", typed.userId}, {"PasswordInput", typed.password}}) {
+            newDevice.NodeNamed(field).Get<Engine::TextField>()->SetText("");
+            newDevice.Tap(field);
+            newDevice.Type(text);
+        }
+    }
+
+    /// Yields the message.
+    std::string Import(const MigrationCodeData& typed) {
+        Enter(typed);
+        newDevice.Tap("ImportButton");
+        return CloseMessage(newDevice);
+    }
+
+    static std::string CloseMessage(TestGame& game) {
+        game.WaitFor(ModalIndex::MigrationMessage);
+        std::string message = game.TextOf("MessageText");
+        game.Tap("OKButton");
+        return message;
+    }
+
+    static bool Holds(TestGame& game, const std::string& playerId, int stageNum) {
+        const SaveData save = TitleSteps::SavedGame(game);
+        return save.serverData->playerId == playerId && TitleSteps::HasPlayedUpTo(save, stageNum);
+    }
+
+    bool IsNewGame(TestGame& game) const {
+        const SaveData save = TitleSteps::SavedGame(game);
+        return save.serverData->playerId != oldId && save.playerData.stageNum == 1;
+    }
+
+private:
+    static std::string SetUp(TestGame& game, int stageNum) {
+        game.options().fps = TitleSteps::QuickFps;
+        TitleSteps::ReachTitle(game);
+        TitleSteps::PlayUpTo(game, stageNum);
+        return TitleSteps::Identity(game).playerId;
+    }
+};
+
+} // namespace Orlep

@@ -1,0 +1,156 @@
+#include "engine/Services/IPreferences.h"
+#include "game/Save/ISaveDataAccessor.h"
+#include "game/Screens/Common/ITitleCounter.h"
+#include "tests/support/TitleSteps.h"
+
+namespace Orlep {
+namespace {
+
+using namespace TitleSteps;
+using Platform::Fault;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class TitleTest : public GameTest {
+protected:
+    std::vector<ModalIndex> RestartAndWalk() {
+        RestartHealthy(*this);
+        return WalkIntoGame(*this);
+    }
+
+    auto CountInLog(std::string_view text) {
+        return std::ranges::count_if(log().lines(), [&](const auto& line) { return line.find(text) != line.npos; });
+    }
+};
+
+TEST_F(TitleTest, AFirstStartLeadsOnceThroughConsentAndTermsAndTheNextShowsTheHouseAd) {
+    WaitFor(MenuIndex::Title);
+    const std::string id = TextOf("UserIdText");
+    EXPECT_THAT(id, testing::MatchesRegex("[0-9]{9}"));
+    Back();
+    WaitFor(ModalIndex::Quit);
+    Do("back\n wait StartButton");
+
+    const Engine::Vec2 start = PointOf(NodeNamed("StartButton"));
+    Do("press StartButton\n release\n frames 8");
+    Tap(start);
+    Tap("ConsentGeneralButton");
+    WaitFor(ModalIndex::FirstService);
+    Tap("ConfirmButton");
+    WaitUntil([&] { return sceneName() == "Game"; });
+    EXPECT_EQ(CountInLog("ChangeState: None -> Gdpr"), 1);
+    EXPECT_TRUE(HasLogged("ChangeState: Gdpr -> Term"));
+    EXPECT_EQ(Get<ITitleCounter>().count(), 1);
+
+    EXPECT_THAT(RestartAndWalk(), ElementsAre(ModalIndex::SelfBanner));
+    EXPECT_EQ(Identity(*this).playerId, id);
+    EXPECT_THAT(RestartAndWalk(), IsEmpty()) << "one house ad a minute";
+    JumpClock(std::chrono::minutes(1));
+    EXPECT_THAT(RestartAndWalk(), ElementsAre(ModalIndex::SelfBanner));
+}
+
+TEST_F(TitleTest, TheTenthColdStartAfterTheFirstEpisodeShowsThePlayNote) {
+    options().fps = QuickFps;
+    RestartAndWalk();
+    RestartHealthy(*this);
+    SaveData save = SavedGame(*this);
+    save.taskProgressData = {.currentChapter = 1, .readedEpisode = 1};
+    Get<ISaveDataAccessor>().Save(save);
+
+    for (int start = 1; start <= 11; ++start)
+        EXPECT_EQ(std::ranges::count(RestartAndWalk(), ModalIndex::PlayNote), start == 10) << "start " << start;
+}
+
+TEST_F(TitleTest, TheBackKeyCannotCutIntoTheWaitForAHouseAdThatNeverLoads) {
+    WaitFor(MenuIndex::Title);
+    Get<Engine::IPreferences>().SetInt("SelfBannerShowCount", 1);
+    faults().Set(Fault::BannerLoad);
+    Do("tap StartButton\n tap ConsentGeneralButton\n frames 60\n back\n frames 30");
+    EXPECT_THAT(state().modals, IsEmpty());
+
+    WaitFor(ModalIndex::FirstService);
+    Do("tap CancelButton\n wait StartButton\n back");
+    WaitFor(ModalIndex::Quit);
+}
+
+TEST_F(TitleTest, TheSplashIsSkippedByATapOrTheBackKeyAndOtherwiseEndsByItself) {
+    for (const std::string input : {"tap SplashButton", "back", "frames 1"}) {
+        Restart();
+        WaitFor(MenuIndex::Splash);
+        Do(input + "\n frames 60");
+        EXPECT_EQ(IsShown("SplashView"), input == "frames 1") << input;
+        WaitFor(MenuIndex::Title);
+    }
+    EXPECT_EQ(CountInLog("Splash OnStartObserve Title"), 3);
+}
+
+TEST_F(TitleTest, EachButtonLeadsWhereItSays) {
+    ReachTitle(*this);
+    for (const auto& [button, dialog] : {std::pair{"SettingButton", ModalIndex::Setting},
+                                         {"LanguageButton", ModalIndex::Language},
+                                         {"StaffRollButton", ModalIndex::StaffRoll},
+                                         {"MigrationButton", ModalIndex::MigrationTop}}) {
+        Tap(button);
+        WaitFor(dialog);
+        Back();
+    }
+    Do("tap ContactButton\n tap RecommendButton\n offline\n tap MigrationButton");
+    WaitFor(ModalIndex::Offline);
+    EXPECT_THAT(device().openedUrls,
+                ElementsAre(HasSubstr("entry.playerId=" + Identity(*this).playerId), HasSubstr("makers")));
+}
+
+TEST_F(TitleTest, TermsConfirmedAfterAFailedLoginAreAskedAgain) {
+    SetOnline(false);
+    ReachTitle(*this);
+    EXPECT_FALSE(IsShown("UserIdRoot"));
+    EXPECT_THAT(WalkIntoGame(*this), ElementsAre(ModalIndex::FirstService));
+    EXPECT_THAT(RestartAndWalk(), Contains(ModalIndex::FirstService));
+    EXPECT_THAT(RestartAndWalk(), testing::Not(Contains(ModalIndex::FirstService)));
+}
+
+TEST_F(TitleTest, TermsThatCannotBeSavedSaySoBeforeTheGameBegins) {
+    ReachTitle(*this);
+    Do("tap StartButton\n tap ConsentGeneralButton\n fault disk-full\n tap ConfirmButton\n frames 120");
+    EXPECT_THAT(state().modals, ElementsAre(ModalIndex::Confirm));
+    DismissSaveError(*this);
+    WaitUntil([&] { return sceneName() == "Game"; });
+}
+
+TEST_F(TitleTest, AGamePlayedOfflineSurvivesAFirstLoginWhoseWriteFails) {
+    ReachTitle(*this);
+    PlayUpTo(*this, 9);
+    SaveData save = SavedGame(*this);
+    *save.serverData = {};
+    Get<ISaveDataAccessor>().Save(save);
+
+    // The login goes through after a second, and the write of the device id is refused a second later.
+    Do("restart\n wait SplashButton\n fault slow 1\n tap SplashButton");
+    WaitUntil([&] { return HasLogged("After Menu : 2"); });
+    Do("frames 80\n fault backend-fail 1");
+    WaitFor(MenuIndex::Title);
+    EXPECT_FALSE(faults().IsOn(Fault::BackendFail));
+    EXPECT_TRUE(HasPlayedUpTo(SavedGame(*this), 9));
+    EXPECT_THAT(SavedGame(*this).serverData->playerId, testing::SizeIs(9));
+}
+
+TEST_F(TitleTest, OpeningTheTitleLeavesAnUnreadableSaveAlone) {
+    WriteFile("SaveData.dat", "damaged");
+    ReachTitle(*this);
+    EXPECT_EQ(ReadFile("SaveData.dat"), "damaged");
+    EXPECT_FALSE(HasFile("SaveData.bak"));
+}
+
+TEST_F(TitleTest, ASaveOnTheTitleKeepsTheDayToWhichTheCountersBelong) {
+    ReachTitle(*this);
+    const std::string yesterday = SavedGame(*this).saveTime;
+    JumpClock(std::chrono::hours(24));
+    Do("tap StartButton\n tap ConsentGeneralButton\n tap ConfirmButton");
+    EXPECT_EQ(SavedGame(*this).serverData->termConfirmLanguage, "en");
+    EXPECT_EQ(SavedGame(*this).saveTime, yesterday);
+}
+
+} // namespace
+} // namespace Orlep
