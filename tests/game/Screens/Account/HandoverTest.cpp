@@ -95,11 +95,9 @@ TEST_F(HandoverTest, AUsedCodeIsRefusedAndCancellingItTellsOfTheHandover) {
 
 TEST_F(HandoverTest, ACancelWithoutNetworkReturnsToTheSameCode) {
     IssueCode();
-    const std::string password = code.password;
     oldDevice.Do("offline\n tap CancelButton\n tap YesButton");
     EXPECT_THAT(CloseMessage(oldDevice), HasSubstr("InternetNotReacable"));
-    ReadCode();
-    EXPECT_EQ(code.password, password);
+    EXPECT_EQ(ReadCode(oldDevice).password, code.password);
 }
 
 TEST_F(HandoverTest, ACancelWaitsForOneSlowKeepAliveAndTheCallsGoOnAfterIt) {

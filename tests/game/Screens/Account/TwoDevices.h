@@ -24,25 +24,27 @@ struct TwoDevices {
         newId = SetUp(newDevice, NewStage);
     }
 
-    void IssueCode() {
-        oldDevice.Do("tap MigrationButton\n tap ToButton\n tap YesButton");
-        ReadCode();
+    static MigrationCodeData IssueCode(TestGame& game) {
+        game.Do("tap MigrationButton\n tap ToButton\n tap YesButton");
+        return ReadCode(game);
     }
+    void IssueCode() { code = IssueCode(oldDevice); }
 
-    void ReadCode() {
-        oldDevice.WaitFor(ModalIndex::MigrationTransfer);
-        code = {oldDevice.TextOf("MigrationTransferView/UserIdText"), oldDevice.TextOf("PasswordText")};
+    static MigrationCodeData ReadCode(TestGame& game) {
+        game.WaitFor(ModalIndex::MigrationTransfer);
+        return {game.TextOf("MigrationTransferView/UserIdText"), game.TextOf("PasswordText")};
     }
 
     /// Types over whatever the fields hold.
-    void Enter(const MigrationCodeData& typed) {
-        newDevice.Do("tap MigrationButton\n tap FromButton\n wait UserIdInput");
+    static void Enter(TestGame& game, const MigrationCodeData& typed) {
+        game.Do("tap MigrationButton\n tap FromButton\n wait UserIdInput");
         for (const auto& [field, text] : {std::pair{"UserIdInput", typed.userId}, {"PasswordInput", typed.password}}) {
-            newDevice.NodeNamed(field).Get<Engine::TextField>()->SetText("");
-            newDevice.Tap(field);
-            newDevice.Type(text);
+            game.NodeNamed(field).Get<Engine::TextField>()->SetText("");
+            game.Tap(field);
+            game.Type(text);
         }
     }
+    void Enter(const MigrationCodeData& typed) { Enter(newDevice, typed); }
 
     /// Yields the message.
     std::string Import(const MigrationCodeData& typed) {
