@@ -132,7 +132,7 @@ TEST_P(RandomPlayTest, AResumedPuzzleContinuesAsTheOriginalDoes) {
         ASSERT_TRUE(resumed.game.runner().Resume()) << resumed.lastLine;
         ASSERT_EQ(BoardToText(resumed.game.data().pieceList), BoardToText(original.data().pieceList));
         // The file holds neither that a bubble has just burst nor what a generator owes.
-        if (original.data().pieceList.CountOf(Bubble) + original.data().pieceList.CountOf(Generator) > 0) return;
+        if (original.data().bubbleErased || original.data().pieceList.CountOf(Generator) > 0) return;
 
         original.Reseed(~seed);
         resumed.game.Reseed(~seed);
