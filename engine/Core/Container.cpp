@@ -7,21 +7,6 @@
 #include <stdexcept>
 
 namespace Engine {
-namespace {
-
-/// Passes over a screen or an entry point whose services are unfinished, and says so when ORLEP_UNFINISHED is set.
-template <class Action>
-void SkipUnfinished(std::string_view name, Action action) {
-    try {
-        action();
-    } catch (const std::logic_error& error) {
-        if (!std::string_view(error.what()).ends_with("registered as that")) throw;
-        if (std::getenv("ORLEP_UNFINISHED"))
-            std::fputs(Format("Skipped {0}: {1}\n", name, error.what()).c_str(), stderr);
-    }
-}
-
-} // namespace
 
 Container::Container(Container* parent) : m_Parent(parent) {
     AddInstance(*this);
@@ -38,10 +23,9 @@ Container::~Container() {
 
 void Container::Start() {
     for (std::size_t index = 0; index < m_Services.size(); ++index) {
-        if (m_Services[index]->asTickable)
-            SkipUnfinished(m_Services[index]->name, [&] { Instantiate(*m_Services[index]); });
+        if (m_Services[index]->asTickable) Instantiate(*m_Services[index]);
     }
-    for (const std::string_view type : m_Eager) SkipUnfinished(type, [&] { Require(type); });
+    for (const std::string_view type : m_Eager) Require(type);
 }
 
 void Container::Tick() {
@@ -102,8 +86,7 @@ void* Container::Require(std::string_view type) {
 std::vector<void*> Container::ResolveAll(std::string_view type) {
     std::vector<void*> all = m_Parent ? m_Parent->ResolveAll(type) : std::vector<void*>();
     if (const auto found = m_Bindings.find(type); found != m_Bindings.end()) {
-        for (const Binding& binding : found->second)
-            SkipUnfinished(binding.service->name, [&] { all.push_back(binding.cast(Instantiate(*binding.service))); });
+        for (const Binding& binding : found->second) all.push_back(binding.cast(Instantiate(*binding.service)));
     }
     return all;
 }
