@@ -2,7 +2,7 @@
 
 #include "backend/EmbeddedBackend.h"
 #include "engine/Services/FolderAssets.h"
-#include "platform/Headless/MemoryFileSystem.h"
+#include "engine/Services/MemoryFileSystem.h"
 #include "tests/support/ServerClient.h"
 
 #include <fstream>
@@ -12,7 +12,7 @@ namespace Orlep::Backend {
 
 /// A game with a data folder of its own, playing against the back end in the given file.
 struct Device : ServerClient {
-    Platform::MemoryFileSystem files;
+    Engine::MemoryFileSystem files;
     Engine::FolderAssets assets{"."};
     BackendFile file;
     EmbeddedBackend backend;

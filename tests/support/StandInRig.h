@@ -2,10 +2,10 @@
 
 #include "engine/Core/Container.h"
 #include "engine/Services/Application.h"
+#include "engine/Services/MemoryFileSystem.h"
 #include "engine/Services/MemoryPreferences.h"
 #include "platform/Headless/FakeDevice.h"
 #include "platform/Headless/MemoryAssets.h"
-#include "platform/Headless/MemoryFileSystem.h"
 #include "platform/Headless/VirtualClock.h"
 #include "platform/Local/Faults.h"
 #include "platform/Local/StandIns.h"
@@ -43,7 +43,7 @@ struct StandInRig : Engine::TestLoop {
 
     VirtualClock clock;
     MemoryAssets assets;
-    MemoryFileSystem files;
+    Engine::MemoryFileSystem files;
     Engine::MemoryPreferences preferences;
     Engine::Application application;
     FakeDevice device;

@@ -4,12 +4,12 @@
 #include "engine/Core/Random.h"
 #include "engine/Services/Application.h"
 #include "engine/Services/FolderAssets.h"
+#include "engine/Services/MemoryFileSystem.h"
 #include "framework/Common/Crypt.h"
 #include "game/Data/MasterTable.h"
 #include "game/Data/ModalIndex.h"
 #include "game/Server/ILogDataManager.h"
 #include "platform/Headless/FaultyFileSystem.h"
-#include "platform/Headless/MemoryFileSystem.h"
 #include "platform/Headless/VirtualClock.h"
 #include "platform/Local/Faults.h"
 #include "tests/game/Player/StoreFakes.h"
@@ -59,7 +59,7 @@ protected:
     std::optional<ModalIndex> TakeRequestedDialog();
 
     Platform::VirtualClock clock;
-    Platform::MemoryFileSystem disk;
+    Engine::MemoryFileSystem disk;
     Platform::Faults faults;
     Platform::FaultyFileSystem files{disk, faults};
     Engine::Application application;

@@ -1,8 +1,8 @@
+#include "engine/Services/MemoryFileSystem.h"
 #include "game/Puzzle/Rules/MatchShapes.h"
 #include "game/Puzzle/Stage/EditorFiles.h"
 #include "game/Puzzle/Stage/PuzzleJson.h"
 #include "game/Puzzle/Stage/StageValidator.h"
-#include "platform/Headless/MemoryFileSystem.h"
 #include "tests/game/Puzzle/PuzzleTest.h"
 
 namespace Orlep::Puzzle {
@@ -111,7 +111,7 @@ TEST_F(StageTest, FitToShipNamesTheCellAndTheRule) {
 }
 
 TEST_F(StageTest, TheEditorReadsItsOwnFileOrElseTheUndoHistory) {
-    Platform::MemoryFileSystem disk;
+    Engine::MemoryFileSystem disk;
     const EditorFiles files{disk, "/data/a/b"};
     const PuzzleStageCreater& creater = game.scope().Get<PuzzleStageCreater>();
     creater.SaveEditor(files, VariedStage(), "42");

@@ -1,16 +1,16 @@
 #pragma once
 
 #include "engine/Services/Application.h"
+#include "engine/Services/MemoryFileSystem.h"
 #include "framework/Common/Crypt.h"
 #include "framework/Common/ILogger.h"
 #include "game/Puzzle/Rules/HeadlessPuzzle.h"
 #include "game/Puzzle/Stage/PuzzleSaveDataManager.h"
-#include "platform/Headless/MemoryFileSystem.h"
 
 namespace Orlep::Puzzle {
 
 /// Files in memory that can be made to fail half way through a write.
-class FlakyFiles final : public Platform::MemoryFileSystem {
+class FlakyFiles final : public Engine::MemoryFileSystem {
 public:
     void Write(const std::string& path, std::string_view content) override {
         MemoryFileSystem::Write(path, failing ? content.substr(0, content.size() / 2) : content);

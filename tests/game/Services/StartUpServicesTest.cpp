@@ -1,6 +1,7 @@
 #include "engine/Services/Application.h"
 #include "engine/Services/EvenFonts.h"
 #include "engine/Services/FolderAssets.h"
+#include "engine/Services/MemoryFileSystem.h"
 #include "engine/Services/MemoryPreferences.h"
 #include "engine/Services/StringTables.h"
 #include "framework/Common/EngineLogger.h"
@@ -10,7 +11,6 @@
 #include "game/Services/RemoteConfig.h"
 #include "platform/Headless/FakeDevice.h"
 #include "platform/Headless/MemoryAssets.h"
-#include "platform/Headless/MemoryFileSystem.h"
 #include "platform/Headless/VirtualClock.h"
 #include "platform/Local/Journal.h"
 #include "platform/Local/LocalNotifications.h"
@@ -89,7 +89,7 @@ TEST_F(HostedServicesTest, AnUnavailableServiceLeavesTheDefaultsAndIsTriedAgain)
 }
 
 TEST_F(HostedServicesTest, PushStartsOnceAndKeepsItsTokenOutOfTheLog) {
-    Platform::MemoryFileSystem files;
+    Engine::MemoryFileSystem files;
     const Engine::Application application;
     Platform::Journal journal(files, application, clock, log);
     Platform::LocalNotifications notifications(journal);

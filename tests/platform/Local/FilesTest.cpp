@@ -1,9 +1,9 @@
 #include "engine/Core/Json.h"
 #include "engine/Services/FolderAssets.h"
+#include "engine/Services/MemoryFileSystem.h"
 #include "engine/Services/Settings.h"
 #include "engine/Services/SpriteCatalog.h"
 #include "platform/Headless/FaultyFileSystem.h"
-#include "platform/Headless/MemoryFileSystem.h"
 #include "platform/Local/DataFolder.h"
 #include "platform/Local/Faults.h"
 #include "platform/Local/FilePreferences.h"
@@ -24,7 +24,7 @@ struct FileSystemTest : Test {
     TemporaryFolder folder;
     FileSystem files;
 };
-using FileSystems = Types<LocalFileSystem, MemoryFileSystem>;
+using FileSystems = Types<LocalFileSystem, Engine::MemoryFileSystem>;
 TYPED_TEST_SUITE(FileSystemTest, FileSystems);
 
 TYPED_TEST(FileSystemTest, KeepsReplacesListsAndDeletes) {
@@ -66,7 +66,7 @@ TEST(DataFolderTest, RefusesASecondGameUntilTheFirstHasGone) {
 struct PreferencesTest : Test {
     FilePreferences Open() { return {files, "/prefs.json", log}; }
 
-    MemoryFileSystem disk;
+    Engine::MemoryFileSystem disk;
     Faults faults;
     FaultyFileSystem files{disk, faults};
     TestLog log;

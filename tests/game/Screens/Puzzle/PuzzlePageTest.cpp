@@ -5,7 +5,7 @@
 #include "game/Puzzle/Stage/IPuzzleRepository.h"
 #include "game/Screens/Puzzle/Pieces/PieceComponentBase.h"
 #include "game/Screens/Puzzle/Pieces/PieceComponentManager.h"
-#include "tests/support/BoardTest.h"
+#include "tests/game/Screens/Puzzle/PageTest.h"
 
 namespace Orlep::Puzzle {
 namespace {
@@ -15,24 +15,8 @@ using BoardStep::Down;
 using BoardStep::Right;
 using BoardStep::Up;
 
-const std::string SuspendFile = "PuzzleSaveData.dat";
-
-class PuzzlePageTest : public BoardTest {
+class PuzzlePageTest : public PageTest {
 protected:
-    /// Dragging (2, 1) down matches three of the first colour.
-    static StageData OneMatch(int moves = 15, int target = 999) {
-        StageData stage = StageFromText({"4 5 4 5 Bomb", "2 3 1 2 3", "1 1 2 3 4"}, {{Piece01, target}});
-        stage.UpdateTurn(moves);
-        return stage;
-    }
-
-    void Play(PiecePosition cell, PiecePosition step) {
-        DragCell(cell, step);
-        WaitForTurnEnd();
-    }
-
-    TextRows Board() { return BoardToText(puzzle().pieceList); }
-
     const std::string& StateOf(const IPiece& piece) {
         return Get<PieceComponentManager>().Get(piece.id())->node().Get<Animator>()->stateName();
     }

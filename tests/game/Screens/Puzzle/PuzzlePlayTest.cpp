@@ -7,7 +7,7 @@
 #include "game/Puzzle/Rules/PuzzleController.h"
 #include "game/Puzzle/Stage/IPuzzleRepository.h"
 #include "game/Screens/Puzzle/Page/PuzzlePresenter.h"
-#include "tests/support/BoardTest.h"
+#include "tests/game/Screens/Puzzle/PageTest.h"
 
 namespace Orlep::Puzzle {
 namespace {
@@ -17,13 +17,11 @@ using BoardStep::Down;
 using BoardStep::Left;
 using BoardStep::Right;
 
-const std::string SuspendFile = "PuzzleSaveData.dat";
-
 TextRows Repeated(const std::string& row, std::size_t count) {
     return TextRows(count, row);
 }
 
-class PuzzlePlayTest : public BoardTest {
+class PuzzlePlayTest : public PageTest {
 protected:
     /// Pots refill the board, so that nothing matches by chance.
     void OpenQuiet(const StageData& stage) {
@@ -31,26 +29,10 @@ protected:
         puzzle().reserveGeneratePieceList.assign(200, Pot);
     }
 
-    /// Dragging (2, 1) down matches three of the first colour.
-    static StageData OneMatch(int moves, int target) {
-        StageData stage = StageFromText({"4 5 4 5 Bomb", "2 3 1 2 3", "1 1 2 3 4"}, {{Piece01, target}});
-        stage.UpdateTurn(moves);
-        return stage;
-    }
-
-    void Play(PiecePosition cell, PiecePosition step = {}) {
-        if (step.IsZero())
-            TapCell(cell);
-        else
-            DragCell(cell, step);
-        WaitForTurnEnd();
-    }
-
     int CountOf(PieceType type, PieceLayer layer = PieceLayer::Piece) {
         return puzzle().pieceList.CountOf(type, layer);
     }
     int Asked(PieceType type) { return puzzle().FindTarget(type)->count; }
-    TextRows Board() { return BoardToText(puzzle().pieceList); }
     double now() { return world().loop().time(); }
 };
 

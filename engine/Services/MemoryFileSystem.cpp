@@ -1,8 +1,8 @@
-#include "platform/Headless/MemoryFileSystem.h"
+#include "engine/Services/MemoryFileSystem.h"
 
 #include <filesystem>
 
-namespace Platform {
+namespace Engine {
 
 namespace {
 
@@ -20,7 +20,7 @@ bool MemoryFileSystem::Exists(const std::string& path) const {
 
 std::string MemoryFileSystem::Read(const std::string& path) const {
     const auto found = m_Files.find(Normal(path));
-    if (found == m_Files.end()) throw Engine::FileError("Cannot read " + path + ": no such file");
+    if (found == m_Files.end()) throw FileError("Cannot read " + path + ": no such file");
     return found->second;
 }
 
@@ -35,7 +35,7 @@ std::vector<std::string> MemoryFileSystem::List(const std::string& folder, std::
 }
 
 std::int64_t MemoryFileSystem::FreeSpace(const std::string& folder) const {
-    if (!m_FreeSpace) throw Engine::FileError("Cannot measure the free space of " + folder);
+    if (!m_FreeSpace) throw FileError("Cannot measure the free space of " + folder);
     return *m_FreeSpace;
 }
 
@@ -49,7 +49,7 @@ void MemoryFileSystem::Append(const std::string& path, std::string_view content)
 
 void MemoryFileSystem::Rename(const std::string& from, const std::string& to) {
     auto file = m_Files.extract(Normal(from));
-    if (!file) throw Engine::FileError("Cannot rename " + from + ": no such file");
+    if (!file) throw FileError("Cannot rename " + from + ": no such file");
     m_Files[Normal(to)] = std::move(file.mapped());
 }
 
@@ -61,4 +61,4 @@ void MemoryFileSystem::CreateFolder(const std::string& path) {
     m_Folders.insert(Normal(path));
 }
 
-} // namespace Platform
+} // namespace Engine

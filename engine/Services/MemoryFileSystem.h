@@ -6,10 +6,10 @@
 #include <optional>
 #include <set>
 
-namespace Platform {
+namespace Engine {
 
 /// Files that last as long as the object. Unlike a disk, it lets a file be written to a folder nobody has created.
-class MemoryFileSystem : public Engine::IFileSystem {
+class MemoryFileSystem : public IFileSystem {
 public:
     bool Exists(const std::string& path) const override;
     std::string Read(const std::string& path) const override;
@@ -33,4 +33,4 @@ private:
     std::optional<std::int64_t> m_FreeSpace = INT64_MAX;
 };
 
-} // namespace Platform
+} // namespace Engine
