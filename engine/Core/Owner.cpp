@@ -1,5 +1,7 @@
 #include "engine/Core/Owner.h"
 
+#include <algorithm>
+
 namespace Engine {
 namespace {
 
@@ -10,7 +12,10 @@ constexpr double TimeTolerance = 1e-4;
 
 void Owner::End() {
     m_Ended = true;
-    for (TaskGroup* group : std::exchange(m_Groups, {})) {
+    // Ending one group destroys its tasks, and with them any group that is local to one of those.
+    while (!m_Groups.empty()) {
+        TaskGroup* group = m_Groups.front();
+        m_Groups.erase(m_Groups.begin());
         group->m_Parent = nullptr;
         group->End();
     }
@@ -21,7 +26,9 @@ void Owner::EndCurrentWork() {
     if (m_Lifetime) m_Lifetime->Cancel();
     m_Lifetime.reset();
     m_Subscriptions.Clear();
-    for (TaskGroup* group : std::vector(m_Groups)) group->Clear();
+    for (TaskGroup* group : std::vector(m_Groups)) {
+        if (std::ranges::count(m_Groups, group) > 0) group->Clear();
+    }
     // Newest first, as a stack unwinds. A scope guard may end or start others, so the list is read anew each time.
     while (!m_Coroutines.empty()) {
         Detail::Coroutine* coroutine = m_Coroutines.back();

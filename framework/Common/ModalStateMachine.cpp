@@ -51,8 +51,10 @@ Task<> ModalStateMachine::PopIndex() {
     co_await WaitChanging();
 
     const ScopeGuard finish([this] { FinishOperation(); });
+    // An earlier request that was still waiting may have opened it again.
+    std::erase(m_OpenModalStack, &modal);
     RunPreHooks();
-    co_await modal.Close();
+    co_await Attempt(modal, &IModal::Close);
 }
 
 // A tick may open or close dialogs, so it is a copy of the stack that is walked.
@@ -103,22 +105,36 @@ void ModalStateMachine::FinishOperation() {
 Task<> ModalStateMachine::CloseEverything() {
     const ScopeGuard empty([this] { m_OpenModalStack.clear(); });
     std::vector<Task<>> closings;
-    for (IModal* modal : std::vector(m_OpenModalStack.rbegin(), m_OpenModalStack.rend())) {
-        // As a task of its own, so that a Close that throws at once does not keep the others open.
-        closings.push_back(Spawn([modal](Owner&) -> Task<> { co_await modal->Close(); }));
-    }
+    for (IModal* modal : std::vector(m_OpenModalStack.rbegin(), m_OpenModalStack.rend()))
+        closings.push_back(Attempt(*modal, &IModal::Close));
     co_await WhenAll(std::move(closings));
 }
 
 Task<> ModalStateMachine::OpenOnTop(IModal& modal) {
     m_OpenModalStack.push_back(&modal);
     ScopeGuard takeBack([this, &modal] { std::erase(m_OpenModalStack, &modal); });
-    co_await modal.Begin();
+    co_await Attempt(modal, &IModal::Begin);
     takeBack.Dismiss();
 
     if (&modal == &m_EmptyModal) co_return;
     m_Deps.crashReporter.Log(Format("Active Modal : {0}", modal.selfIndex().value));
     m_Deps.crashReporter.SetCustomKey("ACTIVE_MODAL", std::to_string(modal.selfIndex().value));
+}
+
+// A view that stayed behind would keep the dimming mask up, and that swallows every touch.
+Task<> ModalStateMachine::Attempt(IModal& modal, Task<> (IModal::*step)()) {
+    std::exception_ptr error;
+    try {
+        co_return co_await (modal.*step)();
+    } catch (const std::exception&) {
+        error = std::current_exception();
+    }
+    try {
+        co_await modal.Withdraw();
+    } catch (const std::exception& another) {
+        loop().log().Error(another.what());
+    }
+    std::rethrow_exception(error);
 }
 
 } // namespace Corvane

@@ -57,6 +57,7 @@ private:
 
     Task<> CloseEverything();
     Task<> OpenOnTop(IModal& modal);
+    Task<> Attempt(IModal& modal, Task<> (IModal::*step)());
 
     Deps m_Deps;
     EmptyModal m_EmptyModal{*this};

@@ -48,6 +48,8 @@ public:
     /// Every frame while the dialog is on the stack, in seconds; also while Begin still runs.
     virtual void Tick(float deltaTime) = 0;
     virtual Task<> Close() = 0;
+    /// After Begin or Close has failed: takes away whatever is still shown, with none of Close's consequences.
+    virtual Task<> Withdraw() { return {}; }
 };
 
 /// Stands between a page or dialog and its view.

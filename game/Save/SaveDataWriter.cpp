@@ -17,22 +17,31 @@ bool SaveDataWriter::Write(const SaveData& record) {
 }
 
 bool SaveDataWriter::WriteServerCopy(const UserDataDelivery& copy, const std::shared_ptr<ServerData>& serverData) {
-    return Attempt([&] {
-        return m_Deps.accessor.Save(
-            SaveDataUtility::CreateSaveDataFromServerData(copy, serverData, m_Deps.collectionMasters, m_Deps.clock));
+    return ReplaceGame(*serverData, [&] {
+        return SaveDataUtility::CreateSaveDataFromServerData(copy, serverData, m_Deps.collectionMasters, m_Deps.clock);
     });
 }
 
 bool SaveDataWriter::WriteNewGame(std::shared_ptr<ServerData> serverData, LogData logData) {
     // In this order, a kill in between cannot hand the old player's stage to the new one.
-    return DeleteSuspendedStage() &&
-           Write(SaveDataUtility::CreateInitialSaveData(std::move(serverData), std::move(logData), m_Deps.clock));
+    if (!DeleteSuspendedStage()) return false;
+    return ReplaceGame(*serverData, [&] {
+        return SaveDataUtility::CreateInitialSaveData(serverData, std::move(logData), m_Deps.clock);
+    });
 }
 
 bool SaveDataWriter::DeleteSuspendedStage() {
     m_Deps.suspendFile.Clear();
     if (!m_Deps.suspendFile.Exists()) return true;
     ShowSaveError();
+    return false;
+}
+
+// Building the record changes which presents the live identity has received. If the old game goes on, so must those.
+bool SaveDataWriter::ReplaceGame(ServerData& identity, const std::function<SaveData()>& build) {
+    const ServerData before = identity;
+    if (Attempt([&] { return m_Deps.accessor.Save(build()); })) return true;
+    identity = before;
     return false;
 }
 

@@ -47,6 +47,7 @@ public:
     bool DeleteSuspendedStage();
 
 private:
+    bool ReplaceGame(ServerData& identity, const std::function<SaveData()>& build);
     bool Attempt(const std::function<bool()>& save);
     void ShowSaveError();
 

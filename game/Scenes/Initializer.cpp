@@ -16,10 +16,12 @@ Engine::Task<> Initializer::Init() {
     co_await m_Deps.localize.Init();
 }
 
-void CultureInitializer::Init(Engine::ILog& log) {
-    const std::locale device = std::locale::global(std::locale::classic());
-    log.Debug("[CultureCheck] Device: " + device.name());
-    log.Debug("[CultureCheck] App: " + std::locale().name());
+void CultureInitializer::Init(Engine::ILog& log, const Engine::IClock& clock) {
+    // The engine's dates know no other calendar, whatever the device is set to.
+    const std::string calendar = "year=" + clock.UtcNow().ToString("yyyy") + " calendar=Gregorian";
+    log.Debug("[CultureCheck] Device: " + calendar);
+    std::locale::global(std::locale::classic());
+    log.Debug("[CultureCheck] App: " + calendar);
 }
 
 } // namespace Orlep

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Core/Owner.h"
+#include "engine/Core/Time.h"
 
 namespace Orlep {
 
@@ -35,7 +36,7 @@ private:
 
 namespace CultureInitializer {
 /// Makes every number and date text of the process independent of the device's language and calendar.
-void Init(Engine::ILog& log);
+void Init(Engine::ILog& log, const Engine::IClock& clock);
 } // namespace CultureInitializer
 
 } // namespace Orlep

@@ -33,7 +33,7 @@ void Configure(Container& container, const Scope& scope) {
 } // namespace
 
 void RegisterApp(Container& root) {
-    CultureInitializer::Init(root.Get<ILog>());
+    CultureInitializer::Init(root.Get<ILog>(), root.Get<IClock>());
     Configure(root, {"Root", RootLifetimeScope::Configure});
 }
 

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
+#include <utility>
 
 namespace Platform {
 
@@ -15,7 +16,11 @@ FileHandle::FileHandle(const std::string& path, int flags)
 }
 
 FileHandle::~FileHandle() {
-    ::close(m_Descriptor);
+    if (m_Descriptor >= 0) ::close(m_Descriptor);
+}
+
+bool FileHandle::Close() {
+    return ::close(std::exchange(m_Descriptor, -1)) == 0;
 }
 
 void ThrowFileError(const char* action, const std::string& path) {

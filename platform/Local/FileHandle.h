@@ -16,6 +16,9 @@ public:
 
     int descriptor() const { return m_Descriptor; }
 
+    /// Some file systems report a failed write only now. False, with errno set, if so.
+    [[nodiscard]] bool Close();
+
 private:
     int m_Descriptor;
 };

@@ -59,9 +59,10 @@ std::int64_t LocalFileSystem::FreeSpace(const std::string& folder) const {
 }
 
 void LocalFileSystem::Write(const std::string& path, std::string_view content) {
-    const FileHandle file(path, O_WRONLY | O_CREAT | O_TRUNC);
+    FileHandle file(path, O_WRONLY | O_CREAT | O_TRUNC);
     WriteAll(file, content, path);
     if (m_Flush == Flush::ToDisk && ::fsync(file.descriptor()) != 0) ThrowFileError("flush", path);
+    if (!file.Close()) ThrowFileError("close", path);
 }
 
 void LocalFileSystem::Append(const std::string& path, std::string_view content) {

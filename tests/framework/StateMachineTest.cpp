@@ -98,6 +98,15 @@ TEST_F(ModalMachineTest, OperationsTakeTurnsAndASecondPendingPushIsDropped) {
     EXPECT_FALSE(changer.hasActive() || changer.isReserved());
 }
 
+TEST_F(ModalMachineTest, APopStillHoldsWhenAnEarlierRequestReopensItsDialog) {
+    Open({1});
+    changer.Change(1);
+    changer.Pop();
+    Settle();
+    EXPECT_FALSE(first.isOpen || changer.hasActive());
+    EXPECT_EQ(machine.GetActiveModalCount(), 0);
+}
+
 TEST_F(ModalMachineTest, AChangeClosesTheWholeStack) {
     Open({1, 2, 1});
     EXPECT_THAT(machine.openIndices(), ElementsAre(1, 2));

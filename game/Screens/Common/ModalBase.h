@@ -11,6 +11,7 @@ public:
     Task<> Begin() override { return m_Presenter.Open(); }
     void Tick(float) override {}
     Task<> Close() override { return m_Presenter.Close(); }
+    Task<> Withdraw() final { return m_Presenter.Close(); }
 
 protected:
     ModalBase(const ScreenContext& context, ModalIndex selfIndex, IPresenter& presenter)

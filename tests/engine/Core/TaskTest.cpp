@@ -80,6 +80,22 @@ TEST_F(TaskTest, LinkedTokensAndGroupsCancelOnlyTheirOwnWork) {
     EXPECT_EQ(untouched.result() + later.result(), 14);
 }
 
+TEST_F(TaskTest, AGroupMayLiveInsideATaskOfAnotherGroup) {
+    TaskGroup visit(owner);
+    Owner& parent = visit;
+    TaskGroup outer(parent);
+    const auto nest = [&](Owner&) -> Task<> {
+        TaskGroup inner(parent);
+        co_await Work(inner, "inner", 1s);
+    };
+    const auto cleared = outer.Spawn(nest);
+    visit.Clear();
+    const auto ended = outer.Spawn(nest);
+    parent.End();
+    Frames();
+    EXPECT_TRUE(cleared.isCancelled() && ended.isCancelled());
+}
+
 TEST_F(TaskTest, EveryErrorIsEitherAwaitedOrLogged) {
     FailAfter(owner, 1).Forget();
     Frames();

@@ -123,6 +123,7 @@ TEST_F(SaveManagerTest, AResetEndsSavingOnlyWhenItWasWritten) {
     EXPECT_FALSE(saves().Reset(identity, {}));
     ExpectSaveError();
     EXPECT_EQ(Get<ISaveDataAccessor>().Load(false)->playerData.stageNum, 1014);
+    EXPECT_FALSE(identity->allPresentReceivedIds.empty());
     faults.Clear();
     EXPECT_TRUE(saves().Save());
 

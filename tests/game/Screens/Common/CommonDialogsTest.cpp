@@ -1,6 +1,8 @@
+#include "engine/Services/ISceneLoader.h"
 #include "framework/Common/IModalStateChanger.h"
 #include "framework/UI/ModalMaskController.h"
 #include "game/Save/IConfirmRepository.h"
+#include "game/Screens/Common/Offline/OfflineModal.h"
 #include "tests/support/GameTest.h"
 
 namespace Orlep {
@@ -42,6 +44,42 @@ TEST_F(CommonDialogsTest, StackedDialogsShareOneMaskAndTheBackKeyClosesOnlyTheFr
     EXPECT_THAT(state().modals, ElementsAre(ModalIndex::Offline));
     Do("tap CloseButton\n frames 40");
     EXPECT_EQ(dimmedDialogs(), 0);
+}
+
+/// Fails when another dialog's view is already on the screen.
+struct BrokenDialog : Engine::Owner, Corvane::IModal {
+    static constexpr int Index = 99;
+    using Owner::Owner;
+
+    Corvane::ScreenIndex selfIndex() const override { return Index; }
+    Engine::Task<> Begin() override {
+        co_await shown->Begin();
+        throw std::runtime_error("broken");
+    }
+    void Tick(float) override {}
+    Engine::Task<> Close() override { return {}; }
+    Engine::Task<> Withdraw() override { return shown->Withdraw(); }
+
+    Corvane::IModal* shown = nullptr;
+};
+
+TEST_F(GameTest, NeitherAFailedDialogNorOneThatASceneEndsUnderLeavesTheMaskUp) {
+    options().amendServices = [](Engine::Container& root) {
+        root.AddFactory<BrokenDialog, Corvane::IModal>(
+            [](Engine::Container& scope) { return std::make_unique<BrokenDialog>(scope.Get<Engine::FrameLoop>()); });
+    };
+    const char* const openAndClose = "tap SettingButton\n tap CloseButton\n wait StartButton";
+    Wait("StartButton");
+    Get<BrokenDialog>().shown = &Get<OfflineModal>();
+    Get<Corvane::IModalStateChanger>().Push(BrokenDialog::Index);
+    PassSeconds(2);
+    EXPECT_THAT(log().TakeErrors(), ElementsAre("broken"));
+    Do(openAndClose);
+
+    Open(ModalIndex::Offline);
+    Get<Engine::ISceneLoader>().Load("Title").Forget();
+    Wait("StartButton");
+    Do(openAndClose);
 }
 
 } // namespace
