@@ -32,11 +32,13 @@ const LogStoreBundleData& StoreBundleNamed(const IBundleDataRepository& bundles,
     return Required(bundles.Find(LogBundleUtility::GetStoreClientId(name)), name);
 }
 
-std::optional<ShopViewItemData> ShopCheckout::PaidRow(ShopType shopType, const ShopItemData& shopItem, int limitSeconds) const {
+std::optional<ShopViewItemData> ShopCheckout::PaidRow(ShopType shopType, const ShopItemData& shopItem,
+                                                      int limitSeconds) const {
     const std::optional<PriceEntry> price = m_Deps.prices.Find(shopItem.bundleId);
     if (!price) return std::nullopt;
     const LogStoreBundleData& bundle = StoreBundleNamed(m_Deps.bundles, shopItem.bundleId);
-    return ShopViewItemData(shopType, shopItem, *price, bundle, !m_Deps.purchases.CheckStockByStoreBundle(bundle), limitSeconds);
+    return ShopViewItemData(shopType, shopItem, *price, bundle, !m_Deps.purchases.CheckStockByStoreBundle(bundle),
+                            limitSeconds);
 }
 
 ShopViewItemData ShopCheckout::FreeRow(ShopType shopType, const ShopItemData& shopItem, bool isSkipAd) const {
@@ -51,12 +53,13 @@ bool ShopCheckout::IsInStock(const ShopItemBuyParameter& item) const {
 }
 
 bool ShopCheckout::Buy(const ShopItemBuyParameter& item, LogAction action) {
-    if (!IsPaid(item)) return m_Deps.purchases.PurchaseBundle(LogBundleUtility::GetClientId(item.bundleId), action) == Result::OK;
+    if (!IsPaid(item))
+        return m_Deps.purchases.PurchaseBundle(LogBundleUtility::GetClientId(item.bundleId), action) == Result::OK;
 
     const std::optional<PriceEntry> price = m_Deps.prices.Find(item.bundleId);
-    return price && m_Deps.purchases.PurchaseStoreBundle(LogBundleUtility::GetStoreClientId(item.bundleId), price->amount,
-                                                         m_Deps.random.NewGuid().ToString(), m_Deps.clock.Now(),
-                                                         price->currencyCode, action) == Result::OK;
+    return price && m_Deps.purchases.PurchaseStoreBundle(LogBundleUtility::GetStoreClientId(item.bundleId),
+                                                         price->amount, m_Deps.random.NewGuid().ToString(),
+                                                         m_Deps.clock.Now(), price->currencyCode, action) == Result::OK;
 }
 
 void ShopCheckout::ShowOutcome(const ShopItemBuyParameter& item, bool wasGranted, ScreenIndex fromIndex) {
@@ -76,7 +79,10 @@ void ShopCheckout::ShowOutcome(const ShopItemBuyParameter& item, bool wasGranted
 }
 
 void ShopCheckout::ShowDetails(const ShopItemBuyParameter& item, ScreenIndex fromIndex) {
-    m_Deps.confirm.Set({.itemType = item.itemType, .bundleId = item.bundleId, .titleText = ShopText("STR_SHOP_SET_DETAILS"), .fromIndex = fromIndex});
+    m_Deps.confirm.Set({.itemType = item.itemType,
+                        .bundleId = item.bundleId,
+                        .titleText = ShopText("STR_SHOP_SET_DETAILS"),
+                        .fromIndex = fromIndex});
     m_Deps.screen.modals.Push(ModalIndex::ShopConfirm);
 }
 

@@ -18,7 +18,8 @@ ItemSale::ItemSale(Deps deps) : ModalBase(deps.context, ModalIndex::ItemSale, de
     });
     Listen(presenter.onBuyItem(), [this](LogBundleId id) { Buy(id); });
     Listen(ThrottleFirst(presenter.onCoin(), loop(), 100ms), [this] { OfferCoins(); });
-    Listen(m_Deps.player.onUpdate(), [&presenter](const PlayerViewData& player) { presenter.UpdateCoinAmount(player.coin); });
+    Listen(m_Deps.player.onUpdate(),
+           [&presenter](const PlayerViewData& player) { presenter.UpdateCoinAmount(player.coin); });
     Listen(m_Deps.confirm.onClose(), [this](ScreenIndex from) {
         if (from == selfIndex()) modals().Pop();
     });
@@ -36,9 +37,11 @@ const LogBundleData& ItemSale::Bundle(LogBundleId id) const {
 void ItemSale::Buy(LogBundleId id) {
     PlayClick();
     m_BuyItem = true;
-    const ShopItemBuyParameter item{.bundleId = LogBundleUtility::GetServerId(id), .itemType = ShopItemData::ItemType::Free};
+    const ShopItemBuyParameter item{.bundleId = LogBundleUtility::GetServerId(id),
+                                    .itemType = ShopItemData::ItemType::Free};
     const bool wasGranted = m_Deps.checkout.Buy(item, m_Deps.repository.action());
-    if (wasGranted) m_OnBuy.Publish({id, Bundle(id).itemList, m_Deps.items.itemStockData(), m_Deps.repository.fromMenuIndex()});
+    if (wasGranted)
+        m_OnBuy.Publish({id, Bundle(id).itemList, m_Deps.items.itemStockData(), m_Deps.repository.fromMenuIndex()});
     m_Deps.checkout.ShowOutcome(item, wasGranted, selfIndex());
 }
 

@@ -17,13 +17,16 @@ public:
 
 class ItemSalePresenter final : public ClosablePresenter<ItemSaleView, IItemSalePresenter> {
 public:
-    ItemSalePresenter(FrameLoop& loop, IViewLoader& loader) : ClosablePresenter(loop, loader, "ItemSaleView", AfterClose::Keep) {}
+    ItemSalePresenter(FrameLoop& loop, IViewLoader& loader)
+        : ClosablePresenter(loop, loader, "ItemSaleView", AfterClose::Keep) {}
 
     using Presenter::Open;
 
     Stream<LogBundleId> onBuyItem() override { return Relay(&ItemSaleView::onBuyItem); }
     Stream<> onCoin() override { return Relay(&ItemSaleView::onCoin); }
-    void UpdateCoinAmount(int coin) override { if (hasView()) view().UpdateCoinAmount(coin); }
+    void UpdateCoinAmount(int coin) override {
+        if (hasView()) view().UpdateCoinAmount(coin);
+    }
     Task<> Open(const LogBundleData& bundle, int coin) override {
         EnsureView().Set(bundle, coin);
         return Open();

@@ -9,7 +9,8 @@ Stream<LogBundleId> ItemSaleView::onBuyItem() {
 }
 
 Stream<> ItemSaleView::onCoin() {
-    return Merge(m_CoinButton.onClick(), m_BuyButtonTaps.onClick().AsSignal().Where([this] { return !m_BuyButton.interactable(); }));
+    return Merge(m_CoinButton.onClick(),
+                 m_BuyButtonTaps.onClick().AsSignal().Where([this] { return !m_BuyButton.interactable(); }));
 }
 
 void ItemSaleView::Set(const LogBundleData& bundle, int coin) {

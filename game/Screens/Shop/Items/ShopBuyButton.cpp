@@ -55,7 +55,8 @@ std::string ShopBuyButton::PriceText(const PriceEntry& price) {
 
 std::string ShopBuyButton::NormalPriceText(const PriceEntry& price, int priceRate) {
     const std::string amount = price.amount.ToString();
-    const float normal = static_cast<float>(ParseDouble(amount).value_or(0)) * 100 / static_cast<float>(100 - priceRate);
+    const float normal =
+        static_cast<float>(ParseDouble(amount).value_or(0)) * 100 / static_cast<float>(100 - priceRate);
     return Format("<s>{0}</s>", ReplaceAll(price.text, amount, Format("{0}", normal)));
 }
 

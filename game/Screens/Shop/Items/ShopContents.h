@@ -60,7 +60,8 @@ private:
 
 class ShopManyItemContent final : public ShopBundleContent {
 public:
-    ShopManyItemContent(Node& node, const IClock& clock) : ShopBundleContent(node), m_TimeLimitView(Bind<TimeLimitView>("TimeLimit", clock)) {}
+    ShopManyItemContent(Node& node, const IClock& clock)
+        : ShopBundleContent(node), m_TimeLimitView(Bind<TimeLimitView>("TimeLimit", clock)) {}
 
     Stream<ShopItemBuyParameter> onDetail() { return Reported(m_DetailButton.onClick()); }
     void Setup(const ShopViewItemData& row) override;

@@ -4,7 +4,7 @@ namespace Orlep {
 
 void ShopIconSlots::Setup(ShopIcons viewDatas) {
     SetActive(!viewDatas.empty());
-    for (std::size_t index = 0; Node* slot : node().children()) {
+    for (std::size_t index = 0; Node * slot : node().children()) {
         slot->DestroyChildren();
         slot->SetActive(index < viewDatas.size());
         if (slot->activeSelf()) ShopItemIconView::Create(*slot).Setup(viewDatas[index++], slot, m_IsValue);

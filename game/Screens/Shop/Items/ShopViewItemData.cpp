@@ -48,17 +48,32 @@ std::vector<ShopIconViewData> BundleIcons::displayed() const {
 
 ShopViewItemData::ShopViewItemData(ShopType shopType, const ShopItemData& shopItem, const PriceEntry& price,
                                    const LogStoreBundleData& bundleData, bool isBuyed, int limitSeconds)
-    : shopType(shopType), layout(shopItem), itemKey(bundleData.nameKey), descriptionKey(bundleData.descriptionKey),
-      commercialKey(bundleData.commercialKey), items(BundleIcons::WithCoinsMerged(bundleData)), price(price),
-      priceRate(bundleData.priceRate), limitSeconds(limitSeconds), isBuyed(isBuyed) {
-    if (layout.itemType != ItemType::Paid) throw std::invalid_argument("ShopViewItemData: only paid item: " + layout.bundleId);
+    : shopType(shopType),
+      layout(shopItem),
+      itemKey(bundleData.nameKey),
+      descriptionKey(bundleData.descriptionKey),
+      commercialKey(bundleData.commercialKey),
+      items(BundleIcons::WithCoinsMerged(bundleData)),
+      price(price),
+      priceRate(bundleData.priceRate),
+      limitSeconds(limitSeconds),
+      isBuyed(isBuyed) {
+    if (layout.itemType != ItemType::Paid)
+        throw std::invalid_argument("ShopViewItemData: only paid item: " + layout.bundleId);
 }
 
 ShopViewItemData::ShopViewItemData(ShopType shopType, const ShopItemData& shopItem, const LogBundleData& bundleData,
                                    bool isBuyed, bool isBadge, bool isSkipAd)
-    : shopType(shopType), layout(shopItem), itemKey(bundleData.nameKey), descriptionKey(bundleData.descriptionKey),
-      commercialKey(bundleData.commercialKey), items(BundleIcons::Listed(bundleData)),
-      price{.text = std::to_string(bundleData.price)}, isBuyed(isBuyed), isBadge(isBadge), isSkipAd(isSkipAd) {
+    : shopType(shopType),
+      layout(shopItem),
+      itemKey(bundleData.nameKey),
+      descriptionKey(bundleData.descriptionKey),
+      commercialKey(bundleData.commercialKey),
+      items(BundleIcons::Listed(bundleData)),
+      price{.text = std::to_string(bundleData.price)},
+      isBuyed(isBuyed),
+      isBadge(isBadge),
+      isSkipAd(isSkipAd) {
     if (!isFree()) throw std::invalid_argument("ShopViewItemData: only free item: " + layout.bundleId);
 }
 

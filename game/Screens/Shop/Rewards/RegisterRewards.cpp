@@ -5,12 +5,12 @@
 #include "game/Screens/Common/Interstitial/InterstitialPresenter.h"
 #include "game/Screens/Common/RewardedVideo.h"
 #include "game/Screens/Shop/Rewards/BalloonGet/BalloonGet.h"
-#include "game/Screens/Shop/Rewards/ReplenishStock/ReplenishStock.h"
-#include "game/Screens/Shop/Rewards/StaminaRecover/StaminaRecover.h"
 #include "game/Screens/Shop/Rewards/GrandmaReward/RewardModal.h"
 #include "game/Screens/Shop/Rewards/GrandmaReward/RewardPresenter.h"
-#include "game/Screens/Shop/Rewards/RewardConfirm/RewardConfirm.h"
+#include "game/Screens/Shop/Rewards/ReplenishStock/ReplenishStock.h"
 #include "game/Screens/Shop/Rewards/RewardChecker.h"
+#include "game/Screens/Shop/Rewards/RewardConfirm/RewardConfirm.h"
+#include "game/Screens/Shop/Rewards/StaminaRecover/StaminaRecover.h"
 
 namespace Orlep {
 

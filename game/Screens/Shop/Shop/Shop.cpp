@@ -25,8 +25,8 @@ Shop::Shop(Deps deps) : ModalBase(deps.context, ModalIndex::Shop, deps.presenter
     Listen(presenter.onCoinAmount(), [this] { modals().Push(ModalIndex::CoinDetail); });
     Listen(presenter.onLaw(), [this] { m_Deps.webPages.OpenSalesNotice(); });
     Listen(presenter.onPlatformStore(), [this] { m_Deps.webPages.OpenStorePage(); });
-    Listen(m_Deps.player.onUpdate(), [&presenter](const PlayerViewData& player) { presenter.UpdateCoinAmount(player.coin); });
-    Listen(m_Video.onEnd(), [this] { m_Deps.ads.ReserveRewardMovie(false); });
+    Listen(m_Deps.player.onUpdate(),
+           [&presenter](const PlayerViewData& player) { presenter.UpdateCoinAmount(player.coin); });
     Listen(m_Video.onEarned(), [this] { Grant(m_Reward); });
 }
 

@@ -18,12 +18,14 @@ public:
     virtual void UpdateCoinAmount(int amount) = 0;
     virtual void UpdateTabBadge(ShopType shopType, bool visible) = 0;
     virtual void UpdateButtonBuyed(ShopType shopType, const std::string& bundleId) = 0;
-    virtual Task<> Open(ShopType shopType, const std::vector<ShopViewItemData>& rows, int coinAmount, ShopMode shopMode) = 0;
+    virtual Task<> Open(ShopType shopType, const std::vector<ShopViewItemData>& rows, int coinAmount,
+                        ShopMode shopMode) = 0;
 };
 
 class ShopPresenter final : public ClosablePresenter<ShopView, IShopPresenter> {
 public:
-    ShopPresenter(FrameLoop& loop, IViewLoader& loader) : ClosablePresenter(loop, loader, "ShopView", AfterClose::Keep) {}
+    ShopPresenter(FrameLoop& loop, IViewLoader& loader)
+        : ClosablePresenter(loop, loader, "ShopView", AfterClose::Keep) {}
 
     using Presenter::Open;
 
@@ -33,10 +35,17 @@ public:
     Stream<> onCoinAmount() override { return Relay(&ShopView::onCoinAmount); }
     Stream<> onLaw() override { return Relay(&ShopView::onLaw); }
     Stream<> onPlatformStore() override { return Relay(&ShopView::onPlatformStore); }
-    void UpdateCoinAmount(int amount) override { if (hasView()) view().UpdateCoinAmount(amount); }
-    void UpdateTabBadge(ShopType shopType, bool visible) override { if (hasView()) view().UpdateTabBadge(shopType, visible); }
-    void UpdateButtonBuyed(ShopType shopType, const std::string& bundleId) override { if (hasView()) view().UpdateButtonBuyed(shopType, bundleId); }
-    Task<> Open(ShopType shopType, const std::vector<ShopViewItemData>& rows, int coinAmount, ShopMode shopMode) override {
+    void UpdateCoinAmount(int amount) override {
+        if (hasView()) view().UpdateCoinAmount(amount);
+    }
+    void UpdateTabBadge(ShopType shopType, bool visible) override {
+        if (hasView()) view().UpdateTabBadge(shopType, visible);
+    }
+    void UpdateButtonBuyed(ShopType shopType, const std::string& bundleId) override {
+        if (hasView()) view().UpdateButtonBuyed(shopType, bundleId);
+    }
+    Task<> Open(ShopType shopType, const std::vector<ShopViewItemData>& rows, int coinAmount,
+                ShopMode shopMode) override {
         EnsureView().Set(shopType, rows, coinAmount, shopMode);
         return Open();
     }

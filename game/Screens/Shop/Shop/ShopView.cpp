@@ -51,7 +51,9 @@ void ShopView::AddRow(const ShopViewItemData& row) {
 }
 
 ShopContentBase& ShopView::CreateContent(const ShopViewItemData& row) {
-    const auto create = [this](std::string_view layout) -> Node& { return world().Instantiate(layout, m_List.content()); };
+    const auto create = [this](std::string_view layout) -> Node& {
+        return world().Instantiate(layout, m_List.content());
+    };
     if (row.layout.itemType == ShopItemData::ItemType::Label) {
         auto& label = create("ShopLabelContent").Add<ShopLabelContent>();
         label.Setup(row.layout.labelType, row.itemKey);

@@ -15,11 +15,14 @@ public:
 
 class ShopCoinDetailPresenter final : public ClosablePresenter<ShopCoinDetailView, IShopCoinDetailPresenter> {
 public:
-    ShopCoinDetailPresenter(FrameLoop& loop, IViewLoader& loader) : ClosablePresenter(loop, loader, "ShopCoinDetailView", AfterClose::Keep) {}
+    ShopCoinDetailPresenter(FrameLoop& loop, IViewLoader& loader)
+        : ClosablePresenter(loop, loader, "ShopCoinDetailView", AfterClose::Keep) {}
 
     using Presenter::Open;
 
-    void UpdateCoinAmount(int paidCoin, int freeCoin) override { if (hasView()) view().UpdateCoinAmount(paidCoin, freeCoin); }
+    void UpdateCoinAmount(int paidCoin, int freeCoin) override {
+        if (hasView()) view().UpdateCoinAmount(paidCoin, freeCoin);
+    }
     Task<> Open(int paidCoin, int freeCoin) override {
         EnsureView().UpdateCoinAmount(paidCoin, freeCoin);
         return Open();

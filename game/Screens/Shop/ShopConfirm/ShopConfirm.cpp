@@ -20,7 +20,8 @@ BundleIcons ShopConfirm::GetItemDatas() const {
     const ShopConfirmRequest& request = m_Deps.repository.request();
     switch (request.itemType) {
     case ShopItemData::ItemType::Free: return BundleIcons::Listed(CoinBundleNamed(m_Deps.bundles, request.bundleId));
-    case ShopItemData::ItemType::Paid: return BundleIcons::WithCoinsMerged(StoreBundleNamed(m_Deps.bundles, request.bundleId));
+    case ShopItemData::ItemType::Paid:
+        return BundleIcons::WithCoinsMerged(StoreBundleNamed(m_Deps.bundles, request.bundleId));
     default: throw std::invalid_argument("invalid item type");
     }
 }

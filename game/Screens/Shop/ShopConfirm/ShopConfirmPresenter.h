@@ -9,16 +9,15 @@ class IShopConfirmPresenter : public IClosablePresenter {
 public:
     using IPresenter::Open;
 
-
     virtual Task<> Open(const BundleIcons& items, const ShopConfirmRequest& request) = 0;
 };
 
 class ShopConfirmPresenter final : public ClosablePresenter<ShopConfirmView, IShopConfirmPresenter> {
 public:
-    ShopConfirmPresenter(FrameLoop& loop, IViewLoader& loader) : ClosablePresenter(loop, loader, "ShopConfirmView", AfterClose::Keep) {}
+    ShopConfirmPresenter(FrameLoop& loop, IViewLoader& loader)
+        : ClosablePresenter(loop, loader, "ShopConfirmView", AfterClose::Keep) {}
 
     using Presenter::Open;
-
 
     Task<> Open(const BundleIcons& items, const ShopConfirmRequest& request) override {
         EnsureView().Set(items, request);

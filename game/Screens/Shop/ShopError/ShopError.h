@@ -14,7 +14,8 @@ public:
     const std::string& title() const override { return m_Title; }
     const std::string& message() const override { return m_Message; }
     void SetCancelMessage() override {
-        SetMessage(m_Localize.GetEntry("Shop", "STR_SHOP_PURCHASE_ERROR"), m_Localize.GetEntry("Shop", "STR_SHOP_PURCHASE_ERROR_DESC"));
+        SetMessage(m_Localize.GetEntry("Shop", "STR_SHOP_PURCHASE_ERROR"),
+                   m_Localize.GetEntry("Shop", "STR_SHOP_PURCHASE_ERROR_DESC"));
     }
     void SetMessage(std::string title, std::string message) override {
         m_Title = std::move(title);

@@ -9,16 +9,15 @@ class IShopErrorPresenter : public IClosablePresenter {
 public:
     using IPresenter::Open;
 
-
     virtual Task<> Open(const std::string& title, const std::string& message) = 0;
 };
 
 class ShopErrorPresenter final : public ClosablePresenter<ShopErrorView, IShopErrorPresenter> {
 public:
-    ShopErrorPresenter(FrameLoop& loop, IViewLoader& loader) : ClosablePresenter(loop, loader, "ShopErrorView", AfterClose::Keep) {}
+    ShopErrorPresenter(FrameLoop& loop, IViewLoader& loader)
+        : ClosablePresenter(loop, loader, "ShopErrorView", AfterClose::Keep) {}
 
     using Presenter::Open;
-
 
     Task<> Open(const std::string& title, const std::string& message) override {
         EnsureView().Set(title, message);

@@ -51,7 +51,8 @@ ShopViewItemData ShopReturn::DrawOffer() const {
     const auto row = std::ranges::find(rows, name, &ShopItemData::bundleId);
     if (row == rows.end()) throw std::runtime_error("The shop has no row for the offer " + name);
 
-    const auto offer = m_Deps.checkout.PaidRow(shopType, *row, isBargain() ? m_Deps.lottery.GetBargainRemainSeconds(now) : 0);
+    const auto offer =
+        m_Deps.checkout.PaidRow(shopType, *row, isBargain() ? m_Deps.lottery.GetBargainRemainSeconds(now) : 0);
     if (!offer) throw std::runtime_error("There is no price for the offer " + name);
     return *offer;
 }

@@ -16,7 +16,8 @@ public:
 
 class ShopReturnPresenter final : public ClosablePresenter<ShopReturnView, IShopReturnPresenter> {
 public:
-    ShopReturnPresenter(FrameLoop& loop, IViewLoader& loader) : ClosablePresenter(loop, loader, "ShopReturnView", AfterClose::Keep) {}
+    ShopReturnPresenter(FrameLoop& loop, IViewLoader& loader)
+        : ClosablePresenter(loop, loader, "ShopReturnView", AfterClose::Keep) {}
 
     using Presenter::Open;
 

@@ -11,7 +11,8 @@ public:
     struct Deps {
         const IClock& clock;
     };
-    ShopReturnView(Node& node, Deps deps) : ModalViewBase(node), m_Content(Bind<ShopManyItemContent>("Content", deps.clock)) {}
+    ShopReturnView(Node& node, Deps deps)
+        : ModalViewBase(node), m_Content(Bind<ShopManyItemContent>("Content", deps.clock)) {}
 
     Stream<> onClose() { return Merge(m_CloseButton.onClick(), m_MaskButton.onClick()); }
     Stream<ShopItemBuyParameter> onBuy() { return m_Content.onBuy(); }

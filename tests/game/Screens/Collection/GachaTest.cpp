@@ -1,3 +1,4 @@
+#include "game/Services/IAdManager.h"
 #include "tests/game/Screens/Story/StoryTest.h"
 
 namespace Orlep {
@@ -35,6 +36,21 @@ TEST_F(GachaTest, EmptyingABoxGivesEveryToyOnceAndTheLastOneLast) {
     EXPECT_EQ(TextOf("OwnedCount"), "5 / 5");
     EXPECT_TRUE(IsShown("SoldOut"));
     EXPECT_FALSE(CanTouch("GachaButton") || CanTouch("TapButton"));
+    EXPECT_EQ(TextOf("AnnouncementText"), "You have every toy in box 1!");
+}
+
+TEST_F(GachaTest, AnEmptiedBoxAndAnEpisodeBringAnAdvertisementCloserByTheirRemoteCounts) {
+    Overlay("config/remote.json",
+            R"({"AD_INTERSTITIAL_INTERVAL_COUNT_MIN": 71, "AD_INTERSTITIAL_INTERVAL_COUNT_MAX": 71,
+                                      "AD_INTERSTITIAL_GACHACOMP_COUNT": 40, "AD_INTERSTITIAL_STORY_COUNT": 30})");
+    OpenMachine(100);
+    Get<IAdManager>().InitAd();
+    for (int toy = 0; toy < 5; ++toy) Draw();
+    Do("back\n tap TaskButton\n tap Task0/SPButton");
+    SkipEpisode();
+    Do("frames 180");
+    EXPECT_FALSE(IsShown("InterstitialView"));
+    Do("tap TaskButton\n tap TaskListView/CloseButton\n wait AdCloseButton");
 }
 
 TEST_F(GachaTest, AQuitInMidTurnCostsNothingAndTooFewPointsStopTheMachine) {

@@ -1,6 +1,5 @@
 #include "engine/Ui/ScrollView.h"
 #include "game/Player/IItemStockController.h"
-#include "game/Screens/Common/IItemSaleRepository.h"
 #include "game/Screens/Common/IShopReturnRepository.h"
 #include "game/Screens/Shop/Items/ShopBuyButton.h"
 #include "game/Services/IAdManager.h"
@@ -17,10 +16,6 @@ public:
     void OpenAt(const std::string& row) {
         Do("tap ShopButton\n wait RecommendTab");
         NodeNamed("List").Get<ScrollView>()->CenterOn(NodeNamed(row));
-    }
-    void OfferForCoins(LogBundleId bundle) {
-        Get<IItemSaleRepository>().Set(bundle, LogAction::Shop, MenuIndex::CandyStore);
-        Open(ModalIndex::ItemSale);
     }
 };
 
@@ -72,18 +67,21 @@ TEST_F(ShopTest, AClosedShopShowsItsNoticeAndNoRows) {
 }
 
 TEST_F(ShopTest, TheItemSaleSellsWhatThePlayerCanPayForAndOtherwiseLeadsToCoins) {
-    EnterStore({.coins = 1000});
-    const int rockets = Get<IItemStockController>().supportRocket();
-    OfferForCoins(LogBundleId::BundleItemRocket);
-    Do("tap BuyButton\n tap ShopConfirmView/CloseButton\n frames 60");
-    EXPECT_EQ(Get<IItemStockController>().supportRocket(), rockets + 3);
+    EnterStore({.stageNum = 30, .coins = 1000, .edit = [](SaveData& save) { save.itemStockData = {}; }});
+    Do(R"(tap PuzzleButton
+          tap RocketItem/BuyButton
+          tap ItemSaleView/BuyButton
+          tap ShopConfirmView/CloseButton
+          frames 60)");
+    EXPECT_EQ(Get<IItemStockController>().supportRocket(), 3);
     EXPECT_EQ(state().coins, 100);
-    EXPECT_THAT(state().modals, IsEmpty());
+    EXPECT_THAT(state().modals, ElementsAre(ModalIndex::PuzzleStart));
 
-    OfferForCoins(LogBundleId::BundleItemBomb);
-    Tap(PointOf(NodeNamed("BuyButton")));
+    Do("tap BombItem/BuyButton\n wait ItemSaleView/CoinButton");
+    Tap(PointOf(NodeNamed("ItemSaleView/BuyButton")));
     Do("wait BUNDLE_COIN1/BuyButton\n back\n frames 30\n offline\n tap ItemSaleView/CoinButton\n frames 30");
-    EXPECT_THAT(state().modals, ElementsAre(ModalIndex::ItemSale, ModalIndex::Offline));
+    EXPECT_EQ(state().coins, 100);
+    EXPECT_THAT(state().modals, ElementsAre(ModalIndex::PuzzleStart, ModalIndex::ItemSale, ModalIndex::Offline));
 }
 
 TEST_F(ShopTest, BuyingTheBargainClosesItsOfferAndTakesItsBannerDown) {

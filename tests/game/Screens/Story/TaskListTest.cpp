@@ -1,3 +1,4 @@
+#include "framework/Common/IModalStateChanger.h"
 #include "game/Data/ITutorialManager.h"
 #include "game/Player/IFacilityManager.h"
 #include "game/Screens/Story/TaskList/TaskListPresenter.h"
@@ -32,6 +33,20 @@ TEST_F(TaskListTest, ATaskTakesNothingWhenOnePointShortAndEverythingAtTheExactPr
     Tap("Task2/SPButton");
     WaitUntil([&] { return Get<IFacilityManager>().HasFacility(FacilityId::C); });
     EXPECT_EQ(storyPoints(), 0);
+}
+
+TEST_F(TaskListTest, AnEpisodeOpensAlsoWhenAnotherDialogIsOpeningAsTheFadeCloses) {
+    for (const char* way : {"tap Task0/SPButton", "tap LookBackButton\n tap Episode1"}) {
+        SCOPED_TRACE(way);
+        EnterStore({.storyPoints = 10});
+        Tap("TaskButton");
+        Do(way);
+        Do("frames 10");
+        auto& modals = Get<Corvane::IModalStateChanger>();
+        modals.Push(ModalIndex::Offline);
+        ASSERT_TRUE(modals.isReserved());
+        Wait("NextButton");
+    }
 }
 
 TEST_F(TaskListTest, WithEveryStageClearedThePointsAreToppedUpToWhatTheTasksCost) {
