@@ -14,7 +14,8 @@ using Row = StageSummaryMasterData;
 StageButtonViewData NextStage::CreateEntryViewData() const {
     if (!isChallenge()) return ViewDataOf(stageNum(), CreateViewData().level);
     const int stageId = m_Deps.challenges.currentStageId();
-    return ViewDataOf(stageNum(), RowOrFirst(&Row::stageId, stageId, "マスタにないステージ数が選択されました:{0}").level);
+    return ViewDataOf(stageNum(),
+                      RowOrFirst(&Row::stageId, stageId, "マスタにないステージ数が選択されました:{0}").level);
 }
 
 StageButtonViewData NextStage::CreateViewData() const {
@@ -30,7 +31,8 @@ void NextStage::FillPlayData(PuzzlePlayData& play) const {
     } else if (const auto* bonus = FindOpenBonus()) {
         play.SetPlayData(bonus->bonusNum, bonus->stageId, {}, /*isBonus=*/true, /*isChallenge=*/false);
     } else {
-        const Row& row = RowOrFirst(&Row::stageNum, stageNum(), "パズル復帰でステージデータが見つからない: stageNum={0}");
+        const Row& row =
+            RowOrFirst(&Row::stageNum, stageNum(), "パズル復帰でステージデータが見つからない: stageNum={0}");
         play.SetPlayData(row.stageNum, row.stageId, {}, /*isBonus=*/false, /*isChallenge=*/false);
     }
     play.UpdateEnableActiveItems();

@@ -82,7 +82,8 @@ bool ProcessLogGate::TakeVerdict(const ProcessLogApi::Result& upload) {
 
 void ProcessLogGate::StopHeartRecovery(const ProcessLogResponse& verdict) {
     if (!verdict.userData || verdict.userData->staminaUnrecoverLimit.value_or("").empty()) return;
-    m_Deps.stamina.SetUnrecoverTime(ApiUtility::ToClientDateTime(m_Deps.clock, verdict.userData->staminaUnrecoverLimit));
+    m_Deps.stamina.SetUnrecoverTime(
+        ApiUtility::ToClientDateTime(m_Deps.clock, verdict.userData->staminaUnrecoverLimit));
     // The title follows, and the next visit starts from the save.
     m_Deps.save.Save();
     CallErrorModal(verdict.resultCode).Forget();

@@ -6,8 +6,8 @@
 #include "game/Player/ITaskController.h"
 #include "game/Screens/CandyStore/Page/CandyStoreGamePresenter.h"
 #include "game/Screens/CandyStore/Page/TimedOffers.h"
-#include "game/Screens/Common/Review/Review.h"
 #include "game/Screens/Common/IRewardChecker.h"
+#include "game/Screens/Common/Review/Review.h"
 
 namespace Orlep {
 
@@ -19,7 +19,8 @@ Task<> ReturnSequence::CheckReturnEffect() {
         m_Deps.player.SetEnableAutoUpdate(true); // The clear has stopped the counters, and nothing will land.
 
     const TutorialType tutorial = m_Deps.tutorials.CheckTutorial(m_Deps.player.playerData().stageNum, false);
-    if (tutorial == TutorialType::StageTap || tutorial == TutorialType::Task) co_return co_await PointAtButton(tutorial);
+    if (tutorial == TutorialType::StageTap || tutorial == TutorialType::Task)
+        co_return co_await PointAtButton(tutorial);
     if (tutorial != TutorialType::Empty && tutorial != TutorialType::EndContents)
         co_await FollowTutorialDialog(tutorial);
 

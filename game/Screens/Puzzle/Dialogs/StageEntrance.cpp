@@ -44,7 +44,8 @@ void StageEntrance::SpendSelectedItems() const {
 
 void StageEntrance::AddUnlimitedItems() const {
     for (const StartItem& item : StartItems) {
-        if (m_Deps.items.IsInfinite(item.stockId) && !IsSelected(m_Deps.play, item)) m_Deps.play.AddSupportItem(item.id);
+        if (m_Deps.items.IsInfinite(item.stockId) && !IsSelected(m_Deps.play, item))
+            m_Deps.play.AddSupportItem(item.id);
     }
 }
 

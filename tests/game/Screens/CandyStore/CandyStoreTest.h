@@ -28,7 +28,8 @@ protected:
     static std::function<void(SaveData&)> Waiting(int count) {
         return [count](SaveData& save) {
             for (int i = 0; i < count; ++i)
-                save.customerDataList.push_back({std::to_string(i), 2, CustomerData::State::Payment, true, save.season});
+                save.customerDataList.push_back(
+                    {std::to_string(i), 2, CustomerData::State::Payment, true, save.season});
             save.customerSpanData->spanTime = Never;
         };
     }

@@ -10,7 +10,8 @@
 
 namespace Orlep {
 
-BonusStart::BonusStart(Deps deps) : StageModal(deps.videos.screen, ModalIndex::BonusStart, deps.presenter), m_Deps(deps) {
+BonusStart::BonusStart(Deps deps)
+    : StageModal(deps.videos.screen, ModalIndex::BonusStart, deps.presenter), m_Deps(deps) {
     OnInput(m_Deps.presenter.onPlay(), [this] {
         PlayClick();
         m_Video.Start();

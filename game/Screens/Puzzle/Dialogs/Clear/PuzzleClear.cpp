@@ -44,7 +44,8 @@ Task<> PuzzleClear::Show() {
 void PuzzleClear::ReportWin() const {
     const int stageNum = m_Deps.play.stageNum();
     m_Deps.analytics.SendStageEnd(stageNum, true, m_Deps.play.movesLeft());
-    if (std::ranges::count(Milestones, stageNum) > 0) m_Deps.analytics.SendEvent(Format("stage_{0}_complete", stageNum));
+    if (std::ranges::count(Milestones, stageNum) > 0)
+        m_Deps.analytics.SendEvent(Format("stage_{0}_complete", stageNum));
 }
 
 void PuzzleClear::AdvanceProgress() const {

@@ -19,7 +19,8 @@ PuzzleFailed::PuzzleFailed(Deps deps)
     : StageModal(deps.videos.screen, ModalIndex::PuzzleFailed, deps.presenter), m_Deps(deps) {
     m_RemoteReady = m_Deps.remote.WhenReady(
         [this] { m_InterstitialCount = m_Deps.remote.GetInt("AD_INTERSTITIAL_PUZZLEQUIT_COUNT"); });
-    Listen(m_Deps.player.onUpdate(), [this](const PlayerViewData& shown) { m_Deps.presenter.UpdateCoinAmount(shown.coin); });
+    Listen(m_Deps.player.onUpdate(),
+           [this](const PlayerViewData& shown) { m_Deps.presenter.UpdateCoinAmount(shown.coin); });
     Listen(m_Deps.presenter.onChangeViewMode(),
            [this](bool showsBoard) { return m_Deps.mask.ForceChangeMask(!showsBoard); });
     ListenToOffers();

@@ -7,7 +7,7 @@
 namespace Engine {
 class IApplication;
 class ISceneLoader;
-}
+} // namespace Engine
 
 namespace Orlep {
 
