@@ -53,7 +53,7 @@ function(orlep_program name folder)
     add_dependencies(programs ${name})
 endfunction()
 
-# Loops over every pixel are unusably slow without the optimiser, so these files get it in every build.
+# Loops over every pixel or byte are unusably slow without the optimiser, so these files get it in every build.
 function(orlep_always_optimise)
     set_source_files_properties(${ARGN} PROPERTIES COMPILE_OPTIONS -O2 SKIP_PRECOMPILE_HEADERS ON)
 endfunction()
