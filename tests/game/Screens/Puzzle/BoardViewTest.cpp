@@ -4,7 +4,6 @@
 #include "game/Player/IItemStockController.h"
 #include "game/Puzzle/Board/Describe.h"
 #include "game/Puzzle/Pieces/BlockPieces.h"
-#include "game/Puzzle/Pieces/ConnectedPieces.h"
 #include "game/Puzzle/Rules/PuzzleController.h"
 #include "game/Puzzle/Stage/BoardPieces.h"
 #include "game/Screens/Puzzle/Board/OutlineView.h"
@@ -16,31 +15,13 @@
 #include "game/Screens/Puzzle/Pieces/PiecePoolManager.h"
 #include "tests/game/Puzzle/RandomStage.h"
 #include "tests/support/BoardTest.h"
+#include "tests/support/PiecePicture.h"
+#include "tools/Drive/StoreProgress.h"
 
 namespace Orlep::Puzzle {
 namespace {
 
 using enum PieceType;
-
-/// The picture that a piece must show once all is still; empty for none.
-std::string PictureOf(const IPiece& piece) {
-    const PieceType type = piece.pieceType();
-    if (IsStandard(type) || IsItem(type)) return NameOf(type);
-    if (piece.pieceClass().family == PieceFamily::Child) return "";
-    switch (type) {
-    case Post: return "Post_1";
-    case Cardboard:
-    case Bubble:
-    case Generator: return Describe("{0}_{1}_{2}", type, piece.subType(), piece.hp());
-    case Curtain: return piece.As<CurtainPiece>()->IsParent() ? Describe("Curtain_{0}", piece.subType()) : "";
-    case MixParent: return Describe("Mix_{0}", piece.subType());
-    case LanternParent: return Describe("Lantern_{0}", piece.subType());
-    case MixAllParent: return "MixAll";
-    case CupboardParent: return "Cupboard";
-    case TreasureParent: return piece.As<TreasureParentPiece>()->imageName();
-    default: return piece.hp() > 0 ? Describe("{0}_{1}", type, piece.hp()) : "";
-    }
-}
 
 bool IsVisible(const Node& node) {
     for (const Node* above = &node; above; above = above->parent())
@@ -192,26 +173,70 @@ TEST_P(SeededPlayTest, ViewsEqualTheModelAfterEveryTurn) {
 
 INSTANTIATE_TEST_SUITE_P(FramesASecond, SeededPlayTest, testing::Values(30, 60), testing::PrintToStringParamName());
 
-TEST_F(BoardViewTest, AStageLeftInMidEffectLeavesNothingBehind) {
-    const StageData stage = StageFromText({"? ? ? ? ?", "? ? ? ? ?", "? Rainbow Missile ? ?", "? ? ? Bomb ?"});
+TEST_F(BoardViewTest, FiftyStagesWonOrLeftInMidEffectLeaveNothingBehind) {
+    StageData stage = StageFromText({"?+>? ?+>? ?+>? ?+>? ?+>?", //
+                                     "? ? ? ? Generator:1/2",    //
+                                     "? Rainbow Missile ? 1",    //
+                                     "1 ? ? Bomb ?"},
+                                    {{Piece01, 2}});
+    stage.UpdateTurn(3);
+    // Customers who came into the store meanwhile would be counted too.
+    EnterStore({.edit = [](SaveData& save) { save.customerSpanData = {.spanTime = 1e6f}; }});
     const auto footprint = [this] {
-        PassSeconds(1);
         const auto& pools = *NodeNamed("PiecePools").Get<PiecePoolManager>();
-        return std::tuple(NodeNamed("PuzzleGameView").GetAll<PieceComponentBase>().size(), pools.CountWaiting(Missile),
-                          world().FindAllActive("PuzzleGameView").size(),
-                          NodeNamed("PuzzleGameView").GetAll<Graphic>().size());
+        // Three views for each of 4 rows and 5 + 1 spawn points, of which 16 are on the board.
+        EXPECT_EQ(pools.CountWaiting(Piece01), 3 * 4 * 6 - 16);
+        EXPECT_EQ(pools.CountWaiting(RocketH), 5);
+        WaitUntil([this] { return NodeNamed("SERoot").children().empty(); }, "the last sound's end", 5);
+        return std::tuple(world().nodeCount(), world().loop().liveTasks(), world().loop().liveSubscriptions());
     };
-    OpenStage(stage);
-    OpenStage(stage);
-    const auto first = footprint();
+    const auto win = [this] {
+        while (!puzzle().clear()) {
+            puzzle().turnCount = 3;
+            PlayHint(puzzle().hintDataList().front());
+            WaitForTurnEnd();
+        }
+        WaitFor(ModalIndex::PuzzleClear);
+    };
 
-    for (const double seconds : {0.1, 0.9, 2.7, 3.4}) {
-        DragCell({1, 1}, BoardStep::Right);
-        PassSeconds(seconds);
+    // The first win and the first return to the store make views that are kept.
+    std::optional<decltype(footprint())> first;
+    for (int round = 0; round < 50; ++round) {
+        SCOPED_TRACE(round);
         OpenStage(stage);
-        EXPECT_EQ(footprint(), first) << "after leaving at " << seconds;
         EXPECT_EQ(Difference(), "");
+        if (round == 2) first = footprint();
+        if (first) ASSERT_EQ(footprint(), first);
+
+        DragCell({1, 1}, BoardStep::Right);
+        if (round % 10 != 0) {
+            PassSeconds(0.11 * round);
+            continue;
+        }
+        WaitForTurnEnd();
+        win();
     }
+}
+
+TEST_F(BoardViewTest, WhatCannotBeDrawnIsNamedInTheError) {
+    OpenStage(StageFromText({"1 2 1", "3 1 4"}));
+    auto& pools = *NodeNamed("PiecePools").Get<PiecePoolManager>();
+    const auto errorOf = [&](std::string_view text) -> std::string {
+        const PiecePtr piece = Detail::PieceFromText(text);
+        try {
+            pools.Get(piece->pieceType()).Set(piece, {0, 0});
+        } catch (const std::invalid_argument& error) {
+            return error.what();
+        }
+        return "";
+    };
+    EXPECT_THAT(errorOf("Cardboard:1/Bomb"), testing::HasSubstr("Bomb"));
+    EXPECT_THAT(errorOf("Cardboard:9/1"), testing::HasSubstr("HP 9"));
+    EXPECT_THAT(errorOf("TreasureParent@a=Crown"), testing::HasSubstr("Crown"));
+    EXPECT_THAT([&] { pools.Get(Hammer); },
+                testing::ThrowsMessage<std::invalid_argument>(testing::HasSubstr("Hammer")));
+    for (int type = static_cast<int>(Grass); type < static_cast<int>(SupportItemStart); ++type)
+        EXPECT_NO_THROW(pools.Get(static_cast<PieceType>(type)));
 }
 
 TEST_F(BoardViewTest, TheHudFollowsTargetsThatBubblesAndFencesChange) {
