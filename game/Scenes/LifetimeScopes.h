@@ -22,4 +22,12 @@ namespace GameLifetimeScope {
 void Configure(Engine::Container& scope);
 }
 
+namespace PuzzleEdiorLifetimeScope {
+void Configure(Engine::Container& scope);
+}
+
+namespace PuzzleTestLifetimeScope {
+void Configure(Engine::Container& scope);
+}
+
 } // namespace Orlep

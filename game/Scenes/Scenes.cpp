@@ -21,6 +21,8 @@ struct Scope {
 constexpr std::array Scenes = {
     Scope{"Title", TitleLifetimeScope::Configure},
     Scope{"Game", GameLifetimeScope::Configure},
+    Scope{"PuzzleEditor", PuzzleEdiorLifetimeScope::Configure},
+    Scope{"PuzzleTest", PuzzleTestLifetimeScope::Configure},
 };
 
 void Configure(Container& container, const Scope& scope) {

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace Engine {
 class IFileSystem;
 }
 
 namespace Orlep::Puzzle {
+
+class StageData;
 
 /// Where the stage editor keeps its files.
 struct EditorFiles {
@@ -18,5 +21,9 @@ struct EditorFiles {
     /// Two folders above the data path.
     std::string UndoFolder() const;
 };
+
+/// Reads a stage that may be unfinished, but has both its lists and a board of a legal shape. Raises an error
+/// otherwise.
+StageData ReadEditorStage(std::string_view json);
 
 } // namespace Orlep::Puzzle

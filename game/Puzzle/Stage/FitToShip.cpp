@@ -28,11 +28,6 @@ constexpr int HighestGroupNumber = 30;
 constexpr int TrialBoards = 16;
 constexpr int Endless = std::numeric_limits<int>::max();
 
-bool CanBeTarget(PieceType type) {
-    return IsStandard(type) ||
-           (GimmickLimits::Find(type) && type != BonusCoin && type != Generator && type != MixAllParent);
-}
-
 bool IsCurtainId(const std::string& id) {
     return id.size() == 1 && id[0] >= 'A' && id[0] <= 'Z';
 }
@@ -281,6 +276,11 @@ private:
 };
 
 } // namespace
+
+bool CanBeTarget(PieceType type) {
+    return IsStandard(type) ||
+           (GimmickLimits::Find(type) && type != BonusCoin && type != Generator && type != MixAllParent);
+}
 
 StageFaults CheckFitToShip(const StageData& stage) {
     const StageFaults faults = CheckLoadable(stage);

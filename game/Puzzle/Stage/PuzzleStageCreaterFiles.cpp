@@ -1,10 +1,12 @@
 #include "game/Puzzle/Stage/PuzzleStageCreater.h"
 
+#include "engine/Core/Json.h"
 #include "engine/Services/IFileSystem.h"
 #include "framework/Common/ILogger.h"
 #include "game/Puzzle/Board/Describe.h"
 #include "game/Puzzle/Stage/EditorFiles.h"
 #include "game/Puzzle/Stage/PuzzleJson.h"
+#include "game/Puzzle/Stage/StageValidator.h"
 
 #include <filesystem>
 #include <stdexcept>
@@ -25,6 +27,15 @@ std::string EditorFiles::UndoFolder() const {
     return (std::filesystem::path(dataPath) / "../../PuzzleEditorUndoHistory").lexically_normal().string();
 }
 
+StageData ReadEditorStage(std::string_view json) {
+    StageData stage = ReadStage(json);
+    RequireNone(CheckBoardShape(stage));
+    if (!stage.hasTargetList()) throw std::runtime_error("the target list is missing");
+    if (stage.generatePieceList().empty() && Engine::Json::Parse(json)["m_GeneratePieceList"].isNull())
+        throw std::runtime_error("the generate list is missing");
+    return stage;
+}
+
 StageData PuzzleStageCreater::Load(std::string_view json) {
     return ReadStage(json);
 }
@@ -43,7 +54,7 @@ void PuzzleStageCreater::LoadEditor(const EditorFiles& files, StageData& stageDa
 
     const std::string text = files.fileSystem.Read(path);
     m_Deps.logger.Log(Describe("LoadEditor : {0} \n{1}", fileName, text));
-    stageData = ReadStage(text);
+    stageData = ReadEditorStage(text);
     m_Deps.logger.Log(Describe("stageData : {0}", stageData.pieceData().width()));
     m_Deps.logger.Log(Describe("stageData : {0}", stageData.pieceData().height()));
 }

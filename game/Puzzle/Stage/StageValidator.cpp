@@ -61,7 +61,6 @@ public:
         return true;
     }
 
-private:
     bool CheckShape(const PieceData& board) {
         const auto [width, height] = board.size();
         const bool even =
@@ -74,6 +73,7 @@ private:
                        PuzzleEntity::maxHeight, height);
     }
 
+private:
     void CheckSpawnList(PiecePosition cell, const GenerateData& spawn) {
         if (spawn.pieceList.empty()) return;
         RequireAt(cell, IsMember(spawn.pattern) && spawn.pattern != GeneratePattern::Empty,
@@ -112,6 +112,12 @@ private:
 
 std::string StageFault::ToString() const {
     return cell.CheckEmpty() ? rule : Describe("cell ({0}): {1}", cell, rule);
+}
+
+StageFaults CheckBoardShape(const StageData& stage) {
+    LoadableCheck check;
+    check.CheckShape(stage.pieceData());
+    return check.faults();
 }
 
 StageFaults CheckLoadable(const StageData& stage) {

@@ -22,6 +22,11 @@ struct StageFault {
 
 using StageFaults = std::vector<StageFault>;
 
+/// Whether a stage may ask for that kind. A mix-all block counts as MixParent.
+bool CanBeTarget(PieceType type);
+
+/// Only that the board is a rectangle of a legal size.
+StageFaults CheckBoardShape(const StageData& stage);
 /// What the game needs in order to play a stage at all.
 StageFaults CheckLoadable(const StageData& stage);
 /// The same for a puzzle read from the suspend file.

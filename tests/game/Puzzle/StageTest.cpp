@@ -117,7 +117,9 @@ TEST_F(StageTest, TheEditorReadsItsOwnFileOrElseTheUndoHistory) {
     creater.SaveEditor(files, VariedStage(), "42");
     EXPECT_TRUE(disk.Exists("/data/a/b/Orlep/PuzzleData/Stage/000042.json"));
     EXPECT_THROW(creater.SaveEditor(files, VariedStage(), "../42"), std::invalid_argument);
-    disk.Write("/data/PuzzleEditorUndoHistory/7.json", R"({"m_TurnCount": 7})");
+    StageData undone = VariedStage();
+    undone.UpdateTurn(7);
+    disk.Write("/data/PuzzleEditorUndoHistory/7.json", WriteStage(undone));
 
     StageData stage;
     for (const auto& [name, moves] : {std::pair("42", 15), {"8", 15}, {"7", 7}}) {

@@ -100,7 +100,7 @@ std::vector<PieceType> PuzzleMenu::CreateStreakItemList() {
 void PuzzleMenu::OpenErrorModal() {
     const auto leave = [this] {
         m_Deps.saveDataManager.Clear();
-        menus().ChangeIndex(MenuIndex::CandyStore);
+        menus().ChangeIndex(IsTestPlay() ? MenuIndex::PuzzleEditor : MenuIndex::CandyStore);
     };
     m_Deps.confirm.SetInfo(
         {ConfirmInfo::Type::Ok, UiText("STR_PUZZLE_LOAD_ERROR"), UiText("STR_PUZZLE_LOAD_ERROR_DESC"), leave, leave});

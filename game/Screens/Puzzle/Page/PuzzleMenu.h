@@ -164,6 +164,7 @@ private:
     Task<> UseSupportItem(TaskGroup& stage, PieceType type, PiecePosition cell);
     Task<> PlayShuffle(TaskGroup& stage);
     void BuySupportItem(PieceType type);
+    bool IsTestPlay() const;
     void OnBack();
     void ResetHint();
     void UpdateHint(float deltaTime);

@@ -31,7 +31,8 @@ LogBundleId BundleOf(PieceType supportItem) {
 void PuzzleMenu::ListenToPlayer() {
     const PuzzleEvents& events = m_Presenter.events();
     m_Stage.Listen(backKey().onBack(), [this] { OnBack(); });
-    m_Stage.Listen(events.changeModalIndex, [this](ModalIndex index) { modals().Push(index); });
+    m_Stage.Listen(events.changeModalIndex,
+                   [this](ModalIndex index) { IsTestPlay() ? OnBack() : modals().Push(index); });
     m_Stage.Listen(events.onSwap, [this](const SwapData& swap) {
         if (AcceptMove()) UpdateSwap(swap);
     });
@@ -118,11 +119,17 @@ void PuzzleMenu::BuySupportItem(PieceType type) {
     modals().Change(ModalIndex::ItemSale);
 }
 
+/// The editor's scene has neither the options nor the store: every way out leads back to the editor.
+bool PuzzleMenu::IsTestPlay() const {
+    return m_Deps.scenes.activeScene() == "PuzzleEditor";
+}
+
 void PuzzleMenu::OnBack() {
-    if (!isCurrent() || modals().hasActive() || m_State.end) return;
-    if (m_Deps.scenes.activeScene() == "PuzzleEditor")
-        menus().ChangeIndex(MenuIndex::PuzzleEditor);
-    else if (m_State.clear)
+    if (!isCurrent() || modals().hasActive()) return;
+    if (IsTestPlay()) return menus().ChangeIndex(MenuIndex::PuzzleEditor);
+    if (m_State.end) return;
+
+    if (m_State.clear)
         SkipClearEffect();
     else
         modals().Push(ModalIndex::GameOption);

@@ -1,0 +1,74 @@
+#pragma once
+
+// The dialogs round a stage, for the scenes that play without a store. They look like the real ones, but change no
+// player data, show no video and never leave the puzzle page.
+
+#include "game/Screens/Common/IItemSale.h"
+#include "game/Screens/Common/IPuzzleFailed.h"
+#include "game/Screens/Common/ModalBase.h"
+
+namespace Orlep {
+
+class IPuzzleClearPresenter;
+class IPuzzleFailedPresenter;
+class IPuzzleSuspendPresenter;
+
+/// Always makes the same two offers, for nothing.
+class MockPuzzleFailed final : public ModalBase, public IPuzzleFailed {
+public:
+    MockPuzzleFailed(const ScreenContext& context, IPuzzleFailedPresenter& presenter);
+
+    Task<> Begin() override;
+
+    bool bySuspend() const override { return m_bySuspend; }
+    void SetBySuspend(bool bySuspend) override { m_bySuspend = bySuspend; }
+    Stream<ContinueData> onContinue() const override { return m_OnContinue; }
+
+    void ContinueCoin();
+    void ContinueAd();
+
+private:
+    void Continue(const ContinueData& data);
+    void GoBack();
+
+    IPuzzleFailedPresenter& m_Presenter;
+    Subject<ContinueData> m_OnContinue;
+    bool m_bySuspend = false;
+};
+
+/// Rewards nothing, and leaves the finished board on show.
+class MockPuzzleClear final : public ModalBase {
+public:
+    MockPuzzleClear(const ScreenContext& context, IPuzzleClearPresenter& presenter);
+
+    Task<> Begin() override;
+
+private:
+    IPuzzleClearPresenter& m_Presenter;
+};
+
+/// Shows its reward page once in the scene's life.
+class MockPuzzleSuspend final : public ModalBase {
+public:
+    MockPuzzleSuspend(const ScreenContext& context, IPuzzleSuspendPresenter& presenter);
+
+private:
+    void Finish();
+
+    IPuzzleSuspendPresenter& m_Presenter;
+    bool m_IsActiveRewardContent = false;
+};
+
+/// Sells nothing. Nobody asks for it, since the items of a test never run out.
+class MockItemSale final : public IItemSale, public IModal {
+public:
+    ScreenIndex selfIndex() const override { return ModalIndex::ItemSale; }
+    Task<> Begin() override { return {}; }
+    void Tick(float) override {}
+    Task<> Close() override { return {}; }
+
+    Stream<ScreenIndex> onClose() const override { return {}; }
+    Stream<ItemSaleBuyData> onBuy() const override { return {}; }
+};
+
+} // namespace Orlep
