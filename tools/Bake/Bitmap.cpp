@@ -79,4 +79,30 @@ void Bitmap::Paste(const Bitmap& source, int left, int top, int margin) {
     }
 }
 
+void Bitmap::DrawShrunk(const Bitmap& source, Area from, Area to) {
+    const int width = std::max(from.width / to.width, 1);
+    const int height = std::max(from.height / to.height, 1);
+    for (int y = 0; y < to.height; ++y) {
+        for (int x = 0; x < to.width; ++x) {
+            Pixel& pixel = m_Pixels.at(Index(to.left + x, to.top + y));
+            pixel = source.Over(
+                pixel, {from.left + x * from.width / to.width, from.top + y * from.height / to.height, width, height});
+        }
+    }
+}
+
+/// The average of the area's pixels, each laid over the ground.
+Bitmap::Pixel Bitmap::Over(Pixel ground, Area area) const {
+    constexpr int Opaque = 255;
+    const auto blend = [&](uint8_t Pixel::* channel) {
+        int sum = 0;
+        for (int y = area.top; y < area.top + area.height; ++y) {
+            for (int x = area.left; x < area.left + area.width; ++x)
+                sum += At(x, y).*channel * At(x, y).alpha + ground.*channel * (Opaque - At(x, y).alpha);
+        }
+        return static_cast<uint8_t>(sum / (Opaque * area.width * area.height));
+    };
+    return {blend(&Pixel::red), blend(&Pixel::green), blend(&Pixel::blue), ground.alpha};
+}
+
 } // namespace Bake

@@ -85,12 +85,12 @@ std::string Run(const std::vector<std::string>& command) {
     return printed;
 }
 
-void ForEachInParallel(size_t count, const std::function<void(size_t)>& work) {
+void ForEachInParallel(size_t count, const std::function<void(size_t)>& work, unsigned threads) {
     std::atomic<size_t> next = 0;
     const auto drain = [&] {
         for (size_t index = next++; index < count; index = next++) work(index);
     };
-    std::vector<std::future<void>> workers(std::max(1U, std::thread::hardware_concurrency()));
+    std::vector<std::future<void>> workers(threads > 0 ? threads : std::max(1U, std::thread::hardware_concurrency()));
     for (auto& worker : workers) worker = std::async(std::launch::async, drain);
     for (auto& worker : workers) worker.get();
 }

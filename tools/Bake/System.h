@@ -25,7 +25,8 @@ std::vector<Path> ListFiles(const Path& folder, std::string_view extension = {})
 /// Runs a program, without a shell, to its end and returns what it printed. Throws with that if it fails.
 std::string Run(const std::vector<std::string>& command);
 
-/// Calls `work` for 0 to `count` - 1 on all cores. The first error is thrown once they have stopped.
-void ForEachInParallel(size_t count, const std::function<void(size_t)>& work);
+/// Calls `work` for 0 to `count` - 1 on all cores, or on that many threads. The first error is thrown once they have
+/// stopped.
+void ForEachInParallel(size_t count, const std::function<void(size_t)>& work, unsigned threads = 0);
 
 } // namespace Bake

@@ -5,6 +5,18 @@
 
 namespace Orlep::Stages {
 
+namespace {
+
+std::vector<StageMap> ReadMapFile(const Bake::Path& file) {
+    try {
+        return ReadMaps(Bake::ReadFile(file));
+    } catch (const std::exception& error) {
+        throw Bake::Error(file.string() + ": " + error.what());
+    }
+}
+
+} // namespace
+
 std::string StageSource::Name() const {
     return Engine::Format("{0}: stage {1}", file.string(), id);
 }
@@ -14,14 +26,6 @@ Puzzle::StageData StageSource::Load() const {
         return map ? BuildStage(*map) : Puzzle::ReadStage(Bake::ReadFile(file));
     } catch (const std::exception& error) {
         throw Bake::Error(Name() + ": " + error.what());
-    }
-}
-
-std::vector<StageMap> ReadMapFile(const Bake::Path& file) {
-    try {
-        return ReadMaps(Bake::ReadFile(file));
-    } catch (const std::exception& error) {
-        throw Bake::Error(file.string() + ": " + error.what());
     }
 }
 
@@ -43,6 +47,14 @@ std::vector<StageSource> ReadStageFolder(const Bake::Path& folder) {
     sources.reserve(byId.size());
     for (auto& [id, source] : byId) sources.push_back(std::move(source));
     return sources;
+}
+
+void StoreMap(const Bake::Path& file, const StageMap& map) {
+    std::vector<StageMap> maps = exists(file) ? ReadMapFile(file) : std::vector<StageMap>();
+    std::erase_if(maps, [&](const StageMap& other) { return other.id == map.id; });
+    maps.push_back(map);
+    std::ranges::sort(maps, {}, &StageMap::id);
+    Bake::WriteFile(file, WriteMaps(maps));
 }
 
 } // namespace Orlep::Stages

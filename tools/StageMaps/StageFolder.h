@@ -23,7 +23,7 @@ struct StageSource {
 /// editor, which stands in for a map with its id. Two maps with one id are an error.
 std::vector<StageSource> ReadStageFolder(const Bake::Path& folder);
 
-/// The maps of one file. An error names it.
-std::vector<StageMap> ReadMapFile(const Bake::Path& file);
+/// Puts the map into the file, in place of the one with its id if there is one.
+void StoreMap(const Bake::Path& file, const StageMap& map);
 
 } // namespace Orlep::Stages
