@@ -1,10 +1,8 @@
 #include "tests/support/BoardTest.h"
 
-#include "engine/Scene/World.h"
 #include "game/Data/PuzzlePlayData.h"
 #include "game/Puzzle/Rules/PuzzleController.h"
 #include "game/Puzzle/Stage/IPuzzleRepository.h"
-#include "game/Screens/Puzzle/Board/PuzzleGameView.h"
 #include "game/Screens/Puzzle/Page/PuzzleMenu.h"
 
 namespace Orlep::Puzzle {
@@ -47,12 +45,6 @@ void BoardTest::WaitForPage(MenuIndex menu) {
 
 PuzzleData& BoardTest::puzzle() {
     return Get<PuzzleController>().GetPuzzleData();
-}
-
-Vec2 BoardTest::PointOfCell(PiecePosition cell) {
-    const Vec2 position = NodeNamed("PuzzleGameView").Get<PuzzleGameView>()->GetCellWorldPosition(cell);
-    const Vec2 point = world().camera().WorldToScreen(position);
-    return {point.x, ScreenSize.y - point.y};
 }
 
 void BoardTest::PlayHint(const HintData& hint) {

@@ -33,7 +33,6 @@ protected:
     PuzzleData& puzzle();
     IPiece& PieceAt(PiecePosition cell) { return puzzle().pieceList.PieceAt(cell); }
     /// For the driver's input.
-    Engine::Vec2 PointOfCell(PiecePosition cell);
     void DragCell(PiecePosition cell, PiecePosition step) { Drag(PointOfCell(cell), PointOfCell(cell + step)); }
     void TapCell(PiecePosition cell) { Tap(PointOfCell(cell)); }
     /// Drags or taps as the hint says.

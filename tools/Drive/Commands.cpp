@@ -108,6 +108,7 @@ constexpr Command AllCommands[] = {
     {"wait NAME", "until the node can be touched", [](Call& call) { call.driver.Wait(call.rest); }},
     {"frames N", "let time pass", [](Call& call) { call.driver.Frames(call.Count(0)); }},
     {"clock +SECONDS", "move the wall clock", [](Call& call) { call.driver.JumpClock(FromSeconds(call.Number(0))); }},
+    {"play", "the bot plays the running stage; prints cleared or failed", [](Call& call) { call.output = call.driver.Play() ? "cleared" : "failed"; }},
     {"monkey N", "seeded random inputs", [](Call& call) { call.driver.Monkey(call.Count(0)); }},
     {"open N", "push a dialog", [](Call& call) { call.driver.Open(static_cast<ModalIndex>(call.Count(0))); }},
     {"store STAGE", "start a new save in the store, with no tutorial due and plenty to spend", EnterStore},

@@ -2,6 +2,7 @@
 
 #include "engine/Core/Math.h"
 #include "engine/Scene/Key.h"
+#include "game/Data/PiecePosition.h"
 #include "tools/Drive/GameState.h"
 #include "tools/Drive/HeadlessGame.h"
 
@@ -64,6 +65,10 @@ public:
     /// The same, and waits until the store has opened.
     void EnterStore(const StoreProgress& progress);
 
+    /// The bot plays the running stage by touch, and does as its tutorial says. True for a clear, false when the moves
+    /// run out; either way the dialog that says so is left open.
+    bool Play();
+
     /// Seeded random inputs. Fails when nothing can be touched for a long time.
     void Monkey(int inputs);
 
@@ -75,6 +80,7 @@ public:
     /// The front active node of that name.
     Engine::Node& NodeNamed(std::string_view name);
     Engine::Vec2 PointOf(const Engine::Node& node);
+    Engine::Vec2 PointOfCell(PiecePosition cell);
     std::string TextOf(std::string_view name);
     /// Fails with a line for each shown text that overflows, or lacks its entry or a glyph.
     void Audit();

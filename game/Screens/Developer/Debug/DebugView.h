@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/Services/IStringTables.h"
+#include "engine/Ui/TextField.h"
+#include "game/Screens/Common/Views.h"
+#include "game/Screens/Developer/Debug/DebugEntity.h"
+
+namespace Orlep {
+
+/// A row of the debug dialog: an effect's button and its two numbers.
+class DebugContent final : public Component {
+public:
+    using Component::Component;
+
+    void Init(DebugEntity::Effect effect, std::string_view locale);
+    Stream<> onPress() { return m_Button.onClick(); }
+    /// Throws when a field does not hold an integer.
+    DebugEntity::EffectData Read() const;
+
+private:
+    ButtonBase& m_Button = Bind<ButtonBase>("Button");
+    TextBase& m_NameText = Bind<TextBase>("NameText");
+    Engine::TextField& m_Input1 = Bind<Engine::TextField>("Input1");
+    Engine::TextField& m_Input2 = Bind<Engine::TextField>("Input2");
+    DebugEntity::Effect m_Effect = DebugEntity::Effect::Empty;
+};
+
+class DebugView final : public ModalViewBase {
+public:
+    struct Deps {
+        IStringTables& strings;
+    };
+
+    DebugView(Node& node, Deps deps) : ModalViewBase(node), m_Deps(deps) {}
+
+    Stream<> onClose() { return Merge(m_CloseButton.onClick(), m_MaskButton.onClick()); }
+    Stream<DebugEntity::EffectData> onDebug() { return m_OnDebug; }
+
+    /// Builds the rows afresh, so that every field holds 0 again.
+    void Set();
+
+private:
+    Deps m_Deps;
+    ButtonBase& m_CloseButton = Bind<ButtonBase>("CloseButton");
+    ButtonBase& m_MaskButton = Bind<ButtonBase>("MaskButton");
+    Node& m_LayoutGroup = BindNode("Rows");
+    Node& m_RowTemplate = BindNode("RowTemplate");
+    Subject<DebugEntity::EffectData> m_OnDebug;
+};
+
+} // namespace Orlep

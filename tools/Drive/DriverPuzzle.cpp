@@ -1,0 +1,74 @@
+#include "engine/Scene/World.h"
+#include "game/Puzzle/Rules/PuzzleController.h"
+#include "game/Screens/Puzzle/Board/PuzzleGameView.h"
+#include "game/Screens/Puzzle/Page/PuzzleMenu.h"
+#include "game/Screens/Puzzle/PuzzleTutorialChecker.h"
+#include "tools/Bot/FairBot.h"
+#include "tools/Drive/Driver.h"
+
+namespace Orlep {
+
+using namespace Puzzle;
+
+namespace {
+
+void MakeMove(Driver& driver, const Puzzle::Move& move) {
+    const Vec2 start = driver.PointOfCell(move.cell);
+    if (move.isTap())
+        driver.Tap(start);
+    else
+        driver.Drag(start, driver.PointOfCell(move.cell + move.step));
+}
+
+void FollowLesson(Driver& driver, const PuzzleTutorialStep& step) {
+    if (driver.CanTouch("ShuffleButton"))
+        driver.Tap("ShuffleButton");
+    else if (step.useSupportItem != PieceType::Empty && !driver.IsShown("ItemPanel"))
+        driver.Tap("Use" + NameOf(step.useSupportItem) + "Button");
+    else if (!step.basePositionList.empty())
+        MakeMove(driver, {step.basePositionList.front(), step.moveVector});
+}
+
+void CloseLessonDialog(Driver& driver) {
+    for (const char* button : {"NextButton", "RightButton", "CloseButton"}) {
+        if (driver.CanTouch(button)) return driver.Tap(button);
+    }
+}
+
+} // namespace
+
+Vec2 Driver::PointOfCell(PiecePosition cell) {
+    const Vec2 position = NodeNamed("PuzzleGameView").Get<PuzzleGameView>()->GetCellWorldPosition(cell);
+    const Vec2 point = world().camera().WorldToScreen(position);
+    return {point.x, ScreenSize.y - point.y};
+}
+
+bool Driver::Play() {
+    constexpr int FramesBetweenLooks = 12;
+    constexpr int MostLooks = 6000;
+
+    WaitUntil([this] { return Get<IMenuStateChanger>().activeIndex() == MenuIndex::Puzzle; }, "a stage");
+    for (int look = 0; look < MostLooks; ++look) {
+        Frames(FramesBetweenLooks);
+        const IModalStateChanger& modals = Get<IModalStateChanger>();
+        if (modals.activeIndex() == ModalIndex::PuzzleClear) return true;
+        if (modals.activeIndex() == ModalIndex::PuzzleFailed) return false;
+
+        const PuzzleController& puzzle = Get<PuzzleController>();
+        const PuzzleTutorialStep* lesson = Get<PuzzleTutorialChecker>().Get();
+        if (modals.hasActive()) {
+            CloseLessonDialog(*this);
+        } else if (lesson && !lesson->control) {
+            if (CanTouch("Shade")) Tap("Shade");
+        } else if (!Get<PuzzleMenu>().EnableControl() || puzzle.CheckFalling()) {
+            continue;
+        } else if (lesson) {
+            FollowLesson(*this, *lesson);
+        } else if (const auto move = Bot::ChooseMove(puzzle.GetPuzzleData())) {
+            MakeMove(*this, *move);
+        }
+    }
+    throw DriveError("The stage does not come to an end");
+}
+
+} // namespace Orlep
