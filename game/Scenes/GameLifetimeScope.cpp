@@ -9,12 +9,14 @@
 #include "game/Screens/CandyStore/RegisterCandyStore.h"
 #include "game/Screens/Collection/Gacha/RegisterGacha.h"
 #include "game/Screens/Collection/RegisterCollection.h"
+#include "game/Screens/Developer/RegisterDebugMenus.h"
 #include "game/Screens/Puzzle/Dialogs/RegisterPuzzleDialogs.h"
 #include "game/Screens/Puzzle/RegisterPuzzle.h"
 #include "game/Screens/Settings/RegisterSettings.h"
 #include "game/Screens/Shop/RegisterShop.h"
 #include "game/Screens/Shop/Rewards/RegisterRewards.h"
 #include "game/Screens/Story/RegisterStory.h"
+#include "game/Screens/Tutorial/RegisterTutorial.h"
 
 namespace Orlep {
 
@@ -23,6 +25,7 @@ namespace Orlep {
 void GameLifetimeScope::Configure(Container& scope) {
     scope.Add<GameScene, SceneBase>();
     RegisterGameSettings(scope);
+    RegisterDebugMenus(scope);
     CommonLifetimeScope::AddPuzzleTransition(scope);
     RegisterPlayer(scope);
     RegisterPurchases(scope);
@@ -36,6 +39,7 @@ void GameLifetimeScope::Configure(Container& scope) {
     RegisterCollection(scope);
     RegisterGacha(scope);
     RegisterPuzzle(scope);
+    RegisterTutorial(scope);
     RegisterCandyStore(scope);
 }
 
