@@ -76,5 +76,17 @@ TEST_F(VerdictTest, AClockSetBackStopsTheHeartsAndLosesNothing) {
     EXPECT_GT(DatetimeFormat::Parse(SavedGame().staminaData.unrecoverEndTime, clock()), clock().Now());
 }
 
+TEST_F(VerdictTest, BothFaultsAtOnceHaveTheirOwnMessageAndDropTheLog) {
+    JumpClock(48h);
+    LogStage("2");
+    JumpClock(-48h);
+    LogStage("nonsense");
+    Upload();
+    WaitFor(ModalIndex::MigrationMessage);
+    EXPECT_THAT(Get<ILogDataManager>().GetLogListCopy(), testing::IsEmpty());
+    CloseMessageAndReachTitle("Data and Clock Problem");
+    EXPECT_NE(SavedGame().playerData.freeCoin, 500);
+}
+
 } // namespace
 } // namespace Orlep
