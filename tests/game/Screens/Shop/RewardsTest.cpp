@@ -10,6 +10,7 @@
 #include "game/Screens/Common/IInterstitialChecker.h"
 #include "game/Screens/Common/IMaskControllers.h"
 #include "game/Screens/Common/IRewardChecker.h"
+#include "game/Screens/Common/IShopRepository.h"
 #include "game/Screens/Common/RewardedVideo.h"
 #include "game/Services/IAdManager.h"
 #include "tests/support/StoreTest.h"
@@ -124,6 +125,20 @@ TEST_F(RewardsTest, OfflineOnlyTheAdSkipRewardsAndThreeTimesADay) {
     EXPECT_FALSE(CanTouch("VideoButton"));
 }
 
+TEST_F(RewardsTest, AClipRefillsTheShelvesAndPutsTheStockButtonAway) {
+    EnterWithAds();
+    Get<IDailyManager>().SetRemainingCoin(0);
+    Do("tap StockButton \n tap VideoButton");
+    WatchClip();
+    EXPECT_TRUE(IsShown("Stock_FFull"));
+    EXPECT_FALSE(IsShown("StockButton"));
+
+    Get<IDailyManager>().SetRemainingCoin(0);
+    Tap("StockButton");
+    WaitFor(ModalIndex::ReplenishStock);
+    EXPECT_EQ(TextOf("AdCount"), "2 / 3");
+}
+
 TEST_F(RewardsTest, TheStockCountdownShowsHoursOnlyWhileOneIsLeft) {
     EnterWithAds();
     Open(ModalIndex::ReplenishStock);
@@ -145,6 +160,16 @@ TEST_F(RewardsTest, AFullRefillCostsExactlyItsPrice) {
     Open(ModalIndex::StaminaRecover);
     EXPECT_EQ(TextOf("RecoverTime"), "00:00");
     EXPECT_FALSE(CanTouch("StaminaRecoverView/CoinButton") || CanTouch("VideoButton"));
+}
+
+TEST_F(RewardsTest, ARefillThatIsOneCoinOutOfReachOpensTheCoinShop) {
+    EnterStore({.stageNum = 30, .coins = 899, .hearts = 0});
+    Get<IShopRepository>().SetDefaultTab(ShopType::Recommend);
+    Do("tap PuzzleButton \n tap PlayButton \n tap StaminaRecoverView/CoinButton");
+    WaitFor(ModalIndex::Shop);
+    EXPECT_EQ(Get<IShopRepository>().defaultTab(), ShopType::Coin);
+    EXPECT_EQ(state().coins, 899);
+    EXPECT_EQ(state().hearts, 0);
 }
 
 TEST_F(RewardsTest, TheBalloonPaysAfterAClipThatEndsByItself) {
@@ -269,6 +294,16 @@ TEST_F(InterstitialTest, ComesAtTheConfiguredCountAndGivesTheMusicBack) {
     PassSeconds(6);
     EXPECT_TRUE(isMusicPlaying());
     EXPECT_FALSE(Count(6)) << "the surplus is not carried over";
+}
+
+TEST_F(InterstitialTest, TheStartDialogCountsWhenClosedByItsButtonButNotByTheBackKey) {
+    ASSERT_FALSE(Count(6));
+    Do("tap PuzzleButton \n wait PlayButton \n frames 30 \n back");
+    WaitFor(MenuIndex::CandyStore);
+    EXPECT_FALSE(IsShown("InterstitialView"));
+
+    Do("tap PuzzleButton \n tap PuzzleStartView/CloseButton \n frames 2");
+    EXPECT_TRUE(IsShown("InterstitialView"));
 }
 
 TEST_F(InterstitialTest, OneThatFailsToShowLeavesNothingBehindAndTheNextWaitsForALoad) {
