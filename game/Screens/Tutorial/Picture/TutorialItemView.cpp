@@ -44,6 +44,7 @@ void TutorialItemView::SetPage(int page) {
     m_LeftButton.node().SetActive(m_Page > 0);
     m_RightButton.node().SetActive(m_Page < lastPage());
     m_ButtonLabel.SetKey(m_Page < lastPage() ? "STR_NEXT" : "STR_OK");
+    m_Dots.node().SetActive(lastPage() > 0);
     m_Dots.Show(m_Page, lastPage() + 1);
 
     const Node* shown = m_Contents[static_cast<size_t>(m_Page)];

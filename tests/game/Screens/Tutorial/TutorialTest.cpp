@@ -1,0 +1,113 @@
+#include "engine/Scene/Node.h"
+#include "game/Data/ITutorialManager.h"
+#include "game/Data/MasterData.h"
+#include "game/Data/MasterTable.h"
+#include "game/Player/IItemStockController.h"
+#include "tests/support/BoardTest.h"
+
+namespace Orlep::Puzzle {
+namespace {
+
+class TutorialTest : public BoardTest {
+protected:
+    /// From the store to the board, past the picture that announces an item.
+    void StartStage(int stageNum, bool isAnnounced) {
+        EnterStore({.stageNum = stageNum});
+        Get<ITutorialManager>().Reset(stageNum);
+        if (isAnnounced) {
+            const TutorialType announcement = Get<ITutorialManager>().CheckTutorial(stageNum, false);
+            ReadPictures();
+            Get<ITutorialManager>().CompleteTutorial(announcement);
+        }
+        Open(ModalIndex::PuzzleStart);
+        Tap("PlayButton");
+        WaitForPage(MenuIndex::Puzzle);
+        WaitForTurnEnd();
+    }
+
+    /// Waits for the overlay's hand, and gives the point at which it starts.
+    Engine::Vec2 Hand() {
+        WaitUntil([this] { return IsShown("Tutorial/Arrow"); }, "the hand");
+        PassSeconds(0.5);
+        Audit();
+        return PointOf(NodeNamed("Tutorial/Arrow"));
+    }
+
+    void ReadPictures() {
+        WaitFor(ModalIndex::TutorialModalBase);
+        while (IsShown("NextButton")) {
+            Audit();
+            Tap("NextButton");
+            PassSeconds(1);
+        }
+    }
+};
+
+TEST_F(TutorialTest, FollowingTheHandMakesAndUsesEachItemAndNoOtherSwapIsTaken) {
+    for (int stageNum = 1; stageNum <= 5; ++stageNum) {
+        SCOPED_TRACE(stageNum);
+        StartStage(stageNum, false);
+        const int moves = puzzle().turnCount;
+        const auto board = BoardToText(puzzle().pieceList);
+        DragCell({3, 4}, BoardStep::Up);
+        PassSeconds(1);
+        EXPECT_EQ(BoardToText(puzzle().pieceList), board);
+
+        Drag(Hand(), PointOfCell({3, 3}));
+        if (stageNum == 5)
+            Drag(Hand(), PointOfCell({4, 3}));
+        else if (stageNum > 1)
+            Tap(Hand());
+        ReadPictures();
+        EXPECT_EQ(puzzle().turnCount, moves - (stageNum == 1 ? 1 : 2));
+        EXPECT_TRUE(puzzle().endTutorial);
+        LeavePuzzle();
+    }
+}
+
+TEST_F(TutorialTest, ASupportItemIsLentAndCostsNeitherStockNorAMove) {
+    for (const int stageNum : {7, 13, 15, 17}) {
+        SCOPED_TRACE(stageNum);
+        StartStage(stageNum, true);
+        const int moves = puzzle().turnCount;
+        const ItemStockData stock = Get<IItemStockController>().itemStockData();
+        Tap(Hand());
+        Tap(Hand());
+        ReadPictures();
+        EXPECT_EQ(Get<IItemStockController>().itemStockData(), stock);
+        EXPECT_EQ(puzzle().turnCount, moves);
+        EXPECT_TRUE(puzzle().endTutorial);
+        LeavePuzzle();
+    }
+}
+
+TEST_F(TutorialTest, EveryIntroductionFitsInEveryLanguageAndOnlyPicturesReportTheirClose) {
+    for (const char* language : {"en", "ja", "ko", "zh-CN", "zh-TW"}) {
+        options().language = language;
+        EnterStore({});
+        auto& tutorials = Get<ITutorialManager>();
+        tutorials.Reset(-1);
+        const auto read = [&] {
+            if (!tutorials.isActiveTutorial()) return;
+            const bool isObstacle = tutorials.viewName().starts_with("PuzzleFirstGimmickView");
+            SCOPED_TRACE(tutorials.viewName());
+            WaitFor(isObstacle ? ModalIndex::TutorialGimmick : ModalIndex::TutorialModalBase);
+            Audit();
+            Tap(isObstacle ? "CloseButton" : "NextButton");
+            WaitFor(MenuIndex::CandyStore);
+            EXPECT_EQ(tutorials.isActiveTutorial(), isObstacle);
+            tutorials.NotifyCloseModal();
+        };
+        for (const TutorialMasterData& row : Get<MasterTable<TutorialMasterData>>()) {
+            tutorials.CheckTutorial(row.stageNum, row.inPuzzle);
+            read();
+        }
+        tutorials.OpenCoinTutorial();
+        read();
+        tutorials.OpenLiberationChallenge();
+        read();
+    }
+}
+
+} // namespace
+} // namespace Orlep::Puzzle
