@@ -65,6 +65,23 @@ TEST_F(TutorialTest, FollowingTheHandMakesAndUsesEachItemAndNoOtherSwapIsTaken) 
     }
 }
 
+TEST_F(TutorialTest, ARestartInTheMiddleOfAScriptBeginsItAgain) {
+    StartStage(2, false);
+    const Engine::Vec2 firstStep = Hand();
+    Drag(firstStep, PointOfCell({3, 3}));
+    EXPECT_NE(Hand(), firstStep);
+
+    options().scene = "Game";
+    Restart();
+    WaitForPage(MenuIndex::Puzzle);
+    WaitForTurnEnd();
+    EXPECT_EQ(Hand(), firstStep);
+    Drag(firstStep, PointOfCell({3, 3}));
+    Tap(Hand());
+    ReadPictures();
+    EXPECT_TRUE(puzzle().endTutorial);
+}
+
 TEST_F(TutorialTest, ASupportItemIsLentAndCostsNeitherStockNorAMove) {
     for (const int stageNum : {7, 13, 15, 17}) {
         SCOPED_TRACE(stageNum);
