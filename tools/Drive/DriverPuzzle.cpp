@@ -1,3 +1,4 @@
+#include "engine/Core/Json.h"
 #include "engine/Scene/World.h"
 #include "game/Puzzle/Rules/PuzzleController.h"
 #include "game/Screens/Puzzle/Board/PuzzleGameView.h"
@@ -58,17 +59,17 @@ bool Driver::Play() {
         const PuzzleTutorialStep* lesson = Get<PuzzleTutorialChecker>().Get();
         if (modals.hasActive()) {
             CloseLessonDialog(*this);
-        } else if (lesson && !lesson->control) {
-            if (CanTouch("Shade")) Tap("Shade");
+        } else if (lesson && !lesson->control && CanTouch("Shade")) {
+            Tap("Shade");
         } else if (!Get<PuzzleMenu>().EnableControl() || puzzle.CheckFalling()) {
             continue;
-        } else if (lesson) {
+        } else if (lesson && lesson->control) {
             FollowLesson(*this, *lesson);
         } else if (const auto move = Bot::ChooseMove(puzzle.GetPuzzleData())) {
             MakeMove(*this, *move);
         }
     }
-    throw DriveError("The stage does not come to an end");
+    throw DriveError("The stage does not come to an end: " + state().ToJson().Dump());
 }
 
 } // namespace Orlep
