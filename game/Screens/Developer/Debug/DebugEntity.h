@@ -10,10 +10,76 @@ namespace Orlep {
 
 namespace DebugEntity {
 
-enum class Effect { Empty, ActiveAd, SetFreeCoin, SetStamina, RecoverStamina, StaminaInfinite, SetStoryPoint, Facility, Stock, StreakBonus, SupportItem, SupportInfinite, ActiveItem, NoLimitCustomer, SetStoryProgress, SetCollection, SetStage, SetBonusStage, ResetOnlyBonusStage, SetChallenge, SetConsecutiveWins, EnableTestStage, PlayInformation, SetSeason, SetBarriar, ResetTutorial, ActiveCutin, ActiveBalloon, ChangeDaily, TestViewSaveError, PuzzleStageClear, PuzzleStageFail, End };
+enum class Effect {
+    Empty,
+    ActiveAd,
+    SetFreeCoin,
+    SetStamina,
+    RecoverStamina,
+    StaminaInfinite,
+    SetStoryPoint,
+    Facility,
+    Stock,
+    StreakBonus,
+    SupportItem,
+    SupportInfinite,
+    ActiveItem,
+    NoLimitCustomer,
+    SetStoryProgress,
+    SetCollection,
+    SetStage,
+    SetBonusStage,
+    ResetOnlyBonusStage,
+    SetChallenge,
+    SetConsecutiveWins,
+    EnableTestStage,
+    PlayInformation,
+    SetSeason,
+    SetBarriar,
+    ResetTutorial,
+    ActiveCutin,
+    ActiveBalloon,
+    ChangeDaily,
+    TestViewSaveError,
+    PuzzleStageClear,
+    PuzzleStageFail,
+    End
+};
 
 constexpr auto MemberNames(Effect) {
-    return std::to_array<std::string_view>({"Empty", "ActiveAd", "SetFreeCoin", "SetStamina", "RecoverStamina", "StaminaInfinite", "SetStoryPoint", "Facility", "Stock", "StreakBonus", "SupportItem", "SupportInfinite", "ActiveItem", "NoLimitCustomer", "SetStoryProgress", "SetCollection", "SetStage", "SetBonusStage", "ResetOnlyBonusStage", "SetChallenge", "SetConsecutiveWins", "EnableTestStage", "PlayInformation", "SetSeason", "SetBarriar", "ResetTutorial", "ActiveCutin", "ActiveBalloon", "ChangeDaily", "TestViewSaveError", "PuzzleStageClear", "PuzzleStageFail", "End"});
+    return std::to_array<std::string_view>({"Empty",
+                                            "ActiveAd",
+                                            "SetFreeCoin",
+                                            "SetStamina",
+                                            "RecoverStamina",
+                                            "StaminaInfinite",
+                                            "SetStoryPoint",
+                                            "Facility",
+                                            "Stock",
+                                            "StreakBonus",
+                                            "SupportItem",
+                                            "SupportInfinite",
+                                            "ActiveItem",
+                                            "NoLimitCustomer",
+                                            "SetStoryProgress",
+                                            "SetCollection",
+                                            "SetStage",
+                                            "SetBonusStage",
+                                            "ResetOnlyBonusStage",
+                                            "SetChallenge",
+                                            "SetConsecutiveWins",
+                                            "EnableTestStage",
+                                            "PlayInformation",
+                                            "SetSeason",
+                                            "SetBarriar",
+                                            "ResetTutorial",
+                                            "ActiveCutin",
+                                            "ActiveBalloon",
+                                            "ChangeDaily",
+                                            "TestViewSaveError",
+                                            "PuzzleStageClear",
+                                            "PuzzleStageFail",
+                                            "End"});
 }
 
 inline constexpr int startEffect = static_cast<int>(Effect::Empty) + 1;

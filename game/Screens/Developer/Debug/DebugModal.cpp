@@ -1,8 +1,9 @@
 #include "game/Screens/Developer/Debug/DebugModal.h"
 
-#include "game/Data/LotteryUserData.h"
 #include "engine/Core/Format.h"
+#include "game/Data/LotteryUserData.h"
 #include "game/Economy/ILotteryDataManager.h"
+#include "game/Economy/LotteryMasterManager.h"
 #include "game/Player/IGameInformationController.h"
 #include "game/Player/ISeasonManager.h"
 #include "game/Puzzle/Rules/PuzzleController.h"
@@ -13,7 +14,6 @@
 #include "game/Screens/Developer/Debug/DebugWallet.h"
 #include "game/Screens/Puzzle/Page/PuzzlePresenter.h"
 #include "game/Server/ILotteryMasterRepository.h"
-#include "game/Economy/LotteryMasterManager.h"
 
 #include <stdexcept>
 
@@ -21,8 +21,7 @@ namespace Orlep {
 
 using DebugEntity::Effect;
 
-DebugModal::DebugModal(Deps deps)
-    : ModalBase(deps.context, ModalIndex::Debug, deps.presenter), m_Deps(deps) {
+DebugModal::DebugModal(Deps deps) : ModalBase(deps.context, ModalIndex::Debug, deps.presenter), m_Deps(deps) {
     Listen(Merge(deps.presenter.onClose(), onBack()), [this] { modals().Pop(); });
     Listen(deps.presenter.onDebug(), [this](const DebugEntity::EffectData& press) { EnterEffect(press); });
 }

@@ -14,9 +14,9 @@ ServerDebugModal::ServerDebugModal(Deps deps)
     Listen(deps.presenter.onClose(), [this] { modals().Pop(); });
     Listen(deps.presenter.onSaveToServer(), [this] { return SaveToServer(); });
     Listen(deps.presenter.onLoadFromServer(), [this] { return LoadFromServer(); });
-Listen(deps.presenter.onProcessLog(), [this] { ProcessLog(); });
-Listen(deps.presenter.onLotteryBargain(), [this] { LotteryBargain(); });
-Listen(deps.presenter.onLotteryRecommend(), [this] { LotteryRecommend(); });
+    Listen(deps.presenter.onProcessLog(), [this] { ProcessLog(); });
+    Listen(deps.presenter.onLotteryBargain(), [this] { LotteryBargain(); });
+    Listen(deps.presenter.onLotteryRecommend(), [this] { LotteryRecommend(); });
 }
 
 Task<> ServerDebugModal::Begin() {

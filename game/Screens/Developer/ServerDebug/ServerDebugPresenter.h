@@ -9,11 +9,11 @@ class IServerDebugPresenter : public IClosablePresenter {
 public:
     using IClosablePresenter::Open;
 
-virtual Stream<> onSaveToServer() = 0;
-virtual Stream<> onLoadFromServer() = 0;
-virtual Stream<> onProcessLog() = 0;
-virtual Stream<> onLotteryBargain() = 0;
-virtual Stream<> onLotteryRecommend() = 0;
+    virtual Stream<> onSaveToServer() = 0;
+    virtual Stream<> onLoadFromServer() = 0;
+    virtual Stream<> onProcessLog() = 0;
+    virtual Stream<> onLotteryBargain() = 0;
+    virtual Stream<> onLotteryRecommend() = 0;
     virtual Task<> Open(std::string userId) = 0;
 };
 
@@ -24,11 +24,11 @@ public:
 
     using ClosablePresenter::Open;
 
-Stream<> onSaveToServer() override { return Relay(&ServerDebugView::onSaveToServer); }
-Stream<> onLoadFromServer() override { return Relay(&ServerDebugView::onLoadFromServer); }
-Stream<> onProcessLog() override { return Relay(&ServerDebugView::onProcessLog); }
-Stream<> onLotteryBargain() override { return Relay(&ServerDebugView::onLotteryBargain); }
-Stream<> onLotteryRecommend() override { return Relay(&ServerDebugView::onLotteryRecommend); }
+    Stream<> onSaveToServer() override { return Relay(&ServerDebugView::onSaveToServer); }
+    Stream<> onLoadFromServer() override { return Relay(&ServerDebugView::onLoadFromServer); }
+    Stream<> onProcessLog() override { return Relay(&ServerDebugView::onProcessLog); }
+    Stream<> onLotteryBargain() override { return Relay(&ServerDebugView::onLotteryBargain); }
+    Stream<> onLotteryRecommend() override { return Relay(&ServerDebugView::onLotteryRecommend); }
 
     Task<> Open(std::string userId) override {
         EnsureView().SetUserId(userId);
