@@ -80,6 +80,18 @@ void PrintState(Call& call) {
     call.output = call.driver.state().ToJson().Set("live", live).Dump();
 }
 
+void Lose(Call& call) {
+    if (call.driver.Play(Driver::Effort::Least)) throw DriveError("Even the weakest moves cleared the stage");
+}
+
+void Expect(Call& call) {
+    const std::string_view name = call.words[0];
+    const std::string_view expected = Trim(std::string_view(call.rest).substr(name.size()));
+    const Json state = call.driver.state().ToJson();
+    const std::string actual = state[name].isNull() ? call.driver.TextOf(name) : state[name].Dump();
+    if (actual != expected) throw DriveError("It is " + actual);
+}
+
 struct Command {
     /// The name, then a word for each argument. TEXT takes the rest of the line.
     std::string_view usage;
@@ -110,6 +122,9 @@ constexpr Command AllCommands[] = {
     {"clock +SECONDS", "move the wall clock", [](Call& call) { call.driver.JumpClock(FromSeconds(call.Number(0))); }},
     {"play", "the bot plays the running stage; prints cleared or failed",
      [](Call& call) { call.output = call.driver.Play() ? "cleared" : "failed"; }},
+    {"lose", "make the weakest moves until none is left", Lose},
+    {"dismiss", "get past everything until the store is quiet", [](Call& call) { call.driver.Dismiss(); }},
+    {"advance STAGE", "play stages and do tasks until then", [](Call& call) { call.driver.Advance(call.Count(0)); }},
     {"monkey N", "seeded random inputs", [](Call& call) { call.driver.Monkey(call.Count(0)); }},
     {"open N", "push a dialog", [](Call& call) { call.driver.Open(static_cast<ModalIndex>(call.Count(0))); }},
     {"store STAGE", "start a new save in the store, with no tutorial due and plenty to spend", EnterStore},
@@ -122,6 +137,8 @@ constexpr Command AllCommands[] = {
     {"fault NAME", "until \"fault NAME 0\" or \"fault none\"", SetFault},
     {"fault NAME N", "N times, unless said otherwise below", SetFault},
     {"text NAME", "print what the node shows", [](Call& call) { call.output = call.driver.TextOf(call.rest); }},
+    {"expect NAME TEXT", "fail unless the node, or that field of the state, reads so", Expect},
+    {"compare", "fail unless the save and the back end agree", [](Call& call) { call.driver.CompareWithBackend(); }},
     {"audit", "fail if a shown text overflows, or lacks its entry or a glyph", [](Call& call) { call.driver.Audit(); }},
     {"state", "print one JSON line", PrintState},
     {"shot FILE.png", "the frame as the window would show it", [](Call& call) { call.driver.Shot(call.rest); }},

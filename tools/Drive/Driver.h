@@ -30,6 +30,8 @@ class Driver : public HeadlessGame {
 public:
     static constexpr double WaitSeconds = 120;
 
+    enum class Effort { Best, Least };
+
     using HeadlessGame::HeadlessGame;
 
     /// Gives the node a few seconds to become touchable, as a player would.
@@ -67,7 +69,15 @@ public:
 
     /// The bot plays the running stage by touch, and does as its tutorial says. True for a clear, false when the moves
     /// run out; either way the dialog that says so is left open.
-    bool Play();
+    bool Play(Effort effort = Effort::Best);
+
+    /// Gets past every dialog, lesson and advertisement until the store is quiet.
+    void Dismiss();
+    /// From the store to the store: clears stages until that one is next, and does every task that can be paid for.
+    /// After a defeat it gives up, lets the hearts come back and tries again.
+    void Advance(int stageNum);
+    /// Fails with a line for each thing in which the save and the back end's copy differ. Uploads nothing.
+    void CompareWithBackend();
 
     /// Seeded random inputs. Fails when nothing can be touched for a long time.
     void Monkey(int inputs);

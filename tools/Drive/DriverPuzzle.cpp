@@ -21,6 +21,14 @@ void MakeMove(Driver& driver, const Puzzle::Move& move) {
         driver.Drag(start, driver.PointOfCell(move.cell + move.step));
 }
 
+std::optional<Puzzle::Move> ChooseMove(const PuzzleData& puzzle, Driver::Effort effort) {
+    if (effort == Driver::Effort::Best) return Bot::ChooseMove(puzzle);
+    const auto& hints = puzzle.hintDataList();
+    const auto weakest = std::ranges::min_element(hints, {}, &HintData::priority);
+    if (weakest == hints.end()) return std::nullopt;
+    return Puzzle::Move{puzzle.pieceList.GetPosition(*weakest->movePiece), weakest->moveVector};
+}
+
 void FollowLesson(Driver& driver, const PuzzleTutorialStep& step) {
     if (driver.CanTouch("ShuffleButton"))
         driver.Tap("ShuffleButton");
@@ -44,7 +52,7 @@ Vec2 Driver::PointOfCell(PiecePosition cell) {
     return {point.x, ScreenSize.y - point.y};
 }
 
-bool Driver::Play() {
+bool Driver::Play(Effort effort) {
     constexpr int FramesBetweenLooks = 12;
     constexpr int MostLooks = 6000;
 
@@ -65,7 +73,7 @@ bool Driver::Play() {
             continue;
         } else if (lesson && lesson->control) {
             FollowLesson(*this, *lesson);
-        } else if (const auto move = Bot::ChooseMove(puzzle.GetPuzzleData())) {
+        } else if (const auto move = ChooseMove(puzzle.GetPuzzleData(), effort)) {
             MakeMove(*this, *move);
         }
     }

@@ -26,7 +26,7 @@ const std::map<DebugEntity::Effect, std::string_view>& DebugEntity::textJp() {
         {Effect::SetConsecutiveWins, "チャレンジ連勝数設定"},
         {Effect::EnableTestStage, "テスト用ステージ有効化(~0:無効、1~:有効)"},
         {Effect::PlayInformation, "インフォ再生"},
-        {Effect::SetSeason, "季節設定(1~4:春~冬、∼0:即時、1~:変化までの秒)"},
+        {Effect::SetSeason, "季節設定(1~4:春~冬、~0:即時、1~:変化までの秒)"},
         {Effect::SetBarriar, "バリア設定(~0:off、1~:on)"},
         {Effect::ResetTutorial, "チュートリアル初期化"},
         {Effect::ActiveCutin, "カットイン有効化"},

@@ -51,6 +51,8 @@ Task<> PuzzleMenu::Begin() {
     } else {
         InitTutorial();
         m_State.puzzleUpdating = false;
+        // A board can be dealt without a move. A turn end brings the shuffle, which the player would wait for in vain.
+        if (!m_PuzzleController.CheckEnableAction()) m_State.reserveUpdate = true;
     }
 }
 

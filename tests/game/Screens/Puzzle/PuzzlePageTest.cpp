@@ -114,11 +114,9 @@ TEST_F(PuzzlePageTest, TheLastMoveLosesUnlessItMeetsTheTargets) {
 
 TEST_F(PuzzlePageTest, ABoardWithoutAMoveIsShuffledAndOneThatCannotBeStillEnds) {
     OpenStage(StageFromText({"1 2 3", "4 5 1"}));
-    DragCell({0, 0}, Up);
-    PassSeconds(1.5);
-    EXPECT_EQ(Board(), (TextRows{"1 2 3", "4 5 1"}));
+    Frames(2);
     WaitForTurnEnd();
-    EXPECT_FALSE(puzzle().hintDataList().empty());
+    EXPECT_FALSE(puzzle().hintDataList().empty()) << "the shuffle comes without a touch";
 
     // No piece is free, so neither the start item, nor a shuffle, nor the missile finds anything.
     StageData stuck = StageFromText({"Post Post", "Missile Post"});

@@ -1,0 +1,107 @@
+#include "engine/Core/Format.h"
+#include "game/Data/Parameter.h"
+#include "game/Player/IPlayerDataController.h"
+#include "game/Player/ITaskController.h"
+#include "tools/Drive/Driver.h"
+
+namespace Orlep {
+
+using Engine::Format;
+
+namespace {
+
+/// What leads on from wherever the game may stop, the most particular first.
+constexpr std::array WaysOn{"AdCloseButton",
+                            "TutorialButton",
+                            "GiveUpButtonContinue",
+                            "GiveUpButtonLostStamina",
+                            "GiveUpButtonLostStreak",
+                            "StoryView/SkipButton",
+                            "LiberationStoryView/StartButton",
+                            "ClearButton",
+                            "PostponeButton",
+                            "NextButton",
+                            "WindowButton",
+                            "CloseButton",
+                            "RightButton",
+                            "MaskButton"};
+
+/// The store greets a player with one thing after another, and pauses in between.
+constexpr int QuietSeconds = 5;
+constexpr int MostSeconds = 300;
+constexpr int MostAttempts = 100;
+
+bool TapFirstOf(Driver& driver, std::span<const char* const> buttons) {
+    const auto button = std::ranges::find_if(buttons, [&](const char* name) { return driver.CanTouch(name); });
+    if (button != buttons.end()) driver.Tap(*button);
+    return button != buttons.end();
+}
+
+/// Looks once a second, and taps one of `buttons`, or else any way on.
+void PressOnUntil(Driver& driver, const std::function<bool()>& hasArrived, std::string_view what,
+                  std::span<const char* const> buttons = {}) {
+    for (int second = 0; second < MostSeconds; ++second) {
+        if (hasArrived()) return;
+        if (!TapFirstOf(driver, buttons)) TapFirstOf(driver, WaysOn);
+        driver.PassSeconds(1);
+    }
+    driver.WaitUntil(hasArrived, what);
+}
+
+void StartStage(Driver& driver) {
+    const auto hasStarted = [&] { return driver.state().menu == MenuIndex::Puzzle; };
+    PressOnUntil(driver, hasStarted, "a stage to start",
+                 std::array{"ChallengePlayButton", "PlayButton", "PuzzleButton"});
+}
+
+void WaitForHeart(Driver& driver) {
+    if (driver.state().hearts != 0) return;
+    driver.Background();
+    driver.JumpClock(Engine::FromSeconds(Parameter().staminaRecoverTime));
+    driver.Foreground();
+    driver.Dismiss();
+}
+
+std::optional<std::ptrdiff_t> AffordableTask(Driver& driver) {
+    const int points = driver.Get<IPlayerDataController>().playerData().storyPoint;
+    const auto tasks = driver.Get<ITaskController>().GetCurrentTaskList();
+    const auto task = std::ranges::find_if(tasks, [&](const auto& row) { return row.storyPoint <= points; });
+    if (task == tasks.end() || driver.Get<ITaskController>().isViewedEnding()) return std::nullopt;
+    return task - tasks.begin();
+}
+
+void DoTask(Driver& driver, std::ptrdiff_t index) {
+    const std::string button = Format("Task{0}/SPButton", index);
+    PressOnUntil(driver, [&] { return driver.CanTouch(button); }, button, std::array{"TaskButton"});
+    driver.Tap(button);
+    driver.PassSeconds(2);
+    TapFirstOf(driver, std::array{"GachaButton"});
+    driver.Dismiss();
+}
+
+} // namespace
+
+void Driver::Dismiss() {
+    int quietSeconds = 0;
+    const auto isQuiet = [&] {
+        // The first lesson lets the player out only by way of a stage.
+        const bool isFree = CanTouch("PuzzleButton") || (state().stage == 1 && CanTouch("TutorialButton"));
+        quietSeconds = isFree ? quietSeconds + 1 : 0;
+        return quietSeconds > QuietSeconds || (isFree && !CanTouch("PuzzleButton"));
+    };
+    PressOnUntil(*this, isQuiet, "a quiet store");
+}
+
+void Driver::Advance(int stageNum) {
+    Dismiss();
+    for (int attempts = 0; state().stage < stageNum;) {
+        WaitForHeart(*this);
+        StartStage(*this);
+        attempts = Play() ? 0 : attempts + 1;
+        if (attempts == MostAttempts) throw DriveError(Format("Stage {0} seems unwinnable", *state().stage));
+        Dismiss();
+        while (const auto task = AffordableTask(*this)) DoTask(*this, *task);
+    }
+}
+
+} // namespace Orlep
