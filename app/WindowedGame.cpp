@@ -4,6 +4,7 @@
 #include "app/Options.h"
 #include "engine/Scene/DrawList.h"
 #include "engine/Services/FolderAssets.h"
+#include "engine/Services/SpriteCatalog.h"
 #include "platform/Local/ConsoleLog.h"
 #include "platform/Local/DataFolder.h"
 #include "platform/Local/Faults.h"
@@ -39,6 +40,8 @@ public:
           m_Events(m_Window, m_App.world().input()) {}
 
     void Play() {
+        RunFrame();
+        m_Renderer.SetIcon(m_App.world().sprites().Get("icon_large"));
         while (!m_Events.isQuitRequested() && !m_App.wantsToQuit()) {
             if (m_Events.isMinimized() != m_App.isInBackground()) m_App.SetInBackground(m_Events.isMinimized());
             if (m_App.isInBackground()) {

@@ -168,7 +168,9 @@ void Input::Wheel(Vec2 position, Vec2 notches) {
 }
 
 void Input::KeyDown(Key key) {
-    if (m_HeldKeys.insert(key).second) m_PressedKeys.insert(key);
+    // The Escape that ends an edit must not also close the dialog around the field.
+    const bool endsTyping = key == Key::Escape && m_TypingArea;
+    if (m_HeldKeys.insert(key).second && !endsTyping) m_PressedKeys.insert(key);
     m_OnKeyDown.Publish(key);
 }
 

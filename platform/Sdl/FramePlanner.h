@@ -24,6 +24,8 @@ public:
     /// The quads, from back to front, cover the whole target. They are valid until the next call.
     const std::vector<ScreenQuad>& Plan(const Engine::DrawList& list, int width, int height);
 
+    AtlasPages& pages() { return m_Pages; }
+
 private:
     void AddFill(PixelRect area, Engine::Color color);
     void Add(const Engine::DrawItem& item, const Engine::QuadShape& shape);

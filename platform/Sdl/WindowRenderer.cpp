@@ -1,5 +1,6 @@
 #include "platform/Sdl/WindowRenderer.h"
 
+#include "engine/Services/SpriteCatalog.h"
 #include "platform/Sdl/Rasteriser.h"
 
 #include <SDL.h>
@@ -107,6 +108,17 @@ void WindowRenderer::Present(const DrawList& list) {
         m_Card->Present(m_Planner, list);
     else
         PresentInSoftware(list);
+}
+
+void WindowRenderer::SetIcon(const SpriteInfo& sprite) {
+    // Half size is plenty for an icon, and is what a window of the usual size holds already.
+    Bitmap& page = m_Planner.pages().Find(sprite.page, 1).bitmap;
+    const auto half = [](float pixels) { return RoundToInt(pixels) / 2; };
+    SDL_Surface* icon =
+        SDL_CreateRGBSurfaceWithFormatFrom(page.row(half(sprite.rect.y)) + half(sprite.rect.x), half(sprite.rect.width),
+                                           half(sprite.rect.height), 32, page.pitch(), SDL_PIXELFORMAT_ARGB8888);
+    SDL_SetWindowIcon(m_Window, icon);
+    SDL_FreeSurface(icon);
 }
 
 void WindowRenderer::PresentInSoftware(const DrawList& list) {

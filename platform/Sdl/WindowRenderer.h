@@ -14,6 +14,9 @@ public:
 
     void Present(const Engine::DrawList& list);
 
+    /// Makes the sprite the window's icon. Costs least after a frame that showed its atlas page.
+    void SetIcon(const Engine::SpriteInfo& sprite);
+
 private:
     class Card;
 

@@ -116,6 +116,16 @@ TEST_F(ControlsTest, ANumberFieldTakesOnlyANumberAndLetsGoOfTheKeyboardWhenDestr
     EXPECT_FALSE(input().typingArea());
 }
 
+TEST_F(ControlsTest, TheEscapeThatEndsAnEditIsNotTheBackKey) {
+    ShowField("text='7'");
+    Press(Key::Escape);
+    EXPECT_FALSE(input().typingArea());
+    EXPECT_FALSE(input().WasPressed(Key::Escape));
+
+    input().KeyDown(Key::Escape);
+    EXPECT_TRUE(input().WasPressed(Key::Escape));
+}
+
 TEST_F(ControlsTest, ADropdownOpensOnTheScreenAndClosesOnAChoiceOrBesideIt) {
     ShowDropdown();
     Dropdown& level = Widget<Dropdown>("Level");

@@ -58,6 +58,7 @@ TEST_F(HandoverTest, AWrongCodeIsRefusedAndCostsNothing) {
     IssueCode();
     Enter({code.userId, code.password.substr(1)});
     EXPECT_FALSE(newDevice.CanTouch("ImportButton"));
+    newDevice.Back(); // The first only ends the edit.
     newDevice.Do("back\n wait FromButton\n back");
 
     EXPECT_THAT(Import({code.userId, "AAAAAAAA"}), HasSubstr("A206"));
