@@ -13,6 +13,7 @@ namespace {
 /// What leads on from wherever the game may stop, the most particular first.
 constexpr std::array WaysOn{"AdCloseButton",
                             "TutorialButton",
+                            "TitleView/StartButton", // The ending leads to the title.
                             "GiveUpButtonContinue",
                             "GiveUpButtonLostStamina",
                             "GiveUpButtonLostStreak",
