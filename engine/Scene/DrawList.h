@@ -22,11 +22,18 @@ struct QuadShape {
 };
 
 /// One character, or with an `outline` the character grown by that much on every side.
+///
+/// A hollow one leaves out what the same character grown by `coverOutline`, with its pen `coverOffset` away, covers
+/// fully. Outlines and shadows are hollow where the shapes in front hide them, so that a fading text shows none of
+/// them through its letters.
 struct GlyphShape {
     Glyph glyph;
     Vec2 pen; ///< On the baseline, before the transform.
     float size = 0;
     float outline = 0;
+    bool isHollow = false;
+    float coverOutline = 0;
+    Vec2 coverOffset;
 
     bool operator==(const GlyphShape&) const = default;
 };

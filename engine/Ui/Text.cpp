@@ -186,7 +186,7 @@ void Text::Draw(const Painter& painter) {
     for (int i = 0; i < visibleCharacters(); ++i) DrawCharacter(painter, m_Characters[i], placed.characters[i]);
 }
 
-/// Behind all the characters, so that one's outline never covers its neighbour.
+/// Behind all the characters, so that one's outline never covers its neighbour, and hollow where they stand.
 void Text::DrawOutline(const Painter& painter) {
     const Color ink = (m_IsMuted ? Grey(m_OutlineColor) : m_OutlineColor) * Color::White().WithAlpha(color().a);
     for (int i = 0; i < visibleCharacters(); ++i) {
@@ -194,9 +194,12 @@ void Text::DrawOutline(const Painter& painter) {
         if (!HasInk(placed)) continue;
         const float scale = placed.size / m_Format.size;
         const Vec2 pen = ToNode(placed.pen);
-        if (m_Shadow > 0)
-            painter.DrawGlyph({placed.glyph, pen - Vec2{0, m_Shadow * scale}, placed.size, m_Outline * scale}, ink);
-        if (m_Outline > 0) painter.DrawGlyph({placed.glyph, pen, placed.size, m_Outline * scale}, ink);
+        const float outline = m_Outline * scale;
+        if (m_Shadow > 0) {
+            const float down = m_Shadow * scale;
+            painter.DrawGlyph({placed.glyph, pen - Vec2{0, down}, placed.size, outline, true, outline, {0, down}}, ink);
+        }
+        if (m_Outline > 0) painter.DrawGlyph({placed.glyph, pen, placed.size, outline, true}, ink);
     }
 }
 

@@ -104,7 +104,13 @@ void FramePlanner::Add(const DrawItem& item, const GlyphShape& shape) {
     const bool isAtRest = IsUnscaled(item.transform) && shownSize <= LargestGlyph;
     const float rung = std::exp2(std::ceil(std::log2(shownSize) * GlyphSizesPerOctave) / GlyphSizesPerOctave);
     const int size = RoundToInt(std::min(isAtRest ? shownSize : rung, float{LargestGlyph}));
-    const GlyphAtlas::Entry& entry = m_Glyphs.Find(shape.glyph, size, shape.outline * float(size) / shape.size);
+    const float pixelsPerUnit = float(size) / shape.size;
+    std::optional<GlyphAtlas::Cover> cover;
+    if (shape.isHollow) {
+        cover = {shape.coverOutline * pixelsPerUnit, RoundToInt(shape.coverOffset.x * pixelsPerUnit),
+                 RoundToInt(-shape.coverOffset.y * pixelsPerUnit)};
+    }
+    const GlyphAtlas::Entry& entry = m_Glyphs.Find(shape.glyph, size, shape.outline * pixelsPerUnit, cover);
     if (!entry.picture) return;
 
     const float unit = isAtRest ? 1 / m_ToTarget.a : shape.size / float(size);

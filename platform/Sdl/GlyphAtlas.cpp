@@ -10,6 +10,7 @@ constexpr int PageSize = 1024;
 constexpr std::size_t PagesKept = 3;
 constexpr int Margin = 1; // clear pixels around a glyph, for filtering to fade into
 constexpr float OutlineSteps = 4;
+constexpr int MostShift = 127;
 
 // Stamps a soft-edged disc on every inked pixel of the rim; the inside is solid anyway.
 GlyphCoverage Grow(const GlyphCoverage& glyph, float radius) {
@@ -40,6 +41,32 @@ GlyphCoverage Grow(const GlyphCoverage& glyph, float radius) {
     return grown;
 }
 
+std::uint8_t AlphaAt(const GlyphCoverage& glyph, int x, int y) {
+    return x < 0 || y < 0 || x >= glyph.width || y >= glyph.height ? 0 : glyph.alpha[y * glyph.width + x];
+}
+
+// Only where the cover and all its neighbours are solid, so that neither filtering nor a pixel of rounding between the
+// two pens lets the background through.
+void Hollow(GlyphCoverage& glyph, const GlyphCoverage& cover, int right, int down) {
+    for (int y = 0; y < glyph.height; ++y) {
+        for (int x = 0; x < glyph.width; ++x) {
+            const int coverX = glyph.left + x - right - cover.left, coverY = glyph.top + y - down - cover.top;
+            bool isHidden = true;
+            for (int dy = -1; dy <= 1 && isHidden; ++dy)
+                for (int dx = -1; dx <= 1 && isHidden; ++dx) isHidden = AlphaAt(cover, coverX + dx, coverY + dy) == 255;
+            if (isHidden) glyph.alpha[y * glyph.width + x] = 0;
+        }
+    }
+}
+
+std::uint16_t OutlineKey(float outline) {
+    return static_cast<std::uint16_t>(std::lround(outline * OutlineSteps));
+}
+
+GlyphCoverage Grown(const GlyphCoverage& coverage, std::uint16_t steps) {
+    return steps > 0 ? Grow(coverage, float(steps) / OutlineSteps) : coverage;
+}
+
 } // namespace
 
 void GlyphAtlas::BeginFrame() {
@@ -48,15 +75,24 @@ void GlyphAtlas::BeginFrame() {
     m_Pages.clear();
 }
 
-const GlyphAtlas::Entry& GlyphAtlas::Find(const Engine::Glyph& glyph, int pixelsPerEm, float outline) {
-    const auto steps = static_cast<std::uint16_t>(std::lround(outline * OutlineSteps));
-    const std::uint64_t key =
+const GlyphAtlas::Entry& GlyphAtlas::Find(const Engine::Glyph& glyph, int pixelsPerEm, float outline,
+                                          std::optional<Cover> cover) {
+    const std::uint16_t steps = OutlineKey(outline);
+    const std::uint16_t coverSteps = cover ? OutlineKey(cover->outline) : 0;
+    const auto shift = [](int pixels) { return std::uint64_t(std::clamp(pixels, -MostShift, MostShift) + MostShift); };
+    // Sizes, outlines and shifts are far below their fields' limits.
+    const std::uint64_t glyphKey =
         std::uint64_t{glyph.face} << 56 | std::uint64_t{glyph.code} << 32 | std::uint64_t(pixelsPerEm) << 16 | steps;
+    const std::uint64_t coverKey =
+        cover ? 1 | std::uint64_t{coverSteps} << 1 | shift(cover->right) << 17 | shift(cover->down) << 25 : 0;
+    const Key key{glyphKey, coverKey};
     if (const auto known = m_Entries.find(key); known != m_Entries.end()) return known->second;
 
     const GlyphCoverage coverage = m_Fonts.Rasterise(glyph, pixelsPerEm);
     if (coverage.alpha.empty()) return m_Entries[key];
-    return m_Entries[key] = Add(steps > 0 ? Grow(coverage, float(steps) / OutlineSteps) : coverage);
+    GlyphCoverage shown = Grown(coverage, steps);
+    if (cover) Hollow(shown, Grown(coverage, coverSteps), cover->right, cover->down);
+    return m_Entries[key] = Add(shown);
 }
 
 GlyphAtlas::Entry GlyphAtlas::Add(const GlyphCoverage& coverage) {

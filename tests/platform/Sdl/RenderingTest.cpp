@@ -1,6 +1,9 @@
 #include "engine/Scene/Node.h"
+#include "engine/Scene/World.h"
 #include "engine/Services/SpriteCatalog.h"
+#include "engine/Ui/Widgets.h"
 #include "platform/Headless/MemoryAssets.h"
+#include "platform/Headless/RecordingLog.h"
 #include "platform/Sdl/Rasteriser.h"
 #include "platform/Sdl/ShotRenderer.h"
 
@@ -82,6 +85,34 @@ TEST_F(RenderingTest, AGlyphStandsOnItsBaselineAndItsOutlineSurroundsIt) {
     std::get<GlyphShape>(m_List.items[0].shape).outline = 20;
     const Rect outlined = InkOf(m_Renderer.Render(m_List, 270, 480));
     EXPECT_EQ(outlined, Rect::FromCorners(plain.min() - Vec2{5, 5}, plain.max() + Vec2{5, 5}));
+}
+
+// Red outline and shadow, white letters, on black: where the letter stands, the half-faded text is an even grey.
+TEST_F(RenderingTest, AFadingTextShowsNeitherOutlineNorShadowThroughItsLetters) {
+    RecordingLog log;
+    FrameLoop loop(log);
+    m_Assets.Add("sprites.json", "{}");
+    m_Assets.Add("layouts/Theme.xml", R"(<Theme><Layers names="Default, UI"/></Theme>)");
+    const SpriteCatalog sprites(m_Assets);
+    World world(loop, m_Assets, sprites, Random(1));
+    world.Provide<IFonts>(m_Fonts);
+    RegisterWidgets(world.layouts());
+    world.layouts().Define("Screen", R"(<Canvas><Text name="Word" size="1080,1920" fontSize="900" text="I"
+        color="#FFFFFF" outline="30" outlineColor="#FF0000" shadow="40"/></Canvas>)");
+    world.Instantiate("Screen");
+    for (const float opacity : {1.0f, 0.5f}) {
+        world.root().Require("Word").SetOpacity(opacity);
+        world.Advance(0.1f);
+        m_List = {};
+        world.BuildDrawList(m_List);
+        const Bitmap frame = m_Renderer.Render(m_List, 270, 480);
+        for (int y = 230; y <= 250; y += 10) {
+            const std::uint32_t pixel = frame.row(y)[135];
+            EXPECT_EQ(pixel >> 16 & 0xFF, pixel & 0xFF) << opacity << " at " << y;
+            EXPECT_GE(pixel & 0xFF, opacity < 1 ? 0x7E : 0xFF) << opacity << " at " << y;
+        }
+    }
+    EXPECT_THAT(log.errors(), testing::IsEmpty());
 }
 
 TEST_F(RenderingTest, ADamagedPageIsNamed) {

@@ -43,6 +43,7 @@ TEST(WidgetGallery, EveryFragmentBuildsAndHoldsItsTextInEveryLanguage) {
         if (const char* folder = std::getenv("ORLEP_SHOTS")) {
             renderer.Save(frame, 540, 960, std::string(folder) + "/" + language + "-small.png");
             renderer.Save(frame, 1080, 1920, std::string(folder) + "/" + language + ".png");
+            renderer.Save(frame, 1600, 900, std::string(folder) + "/" + language + "-wide.png");
         }
     }
     EXPECT_THAT(log.errors(), testing::IsEmpty());
