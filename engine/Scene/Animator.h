@@ -12,7 +12,7 @@ struct AnimationSet;
 struct AnimationState;
 struct SpriteInfo;
 
-/// What an `<Event name="PlaySE" text="GIM_001"/>` sends.
+/// What an `<Event name="PlaySE" text="GIM_Pot_Erase"/>` sends.
 struct AnimationEvent {
     std::string name;
     std::string text;

@@ -6,7 +6,7 @@
 
 namespace Orlep {
 
-/// Goods on a shelf: a node "Stock_NAME" of a facility.
+/// Goods on a shelf: a node of a facility whose name begins "Stock_".
 class FacilityStockView final : public Component {
 public:
     FacilityStockView(Node& node, FacilityStock id) : Component(node), m_Id(id) {}
