@@ -34,7 +34,8 @@ void DebugView::Set() {
         line.SetActive(true);
         auto& row = line.Add<DebugContent>();
         row.Init(effect, m_Deps.strings.locale());
-        Listen(row.onPress(), [this, &row] { m_OnDebug.Publish(row.Read()); });
+        // The row holds its subscription, so that it ends with the row.
+        row.Listen(row.onPress(), [this, &row] { m_OnDebug.Publish(row.Read()); });
     }
 }
 

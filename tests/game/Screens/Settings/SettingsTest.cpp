@@ -43,6 +43,13 @@ TEST_F(SettingsTest, TheChosenLanguageLastsAndPicksTheWebPages) {
                 ElementsAre(EndsWith("/tos_KO.html"), HasSubstr("?usp=pp_url&entry.language=%ED%95%9C")));
 }
 
+TEST_F(SettingsTest, TheTermsOpenTheirPagesAndATapBesideThemDecidesNothing) {
+    Do("wait StartButton\n tap StartButton\n tap ConsentGeneralButton\n tap FirstServiceView/MaskButton\n tap "
+       "TermsButton\n tap PolicyButton\n frames 30");
+    EXPECT_THAT(state().modals, ElementsAre(ModalIndex::FirstService));
+    EXPECT_THAT(device().openedUrls, ElementsAre(EndsWith("/tos_EN.html"), EndsWith("/privacypolicy_EN.html")));
+}
+
 TEST_F(SettingsTest, HelpPagesBetweenItsEndsAndReturnsToTheSettings) {
     Do("wait StartButton\n tap SettingButton\n tap HelpButton\n wait NextArrowButton");
     EXPECT_FALSE(IsShown("PrevArrowButton"));
