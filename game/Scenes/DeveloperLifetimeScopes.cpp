@@ -13,6 +13,7 @@
 #include "game/Screens/Puzzle/Dialogs/Suspend/PuzzleSuspendPresenter.h"
 #include "game/Screens/Puzzle/RegisterPuzzle.h"
 #include "game/Screens/Shop/ItemSale/ItemSale.h"
+#include "game/Screens/Tutorial/Picture/TutorialModalBase.h"
 
 namespace Orlep {
 
@@ -39,6 +40,9 @@ void PuzzleEdiorLifetimeScope::Configure(Container& scope) {
     scope.Add<PuzzleEditorScene, SceneBase>();
     RegisterEditor(scope);
     RegisterTestPlay(scope);
+    // The puzzle page opens it for a stage whose tutorial shows a picture.
+    scope.Add<TutorialModalBase, IModal>();
+    scope.Add<TutorialModalPresenterBase, ITutorialModalPresenterBase>();
 }
 
 void PuzzleTestLifetimeScope::Configure(Container& scope) {

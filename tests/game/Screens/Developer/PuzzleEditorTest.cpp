@@ -2,10 +2,14 @@
 #include "engine/Services/IFileSystem.h"
 #include "engine/Ui/Dropdown.h"
 #include "engine/Ui/Image.h"
+#include "framework/Common/IMenuStateChanger.h"
+#include "framework/Common/IModalStateChanger.h"
 #include "game/Puzzle/Pieces/GroupedPiece.h"
 #include "game/Puzzle/Stage/EditorFiles.h"
+#include "game/Puzzle/Stage/IPuzzleRepository.h"
 #include "game/Puzzle/Stage/PuzzleJson.h"
 #include "game/Puzzle/Stage/StageValidator.h"
+#include "game/Screens/Common/IPuzzleTutorialRepository.h"
 #include "game/Screens/Developer/Editor/Palette/PaletteEntry.h"
 #include "game/Screens/Developer/Editor/Panels/JsonUndoRedoManager.h"
 #include "game/Screens/Developer/Editor/PuzzleEditorRepository.h"
@@ -134,6 +138,37 @@ TEST_F(PuzzleEditorTest, EveryTilePlacesALoadablePieceWithAPicture) {
         EXPECT_TRUE(CheckLoadable(stage()).empty());
         EXPECT_NE(ImageOf(NameOf(entry.data.pieceLayer) + "Layer/Picture_0_0").sprite(), nullptr);
     }
+}
+
+TEST_F(PuzzleEditorTest, TheLayerPanelAndTheSpawnListShowWhatIsAsked) {
+    const auto shown = [this] {
+        std::string layers;
+        for (const char* layer :
+             {"TreasureLayer", "HideLayer", "PieceLayer", "HoldLayer", "BarrierLayer", "SpawnLayer"})
+            layers += NodeNamed("Board").Require(layer).activeSelf() ? "1" : "0";
+        return layers;
+    };
+    Tap("ShowPiece");
+    EXPECT_EQ(shown(), "110111");
+    Click("HideAllButton");
+    Tap("ShowHold");
+    EXPECT_EQ(shown(), "000100");
+    Click("ShowAllButton");
+    EXPECT_EQ(shown(), "111111");
+
+    // The list needs a piece chosen first, as the tint does.
+    Do("tap Entry_Piece01\ntap Spawn_Daruma\ntap Cell_2_10\ntap Spawn_Kite\ntap Cell_2_10");
+    const auto listed = [this](std::string_view cell) {
+        Move(PointOf(NodeNamed(cell)));
+        return IsShown("SpawnInfo") ? NodeNamed("SpawnInfo/Icons").children().size() : 0;
+    };
+    EXPECT_EQ(listed("Cell_3_10"), 0U);
+    EXPECT_EQ(listed("Cell_2_10"), 2U);
+    Tap("SpawnInfo");
+    EXPECT_FALSE(IsShown("SpawnInfo"));
+    Click("UndoButton");
+    EXPECT_EQ(listed("Cell_3_10"), 0U);
+    EXPECT_EQ(listed("Cell_2_10"), 1U);
 }
 
 TEST_F(PuzzleEditorTest, UndoAndRedoRestoreEveryKindOfEdit) {
@@ -291,6 +326,24 @@ TEST_F(PuzzleEditorTest, ThereIsAWayBackFromEveryTestPlay) {
     WaitFor(MenuIndex::Puzzle);
     Back();
     WaitFor(MenuIndex::PuzzleEditor);
+}
+
+TEST_F(PuzzleEditorTest, AStageThatCannotBeBuiltLeadsBackAndAPictureTutorialHasItsDialog) {
+    // The test button refuses such a stage, so hand it over as the puzzle page would get it otherwise.
+    StageData stage = Get<Editor::IPuzzleEditorRepository>().Get();
+    stage.UpdateGenerateList({PieceType::Piece01});
+    Get<IPuzzleRepository>().Set(std::make_shared<const StageData>(std::move(stage)));
+    Get<Corvane::IMenuStateChanger>().ChangeIndex(MenuIndex::Puzzle);
+    WaitFor(ModalIndex::Confirm);
+    log().TakeErrors();
+    Tap("YesButton");
+    WaitFor(MenuIndex::PuzzleEditor);
+    EXPECT_TRUE(IsShown("Palette"));
+
+    // Nor does a picture tutorial, which no stage of the editor has, find its dialog missing.
+    Get<IPuzzleTutorialRepository>().SetTutorialType(TutorialType::Rocket);
+    Get<Corvane::IModalStateChanger>().Push(ModalIndex::TutorialModalBase);
+    WaitFor(ModalIndex::TutorialModalBase);
 }
 
 TEST_F(PuzzleEditorTest, FailuresAreExplainedAndLoseNothing) {
