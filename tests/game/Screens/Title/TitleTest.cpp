@@ -1,6 +1,8 @@
 #include "engine/Services/IPreferences.h"
+#include "engine/Services/Mixer.h"
 #include "game/Save/ISaveDataAccessor.h"
 #include "game/Screens/Common/ITitleCounter.h"
+#include "platform/Headless/FaultyBackend.h"
 #include "tests/support/TitleSteps.h"
 
 namespace Orlep {
@@ -12,6 +14,32 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+
+/// Never keeps a new player's device id, so that every login of a new player ends in a reset.
+class IdRefusingBackend final : public Engine::IBackend {
+public:
+    IdRefusingBackend(Engine::IBackend& backend, int& logins) : m_Backend(backend), m_Logins(logins) {}
+
+    void Login(Engine::BackendLoginRequest request, Engine::BackendCallback<Engine::BackendLogin> done) override {
+        ++m_Logins;
+        m_Backend.Login(std::move(request), std::move(done));
+    }
+    void UpdateUserData(Engine::BackendData data, Engine::UserDataPermission permission,
+                        Engine::BackendCallback<Engine::UserDataWritten> done) override {
+        m_Backend.UpdateUserData(std::move(data), permission, [done](const auto&) { done(Engine::BackendError{}); });
+    }
+    void GetTitleData(Engine::BackendCallback<Engine::BackendData> done) override {
+        m_Backend.GetTitleData(std::move(done));
+    }
+    void ExecuteFunction(std::string name, std::optional<std::string> parameter,
+                         Engine::BackendCallback<std::string> done) override {
+        m_Backend.ExecuteFunction(std::move(name), std::move(parameter), std::move(done));
+    }
+
+private:
+    Engine::IBackend& m_Backend;
+    int& m_Logins;
+};
 
 class TitleTest : public GameTest {
 protected:
@@ -134,6 +162,35 @@ TEST_F(TitleTest, AGamePlayedOfflineSurvivesAFirstLoginWhoseWriteFails) {
     EXPECT_FALSE(faults().IsOn(Fault::BackendFail));
     EXPECT_TRUE(HasPlayedUpTo(SavedGame(*this), 9));
     EXPECT_THAT(SavedGame(*this).serverData->playerId, testing::SizeIs(9));
+}
+
+TEST_F(TitleTest, ALoginThatIsResetOverAndOverGivesUpAfterFiveAttempts) {
+    int logins = 0;
+    options().amendServices = [&logins](Engine::Container& root) {
+        root.AddFactory<IdRefusingBackend, Engine::IBackend>([&logins](Engine::Container& scope) {
+            return std::make_unique<IdRefusingBackend>(scope.Get<Platform::FaultyBackend>(), logins);
+        });
+    };
+    ReachTitle(*this);
+    EXPECT_EQ(logins, 5);
+    EXPECT_FALSE(IsShown("UserIdRoot"));
+    EXPECT_THAT(WalkIntoGame(*this), ElementsAre(ModalIndex::FirstService));
+}
+
+TEST_F(TitleTest, TheTitleTuneFollowsTheMusicSwitchOfTheSettings) {
+    Do("wait StartButton\n frames 90");
+    std::vector<std::string> played;
+    const Engine::Subscription watch = Get<Engine::Mixer>().onPlay().Subscribe([&](const std::string& name) {
+        if (name.starts_with("BGM")) played.push_back(name);
+    });
+    Do("tap SettingButton\n wait BgmToggle\n frames 30");
+    EXPECT_THAT(played, IsEmpty());
+
+    Do("tap BgmToggle\n frames 2");
+    EXPECT_THAT(Get<Engine::Mixer>().sounding(), testing::Not(Contains("BGM_Title")));
+    Do("tap BgmToggle\n frames 60");
+    EXPECT_THAT(played, ElementsAre("BGM_Title"));
+    EXPECT_THAT(Get<Engine::Mixer>().sounding(), Contains("BGM_Title"));
 }
 
 TEST_F(TitleTest, OpeningTheTitleLeavesAnUnreadableSaveAlone) {
