@@ -319,6 +319,19 @@ TEST_F(DebugMenusTest, EveryEffectHasARowAndReopeningLeavesNoSubscriptionBehind)
     EXPECT_EQ(TextOf("SetFreeCoin/Input1"), "0");
 }
 
+TEST_F(DebugMenusTest, TheSaveErrorMessageOpensOverTheMenuAndEveryAnswerClosesOnlyIt) {
+    EnterStore({});
+    Do("tap SettingButton\n tap DebugButton");
+    for (const char* answer : {"tap ConfirmModalView/YesButton", "tap ConfirmModalView/CloseButton",
+                               "tap ConfirmModalView/MaskButton", "back"}) {
+        Apply("TestViewSaveError");
+        EXPECT_THAT(state().modals, ElementsAre(ModalIndex::Setting, ModalIndex::Debug, ModalIndex::Confirm));
+        Do(answer);
+        Do("frames 40");
+        EXPECT_THAT(state().modals, ElementsAre(ModalIndex::Setting, ModalIndex::Debug)) << answer;
+    }
+}
+
 TEST_F(DebugMenusTest, TheTimerButtonsMakeTheUploadAndTheOffersDueAtOnce) {
     EnterStore({});
     const Engine::LocalTime now = Get<Engine::IClock>().Now();
