@@ -62,11 +62,14 @@ TEST_F(StoryPlayerTest, AChaptersLastEpisodeBringsItsLetterAndTheNextChapterAlso
     ReadNextEpisode();
     Restart();
     SkipEpisode();
-    Wait("ClearButton");
+    // The same tap on the dimmed screen does nothing while the first panel arrives, and turns to the second after.
+    WaitUntil([&] { return IsShown("ClearPanel"); });
+    Do("tap 540 1700\n frames 120");
+    EXPECT_FALSE(IsShown("StartPanel"));
     EXPECT_TRUE(Get<ICollectionManager>().IsOwned(201));
     EXPECT_EQ(TextOf("ClearPanel/ChapterName"), Entry("Story", "STORY_CHAPTER_00010"));
 
-    Do("tap ClearButton\n frames 10\n back\n frames 10\n back\n frames 120");
+    Do("tap 540 1700\n frames 10\n back\n frames 10\n back\n frames 120");
     EXPECT_EQ(TextOf("StartPanel/ChapterName"), Entry("Story", "STORY_CHAPTER_00020"));
     Tap("StartButton");
     WaitFor(MenuIndex::CandyStore);
