@@ -77,7 +77,7 @@ TEST_F(StoryPlayerTest, AChaptersLastEpisodeBringsItsLetterAndTheNextChapterAlso
     EXPECT_EQ(Get<IAudioPlayer>().lastBgmName(), "BGM_CandySpring");
 }
 
-TEST_F(StoryPlayerTest, TheFirstEndingLeadsToTheTitleAndAReplayBackToTheTaskList) {
+TEST_F(StoryPlayerTest, TheFirstEndingLeadsToATitleThatAsksForAReviewOnceAndAReplayBackToTheTaskList) {
     EnterStoreWithOnlyEpisodesLeft(12, 4);
     ReadNextEpisode();
     SkipEpisode();
@@ -87,7 +87,16 @@ TEST_F(StoryPlayerTest, TheFirstEndingLeadsToTheTitleAndAReplayBackToTheTaskList
     EXPECT_THAT(state().modals, ElementsAre(ModalIndex::Ending));
     EXPECT_EQ(Get<IPreferences>().GetInt("ending_review_step"), 1);
     WaitUntil([&] { return sceneName() == "Title"; });
+    WaitFor(ModalIndex::ReviewModal);
+    EXPECT_EQ(TextOf("RequestText"), Entry("UI", "STR_REVIEW_REQUEST_DESC02"));
+    Tap("PostponeButton");
+    options().scene = "Title";
+    Restart();
+    WaitFor(MenuIndex::Title);
+    Frames(60);
+    EXPECT_THAT(state().modals, IsEmpty()) << "the title asks only once";
 
+    options().scene = "Game";
     Do("restart\n tap TaskButton\n tap Task0/SPButton\n wait EndingView/CloseButton\n tap EndingView/CloseButton");
     WaitFor(ModalIndex::TaskList);
     EXPECT_EQ(Get<IAudioPlayer>().lastBgmName(), "BGM_CandySpring");
