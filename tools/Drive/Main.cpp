@@ -16,7 +16,8 @@ void AddOptions(CLI::App& parser, Orlep::DriveOptions& options, std::string& scr
         ->check(CLI::Range(1, HighestFrameRate));
     parser.add_option("--overlay", options.overlay, "Its files stand in for the assets of the same name")
         ->check(CLI::ExistingDirectory);
-    parser.add_option("script", scriptFile, "The commands (default: standard input)")->check(CLI::ExistingFile);
+    // Checked only after parsing, so that a misspelt option is named as such rather than its value as the script.
+    parser.add_option("script", scriptFile, "The commands (default: standard input)");
     parser.footer(Orlep::DescribeCommands());
 }
 
@@ -37,11 +38,12 @@ bool RunScript(Orlep::Driver& driver, std::istream& script, bool interactive) {
 }
 
 bool Drive(const Orlep::DriveOptions& options, const std::string& scriptFile) {
+    std::ifstream file(scriptFile);
+    if (!scriptFile.empty() && !file) throw std::runtime_error("Cannot read the script " + scriptFile);
     Platform::ConsoleLog console(options.verbose ? Engine::LogLevel::Debug : Engine::LogLevel::Warning);
     Orlep::Driver driver(options);
     driver.log().EchoTo(console);
 
-    std::ifstream file(scriptFile);
     const bool succeeded = scriptFile.empty() ? RunScript(driver, std::cin, ::isatty(STDIN_FILENO) != 0)
                                               : RunScript(driver, file, /*interactive=*/false);
     // The game starts with the first command that needs it; one that cannot start fails an empty script too.

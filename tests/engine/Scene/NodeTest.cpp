@@ -1,3 +1,4 @@
+#include "engine/Core/Container.h"
 #include "engine/Scene/Animator.h"
 #include "engine/Scene/Tween.h"
 #include "tests/support/TestWorld.h"
@@ -110,6 +111,63 @@ TEST_F(NodeTest, CanBeDestroyedFromInsideAnythingThatItRuns) {
             Frames();
         }
         EXPECT_FALSE(busy);
+        EXPECT_EQ(world.nodeCount(), 0);
+        EXPECT_EQ(loop.liveTasks(), 0);
+        EXPECT_EQ(loop.liveSubscriptions(), 0);
+    }
+}
+
+/// A service of the scene, which waits for a node as a page waits for its view.
+class Shop : public Owner {
+public:
+    explicit Shop(FrameLoop& loop) : Owner(loop) {}
+    Task<> WatchDoor(Node& door) {
+        co_await Tweens::Value(door, 0, 1, 10, [](float) {}).Wait();
+        ++watched;
+    }
+
+    Subject<> bell;
+    TaskSource<> delivery;
+    int watched = 0;
+};
+
+/// A node that waits for the service, listens to it and moves for ever.
+class Customer : public Component {
+public:
+    Customer(Node& node, Shop& shop) : Component(node) {
+        Listen(shop.bell, [this] { ++rings; });
+        AwaitDelivery(shop).Forget();
+        Tweens::Value(node, 0, 1, 1, [](float) {}).SetLoops(Tween::Forever);
+    }
+    int rings = 0;
+
+private:
+    Task<> AwaitDelivery(Shop& shop) {
+        co_await shop.delivery.task();
+        co_await NextFrame();
+    }
+};
+
+TEST_F(NodeTest, ASceneEndsCleanlyWhileItsServicesAndNodesWaitForEachOther) {
+    Container root;
+    root.AddInstance(loop);
+    for (const bool servicesFirst : {true, false}) {
+        SCOPED_TRACE(servicesFirst ? "services first" : "nodes first");
+        auto scene = std::make_unique<Container>(&root);
+        scene->Add<Shop>();
+        Shop& shop = scene->Get<Shop>();
+        Node& hall = Build(R"(<Node><Node name="Door"/></Node>)");
+        Customer& customer = hall.Require("Door").Add<Customer>(shop);
+        shop.WatchDoor(hall.Require("Door")).Forget();
+        Frames(3);
+        shop.bell.Publish();
+        EXPECT_EQ(customer.rings, 1);
+        EXPECT_EQ(loop.liveTasks(), 2);
+
+        if (servicesFirst) scene->EndTasks();
+        world.DestroyScene();
+        scene.reset();
+        Frames(2);
         EXPECT_EQ(world.nodeCount(), 0);
         EXPECT_EQ(loop.liveTasks(), 0);
         EXPECT_EQ(loop.liveSubscriptions(), 0);
