@@ -38,6 +38,12 @@ bool IsBlank(char32_t code) {
     return code == U' ' || code == U'\n' || code == U'\u3000';
 }
 
+/// A break after these falls between phrases; among ideographs and kana, a break elsewhere may split a word.
+bool EndsPhrase(char32_t code) {
+    constexpr std::u32string_view Pauses = U"、。，．！？：；」』）】〉》”";
+    return IsBlank(code) || Pauses.find(code) != std::u32string_view::npos;
+}
+
 bool IsInvisible(char32_t code) {
     return code < U' ' || code == U'\u200B' || code == U'\u2060' || code == U'\uFE0F';
 }
@@ -91,7 +97,12 @@ public:
             size = std::max(smallest, std::floor(size * ShrinkStep * 2) / 2);
             block = Break(box.x / size);
         }
-        if (m_Format.align == TextAlign::Center && block.isWrapped && !block.splitsWord) block = Balance(block);
+        if (m_Format.align == TextAlign::Center && block.isWrapped && !block.splitsWord) {
+            // A centred message reads best broken between phrases, where that costs no line.
+            if (Block phrased = Break(box.x / size, true); phrased.lines.size() == block.lines.size())
+                block = std::move(phrased);
+            block = Balance(block);
+        }
         return Place(block, box, size);
     }
 
@@ -108,6 +119,7 @@ private:
         Vec2 extent;
         bool isWrapped = false;
         bool splitsWord = false;
+        bool byPhrase = false;
     };
 
     Glyph GlyphFor(const RichCharacter& character, IFonts& fonts) const {
@@ -120,8 +132,9 @@ private:
         return block.extent.x * size <= box.x + Slack * size && block.extent.y * size <= box.y + Slack * size;
     }
 
-    Block Break(float limit) const {
-        Block block;
+    /// By phrase, each line ends at the last pause that it holds, if it holds one.
+    Block Break(float limit, bool byPhrase = false) const {
+        Block block{.byPhrase = byPhrase};
         for (std::size_t begin = 0; begin < m_Text.size();) {
             const Line line = MeasureLine(begin, FindLineEnd(begin, limit, block));
             block.extent.x = std::max(block.extent.x, line.width);
@@ -133,7 +146,7 @@ private:
     }
 
     std::size_t FindLineEnd(std::size_t begin, float limit, Block& block) const {
-        std::size_t lastBreak = begin;
+        std::size_t lastBreak = begin, lastPause = begin;
         float width = 0;
         for (std::size_t i = begin; i < m_Text.size(); ++i) {
             if (m_Text[i].code == U'\n') return i + 1;
@@ -141,9 +154,13 @@ private:
             if (m_Format.wraps && i > begin && width > limit + Slack && !IsBlank(m_Text[i].code)) {
                 block.isWrapped = true;
                 block.splitsWord |= lastBreak == begin;
+                if (block.byPhrase && lastPause > begin) return lastPause;
                 return lastBreak == begin ? i : lastBreak;
             }
-            if (m_Breaks[i] != LINEBREAK_NOBREAK) lastBreak = i + 1;
+            if (m_Breaks[i] != LINEBREAK_NOBREAK) {
+                lastBreak = i + 1;
+                if (EndsPhrase(m_Text[i].code)) lastPause = i + 1;
+            }
         }
         return m_Text.size();
     }
@@ -164,7 +181,7 @@ private:
         float tooNarrow = best.extent.x / 2, wideEnough = best.extent.x;
         for (int round = 0; round < BalanceRounds; ++round) {
             const float width = (tooNarrow + wideEnough) / 2;
-            Block block = Break(width);
+            Block block = Break(width, best.byPhrase);
             const bool holds = block.lines.size() == best.lines.size() && !block.splitsWord;
             (holds ? wideEnough : tooNarrow) = width;
             if (holds) best = std::move(block);

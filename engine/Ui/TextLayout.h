@@ -44,7 +44,8 @@ struct TextLayout {
 };
 
 /// Breaks lines by the Unicode rules, with Korean words kept whole and no small kana at the start of a line.
-/// Centred lines are evened out. A side of the box may be Unbounded; the text then starts at that side's edge.
+/// Centred lines break after a pause such as 、 or 。 where that costs no line, and are evened out. A side of the box
+/// may be Unbounded; the text then starts at that side's edge.
 TextLayout LayOutText(const std::vector<RichCharacter>& text, const TextFormat& format, Vec2 box, IFonts& fonts);
 
 } // namespace Engine

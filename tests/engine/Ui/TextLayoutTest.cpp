@@ -50,9 +50,15 @@ TEST(TextLayout, BreaksLinesAsEachLanguageDoes) {
     for (const auto& [text, ems, lines] : cases) EXPECT_EQ(Lines(text, ems), lines);
 }
 
-TEST(TextLayout, EvensOutCentredLines) {
+TEST(TextLayout, EvensOutCentredLinesAndBreaksThemBetweenPhrases) {
     EXPECT_EQ(Lines("aa bb cc dd", 4.5f), "aa bb cc |dd");
     EXPECT_EQ(Lines("aa bb cc dd", 4.5f, TextAlign::Center), "aa bb |cc dd");
+    const char* const message = "接続を確認して、もう一度お試しください。";
+    EXPECT_EQ(Lines(message, 15), "接続を確認して、もう一度お試し|ください。");
+    EXPECT_EQ(Lines(message, 15, TextAlign::Center), "接続を確認して、|もう一度お試しください。");
+    EXPECT_EQ(Lines("开门了。带上金币吧", 7, TextAlign::Center), "开门了。|带上金币吧");
+    // Not at the cost of a line.
+    EXPECT_EQ(Lines("はい、おかしをたくさんどうぞ", 8, TextAlign::Center), "はい、おかしを|たくさんどうぞ");
 }
 
 TEST(TextLayout, ShrinksRatherThanSplitAWordAndReportsWhatCannotFit) {
