@@ -1,8 +1,10 @@
+#include "engine/Core/Format.h"
 #include "engine/Services/IPreferences.h"
 #include "engine/Services/Mixer.h"
 #include "game/Save/ISaveDataAccessor.h"
 #include "game/Screens/Common/ITitleCounter.h"
 #include "platform/Headless/FaultyBackend.h"
+#include "tests/game/Screens/Account/TwoDevices.h"
 #include "tests/support/TitleSteps.h"
 
 namespace Orlep {
@@ -207,6 +209,27 @@ TEST_F(TitleTest, ASaveOnTheTitleKeepsTheDayToWhichTheCountersBelong) {
     Do("tap StartButton\n tap ConsentGeneralButton\n tap ConfirmButton");
     EXPECT_EQ(SavedGame(*this).serverData->termConfirmLanguage, "en");
     EXPECT_EQ(SavedGame(*this).saveTime, yesterday);
+}
+
+// The title that settles an import has not logged in itself. Its last login may have been a failed one.
+TEST(TitleAfterAnImportTest, KeepsTheTermsConfirmedAfterItSettledAnImportWhoseReplyWasLost) {
+    TwoDevices devices;
+    devices.IssueCode();
+    TestGame& game = devices.newDevice;
+    const auto importAndReturn = [&](const char* before, const char* after) {
+        TwoDevices::Enter(game, devices.code);
+        game.Do(Engine::Format("{0}\n tap ImportButton\n wait OKButton\n {1}\n tap OKButton", before, after));
+        game.WaitFor(MenuIndex::Splash);
+        ReachTitle(game);
+    };
+    importAndReturn("fault lost-reply 1", "offline");
+    game.SetOnline(true);
+    importAndReturn("frames 1", "frames 1");
+    ASSERT_EQ(game.TextOf("UserIdText"), devices.oldId);
+
+    EXPECT_THAT(WalkIntoGame(game), Contains(ModalIndex::FirstService));
+    RestartHealthy(game);
+    EXPECT_THAT(WalkIntoGame(game), testing::Not(Contains(ModalIndex::FirstService)));
 }
 
 } // namespace
