@@ -1,6 +1,9 @@
+#include "backend/Sqlite.h"
 #include "game/Data/ITutorialManager.h"
 #include "game/Player/ICollectionManager.h"
 #include "game/Save/ISaveDataManager.h"
+#include "game/Server/CloudRecords.h"
+#include "platform/Headless/SeededSecureRandom.h"
 #include "tests/game/Screens/Account/TwoDevices.h"
 
 namespace Orlep {
@@ -19,6 +22,19 @@ protected:
         RestartHealthy(newDevice);
         EXPECT_TRUE(Holds(oldDevice, oldId, OldStage));
         EXPECT_TRUE(Holds(newDevice, newId, NewStage));
+    }
+
+    /// Lets another player take the device ids that the new device will draw next: its chance is seeded, so a copy
+    /// draws the same. Yields the last of them.
+    std::string TakeNextDeviceIds(int count) {
+        auto coming = dynamic_cast<Platform::SeededSecureRandom&>(newDevice.Get<Engine::ISecureRandom>());
+        Backend::Database backend(newDevice.options().backend, Backend::Database::IfMissing::Fail);
+        std::string deviceId;
+        for (int taken = 0; taken < count; ++taken) {
+            deviceId = coming.NewGuid().ToString();
+            backend.Run("INSERT INTO user_data VALUES (?, ?, ?)", "other" + deviceId, UserDataKey::DeviceId, deviceId);
+        }
+        return deviceId;
     }
 };
 
@@ -65,6 +81,22 @@ TEST_F(HandoverTest, AWrongCodeIsRefusedAndCostsNothing) {
     EXPECT_THAT(Import({code.userId, "' OR 1--"}), HasSubstr("A206"));
     EXPECT_THAT(Import({"000000000", code.password}), HasSubstr("A205"));
     ExpectNothingLost();
+}
+
+TEST_F(HandoverTest, AnImportGivesUpAfterFiveDeviceIdsThatAreTaken) {
+    IssueCode();
+    Enter(code);
+    const std::string lastTaken = TakeNextDeviceIds(5);
+    newDevice.Tap("ImportButton");
+    EXPECT_THAT(CloseMessage(newDevice), HasSubstr("A207"));
+    EXPECT_EQ(SavedGame(newDevice).serverData->migrationDeviceId, lastTaken);
+    EXPECT_EQ(Identity(newDevice).migrationState, ServerData::MigrationState::None);
+
+    newDevice.Wait("StartButton");
+    TakeNextDeviceIds(4);
+    EXPECT_THAT(Import(code), HasSubstr("Welcome back")) << "the fifth attempt is made";
+    ReachTitle(newDevice);
+    EXPECT_TRUE(Holds(newDevice, oldId, OldStage));
 }
 
 TEST_F(HandoverTest, ACancelledOrExpiredCodeNoLongerWorks) {
