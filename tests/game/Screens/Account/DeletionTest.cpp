@@ -96,18 +96,24 @@ TEST_F(DeletionTest, TheFinishFollowsARunningDialogWhoseOpeningOutlastsItsWait) 
     WaitFor(ModalIndex::DeleteAccountFinish);
 }
 
-using DeletionSweepTest = testing::TestWithParam<Mishap>;
+/// The deletion starts from the title page, or from the store.
+using DeletionSweepTest = testing::TestWithParam<std::tuple<const char*, Mishap>>;
 
 TEST_P(DeletionSweepTest, LeavesTheWholeAccountOrANewGame) {
+    const auto& [scene, mishap] = GetParam();
     bool hasStruck = true;
     for (int moment = 0; hasStruck; ++moment) {
         TestGame game;
         game.options().fps = QuickFps;
         const std::string id = StartWithAccount(game);
+        if (scene == std::string_view("Game")) {
+            WalkIntoGame(game);
+            game.Dismiss();
+        }
         game.WriteFile("PuzzleSaveData.dat", "a suspended stage");
         PressDelete(game);
         game.PassSeconds(4.6);
-        hasStruck = GetParam().Strike(game, moment, "SplashView", false);
+        hasStruck = mishap.Strike(game, moment, "SplashView", false);
         game.PassSeconds(1);
 
         RestartHealthy(game);
@@ -119,8 +125,11 @@ TEST_P(DeletionSweepTest, LeavesTheWholeAccountOrANewGame) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Device, DeletionSweepTest, testing::ValuesIn(DeviceMishaps),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Device, DeletionSweepTest,
+                         testing::Combine(testing::Values("Title", "Game"), testing::ValuesIn(DeviceMishaps)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param)) + "_" + std::get<1>(info.param).name;
+                         });
 
 } // namespace
 } // namespace Orlep
