@@ -1,4 +1,5 @@
 #include "game/Player/SaveDataUtility.h"
+#include "game/Puzzle/Stage/IPuzzleSaveDataManager.h"
 #include "game/Save/ISaveDataAccessor.h"
 #include "tools/Drive/Driver.h"
 #include "tools/Drive/StoreProgress.h"
@@ -54,6 +55,8 @@ SaveData CreateSave(Container& services, const StoreProgress& progress) {
 
 void Driver::StartWithSave(const StoreProgress& progress) {
     options().scene = "Game";
+    // A stage in play would be resumed, whatever the new save says.
+    Get<Puzzle::IPuzzleSaveDataManager>().Clear();
     Get<ISaveDataAccessor>().Save(CreateSave(scope(), progress));
     Kill();
 }

@@ -83,6 +83,12 @@ TEST_F(DriverTest, OnlyAQuitLetsTheGameSave) {
     EXPECT_EQ(startCount(), 5);
 }
 
+TEST_F(DriverTest, ANewSaveInTheStoreHasNoStageInPlay) {
+    Do("store 30\n tap PuzzleButton\n tap PlayButton\n frames 60\n store 12");
+    EXPECT_EQ(state().menu, MenuIndex::CandyStore);
+    EXPECT_EQ(state().stage, 12);
+}
+
 TEST_F(DriverTest, TheDeviceOutlastsARestartButTheLuckDoesNotRepeat) {
     options().language = "ja";
     const std::string id = Get<IDevice>().uniqueId();
