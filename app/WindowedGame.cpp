@@ -73,8 +73,10 @@ private:
         m_Events.Poll();
         m_App.RunFrame(seconds);
 
+        const bool mustRedraw = m_Events.TakeRedrawRequest();
+        if (!mustRedraw && !m_App.world().hasChanged()) return;
         m_App.world().BuildDrawList(m_Frame);
-        if (!m_Events.TakeRedrawRequest() && m_Frame == m_ShownFrame) return;
+        if (!mustRedraw && m_Frame == m_ShownFrame) return;
         m_Renderer.Present(m_Frame);
         std::swap(m_Frame, m_ShownFrame);
     }

@@ -22,7 +22,8 @@ SpriteGraphic& SpriteOf(const Node& node) {
 }
 
 /// Sets the channels of the pose that the track has keys for: from its keys, or without a time back to rest.
-void SetPose(Pose& pose, const AnimationTrack& track, std::optional<float> time) {
+void SetPose(Node& node, const AnimationTrack& track, std::optional<float> time) {
+    Pose pose = node.pose();
     const auto set = [time]<typename T>(T& value, const Keyframes<T>& channel, T rest) {
         if (!channel.empty()) value = time ? channel.At(*time) : rest;
     };
@@ -35,6 +36,7 @@ void SetPose(Pose& pose, const AnimationTrack& track, std::optional<float> time)
     set(pose.rotation, track.rotation, 0.f);
     set(pose.opacity, track.opacity, 1.f);
     set(pose.tint, track.color, Color::White());
+    node.SetPose(pose);
 }
 
 } // namespace
@@ -181,7 +183,7 @@ void Animator::Leave(Layer& layer) {
         const AnimationTrack& track = tracks[index];
         Node* target = m_Targets[track.target].get();
         if (!target) continue;
-        SetPose(target->pose(), track, std::nullopt);
+        SetPose(*target, track, std::nullopt);
         if (!track.sprite.empty()) SpriteOf(*target).SetSprite(rests[index].sprite);
         if (!track.size.empty()) target->SetSizeDelta(rests[index].size);
         if (!track.active.empty()) target->SetActive(rests[index].active);
@@ -237,7 +239,7 @@ void Animator::Show(const Layer& layer) {
     for (const AnimationTrack& track : state.tracks) {
         Node* target = m_Targets[track.target].get();
         if (!target || layer.entries != entry) continue;
-        SetPose(target->pose(), track, time);
+        SetPose(*target, track, time);
         if (!track.sprite.empty()) SpriteOf(*target).SetSprite(track.sprite.At(time));
         if (!track.size.empty()) target->SetSize(track.size.At(time));
         if (!track.active.empty()) target->SetActive(track.active.At(time));

@@ -15,6 +15,7 @@ void Component::RefreshRunning() {
     const bool running = m_Attached && m_Enabled && m_Node.activeInHierarchy();
     if (running == m_Running) return;
     m_Running = running;
+    m_Node.MarkChanged();
     if (running) world().Enlist(*this);
     world().Guard(m_Node, [&] { running ? OnEnable() : OnDisable(); });
 }

@@ -75,6 +75,14 @@ protected:
     virtual void OnResized() {}
     virtual void OnLayout() {}
 
+    /// Sets a field that the frame shows, and says so when its value changes.
+    template <typename T>
+    void Change(T& field, const T& value) {
+        if (field == value) return;
+        field = value;
+        m_Node.MarkChanged();
+    }
+
 private:
     friend class Node;
     friend class World;

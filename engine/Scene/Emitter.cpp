@@ -32,6 +32,7 @@ void Emitter::Stop() {
 void Emitter::Clear() {
     Stop();
     for (Emitter* emitter : node().GetAll<Emitter>()) emitter->m_Particles.clear();
+    node().MarkChanged();
 }
 
 bool Emitter::isAlive() const {
@@ -52,6 +53,7 @@ void Emitter::SetSprite(std::string_view name) {
 void Emitter::SetSprite(const SpriteInfo& sprite) {
     if (m_Settings.sprites.empty()) m_Settings.sprites.emplace_back();
     m_Settings.sprites.front() = &sprite;
+    node().MarkChanged();
 }
 
 void Emitter::OnEnable() {
@@ -59,6 +61,7 @@ void Emitter::OnEnable() {
 }
 
 void Emitter::OnDisable() {
+    if (!m_Particles.empty()) node().MarkChanged();
     m_Particles.clear();
     m_Emitting = m_Playing = false;
 }
@@ -82,6 +85,7 @@ void Emitter::OnAnimate() {
 }
 
 void Emitter::Simulate(float seconds) {
+    if (!m_Particles.empty()) node().MarkChanged();
     const float slowing = std::exp(-m_Settings.drag * seconds);
     for (Particle& particle : m_Particles) {
         particle.age += seconds;
@@ -91,6 +95,7 @@ void Emitter::Simulate(float seconds) {
     }
     if (m_Emitting) Emit(seconds);
     std::erase_if(m_Particles, [](const Particle& particle) { return particle.age >= particle.life; });
+    if (!m_Particles.empty()) node().MarkChanged();
 }
 
 void Emitter::Emit(float seconds) {

@@ -65,7 +65,10 @@ public:
     /// Replaces this emitter's first sprite.
     void SetSprite(std::string_view name);
     void SetSprite(const SpriteInfo& sprite);
-    EmitterSettings& settings() { return m_Settings; }
+    EmitterSettings& settings() {
+        node().MarkChanged();
+        return m_Settings;
+    }
 
     void Draw(const Painter& painter) override;
 

@@ -11,7 +11,10 @@ std::string_view SpriteGraphic::spriteName() const {
 }
 
 void SpriteGraphic::SetSprite(const SpriteInfo* sprite) {
-    if (std::exchange(m_Sprite, sprite) != sprite) OnSpriteChanged();
+    if (m_Sprite == sprite) return;
+    m_Sprite = sprite;
+    node().MarkChanged();
+    OnSpriteChanged();
 }
 
 void SpriteGraphic::SetSprite(std::string_view name) {

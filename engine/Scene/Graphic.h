@@ -19,12 +19,12 @@ public:
     explicit Graphic(Node& node) : Component(node) {}
 
     Color color() const { return m_Color; }
-    void SetColor(Color color) { m_Color = color; }
-    void SetAlpha(float alpha) { m_Color.a = alpha; }
+    void SetColor(Color color) { Change(m_Color, color); }
+    void SetAlpha(float alpha) { SetColor(m_Color.WithAlpha(alpha)); }
     Blend blend() const { return m_Blend; }
-    void SetBlend(Blend blend) { m_Blend = blend; }
+    void SetBlend(Blend blend) { Change(m_Blend, blend); }
     MaskMode maskMode() const { return m_MaskMode; }
-    void SetMaskMode(MaskMode mode) { m_MaskMode = mode; }
+    void SetMaskMode(MaskMode mode) { Change(m_MaskMode, mode); }
 
     /// What the picture covers, in the node's space.
     virtual Rect bounds() const { return node().rect(); }
@@ -50,9 +50,9 @@ public:
     void SetSprite(std::string_view name);
 
     bool flipX() const { return m_FlipX; }
-    void SetFlipX(bool flip) { m_FlipX = flip; }
+    void SetFlipX(bool flip) { Change(m_FlipX, flip); }
     bool flipY() const { return m_FlipY; }
-    void SetFlipY(bool flip) { m_FlipY = flip; }
+    void SetFlipY(bool flip) { Change(m_FlipY, flip); }
 
 protected:
     virtual void OnSpriteChanged() {}
@@ -73,9 +73,9 @@ public:
     Vec2 size() const;
     void SetSize(Vec2 size) { node().SetSize(size); }
     /// In place of the pivot that was baked with the sprite.
-    void SetPivot(Vec2 pivot) { m_Pivot = pivot; }
+    void SetPivot(Vec2 pivot) { Change(m_Pivot, std::optional(pivot)); }
     /// Repeats the picture instead of stretching it.
-    void SetTiled(bool tiled) { m_Tiled = tiled; }
+    void SetTiled(bool tiled) { Change(m_Tiled, tiled); }
 
     Rect bounds() const override;
     void Draw(const Painter& painter) override;

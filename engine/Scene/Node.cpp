@@ -35,6 +35,10 @@ const LayoutElement& Node::RequireElement() const {
     return *m_Element;
 }
 
+void Node::MarkChanged() {
+    m_World.MarkChanged();
+}
+
 Node& Node::AddChild(std::string name) {
     Node& child = *new Node(m_World, std::move(name));
     child.SetParent(*this);
@@ -52,6 +56,7 @@ void Node::SetParent(Node& parent) {
     Detach();
     m_Parent = &parent;
     parent.m_Children.push_back(this);
+    MarkChanged();
     RefreshSpace();
     if (stretches()) NotifyResized();
     RefreshActive();
@@ -64,7 +69,7 @@ void Node::SetParentInPlace(Node& parent) {
     SetParent(parent);
     if (m_Destroyed) return;
     const Affine after = localToWorld();
-    if (after.determinant() != 0) m_Scale *= std::sqrt(std::abs(before.determinant() / after.determinant()));
+    if (after.determinant() != 0) SetScale(m_Scale * std::sqrt(std::abs(before.determinant() / after.determinant())));
     SetWorldPosition(place);
 }
 
@@ -72,6 +77,7 @@ void Node::Detach() {
     Node* parent = std::exchange(m_Parent, nullptr);
     if (!parent) return;
     std::erase(parent->m_Children, this);
+    MarkChanged();
     parent->NotifyChildrenChanged();
 }
 
@@ -83,8 +89,10 @@ int Node::siblingIndex() const {
 void Node::SetSiblingIndex(int index) {
     if (!m_Parent) return;
     std::vector<Node*>& siblings = m_Parent->m_Children;
+    const int before = siblingIndex();
     std::erase(siblings, this);
     siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())), this);
+    if (siblingIndex() != before) MarkChanged();
     m_Parent->NotifyChildrenChanged();
 }
 
@@ -156,6 +164,7 @@ std::shared_ptr<const bool> Node::aliveFlag() const {
 void Node::SetActive(bool active) {
     if (m_ActiveSelf == active) return;
     m_ActiveSelf = active;
+    MarkChanged();
     RefreshActive();
     if (m_Parent) m_Parent->NotifyChildrenChanged();
 }
@@ -178,6 +187,7 @@ void Node::Attach(std::unique_ptr<Component> component) {
     if (auto* area = dynamic_cast<TouchArea*>(&added)) m_TouchArea = area;
     m_Components.push_back(std::move(component));
     added.m_Attached = true;
+    MarkChanged();
     if (m_Destroyed) added.End();
     added.RefreshRunning();
 }
@@ -196,7 +206,7 @@ void Node::NotifyResized() {
 void Node::SetSortingLayer(std::string_view layer) {
     const std::optional<int> index = m_World.layouts().theme().FindLayer(layer);
     if (!index) throw LayoutError(Describe() + ": the theme has no sorting layer '" + std::string(layer) + "'");
-    m_SortingLayer = index;
+    Change(m_SortingLayer, index);
 }
 
 void Node::SetSorting(std::string_view layer, int order) {
@@ -205,8 +215,8 @@ void Node::SetSorting(std::string_view layer, int order) {
 }
 
 void Node::ClearSorting() {
-    m_SortingLayer.reset();
-    m_SortingOrder.reset();
+    Change(m_SortingLayer, std::optional<int>());
+    Change(m_SortingOrder, std::optional<int>());
 }
 
 const std::string& Node::sortingLayer() const {

@@ -26,6 +26,8 @@ struct Pose {
     float rotation = 0;
     float opacity = 1;
     Color tint{1, 1, 1, 1};
+
+    bool operator==(const Pose&) const = default;
 };
 
 /// One object of the scene tree: a named rectangle (a point, if it has no size) that carries components.
@@ -124,9 +126,9 @@ public:
     /// The layout's `pos`: from the anchor in the parent to the aligned point of this node.
     /// With the default anchor, the parent's middle, it is simply the local position.
     Vec2 position() const { return m_Position; }
-    void SetPosition(Vec2 position) { m_Position = position; }
-    void SetX(float x) { m_Position.x = x; }
-    void SetY(float y) { m_Position.y = y; }
+    void SetPosition(Vec2 position) { Change(m_Position, position); }
+    void SetX(float x) { SetPosition({x, m_Position.y}); }
+    void SetY(float y) { SetPosition({m_Position.x, y}); }
     /// The pivot in the parent's space, whatever the anchors are.
     Vec2 localPosition() const;
     void SetLocalPosition(Vec2 position);
@@ -138,12 +140,19 @@ public:
     void SetScreenPosition(Vec2 position);
 
     Vec2 scale() const { return m_Scale; }
-    void SetScale(Vec2 scale) { m_Scale = scale; }
-    void SetScale(float scale) { m_Scale = {scale, scale}; }
+    void SetScale(Vec2 scale) { Change(m_Scale, scale); }
+    void SetScale(float scale) { SetScale({scale, scale}); }
     float rotation() const { return m_Rotation; }
-    void SetRotation(float degrees) { m_Rotation = degrees; }
-    Pose& pose() { return m_Pose; }
+    void SetRotation(float degrees) { Change(m_Rotation, degrees); }
     const Pose& pose() const { return m_Pose; }
+    void SetPose(const Pose& pose) { Change(m_Pose, pose); }
+    /// Changes a part of the pose: `node.EditPose([](Pose& pose) { pose.opacity = 0; })`.
+    template <typename Edit>
+    void EditPose(Edit&& edit) {
+        Pose pose = m_Pose;
+        edit(pose);
+        SetPose(pose);
+    }
 
     Affine localToParent() const;
     Affine localToWorld() const;
@@ -177,10 +186,13 @@ public:
     void Fill(Insets margin = {});
     /// The point of the rectangle that `position` places, and which stays put when the size changes.
     Vec2 alignment() const { return m_Alignment; }
-    void SetAlignment(Vec2 alignment) { m_Alignment = alignment; }
+    void SetAlignment(Vec2 alignment) { Change(m_Alignment, alignment); }
     /// The point that the node turns and scales about. Setting it sets the alignment too.
     Vec2 pivot() const { return m_Pivot; }
-    void SetPivot(Vec2 pivot) { m_Pivot = m_Alignment = pivot; }
+    void SetPivot(Vec2 pivot) {
+        Change(m_Pivot, pivot);
+        Change(m_Alignment, pivot);
+    }
 
     /// Makes the node a surface that covers the screen and follows the camera, in the layer "UI" unless it has one.
     void MakeCanvas();
@@ -195,22 +207,22 @@ public:
     // Drawing and touch. Each of these holds for everything below the node too.
 
     float opacity() const { return m_Opacity; }
-    void SetOpacity(float opacity) { m_Opacity = opacity; }
+    void SetOpacity(float opacity) { Change(m_Opacity, opacity); }
     /// Cuts pictures and touches off at the rectangle's edge.
-    void SetClips(bool clips) { m_Clips = clips; }
+    void SetClips(bool clips) { Change(m_Clips, clips); }
     /// Lets touches pass through.
     void SetIgnoresTouch(bool ignores) { m_IgnoresTouch = ignores; }
     bool ignoresTouch() const { return m_IgnoresTouch; }
 
     /// Things are drawn by layer, then by order, then as they come in the tree. Both are inherited until set.
     void SetSortingLayer(std::string_view layer);
-    void SetSortingOrder(int order) { m_SortingOrder = order; }
+    void SetSortingOrder(int order) { Change(m_SortingOrder, std::optional(order)); }
     void SetSorting(std::string_view layer, int order);
     void ClearSorting();
     const std::string& sortingLayer() const;
     int sortingOrder() const;
     /// A group is drawn as one thing: the orders inside it only sort its own parts.
-    void SetSortingGroup(bool group) { m_SortingGroup = group; }
+    void SetSortingGroup(bool group) { Change(m_SortingGroup, group); }
 
     // What the layout says.
 
@@ -228,6 +240,10 @@ public:
     /// The rows of a `<Data>` table.
     const std::vector<LayoutElement>& rows() const { return RequireElement().children(); }
 
+    /// Says that what the world shows may have changed, so that the next frame is drawn afresh. Every setter here and
+    /// in the graphics says it when a value changes; code that draws from elsewhere says it itself.
+    void MarkChanged();
+
 private:
     friend class Component;
     friend class DrawOrder;
@@ -244,6 +260,12 @@ private:
         for (const Node* child : m_Children) child->Collect(all);
     }
     static std::string ParamAttribute(std::string_view name) { return "param." + std::string(name); }
+    template <typename T>
+    void Change(T& field, const T& value) {
+        if (field == value) return;
+        field = value;
+        MarkChanged();
+    }
     const LayoutElement& RequireElement() const;
 
     void Attach(std::unique_ptr<Component> component);

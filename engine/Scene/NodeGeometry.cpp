@@ -4,14 +4,14 @@
 namespace Engine {
 
 void Node::MakeCanvas() {
-    m_Space = Space::Canvas;
+    Change(m_Space, Space::Canvas);
     RefreshSpace();
     Fill();
 }
 
 void Node::UsePixels() {
     if (isCanvas()) return;
-    m_Space = Space::Pixels;
+    Change(m_Space, Space::Pixels);
     RefreshSpace();
 }
 
@@ -69,25 +69,26 @@ void Node::SetHeight(float height) {
 void Node::SetSizeDelta(Vec2 delta) {
     if (delta == m_SizeDelta) return;
     m_SizeDelta = delta;
+    MarkChanged();
     NotifyResized();
     if (m_Parent) m_Parent->NotifyChildrenChanged();
 }
 
 void Node::SetAnchors(Vec2 min, Vec2 max) {
     const bool resizes = max - min != m_AnchorMax - m_AnchorMin;
-    m_AnchorMin = min;
-    m_AnchorMax = max;
+    Change(m_AnchorMin, min);
+    Change(m_AnchorMax, max);
     if (resizes) NotifyResized();
 }
 
 void Node::AnchorTo(Vec2 point) {
     SetAnchors(point, point);
-    m_Alignment = point;
+    SetAlignment(point);
 }
 
 void Node::Fill(Insets margin) {
     SetAnchors({0, 0}, {1, 1});
-    m_Position = {Lerp(margin.left, -margin.right, m_Alignment.x), Lerp(margin.bottom, -margin.top, m_Alignment.y)};
+    SetPosition({Lerp(margin.left, -margin.right, m_Alignment.x), Lerp(margin.bottom, -margin.top, m_Alignment.y)});
     SetSizeDelta(-Vec2{margin.left + margin.right, margin.bottom + margin.top} / unitInParent());
 }
 
@@ -106,8 +107,9 @@ Vec2 Node::localPosition() const {
 }
 
 void Node::SetLocalPosition(Vec2 position) {
-    m_Position = {};
+    const Vec2 before = std::exchange(m_Position, {});
     m_Position = position - localPosition();
+    if (m_Position != before) MarkChanged();
 }
 
 Affine Node::localToParent() const {

@@ -3,6 +3,7 @@
 #include "engine/Scene/DrawList.h"
 #include "engine/Scene/DrawOrder.h"
 #include "engine/Scene/TweenState.h"
+#include "engine/Services/IFonts.h"
 
 #include <algorithm>
 
@@ -136,9 +137,22 @@ void World::FreeDestroyed() {
 
 void World::BuildDrawList(DrawList& list) {
     FlushLayout();
+    // What drawing itself changes, such as text laid out anew, is drawn again next time.
+    m_Changed = false;
+    m_Camera.TakeChanged();
+    m_DrawnFontRevision = fontRevision();
     list.background = m_Camera.background();
     list.items.clear();
     m_DrawOrder->Paint(list);
+}
+
+bool World::hasChanged() const {
+    return m_Changed || m_Camera.changed() || fontRevision() != m_DrawnFontRevision || !m_LayoutQueue.empty();
+}
+
+int World::fontRevision() const {
+    const auto fonts = m_Services.find(TypeName<IFonts>());
+    return fonts == m_Services.end() ? 0 : static_cast<const IFonts*>(fonts->second)->revision();
 }
 
 void World::Persist(Node& node) {

@@ -44,6 +44,10 @@ public:
     void FlushLayout();
     /// Replaces the list's contents with the frame as it stands.
     void BuildDrawList(DrawList& list);
+    /// Whether the frame may look different from the last draw list. Until the first one, it does.
+    bool hasChanged() const;
+    /// Says that the next draw list may differ from the last, as nodes and graphics do when a setter changes them.
+    void MarkChanged() { m_Changed = true; }
 
     /// Moves the node to the top of the tree, where it survives `DestroyScene`.
     void Persist(Node& node);
@@ -83,6 +87,7 @@ private:
     friend class Node;
 
     void* RequireService(std::string_view type) const;
+    int fontRevision() const;
     void ReportCurrentError(const Node& node);
     void Enlist(Component& component);
     void QueueLayout(Component& component);
@@ -104,6 +109,8 @@ private:
     std::vector<Component*> m_LayoutQueue;
     std::vector<std::unique_ptr<Node>> m_Destroyed;
     bool m_LayingOut = false;
+    bool m_Changed = true;
+    int m_DrawnFontRevision = -1;
     int m_NodeCount = 0;
     std::unique_ptr<Node> m_Root;
 };

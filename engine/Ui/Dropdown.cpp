@@ -66,7 +66,7 @@ void Dropdown::AddRows(Node& rowTemplate) {
 
 /// Below the drop-down if there is more room there, and no taller than its layout made it.
 void Dropdown::PlaceList(Node& list, float contentHeight) const {
-    node().pose().scale = {1, 1}; // It is still dipped from the click.
+    node().EditPose([](Pose& pose) { pose.scale = {1, 1}; }); // It is still dipped from the click.
     const Rect owner = node().screenRect();
     const float roomBelow = owner.y, roomAbove = ScreenSize.y - owner.max().y;
     const float wanted = std::min(contentHeight, list.size().y);

@@ -35,6 +35,7 @@ void Image::Configure(const LayoutElement& element) {
                                                {"bottom", FillOrigin::Bottom},
                                                {"top", FillOrigin::Top}},
                                               FillOrigin::Left);
+    node().MarkChanged();
     CompleteSize();
 }
 
@@ -49,6 +50,7 @@ void Image::ReadLook(const LayoutElement& element) {
     m_KeepsAspect = element.Get("keepAspect", false);
     m_IsTiled = element.Get("tiled", false);
     m_BorderScale = element.Get("borderScale", 1.0f);
+    node().MarkChanged();
 }
 
 void Image::CompleteSize() {

@@ -18,13 +18,13 @@ public:
 
     /// From 0 to 1. A sliced sprite is drawn shorter, with both its ends; any other is cut off.
     float fillAmount() const { return m_FillAmount; }
-    void SetFillAmount(float amount) { m_FillAmount = Clamp01(amount); }
+    void SetFillAmount(float amount) { Change(m_FillAmount, Clamp01(amount)); }
     /// Fits the whole picture inside the rectangle instead of stretching it.
-    void SetKeepsAspect(bool keeps) { m_KeepsAspect = keeps; }
+    void SetKeepsAspect(bool keeps) { Change(m_KeepsAspect, keeps); }
     /// Gives the node the sprite's own size.
     void SetNativeSize();
     /// Shown in place of the sprite until it is set to null: a pressed or a disabled look.
-    void SetOverrideSprite(const SpriteInfo* sprite) { m_OverrideSprite = sprite; }
+    void SetOverrideSprite(const SpriteInfo* sprite) { Change(m_OverrideSprite, sprite); }
 
     void Draw(const Painter& painter) override;
 

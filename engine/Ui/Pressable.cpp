@@ -51,10 +51,10 @@ void Pressable::SetInteractable(bool interactable) {
 void Pressable::ShowInteractable() {
     ShowPress();
     if (!m_DisabledSprite) {
-        node().pose().tint = m_IsInteractable ? Color::White() : DisabledTint;
+        node().EditPose([&](Pose& pose) { pose.tint = m_IsInteractable ? Color::White() : DisabledTint; });
         return;
     }
-    if (m_Face) m_Face->pose().opacity = m_IsInteractable ? 1 : DisabledFaceOpacity;
+    if (m_Face) m_Face->EditPose([&](Pose& pose) { pose.opacity = m_IsInteractable ? 1 : DisabledFaceOpacity; });
     for (Text* text : node().GetAll<Text>()) text->SetMuted(!m_IsInteractable);
 }
 
@@ -65,7 +65,7 @@ void Pressable::ShowPress() {
     const SpriteInfo* pressed =
         isDown ? world().sprites().Find(std::string(picture->spriteName()) + "_Pressed") : nullptr;
     picture->SetOverrideSprite(m_IsInteractable ? pressed : m_DisabledSprite);
-    if (m_Face) m_Face->pose().offset.y = pressed ? -FaceSink : 0;
+    if (m_Face) m_Face->EditPose([&](Pose& pose) { pose.offset.y = pressed ? -FaceSink : 0; });
 }
 
 void Pressable::OnPointerDown(const PointerEvent& event) {
@@ -97,7 +97,7 @@ void Pressable::OnPointerExit(const PointerEvent& event) {
 }
 
 void Pressable::OnDisable() {
-    if (std::exchange(m_Dip, 0.0f) > 0) node().pose().scale = {1, 1};
+    if (std::exchange(m_Dip, 0.0f) > 0) node().EditPose([](Pose& pose) { pose.scale = {1, 1}; });
     // A hidden node hears no more of the finger, so the press ends here.
     Pressable::OnPointerUp({});
 }
@@ -108,7 +108,7 @@ void Pressable::OnLateUpdate() {
     if (!isDown && m_Dip == 0) return;
     m_Dip = Clamp01(m_Dip + loop().deltaTime() / (isDown ? DipSeconds : -RiseSeconds));
     const float scale = Lerp(1.0f, m_DipScale, m_Dip);
-    node().pose().scale = {scale, scale};
+    node().EditPose([&](Pose& pose) { pose.scale = {scale, scale}; });
 }
 
 } // namespace Engine

@@ -54,6 +54,7 @@ void Text::Configure(const LayoutElement& element) {
     m_IsRich = element.Get("rich", true);
     m_Table = element.Get("table", m_Table);
     ReadFit(element);
+    node().MarkChanged();
 
     std::string text = element.Get<std::string>("text", "");
     const auto arguments = element.Get("args", std::vector<std::string>{});
@@ -120,8 +121,8 @@ void Text::SetFontSize(float size) {
 }
 
 void Text::SetOutline(float width, Color color) {
-    m_Outline = width;
-    m_OutlineColor = color;
+    Change(m_Outline, width);
+    Change(m_OutlineColor, color);
 }
 
 void Text::SetRich(bool rich) {
@@ -130,6 +131,7 @@ void Text::SetRich(bool rich) {
 }
 
 void Text::ForgetLayout() {
+    node().MarkChanged();
     m_Layout.reset();
     m_Unwrapped = m_Wrapped = {};
     const bool hasFixedBox = !fitsWidth() && !fitsHeight() && !StretchesX(node()) && !StretchesY(node());

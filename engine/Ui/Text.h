@@ -51,16 +51,16 @@ public:
     /// The smallest size keeps its proportion.
     void SetFontSize(float size);
     void SetOutline(float width, Color color);
-    void SetOutlineColor(Color color) { m_OutlineColor = color; }
+    void SetOutlineColor(Color color) { Change(m_OutlineColor, color); }
     /// Takes the hue out of the outline, as on a disabled button.
-    void SetMuted(bool muted) { m_IsMuted = muted; }
+    void SetMuted(bool muted) { Change(m_IsMuted, muted); }
     /// Off shows tags as they are written: for anything that a player has typed.
     void SetRich(bool rich);
 
     /// Not counting tags.
     int characterCount() const { return static_cast<int>(m_Characters.size()); }
     /// Shows only the first so many characters, each where it will stand in the end: for typing a line out.
-    void SetVisibleCharacters(int count) { m_VisibleCharacters = count; }
+    void SetVisibleCharacters(int count) { Change(m_VisibleCharacters, count); }
     int visibleCharacters() const { return std::min(m_VisibleCharacters, characterCount()); }
 
     /// Unwrapped and at full size. Measuring works on a hidden node too.

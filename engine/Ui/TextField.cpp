@@ -85,7 +85,7 @@ void TextField::SetTextWithoutNotify(std::string_view text) {
 
 void TextField::SetInteractable(bool interactable) {
     m_IsInteractable = interactable;
-    node().pose().opacity = interactable ? 1 : DisabledOpacity;
+    node().EditPose([&](Pose& pose) { pose.opacity = interactable ? 1 : DisabledOpacity; });
     if (!interactable) Unfocus();
 }
 
@@ -118,7 +118,7 @@ void TextField::Unfocus() {
 
     m_Composition.clear();
     m_CaretNode->SetActive(false);
-    m_ValueText->node().pose().offset = {};
+    m_ValueText->node().EditPose([](Pose& pose) { pose.offset = {}; });
     if (Image* frame = node().Get<Image>()) frame->SetOverrideSprite(nullptr);
     ShowText();
     m_OnEndEdit.Publish(text());
@@ -242,8 +242,10 @@ void TextField::ShowCaret() {
 
     // A text longer than the box slides so that the caret stays in view.
     const Rect box = m_ValueText->node().rect();
-    m_ValueText->node().pose().offset = {std::clamp(caret.x, box.x, box.max().x) - caret.x,
-                                         std::max(box.y - (caret.y - height / 2), 0.0f)};
+    m_ValueText->node().EditPose([&](Pose& pose) {
+        pose.offset = {std::clamp(caret.x, box.x, box.max().x) - caret.x,
+                       std::max(box.y - (caret.y - height / 2), 0.0f)};
+    });
 }
 
 } // namespace Engine

@@ -54,16 +54,18 @@ void Toggle::ShowState() {
     if (m_OnPart) m_OnPart->SetActive(m_IsOn);
     if (m_OffPart) m_OffPart->SetActive(!m_IsOn);
     if (m_OnSprite && image()) image()->SetSprite(m_IsOn ? m_OnSprite : m_OffSprite);
-    if (m_Knob && !m_IsKnobSliding) m_Knob->pose().offset.x = m_IsOn ? m_KnobTravel : -m_KnobTravel;
+    if (m_Knob && !m_IsKnobSliding)
+        m_Knob->EditPose([&](Pose& pose) { pose.offset.x = m_IsOn ? m_KnobTravel : -m_KnobTravel; });
 }
 
 void Toggle::OnLateUpdate() {
     Pressable::OnLateUpdate();
     if (!m_IsKnobSliding || !m_Knob) return;
-    Vec2& offset = m_Knob->pose().offset;
     const Vec2 target{m_IsOn ? m_KnobTravel : -m_KnobTravel, 0};
-    offset = MoveTowards(offset, target, 2 * m_KnobTravel * loop().deltaTime() / KnobSeconds);
-    m_IsKnobSliding = offset != target;
+    m_Knob->EditPose([&](Pose& pose) {
+        pose.offset = MoveTowards(pose.offset, target, 2 * m_KnobTravel * loop().deltaTime() / KnobSeconds);
+        m_IsKnobSliding = pose.offset != target;
+    });
 }
 
 void ToggleGroup::Configure(const LayoutElement& element) {

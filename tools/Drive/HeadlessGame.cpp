@@ -24,6 +24,8 @@ using namespace Platform;
 namespace {
 
 constexpr std::chrono::seconds TimeToRestart{1};
+/// How often a still frame is drawn to see that it is still: a window would not draw it again.
+constexpr std::int64_t FramesBetweenStillChecks = 60;
 constexpr std::string_view ClockPattern = "yyyy-MM-dd'T'HH:mm:ss.fff'Z'";
 
 /// A killed game runs on to the end of its frame, and what it says then is not its fault.
@@ -76,6 +78,7 @@ struct HeadlessGame::Process {
     SdlFonts fonts;
     std::optional<ShotRenderer> renderer;
     std::optional<App> app;
+    std::optional<DrawList> lastDrawn;
 };
 
 HeadlessGame::HeadlessGame(DriveOptions options) : m_Options(std::move(options)) {}
@@ -211,11 +214,24 @@ void HeadlessGame::Start() {
     m_Process = std::move(process);
 }
 
+/// A window draws nothing while the world says that nothing has changed, so that must be true.
+void HeadlessGame::CheckStillFrame() {
+    if (!m_Process || !m_Process->app) return;
+    World& world = m_Process->app->world();
+    const bool isStill = !world.hasChanged() && m_Process->lastDrawn;
+    DrawList frame;
+    world.BuildDrawList(frame);
+    if (isStill && frame != *m_Process->lastDrawn)
+        m_Log.Error("The frame changed, but nothing said so: a window would still show the one before");
+    m_Process->lastDrawn = std::move(frame);
+}
+
 void HeadlessGame::RunFrame() {
     App& game = app();
     const double seconds = 1.0 / m_Options.fps;
     m_Clock.Advance(FromSeconds(seconds));
     if (!game.isInBackground() && !m_Process->files.isKilled()) game.RunFrame(static_cast<float>(seconds));
+    if (++m_FrameCount % FramesBetweenStillChecks == 0) CheckStillFrame();
 
     if (m_Process->files.isKilled()) {
         Kill();

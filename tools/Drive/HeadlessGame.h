@@ -85,6 +85,7 @@ private:
     App& app();
     void Start();
     void RunFrame();
+    void CheckStillFrame();
     void EndProcess();
 
     DriveOptions m_Options;
@@ -95,6 +96,7 @@ private:
     std::unique_ptr<Disk> m_Disk;
     std::unique_ptr<Process> m_Process;
     int m_StartCount = 0;
+    std::int64_t m_FrameCount = 0;
 };
 
 } // namespace Orlep

@@ -1,6 +1,8 @@
 #include "engine/Scene/Emitter.h"
 #include "tests/support/TestWorld.h"
 
+#include <functional>
+
 namespace Engine {
 namespace {
 
@@ -103,6 +105,43 @@ TEST_F(DrawListTest, TrailsStayWhereTheyWereBorn) {
     root.SetX(2);
     EXPECT_THAT(OnScreen(Drawn().at(0)), Covers(690, 910, 100, 100));
     EXPECT_THAT(OnScreen(Drawn().at(1)), Covers(590, 910, 100, 100));
+}
+
+TEST_F(DrawListTest, AFrameChangesOnlyWhenSomethingShownDoes) {
+    Node& root = Build(R"(<Node><Sprite name="Piece" sprite="A"/><Node name="Hidden" active="false"/></Node>)");
+    Node& piece = root.Require("Piece");
+    auto& sprite = *piece.Get<SpriteRenderer>();
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+        bool isSetter = true; ///< Then doing it again changes nothing.
+    };
+    const Change changes[] = {
+        {"position", [&] { piece.SetX(3); }},
+        {"scale", [&] { piece.SetScale(2); }},
+        {"pose", [&] { piece.EditPose([](Pose& pose) { pose.opacity = 0.5f; }); }},
+        {"size", [&] { piece.SetSize({5, 5}); }},
+        {"activity", [&] { root.Require("Hidden").SetActive(true); }},
+        {"order", [&] { piece.MoveToFront(); }},
+        {"sorting", [&] { piece.SetSortingOrder(4); }},
+        {"colour", [&] { sprite.SetAlpha(0.5f); }},
+        {"sprite", [&] { sprite.SetSprite("B"); }},
+        {"graphic", [&] { sprite.SetEnabled(false); }},
+        {"new node", [&] { root.AddChild("New"); }, false},
+        {"destruction", [&] { root.Require("Hidden").Destroy(); }, false},
+        {"camera", [&] { world.camera().SetBackground(Color::White()); }},
+    };
+    for (const auto& [what, make, isSetter] : changes) {
+        Drawn();
+        Frames();
+        EXPECT_FALSE(world.hasChanged()) << what;
+        make();
+        EXPECT_TRUE(world.hasChanged()) << what;
+        if (!isSetter) continue;
+        Drawn();
+        make();
+        EXPECT_FALSE(world.hasChanged()) << what << " again";
+    }
 }
 
 } // namespace
