@@ -2,7 +2,6 @@
 
 #include "game/Screens/Puzzle/Dialogs/Clear/PuzzleClearPresenter.h"
 #include "game/Screens/Puzzle/Dialogs/Failed/PuzzleFailedPresenter.h"
-#include "game/Screens/Puzzle/Dialogs/Suspend/PuzzleSuspendPresenter.h"
 
 namespace Orlep {
 
@@ -82,22 +81,8 @@ Task<> MockPuzzleClear::Begin() {
     return m_Presenter.Open(RewardData{});
 }
 
-MockPuzzleSuspend::MockPuzzleSuspend(const ScreenContext& context, IPuzzleSuspendPresenter& presenter)
-    : ModalBase(context, ModalIndex::PuzzleSuspend, presenter), m_Presenter(presenter) {
-    Listen(presenter.onClose(), [this] { Dismiss(); });
-    Listen(presenter.onFinish(), [this] { Finish(); });
-    Listen(presenter.onContinue(), [this] {
-        PlayCancel();
-        modals().CloseAll();
-    });
-}
-
-void MockPuzzleSuspend::Finish() {
-    PlayClick();
-    if (std::exchange(m_IsActiveRewardContent, true))
-        modals().CloseAll();
-    else
-        m_Presenter.ChangeRewardContent();
+void MockPuzzleSuspend::Leave() {
+    modals().CloseAll();
 }
 
 } // namespace Orlep

@@ -6,12 +6,12 @@
 #include "game/Screens/Common/IItemSale.h"
 #include "game/Screens/Common/IPuzzleFailed.h"
 #include "game/Screens/Common/ModalBase.h"
+#include "game/Screens/Puzzle/Dialogs/Suspend/PuzzleSuspend.h"
 
 namespace Orlep {
 
 class IPuzzleClearPresenter;
 class IPuzzleFailedPresenter;
-class IPuzzleSuspendPresenter;
 
 /// Always makes the same two offers, for nothing.
 class MockPuzzleFailed final : public ModalBase, public IPuzzleFailed {
@@ -47,16 +47,13 @@ private:
     IPuzzleClearPresenter& m_Presenter;
 };
 
-/// Shows its reward page once in the scene's life.
-class MockPuzzleSuspend final : public ModalBase {
+/// Closes its dialogs but stays on the page.
+class MockPuzzleSuspend final : public PuzzleSuspend {
 public:
-    MockPuzzleSuspend(const ScreenContext& context, IPuzzleSuspendPresenter& presenter);
+    using PuzzleSuspend::PuzzleSuspend;
 
 private:
-    void Finish();
-
-    IPuzzleSuspendPresenter& m_Presenter;
-    bool m_IsActiveRewardContent = false;
+    void Leave() override;
 };
 
 /// Sells nothing. Nobody asks for it, since the items of a test never run out.

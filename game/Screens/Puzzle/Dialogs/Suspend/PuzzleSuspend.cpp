@@ -17,6 +17,10 @@ PuzzleSuspend::PuzzleSuspend(const ScreenContext& context, IPuzzleSuspendPresent
 void PuzzleSuspend::Finish() {
     PlayClick();
     if (!std::exchange(m_IsActiveRewardContent, true)) return m_Presenter.ChangeRewardContent();
+    Leave();
+}
+
+void PuzzleSuspend::Leave() {
     modals().CloseAll();
     menus().ChangeIndex(MenuIndex::CandyStore);
 }

@@ -7,9 +7,13 @@ namespace Orlep {
 class IPuzzleSuspendPresenter;
 
 /// Asks twice whether to leave a stage, and books nothing. No screen opens it: the puzzle page has GameOption.
-class PuzzleSuspend final : public ModalBase {
+class PuzzleSuspend : public ModalBase {
 public:
     PuzzleSuspend(const ScreenContext& context, IPuzzleSuspendPresenter& presenter);
+
+protected:
+    /// After the second yes: closes every dialog and goes back to the store.
+    virtual void Leave();
 
 private:
     void Finish();
