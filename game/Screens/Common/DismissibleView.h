@@ -14,6 +14,10 @@ public:
                      m_CancelButton ? m_CancelButton->onClick() : Stream<>());
     }
 
+protected:
+    ButtonBase& closeButton() const { return m_CloseButton; }
+    ButtonBase& maskButton() const { return m_MaskButton; }
+
 private:
     ButtonBase& m_CloseButton = Bind<ButtonBase>("CloseButton");
     ButtonBase& m_MaskButton = Bind<ButtonBase>("MaskButton");

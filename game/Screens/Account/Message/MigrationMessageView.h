@@ -1,14 +1,13 @@
 #pragma once
 
-#include "game/Screens/Common/Views.h"
+#include "game/Screens/Common/DismissibleView.h"
 
 namespace Orlep {
 
-class MigrationMessageView final : public ModalViewBase {
+class MigrationMessageView final : public DismissibleView {
 public:
-    using ModalViewBase::ModalViewBase;
+    using DismissibleView::DismissibleView;
 
-    Stream<> onClose() { return Merge(m_CloseButton.onClick(), m_MaskButton.onClick()); }
     Stream<> onOK() { return m_OKButton.onClick(); }
 
     void Set(const std::string& header, const std::string& message) {
@@ -17,8 +16,6 @@ public:
     }
 
 private:
-    ButtonBase& m_CloseButton = Bind<ButtonBase>("CloseButton");
-    ButtonBase& m_MaskButton = Bind<ButtonBase>("MaskButton");
     ButtonBase& m_OKButton = Bind<ButtonBase>("OKButton");
     TextBase& m_HeaderText = Bind<TextBase>("Title");
     TextBase& m_MessageText = Bind<TextBase>("MessageText");

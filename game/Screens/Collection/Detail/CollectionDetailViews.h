@@ -3,23 +3,17 @@
 #include "engine/Ui/ScrollView.h"
 #include "framework/Audio/IAudioPlayer.h"
 #include "game/Data/MasterData.h"
-#include "game/Screens/Common/Views.h"
+#include "game/Screens/Common/DismissibleView.h"
 
 namespace Orlep {
 
 /// What the two views of an entry share.
-class CollectionEntryView : public ModalViewBase {
+class CollectionEntryView : public DismissibleView {
 public:
-    using ModalViewBase::ModalViewBase;
-
-    Stream<> onClose() { return Merge(m_CloseButton.onClick(), m_MaskButton.onClick()); }
+    using DismissibleView::DismissibleView;
 
 protected:
     TextBase& m_LocalizeDescription = Bind<TextBase>("Description");
-
-private:
-    ButtonBase& m_CloseButton = Bind<ButtonBase>("CloseButton");
-    ButtonBase& m_MaskButton = Bind<ButtonBase>("MaskButton");
 };
 
 /// A customer or a toy. One that is not owned yet is a dark shape without a name.

@@ -46,7 +46,7 @@ void GachaView::ShowCapsules(int ownedNum, int boxNum) {
 }
 
 void GachaView::SetButtonsInteractable(bool interactable) {
-    for (ButtonBase* button : {&m_CloseButton, &m_MaskButton, &m_GachaButton, &m_TapButton, &m_CollectionButton})
+    for (ButtonBase* button : {&closeButton(), &maskButton(), &m_GachaButton, &m_TapButton, &m_CollectionButton})
         button->SetInteractable(interactable);
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/Core/Random.h"
 #include "framework/UI/Widgets.h"
-#include "game/Screens/Common/Views.h"
+#include "game/Screens/Common/DismissibleView.h"
 
 namespace Orlep {
 
@@ -14,15 +14,14 @@ struct GachaNums {
     int boxNum = 0;
 };
 
-class GachaView final : public ModalViewBase {
+class GachaView final : public DismissibleView {
 public:
     struct Deps {
         Random& random;
     };
 
-    GachaView(Node& node, Deps deps) : ModalViewBase(node), m_Random(deps.random.Fork()) {}
+    GachaView(Node& node, Deps deps) : DismissibleView(node), m_Random(deps.random.Fork()) {}
 
-    Stream<> onClose() { return Merge(m_CloseButton.onClick(), m_MaskButton.onClick()); }
     Stream<> onClickGacha() { return Merge(m_GachaButton.onClick(), m_TapButton.onClick()); }
     Stream<> onClickCollection() { return m_CollectionButton.onClick(); }
 
@@ -36,8 +35,6 @@ private:
     void SetButtonsInteractable(bool interactable);
 
     Random m_Random;
-    ButtonBase& m_CloseButton = Bind<ButtonBase>("CloseButton");
-    ButtonBase& m_MaskButton = Bind<ButtonBase>("MaskButton");
     ButtonBase& m_GachaButton = Bind<ButtonBase>("GachaButton");
     ButtonBase& m_TapButton = Bind<ButtonBase>("TapButton");
     ButtonBase& m_CollectionButton = Bind<ButtonBase>("CollectionButton");

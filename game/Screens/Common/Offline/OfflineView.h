@@ -1,18 +1,12 @@
 #pragma once
 
-#include "game/Screens/Common/Views.h"
+#include "game/Screens/Common/DismissibleView.h"
 
 namespace Orlep {
 
-class OfflineView final : public ModalViewBase {
+class OfflineView final : public DismissibleView {
 public:
-    using ModalViewBase::ModalViewBase;
-
-    Stream<> onClose() { return Merge(m_CloseButton.onClick(), m_MaskButton.onClick()); }
-
-private:
-    ButtonBase& m_CloseButton = Bind<ButtonBase>("CloseButton");
-    ButtonBase& m_MaskButton = Bind<ButtonBase>("MaskButton");
+    using DismissibleView::DismissibleView;
 };
 
 } // namespace Orlep

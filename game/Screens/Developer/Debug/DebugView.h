@@ -2,7 +2,7 @@
 
 #include "engine/Services/IStringTables.h"
 #include "engine/Ui/TextField.h"
-#include "game/Screens/Common/Views.h"
+#include "game/Screens/Common/DismissibleView.h"
 #include "game/Screens/Developer/Debug/DebugEntity.h"
 
 namespace Orlep {
@@ -25,15 +25,14 @@ private:
     DebugEntity::Effect m_Effect = DebugEntity::Effect::Empty;
 };
 
-class DebugView final : public ModalViewBase {
+class DebugView final : public DismissibleView {
 public:
     struct Deps {
         IStringTables& strings;
     };
 
-    DebugView(Node& node, Deps deps) : ModalViewBase(node), m_Deps(deps) {}
+    DebugView(Node& node, Deps deps) : DismissibleView(node), m_Deps(deps) {}
 
-    Stream<> onClose() { return Merge(m_CloseButton.onClick(), m_MaskButton.onClick()); }
     Stream<DebugEntity::EffectData> onDebug() { return m_OnDebug; }
 
     /// Builds the rows afresh, so that every field holds 0 again.
@@ -41,8 +40,6 @@ public:
 
 private:
     Deps m_Deps;
-    ButtonBase& m_CloseButton = Bind<ButtonBase>("CloseButton");
-    ButtonBase& m_MaskButton = Bind<ButtonBase>("MaskButton");
     Node& m_LayoutGroup = BindNode("Rows");
     Node& m_RowTemplate = BindNode("RowTemplate");
     Subject<DebugEntity::EffectData> m_OnDebug;

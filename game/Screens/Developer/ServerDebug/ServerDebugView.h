@@ -1,14 +1,13 @@
 #pragma once
 
-#include "game/Screens/Common/Views.h"
+#include "game/Screens/Common/DismissibleView.h"
 
 namespace Orlep {
 
-class ServerDebugView final : public ModalViewBase {
+class ServerDebugView final : public DismissibleView {
 public:
-    using ModalViewBase::ModalViewBase;
+    using DismissibleView::DismissibleView;
 
-    Stream<> onClose() { return Merge(m_CloseButton.onClick(), m_MaskButton.onClick()); }
     Stream<> onSaveToServer() { return m_SaveToServerButton.onClick(); }
     Stream<> onLoadFromServer() { return m_LoadFromServerButton.onClick(); }
     Stream<> onProcessLog() { return m_ProcessLogButton.onClick(); }
@@ -19,8 +18,6 @@ public:
 
 private:
     TextBase& m_UserIdText = Bind<TextBase>("UserIdText");
-    ButtonBase& m_CloseButton = Bind<ButtonBase>("CloseButton");
-    ButtonBase& m_MaskButton = Bind<ButtonBase>("MaskButton");
     ButtonBase& m_SaveToServerButton = Bind<ButtonBase>("SaveToServerButton");
     ButtonBase& m_LoadFromServerButton = Bind<ButtonBase>("LoadFromServerButton");
     ButtonBase& m_ProcessLogButton = Bind<ButtonBase>("ProcessLogButton");

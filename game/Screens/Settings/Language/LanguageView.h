@@ -1,18 +1,17 @@
 #pragma once
 
 #include "engine/Services/IStringTables.h"
-#include "game/Screens/Common/Views.h"
+#include "game/Screens/Common/DismissibleView.h"
 
 namespace Orlep {
 
-class LanguageView final : public ModalViewBase {
+class LanguageView final : public DismissibleView {
 public:
     struct Deps {
         IStringTables& strings;
     };
-    LanguageView(Node& node, Deps deps) : ModalViewBase(node), m_Deps(deps) {}
+    LanguageView(Node& node, Deps deps) : DismissibleView(node), m_Deps(deps) {}
 
-    Stream<> onClose() { return Merge(m_CloseButton.onClick(), m_MaskButton.onClick()); }
     /// The chosen locale code.
     Stream<std::string> onChange();
 
@@ -30,8 +29,6 @@ private:
     };
 
     Deps m_Deps;
-    ButtonBase& m_CloseButton = Bind<ButtonBase>("CloseButton");
-    ButtonBase& m_MaskButton = Bind<ButtonBase>("MaskButton");
     std::vector<LanguageButton*> m_LanguageButtonList = BindChildren<LanguageButton>("Languages");
 };
 

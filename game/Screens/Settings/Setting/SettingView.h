@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Data/ModalIndex.h"
-#include "game/Screens/Common/Views.h"
+#include "game/Screens/Common/DismissibleView.h"
 
 namespace Engine {
 class IApplication;
@@ -14,7 +14,7 @@ class IAudioPlayer;
 
 namespace Orlep {
 
-class SettingView final : public ModalViewBase {
+class SettingView final : public DismissibleView {
 public:
     struct Deps {
         IAudioPlayer& audio;
@@ -23,7 +23,6 @@ public:
     };
     SettingView(Node& node, Deps deps);
 
-    Stream<> onClose() { return Merge(m_CloseButton.onClick(), m_MaskButton.onClick()); }
     Stream<> onTitle() { return m_TitleButton.onClick(); }
     Stream<> onGdpr() { return m_GdprButton.onClick(); }
     Stream<> onTerms() { return m_TermsButton.onClick(); }
@@ -39,8 +38,6 @@ public:
 
 private:
     Deps m_Deps;
-    ButtonBase& m_CloseButton = Bind<ButtonBase>("CloseButton");
-    ButtonBase& m_MaskButton = Bind<ButtonBase>("MaskButton");
     ToggleBase& m_BgmToggle = Bind<ToggleBase>("BgmToggle");
     ToggleBase& m_SeToggle = Bind<ToggleBase>("SeToggle");
     ButtonBase& m_HelpButton = Bind<ButtonBase>("HelpButton");

@@ -1,15 +1,14 @@
 #pragma once
 
 #include "game/Economy/BundleData.h"
-#include "game/Screens/Common/Views.h"
+#include "game/Screens/Common/DismissibleView.h"
 
 namespace Orlep {
 
-class ItemSaleView final : public ModalViewBase {
+class ItemSaleView final : public DismissibleView {
 public:
-    using ModalViewBase::ModalViewBase;
+    using DismissibleView::DismissibleView;
 
-    Stream<> onClose() { return Merge(m_CloseButton.onClick(), m_MaskButton.onClick()); }
     Stream<LogBundleId> onBuyItem();
     /// The coin button, or the buy button while the coins are short.
     Stream<> onCoin();
@@ -18,8 +17,6 @@ public:
     void UpdateCoinAmount(int coin);
 
 private:
-    ButtonBase& m_CloseButton = Bind<ButtonBase>("CloseButton");
-    ButtonBase& m_MaskButton = Bind<ButtonBase>("MaskButton");
     ButtonBase& m_BuyButton = Bind<ButtonBase>("BuyButton");
     PointerEvents& m_BuyButtonTaps = Bind<PointerEvents>("BuyButton");
     ButtonBase& m_CoinButton = Bind<ButtonBase>("CoinButton");

@@ -2,22 +2,18 @@
 
 // What the dialogs share that offer one reward for a video and grant it as they close. The back key leaves them open.
 
+#include "game/Screens/Common/DismissibleView.h"
 #include "game/Screens/Common/ModalBase.h"
 #include "game/Screens/Common/Presenters.h"
 #include "game/Screens/Common/RewardedVideo.h"
 #include "game/Screens/Common/VideoButton.h"
-#include "game/Screens/Common/Views.h"
 
 namespace Orlep {
 
-class VideoOfferView : public ModalViewBase {
+class VideoOfferView : public DismissibleView {
 public:
-    using ModalViewBase::ModalViewBase;
+    using DismissibleView::DismissibleView;
 
-    Stream<> onClose() {
-        return Merge(m_CloseButton.onClick(), m_MaskButton.onClick(),
-                     m_CancelButton ? m_CancelButton->onClick() : Stream<>());
-    }
     Stream<> onWatch() { return m_VideoButton.button().onClick(); }
 
 protected:
@@ -28,9 +24,6 @@ protected:
     static std::string WaitText(double seconds);
 
 private:
-    ButtonBase& m_CloseButton = Bind<ButtonBase>("CloseButton");
-    ButtonBase& m_MaskButton = Bind<ButtonBase>("MaskButton");
-    ButtonBase* m_CancelButton = BindOptional<ButtonBase>("CancelButton");
     VideoButton& m_VideoButton = Bind<VideoButton>("VideoButton");
 };
 

@@ -4,7 +4,7 @@
 
 namespace Orlep {
 
-ShopView::ShopView(Node& node, Deps deps) : ModalViewBase(node), m_Deps(deps) {
+ShopView::ShopView(Node& node, Deps deps) : DismissibleView(node), m_Deps(deps) {
     Listen(onChangeTab(), [this](ShopType tab) { ShowTab(tab); });
 }
 

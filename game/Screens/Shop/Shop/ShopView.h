@@ -3,13 +3,13 @@
 #include "engine/Services/IStringTables.h"
 #include "engine/Ui/ScrollView.h"
 #include "game/Data/IRemoteConfig.h"
-#include "game/Screens/Common/Views.h"
+#include "game/Screens/Common/DismissibleView.h"
 #include "game/Screens/Shop/Items/ShopContents.h"
 #include "game/Server/ApiUtility.h"
 
 namespace Orlep {
 
-class ShopView final : public ModalViewBase {
+class ShopView final : public DismissibleView {
 public:
     struct Deps {
         const IClock& clock;
@@ -18,7 +18,6 @@ public:
     };
     ShopView(Node& node, Deps deps);
 
-    Stream<> onClose() { return Merge(m_CloseButton.onClick(), m_MaskButton.onClick()); }
     Stream<ShopItemBuyParameter> onBuy() { return m_OnBuy; }
     Stream<ShopItemBuyParameter> onDetail() { return m_OnDetail; }
     /// Every click on a tab, also on the one that is shown.
@@ -48,8 +47,6 @@ private:
     void ShowTab(ShopType shopType);
 
     Deps m_Deps;
-    ButtonBase& m_CloseButton = Bind<ButtonBase>("CloseButton");
-    ButtonBase& m_MaskButton = Bind<ButtonBase>("MaskButton");
     ToggleBase& m_CoinButton = Bind<ToggleBase>("CoinTab");
     ToggleBase& m_RecommendButton = Bind<ToggleBase>("RecommendTab");
     Node& m_CoinBadge = BindNode("CoinBadge");

@@ -1,20 +1,19 @@
 #pragma once
 
+#include "game/Screens/Common/DismissibleView.h"
 #include "game/Screens/Common/IShopReturnRepository.h"
-#include "game/Screens/Common/Views.h"
 #include "game/Screens/Shop/Items/ShopContents.h"
 
 namespace Orlep {
 
-class ShopReturnView final : public ModalViewBase {
+class ShopReturnView final : public DismissibleView {
 public:
     struct Deps {
         const IClock& clock;
     };
     ShopReturnView(Node& node, Deps deps)
-        : ModalViewBase(node), m_Content(Bind<ShopManyItemContent>("Content", deps.clock)) {}
+        : DismissibleView(node), m_Content(Bind<ShopManyItemContent>("Content", deps.clock)) {}
 
-    Stream<> onClose() { return Merge(m_CloseButton.onClick(), m_MaskButton.onClick()); }
     Stream<ShopItemBuyParameter> onBuy() { return m_Content.onBuy(); }
     Stream<ShopItemBuyParameter> onDetail() { return m_Content.onDetail(); }
 
@@ -29,8 +28,6 @@ public:
 
 private:
     ShopManyItemContent& m_Content;
-    ButtonBase& m_CloseButton = Bind<ButtonBase>("CloseButton");
-    ButtonBase& m_MaskButton = Bind<ButtonBase>("MaskButton");
     Node& m_BargainRoot = BindNode("BargainRoot");
     Node& m_RecommendRoot = BindNode("RecommendRoot");
     TextBase& m_CatchPhrase = Bind<TextBase>("CatchPhrase");

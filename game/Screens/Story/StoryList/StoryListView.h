@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Data/TaskProgressData.h"
-#include "game/Screens/Common/Views.h"
+#include "game/Screens/Common/DismissibleView.h"
 #include "game/Screens/Story/EpisodeBanner.h"
 #include "game/Screens/Story/StoryList/ChapterStrip.h"
 
@@ -30,7 +30,7 @@ private:
     int m_EpisodeId = 0;
 };
 
-class StoryListView final : public ModalViewBase {
+class StoryListView final : public DismissibleView {
 public:
     struct Deps {
         IAudioPlayer& audio;
@@ -38,7 +38,6 @@ public:
 
     StoryListView(Node& node, Deps deps);
 
-    Stream<> onClose() { return Merge(m_CloseButton.onClick(), m_MaskButton.onClick()); }
     Stream<int> onClickEpisode() { return m_OnClickEpisode; }
 
     /// Keeps the episodes that have been read, and makes a tab for each chapter that has any, or for the first.
@@ -57,8 +56,6 @@ private:
     Task<> OpenEpisodes(TaskGroup& change);
 
     Deps m_Deps;
-    ButtonBase& m_CloseButton = Bind<ButtonBase>("CloseButton");
-    ButtonBase& m_MaskButton = Bind<ButtonBase>("MaskButton");
     ChapterStrip& m_Strip = Bind<ChapterStrip>("ChapterStrip");
     ScrollView& m_EpisodeList = Bind<ScrollView>("Episodes");
     Node& m_EpisodeTemplate = BindNode("EpisodeTemplate");

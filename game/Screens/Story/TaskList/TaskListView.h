@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/Screens/Common/Views.h"
+#include "game/Screens/Common/DismissibleView.h"
 #include "game/Screens/Story/TaskList/TaskKind.h"
 #include "game/Screens/Story/TaskList/TaskView.h"
 
@@ -17,7 +17,7 @@ struct TaskListContent {
     int sp = 0;
 };
 
-class TaskListView final : public ModalViewBase {
+class TaskListView final : public DismissibleView {
 public:
     struct Deps {
         const MasterTable<EpisodeMasterData>& episodes;
@@ -25,9 +25,8 @@ public:
         ICollectionManager& collection;
     };
 
-    TaskListView(Node& node, Deps deps) : ModalViewBase(node), m_Deps(deps) {}
+    TaskListView(Node& node, Deps deps) : DismissibleView(node), m_Deps(deps) {}
 
-    Stream<> onClose() { return Merge(m_CloseButton.onClick(), m_MaskButton.onClick()); }
     /// The row's index.
     Stream<int> onClickTask();
     Stream<> onClickLookBack() { return m_LookBackButton.onClick(); }
@@ -41,8 +40,6 @@ public:
 
 private:
     Deps m_Deps;
-    ButtonBase& m_CloseButton = Bind<ButtonBase>("CloseButton");
-    ButtonBase& m_MaskButton = Bind<ButtonBase>("MaskButton");
     ButtonBase& m_LookBackButton = Bind<ButtonBase>("LookBackButton");
     std::vector<TaskView*> m_TaskList = BindChildren<TaskView>("Tasks", m_Deps.episodes);
     TextBase& m_LocalizeTitle = Bind<TextBase>("ChapterTitle");

@@ -1,19 +1,13 @@
 #pragma once
 
-#include "game/Screens/Common/Views.h"
+#include "game/Screens/Common/DismissibleView.h"
 
 namespace Orlep {
 
 /// A frame round the middle of the screen, where the advertising network puts its banner.
-class SelfBannerView final : public ModalViewBase {
+class SelfBannerView final : public DismissibleView {
 public:
-    using ModalViewBase::ModalViewBase;
-
-    Stream<> onClose() { return Merge(m_CloseButton.onClick(), m_MaskButton.onClick()); }
-
-private:
-    ButtonBase& m_CloseButton = Bind<ButtonBase>("CloseButton");
-    ButtonBase& m_MaskButton = Bind<ButtonBase>("MaskButton");
+    using DismissibleView::DismissibleView;
 };
 
 } // namespace Orlep

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/Common/ILogger.h"
-#include "game/Screens/Account/DismissibleView.h"
+#include "game/Screens/Common/DismissibleView.h"
 
 namespace Orlep {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/Ui/TextField.h"
-#include "game/Screens/Account/DismissibleView.h"
 #include "game/Screens/Account/Handover/MigrationCodeData.h"
+#include "game/Screens/Common/DismissibleView.h"
 
 namespace Orlep {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/Screens/Account/DismissibleView.h"
+#include "game/Screens/Common/DismissibleView.h"
 
 namespace Orlep {
 

@@ -2,18 +2,18 @@
 
 #include "framework/Audio/IAudioPlayer.h"
 #include "game/Data/SoundNameKeys.h"
+#include "game/Screens/Common/DismissibleView.h"
 #include "game/Screens/Common/VideoButton.h"
-#include "game/Screens/Common/Views.h"
 
 namespace Orlep {
 
 /// Two pages: the offer, and the question whether to pass it up for good.
-class BonusStartView final : public ModalViewBase {
+class BonusStartView final : public DismissibleView {
 public:
     struct Deps {
         IAudioPlayer& audio;
     };
-    BonusStartView(Node& node, Deps deps) : ModalViewBase(node) {
+    BonusStartView(Node& node, Deps deps) : DismissibleView(node) {
         const auto turnPage = Merge(m_SkipButton.onClick().As(true), m_BackButton.onClick().As(false));
         Listen(turnPage, [this, deps](bool toQuestion) {
             deps.audio.PlaySE(toQuestion ? SoundNameKeys::seClick : SoundNameKeys::seCancel);
@@ -21,7 +21,6 @@ public:
         });
     }
 
-    Stream<> onClose() { return Merge(m_CloseButton.onClick(), m_MaskButton.onClick()); }
     Stream<> onPlay() { return m_PlayButton.button().onClick(); }
     Stream<> onSkip() { return m_NoPlayButton.onClick(); }
 
@@ -36,8 +35,6 @@ private:
         m_QuestionPage.SetActive(show);
     }
 
-    ButtonBase& m_CloseButton = Bind<ButtonBase>("CloseButton");
-    ButtonBase& m_MaskButton = Bind<ButtonBase>("MaskButton");
     Node& m_OfferPage = BindNode("OfferPage");
     VideoButton& m_PlayButton = Bind<VideoButton>("PlayButton");
     ButtonBase& m_SkipButton = Bind<ButtonBase>("SkipButton");

@@ -1,14 +1,13 @@
 #pragma once
 
-#include "game/Screens/Common/Views.h"
+#include "game/Screens/Common/DismissibleView.h"
 
 namespace Orlep {
 
-class StreakDetailView final : public ModalViewBase {
+class StreakDetailView final : public DismissibleView {
 public:
-    using ModalViewBase::ModalViewBase;
+    using DismissibleView::DismissibleView;
 
-    Stream<> onClose() { return Merge(m_CloseButton.onClick(), m_MaskButton.onClick()); }
     Stream<> onToPuzzle() { return m_ToPuzzleButton.onClick(); }
 
     /// Lights the level that the streak has reached and dims the others. Without a streak all look alike.
@@ -24,8 +23,6 @@ private:
         Node& glitter = BindNode("Glitter");
     };
 
-    ButtonBase& m_CloseButton = Bind<ButtonBase>("CloseButton");
-    ButtonBase& m_MaskButton = Bind<ButtonBase>("MaskButton");
     ButtonBase& m_ToPuzzleButton = Bind<ButtonBase>("ToPuzzleButton");
     std::vector<StreakSet*> m_Streaks = BindChildren<StreakSet>("Streaks");
     Node& m_Gradation = BindNode("Gradation");

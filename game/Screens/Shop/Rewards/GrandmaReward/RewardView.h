@@ -1,15 +1,13 @@
 #pragma once
 
-#include "game/Screens/Common/Views.h"
+#include "game/Screens/Common/DismissibleView.h"
 #include "game/Screens/Shop/Rewards/GrandmaReward/RewardItemView.h"
 
 namespace Orlep {
 
-class RewardView final : public ModalViewBase {
+class RewardView final : public DismissibleView {
 public:
-    using ModalViewBase::ModalViewBase;
-
-    Stream<> onClose() { return Merge(m_CloseButton.onClick(), m_MaskButton.onClick()); }
+    using DismissibleView::DismissibleView;
 
     Stream<LogBundleData> onSelect() {
         std::vector<Stream<LogBundleData>> picks;
@@ -25,8 +23,6 @@ public:
     }
 
 private:
-    ButtonBase& m_CloseButton = Bind<ButtonBase>("CloseButton");
-    ButtonBase& m_MaskButton = Bind<ButtonBase>("MaskButton");
     TextBase& m_GrandmaText = Bind<TextBase>("GrandmaText");
     std::vector<RewardItemView*> m_RewardList = BindChildren<RewardItemView>("RewardList");
 };

@@ -1,15 +1,13 @@
 #pragma once
 
-#include "game/Screens/Common/Views.h"
+#include "game/Screens/Common/DismissibleView.h"
 #include "game/Screens/Shop/Items/ShopItemIconView.h"
 
 namespace Orlep {
 
-class RewardConfirmView final : public ModalViewBase {
+class RewardConfirmView final : public DismissibleView {
 public:
-    using ModalViewBase::ModalViewBase;
-
-    Stream<> onClose() { return Merge(m_CloseButton.onClick(), m_MaskButton.onClick()); }
+    using DismissibleView::DismissibleView;
 
     void Set(const LogBundleData& bundle) {
         if (!bundle.itemList.empty()) m_Icon.Setup(ShopIconViewData(bundle.itemList.front()));
@@ -17,8 +15,6 @@ public:
     }
 
 private:
-    ButtonBase& m_CloseButton = Bind<ButtonBase>("CloseButton");
-    ButtonBase& m_MaskButton = Bind<ButtonBase>("MaskButton");
     ShopItemIconView& m_Icon = Bind<ShopItemIconView>("ItemIcon");
     TextBase& m_Name = Bind<TextBase>("Name");
 };
