@@ -91,7 +91,11 @@ const GlyphAtlas::Entry& GlyphAtlas::Find(const Engine::Glyph& glyph, int pixels
     const GlyphCoverage coverage = m_Fonts.Rasterise(glyph, pixelsPerEm);
     if (coverage.alpha.empty()) return m_Entries[key];
     GlyphCoverage shown = Grown(coverage, steps);
-    if (cover) Hollow(shown, Grown(coverage, coverSteps), cover->right, cover->down);
+    if (cover) {
+        // A shadow's cover is its own outline, which is grown already.
+        const GlyphCoverage covering = coverSteps == steps ? shown : Grown(coverage, coverSteps);
+        Hollow(shown, covering, cover->right, cover->down);
+    }
     return m_Entries[key] = Add(shown);
 }
 
