@@ -1,6 +1,7 @@
 #include "engine/Scene/World.h"
 #include "game/Player/IItemStockController.h"
 #include "game/Screens/Puzzle/Hud/PuzzleUIView.h"
+#include "game/Services/FontManager.h"
 #include "tests/support/BoardTest.h"
 
 namespace Orlep::Puzzle {
@@ -89,9 +90,9 @@ TEST_F(HudTest, ASelectionEndsWithACancelOrWithTheStage) {
 TEST_F(HudTest, TextsFitInEveryLanguage) {
     for (const char* language : {"en", "ja", "ko", "zh-CN", "zh-TW"}) {
         SCOPED_TRACE(language);
-        Stop();
-        options().language = language;
         OpenStage(SmallStage());
+        const Engine::Task<> change = Get<FontManager>().ChangeLanguage(language);
+        WaitUntil([&] { return change.isDone(); });
         hud().SetStageTitle(true);
         hud().SetStageNum(1005);
         for (const PieceType item : SupportItemTypes) {

@@ -1,8 +1,14 @@
 #include "engine/Scene/Node.h"
+#include "engine/Scene/World.h"
+#include "framework/Common/IModalStateChanger.h"
 #include "game/Data/ITutorialManager.h"
 #include "game/Data/MasterData.h"
 #include "game/Data/MasterTable.h"
 #include "game/Player/IItemStockController.h"
+#include "game/Player/TutorialManager.h"
+#include "game/Screens/Common/IPuzzleTutorialRepository.h"
+#include "game/Screens/Puzzle/PuzzleTutorialStep.h"
+#include "game/Services/FontManager.h"
 #include "tests/support/BoardTest.h"
 
 namespace Orlep::Puzzle {
@@ -98,31 +104,52 @@ TEST_F(TutorialTest, ASupportItemIsLentAndCostsNeitherStockNorAMove) {
     }
 }
 
-TEST_F(TutorialTest, EveryIntroductionFitsInEveryLanguageAndOnlyPicturesReportTheirClose) {
+TEST_F(TutorialTest, EveryIntroductionAndHintFitsInEveryLanguageAndOnlyPicturesReportTheirClose) {
+    EnterStore({});
+    auto& tutorials = Get<ITutorialManager>();
+    const auto read = [&] {
+        if (!tutorials.isActiveTutorial()) return;
+        const bool isObstacle = tutorials.viewName().starts_with("PuzzleFirstGimmickView");
+        SCOPED_TRACE(tutorials.viewName());
+        WaitFor(isObstacle ? ModalIndex::TutorialGimmick : ModalIndex::TutorialModalBase);
+        Audit();
+        Tap(isObstacle ? "CloseButton" : "NextButton");
+        WaitFor(MenuIndex::CandyStore);
+        EXPECT_EQ(tutorials.isActiveTutorial(), isObstacle);
+        tutorials.NotifyCloseModal();
+    };
+    // The pictures that follow a lesson on the board, which the puzzle page opens for the stage's tutorial.
+    const auto readBoardPictures = [&](TutorialType type) {
+        SCOPED_TRACE(NameOf(type));
+        Get<IPuzzleTutorialRepository>().SetTutorialType(type);
+        Get<Corvane::IModalStateChanger>().Push(ModalIndex::TutorialModalBase);
+        ReadPictures();
+        WaitUntil([&] { return state().modals.empty(); });
+    };
     for (const char* language : {"en", "ja", "ko", "zh-CN", "zh-TW"}) {
-        options().language = language;
-        EnterStore({});
-        auto& tutorials = Get<ITutorialManager>();
+        SCOPED_TRACE(language);
+        const Engine::Task<> change = Get<FontManager>().ChangeLanguage(language);
+        WaitUntil([&] { return change.isDone(); });
         tutorials.Reset(-1);
-        const auto read = [&] {
-            if (!tutorials.isActiveTutorial()) return;
-            const bool isObstacle = tutorials.viewName().starts_with("PuzzleFirstGimmickView");
-            SCOPED_TRACE(tutorials.viewName());
-            WaitFor(isObstacle ? ModalIndex::TutorialGimmick : ModalIndex::TutorialModalBase);
-            Audit();
-            Tap(isObstacle ? "CloseButton" : "NextButton");
-            WaitFor(MenuIndex::CandyStore);
-            EXPECT_EQ(tutorials.isActiveTutorial(), isObstacle);
-            tutorials.NotifyCloseModal();
-        };
         for (const TutorialMasterData& row : Get<MasterTable<TutorialMasterData>>()) {
             tutorials.CheckTutorial(row.stageNum, row.inPuzzle);
+            if (row.inPuzzle && tutorials.viewName() == TutorialManager::s_PuzzleViewName) readBoardPictures(row.type);
             read();
         }
         tutorials.OpenCoinTutorial();
         read();
         tutorials.OpenLiberationChallenge();
         read();
+
+        for (const PuzzleTutorialStepList& script : Get<PuzzleTutorialStepAsset>().dataList()) {
+            for (const PuzzleTutorialStep& step : script.step) {
+                if (step.viewName.empty()) continue;
+                SCOPED_TRACE(step.viewName);
+                Engine::Node& overlay = world().Instantiate(step.viewName);
+                Audit();
+                overlay.Destroy();
+            }
+        }
     }
 }
 
