@@ -99,7 +99,8 @@ public:
         }
         if (m_Format.align == TextAlign::Center && block.isWrapped && !block.splitsWord) {
             // A centred message reads best broken between phrases, where that costs no line.
-            if (Block phrased = Break(box.x / size, true); phrased.lines.size() == block.lines.size())
+            Block phrased = Break(box.x / size, true);
+            if (phrased.lines.size() == block.lines.size() && (Fits(phrased, box, size) || !Fits(block, box, size)))
                 block = std::move(phrased);
             block = Balance(block);
         }
