@@ -1,10 +1,21 @@
 #include "engine/Core/Format.h"
+#include "framework/Common/IMenuStateChanger.h"
+#include "framework/Common/IModalStateChanger.h"
+#include "game/Data/ITutorialManager.h"
+#include "game/Data/MasterTable.h"
 #include "game/Data/TutorialType.h"
+#include "game/Save/IConfirmRepository.h"
+#include "game/Save/IStoryRepository.h"
+#include "game/Screens/Common/IErrorModalRepository.h"
+#include "game/Screens/Common/IMigrationMessage.h"
+#include "game/Screens/Common/IShopErrorRepository.h"
+#include "game/Services/ILocalizeController.h"
 #include "platform/Local/LocalFileSystem.h"
 #include "tests/game/Screens/Account/TwoDevices.h"
 #include "tests/support/BoardTest.h"
 
 #include <regex>
+#include <set>
 
 namespace Orlep {
 namespace {
@@ -179,20 +190,172 @@ TEST_F(Journeys, AMonkeyBreaksNothingEarlyOrLateInTheGame) {
     }
 }
 
-class DialogsIn : public Journeys, public testing::WithParamInterface<const char*> {
-protected:
-    DialogsIn() { options().language = GetParam(); }
+std::string Page(MenuIndex page) {
+    return Engine::Format("page {0}", page);
+}
+
+std::string Dialog(ModalIndex dialog) {
+    return Engine::Format("dialog {0}", dialog);
+}
+
+/// A page or dialog that a scene registers but that its journey leaves shut, and why.
+struct Unopened {
+    std::string scene;
+    std::string screen;
+    std::string_view reason;
 };
 
-TEST_P(DialogsIn, TheTitle) {
-    Follow("dialogs-title");
+const std::vector<Unopened>& UnopenedScreens() {
+    static const std::vector<Unopened> unopened = {
+        {"Title", Dialog(ModalIndex::Confirm),
+         "Nothing in the title asks for it, and it shows only what its caller sets"},
+        {"Game", Page(MenuIndex::Game), "A bare page that nothing opens: making it sets up the banner"},
+        {"PuzzleEditor", Dialog(ModalIndex::TutorialModalBase),
+         "The editor's lessons are never due, so no test play brings one; the game scene opens every lesson"},
+    };
+    return unopened;
 }
 
-TEST_P(DialogsIn, TheGame) {
-    Follow("dialogs-game");
+/// The pages and dialogs that a scene registers, less those that its journey leaves shut.
+std::set<std::string> RegisteredIn(const std::string& scene) {
+    TestGame game;
+    game.options().scene = scene;
+    game.Frames();
+    std::set<std::string> screens;
+    for (const Corvane::IMenu* page : game.scope().GetAll<Corvane::IMenu>()) {
+        screens.insert(Page(static_cast<MenuIndex>(page->selfIndex().value)));
+    }
+    for (const Corvane::IModal* dialog : game.scope().GetAll<Corvane::IModal>()) {
+        screens.insert(Dialog(static_cast<ModalIndex>(dialog->selfIndex().value)));
+    }
+    for (const Unopened& unopened : UnopenedScreens()) {
+        if (unopened.scene == scene) screens.erase(unopened.screen);
+    }
+    return screens;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryLanguage, DialogsIn, testing::Values("en", "ja", "ko", "zh-CN", "zh-TW"));
+/// Opens a dialog over the page, checks its texts, and closes it through the dialog's own button.
+void OpenAndClose(Driver& game, ModalIndex dialog, std::string_view closeButton) {
+    const Corvane::ScreenIndex page = game.Get<Corvane::IMenuStateChanger>().activeIndex();
+    game.Do(Engine::Format("open {0}\n audit\n tap {1}", dialog, closeButton));
+    game.WaitFor(static_cast<MenuIndex>(page.value));
+}
+
+/// The confirmation that a stage could not be loaded, which the editor and a test play share with the game.
+void OpenTheLoadError(Driver& game) {
+    ILocalizeController& texts = game.Get<ILocalizeController>();
+    game.Get<IConfirmRepository>().Set(texts.GetEntry("UI", "STR_PUZZLE_LOAD_ERROR"),
+                                       texts.GetEntry("UI", "STR_PUZZLE_LOAD_ERROR_DESC"));
+    OpenAndClose(game, ModalIndex::Confirm, "ConfirmModalView/YesButton");
+}
+
+/// The dialogs of the game that show what their caller has chosen, each with every text that the game gives it. The
+/// script opens those that the game reaches by taps and faults.
+void OpenTheGamesMessages(Driver& game) {
+    game.Do("store 30");
+    ILocalizeController& texts = game.Get<ILocalizeController>();
+    const auto ui = [&texts](std::string_view key) { return texts.GetEntry("UI", key); };
+
+    OpenTheLoadError(game);
+    game.Get<IConfirmRepository>().Set(ui("STR_REWARD_LOADING_TITLE"), ui("STR_REWARD_LOADING_DESC"));
+    OpenAndClose(game, ModalIndex::Confirm, "ConfirmModalView/YesButton");
+
+    IShopErrorRepository& shopError = game.Get<IShopErrorRepository>();
+    shopError.SetCancelMessage();
+    OpenAndClose(game, ModalIndex::ShopError, "CloseButton");
+    shopError.SetMessage(ui("STR_STORE_ERROR_TITLE"), ui("STR_STORE_ERROR_DESC"));
+    OpenAndClose(game, ModalIndex::ShopError, "CloseButton");
+
+    game.Get<IErrorModalRepository>().SetErrorMessageKey("STR_OFFLINE_DESC");
+    OpenAndClose(game, ModalIndex::Error, "YesButton");
+
+    // The back end's verdicts on the action log. Asked for by no dialog, the notice leads nowhere when it closes.
+    for (const std::string verdict : {"CHEAT", "TIME", "DOUBLE"}) {
+        game.Get<IMigrationMessageRepository>().SetText(ui("STR_LOG_ERROR_" + verdict + "_TITLE"),
+                                                        ui("STR_LOG_ERROR_" + verdict + "_DESC"),
+                                                        ModalIndex::MigrationMessage);
+        OpenAndClose(game, ModalIndex::MigrationMessage, "OKButton");
+    }
+
+    // The end of each chapter, and the start of the next.
+    IStoryRepository& story = game.Get<IStoryRepository>();
+    std::map<int, int> lastEpisodes;
+    for (const EpisodeMasterData& episode : game.Get<MasterTable<EpisodeMasterData>>()) {
+        int& last = lastEpisodes[episode.chapter];
+        last = std::max(last, episode.id);
+    }
+    for (const auto& [chapter, episode] : lastEpisodes) {
+        story.SetLoadId(episode, chapter);
+        game.Do("open 56\n audit\n tap ClearButton\n wait StartButton\n frames 20\n audit\n tap StartButton");
+        game.WaitFor(MenuIndex::CandyStore);
+    }
+
+    // Every lesson that begins with a dialog, as its stage brings it.
+    ITutorialManager& tutorials = game.Get<ITutorialManager>();
+    const std::vector<TutorialType> completed = tutorials.completedTutorialTypeList();
+    auto& modals = game.Get<Corvane::IModalStateChanger>();
+    const auto closeLesson = [&] {
+        game.Do("frames 30\n audit");
+        modals.Pop();
+        game.WaitFor(MenuIndex::CandyStore);
+    };
+    for (const TutorialMasterData& lesson : game.Get<MasterTable<TutorialMasterData>>()) {
+        tutorials.Load({});
+        if (tutorials.CheckTutorial(lesson.stageNum, lesson.inPuzzle) != TutorialType::Empty && modals.isReserved())
+            closeLesson();
+    }
+    tutorials.OpenCoinTutorial();
+    closeLesson();
+    tutorials.OpenLiberationChallenge();
+    closeLesson();
+    tutorials.Load(completed);
+}
+
+/// A scene, the script that opens its pages and dialogs, and what opens those that no script can.
+struct SceneDialogs {
+    const char* scene;
+    const char* script;
+    void (*openTheRest)(Driver&) = nullptr;
+};
+
+void PrintTo(const SceneDialogs& dialogs, std::ostream* out) {
+    *out << dialogs.script;
+}
+
+class DialogsIn : public Journeys, public testing::WithParamInterface<std::tuple<SceneDialogs, const char*>> {
+protected:
+    DialogsIn() {
+        options().scene = std::get<0>(GetParam()).scene;
+        options().language = std::get<1>(GetParam());
+    }
+};
+
+TEST_P(DialogsIn, EachOpensWithItsTextsInTheirBoxes) {
+    const std::string scene = options().scene;
+    Follow(std::get<0>(GetParam()).script);
+    if (const auto openTheRest = std::get<0>(GetParam()).openTheRest) openTheRest(*this);
+    std::set<std::string> opened;
+    if (const auto found = audited().find(scene); found != audited().end()) {
+        for (const MenuIndex page : found->second.pages) opened.insert(Page(page));
+        for (const ModalIndex dialog : found->second.dialogs) opened.insert(Dialog(dialog));
+    }
+    std::vector<std::string> shut;
+    std::ranges::set_difference(RegisteredIn(scene), opened, std::back_inserter(shut));
+    EXPECT_THAT(shut, testing::IsEmpty()) << "Open them in the script, or list them with the reason";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryLanguage, DialogsIn,
+    testing::Combine(testing::Values(SceneDialogs{"Title", "dialogs-title"},
+                                     SceneDialogs{"Game", "dialogs-game", OpenTheGamesMessages},
+                                     SceneDialogs{"PuzzleEditor", "dialogs-editor", OpenTheLoadError},
+                                     SceneDialogs{"PuzzleTest", "dialogs-test-play", OpenTheLoadError}),
+                     testing::Values("en", "ja", "ko", "zh-CN", "zh-TW")),
+    [](const auto& info) {
+        std::string name = Engine::Format("{0}_{1}", std::get<0>(info.param).scene, std::get<1>(info.param));
+        std::erase(name, '-');
+        return name;
+    });
 
 } // namespace
 } // namespace Orlep

@@ -127,6 +127,10 @@ std::string Driver::TextOf(std::string_view name) {
 void Driver::Audit() {
     const std::vector<std::string> faults = AuditTexts(world());
     if (!faults.empty()) throw DriveError("Some texts are faulty:\n" + Join(faults, "\n"));
+    const GameState shown = state();
+    Audited& audited = m_Audited[shown.scene];
+    if (shown.menu) audited.pages.insert(*shown.menu);
+    audited.dialogs.insert(shown.modals.begin(), shown.modals.end());
 }
 
 GameState Driver::state() {

@@ -6,6 +6,8 @@
 #include "tools/Drive/GameState.h"
 #include "tools/Drive/HeadlessGame.h"
 
+#include <map>
+#include <set>
 #include <stdexcept>
 
 namespace Engine {
@@ -94,6 +96,12 @@ public:
     std::string TextOf(std::string_view name);
     /// Fails with a line for each shown text that overflows, or lacks its entry or a glyph.
     void Audit();
+    /// The pages and dialogs that an audit passed, by scene.
+    struct Audited {
+        std::set<MenuIndex> pages;
+        std::set<ModalIndex> dialogs;
+    };
+    const std::map<std::string, Audited>& audited() const { return m_Audited; }
     GameState state();
 
     /// Runs the commands of orlep-drive, one a line, and gives what they printed, without the last line break.
@@ -102,6 +110,8 @@ public:
 private:
     Engine::Input& input();
     void MonkeyAround(Engine::Random& random);
+
+    std::map<std::string, Audited> m_Audited;
 };
 
 } // namespace Orlep
