@@ -3,6 +3,8 @@
 #include "game/Player/ICollectionManager.h"
 #include "game/Save/ISaveDataManager.h"
 #include "game/Server/CloudRecords.h"
+#include "game/Server/ILogDataManager.h"
+#include "game/Server/IServerController.h"
 #include "platform/Headless/SeededSecureRandom.h"
 #include "tests/game/Screens/Account/TwoDevices.h"
 
@@ -81,6 +83,16 @@ TEST_F(HandoverTest, AWrongCodeIsRefusedAndCostsNothing) {
     EXPECT_THAT(Import({code.userId, "' OR 1--"}), HasSubstr("A206"));
     EXPECT_THAT(Import({"000000000", code.password}), HasSubstr("A205"));
     ExpectNothingLost();
+}
+
+TEST_F(HandoverTest, ALogThatTheBackEndRejectsDoesNotHoldTheCodeBack) {
+    oldDevice.Get<ILogDataManager>().AppendUpdateData(LogDataId::StageNum, "nonsense", LogAction::Debug);
+    std::optional<ProcessLogResultCode> verdict;
+    const Engine::Subscription upload = oldDevice.Get<IServerController>().onFinishProcessLog().Subscribe(
+        [&](const ProcessLogApi::Result& outcome) { verdict = outcome.result->resultCode; });
+    IssueCode();
+    EXPECT_EQ(verdict, ProcessLogResultCode::InvalidOperation);
+    EXPECT_THAT(Import(code), HasSubstr("Welcome back"));
 }
 
 TEST_F(HandoverTest, AnImportGivesUpAfterFiveDeviceIdsThatAreTaken) {
