@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <cctype>
+#include <regex>
 
 namespace Bake {
 namespace {
@@ -74,11 +75,41 @@ void ExpectQuotedNamesExist(const Names& known) {
     }
 }
 
-TEST(AssetNames, EverySpriteThatIsNamedExists) {
+Names SpriteNames() {
     const ArtLibrary library("assets/art");
     Names sprites;
     for (const Sprite& sprite : library.sprites()) sprites.insert(sprite.name);
-    ExpectQuotedNamesExist(sprites);
+    return sprites;
+}
+
+TEST(AssetNames, EverySpriteThatIsNamedExists) {
+    ExpectQuotedNamesExist(SpriteNames());
+}
+
+/// A layout's picture attributes hold pictures of any name, "Balloon" as well as "Fx_Star": a plain name, a list
+/// for an emitter or the keyframes of a track ("0:Tutorial_Hand; 0.3:Tutorial_HandPressed").
+TEST(AssetNames, EveryPictureThatALayoutShowsExists) {
+    const Names sprites = SpriteNames();
+    // A value with a parameter or an expression in it is completed when the layout is built.
+    const std::regex attribute(R"re(\s(sprite|icon|\w+Sprite)="([^"$\{]*)")re");
+    const std::regex separator("[,;]");
+    for (const Path& file : ListFiles("assets/layouts")) {
+        const std::string text = ReadFile(file);
+        for (auto match = std::sregex_iterator(text.begin(), text.end(), attribute); match != std::sregex_iterator();
+             ++match) {
+            const std::string value = (*match)[2];
+            for (auto part = std::sregex_token_iterator(value.begin(), value.end(), separator, -1);
+                 part != std::sregex_token_iterator(); ++part) {
+                std::string name = *part;
+                name = name.substr(name.find(':') == std::string::npos ? 0 : name.find(':') + 1);
+                name.erase(0, name.find_first_not_of(' '));
+                name.erase(name.find_last_not_of(' ') + 1);
+                if (!name.empty())
+                    EXPECT_TRUE(sprites.contains(name))
+                        << file.string() << ": " << (*match)[1] << " shows " << name << ", which does not exist";
+            }
+        }
+    }
 }
 
 TEST(AssetNames, EverySoundThatIsNamedExists) {
