@@ -19,12 +19,16 @@
 #include "platform/Sdl/SdlWindow.h"
 #include "platform/Sdl/WindowRenderer.h"
 
+#include <malloc.h>
+
 namespace Orlep {
 
 using namespace Engine;
 using namespace Platform;
 
 namespace {
+
+constexpr int LargeBuffer = 1 << 20;
 
 class WindowedGame {
 public:
@@ -103,6 +107,9 @@ private:
 } // namespace
 
 void PlayInWindow(const Options& options) {
+    // Atlas pages are decoded on other threads, and the memory of each would stay with that thread's heap. Buffers this
+    // large go back to the system when they are freed instead.
+    mallopt(M_MMAP_THRESHOLD, LargeBuffer);
     WindowedGame(options).Play();
 }
 

@@ -7,12 +7,16 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <ranges>
 #include <span>
+#include <utility>
 
 namespace Platform {
 namespace {
 
 constexpr std::size_t BytesKept = 40 << 20;
+// Each takes a core, and memory for a whole page as it is in the file.
+constexpr int MostDecodedAtOnce = 3;
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
@@ -81,18 +85,65 @@ Surface Decode(const Engine::IAssets& assets, const std::string& path) {
 
 } // namespace
 
+AtlasPages::AtlasPages(const Engine::IAssets& assets) : m_Assets(assets) {
+    // Here rather than on the first decoding thread, since it is not safe on two at once.
+    IMG_Init(IMG_INIT_PNG);
+}
+
 void AtlasPages::BeginFrame() {
+    // What has been decoded counts towards the pages held, whether it was drawn or not.
+    for (auto& [path, page] : m_Pages)
+        if (page.coming.valid() && page.coming.wait_for(std::chrono::seconds{0}) == std::future_status::ready)
+            Receive(page);
+    StartDecoding();
+    const auto isHeld = [](const auto& page) { return !page.second.levels.empty() && !page.second.coming.valid(); };
     while (bytesHeld() > BytesKept) {
-        const auto oldest = std::ranges::min_element(m_Pages, {}, [](const auto& page) { return page.second.lastUse; });
-        if (oldest->second.lastUse == m_Frame) break;
-        m_Pages.erase(oldest);
+        auto held = m_Pages | std::views::filter(isHeld);
+        const auto oldest = std::ranges::min_element(held, {}, [](const auto& page) { return page.second.lastUse; });
+        if (oldest == held.end() || oldest->second.lastUse == m_Frame) break;
+        m_Pages.erase(oldest.base());
     }
     ++m_Frame;
+}
+
+void AtlasPages::Prepare(const std::string& path, int level) {
+    const auto [found, isNew] = m_Pages.try_emplace(path);
+    Page& page = found->second;
+    // Only drawing counts as use, but a page on its way is not let go before it has had its chance.
+    if (isNew) page.lastUse = m_Frame;
+    const bool isHeld = !page.levels.empty() && page.levels.begin()->first <= level;
+    if (isHeld || page.coming.valid() || page.isQueued) return;
+    page.comingLevel = level;
+    page.isQueued = true;
+    m_Queue.push_back(path);
+    StartDecoding();
+}
+
+void AtlasPages::StartDecoding() {
+    while (m_Decoding < MostDecodedAtOnce && !m_Queue.empty()) {
+        const std::string path = std::move(m_Queue.front());
+        m_Queue.pop_front();
+        const auto found = m_Pages.find(path);
+        if (found == m_Pages.end() || !std::exchange(found->second.isQueued, false)) continue;
+        found->second.coming =
+            std::async(std::launch::async, [&assets = m_Assets, path, level = found->second.comingLevel] {
+                return Shrink(*Decode(assets, path), level);
+            });
+        ++m_Decoding;
+    }
+}
+
+void AtlasPages::Receive(Page& page) {
+    --m_Decoding;
+    Bitmap bitmap = page.coming.get();
+    page.levels[page.comingLevel] = {std::move(bitmap)};
 }
 
 Picture& AtlasPages::Find(const std::string& path, int level) {
     Page& page = m_Pages[path];
     page.lastUse = m_Frame;
+    page.isQueued = false;
+    if (page.coming.valid()) Receive(page);
     const auto coarser = page.levels.upper_bound(level);
     const auto finer = coarser == page.levels.begin() ? page.levels.end() : std::prev(coarser);
     if (finer != page.levels.end() && finer->first == level) return finer->second;

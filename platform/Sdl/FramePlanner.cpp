@@ -51,7 +51,17 @@ const std::vector<ScreenQuad>& FramePlanner::Plan(const DrawList& list, int widt
     const PixelRect whole{0, 0, width, height}, screen = ToPixels({0, 0, ScreenSize.x, ScreenSize.y});
     if (screen != whole) AddFill(whole, Surround);
     AddFill(screen, list.background.WithAlpha(1));
+    m_Pictures.clear();
     for (const DrawItem& item : list.items) std::visit([&](const auto& shape) { Add(item, shape); }, item.shape);
+
+    // The pages that the frame lacks are decoded side by side.
+    const Picturing* last = nullptr;
+    for (const Picturing& picturing : m_Pictures) {
+        if (!last || *last->page != *picturing.page || last->level != picturing.level)
+            m_Pages.Prepare(*picturing.page, picturing.level);
+        last = &picturing;
+    }
+    for (const auto& [quad, page, level] : m_Pictures) m_Quads[quad].picture = &m_Pages.Find(*page, level);
     return m_Quads;
 }
 
@@ -77,7 +87,7 @@ void FramePlanner::Add(const DrawItem& item, const QuadShape& shape) {
     if (shape.sprite) {
         const int level = LevelFor(shape, quad.placement);
         const float shrink = 1.0f / float(1 << level);
-        quad.picture = &m_Pages.Find(shape.sprite->page, level);
+        m_Pictures.push_back({m_Quads.size(), &shape.sprite->page, level});
         quad.source = Rect::FromCorners(shape.source.min() * shrink, shape.source.max() * shrink);
     }
     m_Quads.push_back(quad);

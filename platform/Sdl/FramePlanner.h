@@ -38,6 +38,13 @@ private:
     GlyphAtlas m_Glyphs;
     Engine::Affine m_ToTarget;
     std::vector<ScreenQuad> m_Quads;
+    /// The page and level that each quad of a sprite draws from, found once all are known.
+    struct Picturing {
+        std::size_t quad;
+        const std::string* page;
+        int level;
+    };
+    std::vector<Picturing> m_Pictures;
 };
 
 } // namespace Platform

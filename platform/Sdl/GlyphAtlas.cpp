@@ -21,10 +21,17 @@ GlyphCoverage Grow(const GlyphCoverage& glyph, float radius) {
     const auto alphaAt = [&](int x, int y) -> int {
         return x < 0 || y < 0 || x >= glyph.width || y >= glyph.height ? 0 : glyph.alpha[y * glyph.width + x];
     };
+    // The distances from the middle of the disc, which every stamp shares.
+    const int side = 2 * reach + 1;
+    std::vector<float> distances(std::size_t(side) * side);
+    for (int dy = -reach; dy <= reach; ++dy)
+        for (int dx = -reach; dx <= reach; ++dx)
+            distances[(dy + reach) * side + dx + reach] = std::sqrt(float(dx * dx + dy * dy));
     const auto stamp = [&](int x, int y, int extent, float edge) {
         for (int dy = -extent; dy <= extent; ++dy) {
+            const float* distance = &distances[(dy + reach) * side + reach];
             for (int dx = -extent; dx <= extent; ++dx) {
-                const float cover = std::clamp(edge - std::sqrt(float(dx * dx + dy * dy)), 0.0f, 1.0f);
+                const float cover = std::clamp(edge - distance[dx], 0.0f, 1.0f);
                 std::uint8_t& alpha = grown.alpha[(y + reach + dy) * grown.width + x + reach + dx];
                 alpha = std::max(alpha, static_cast<std::uint8_t>(cover * 255));
             }

@@ -15,6 +15,9 @@
 #include "platform/Local/TemporaryFolder.h"
 #include "platform/Sdl/SdlFonts.h"
 #include "platform/Sdl/ShotRenderer.h"
+#include "platform/Sdl/WindowSize.h"
+
+#include <time.h>
 
 namespace Orlep {
 
@@ -27,6 +30,16 @@ constexpr std::chrono::seconds TimeToRestart{1};
 /// How often a still frame is drawn to see that it is still: a window would not draw it again.
 constexpr std::int64_t FramesBetweenStillChecks = 60;
 constexpr std::string_view ClockPattern = "yyyy-MM-dd'T'HH:mm:ss.fff'Z'";
+
+/// The game thread's CPU time and the wall clock, now.
+FrameTime FrameTimes() {
+    const auto milliseconds = [](clockid_t clock) {
+        timespec now{};
+        clock_gettime(clock, &now);
+        return 1e3 * static_cast<double>(now.tv_sec) + 1e-6 * static_cast<double>(now.tv_nsec);
+    };
+    return {milliseconds(CLOCK_THREAD_CPUTIME_ID), milliseconds(CLOCK_MONOTONIC)};
+}
 
 /// A killed game runs on to the end of its frame, and what it says then is not its fault.
 class LogUntilKilled : public ILog {
@@ -77,6 +90,7 @@ struct HeadlessGame::Process {
     SeededSecureRandom secureRandom;
     SdlFonts fonts;
     std::optional<ShotRenderer> renderer;
+    std::optional<FramePlanner> planner;
     std::optional<App> app;
     std::optional<DrawList> lastDrawn;
 };
@@ -214,6 +228,16 @@ void HeadlessGame::Start() {
     m_Process = std::move(process);
 }
 
+void HeadlessGame::PlanFrame() {
+    World& world = m_Process->app->world();
+    if (m_Process->app->isInBackground() || !world.hasChanged()) return;
+    DrawList frame;
+    world.BuildDrawList(frame);
+    if (!m_Process->planner) m_Process->planner.emplace(m_Process->assets, m_Process->fonts);
+    const WindowSize size = m_Options.window.value_or(UsualWindowSize);
+    m_Process->planner->Plan(frame, size.width, size.height);
+}
+
 /// A window draws nothing while the world says that nothing has changed, so that must be true.
 void HeadlessGame::CheckStillFrame() {
     if (!m_Process || !m_Process->app) return;
@@ -230,7 +254,13 @@ void HeadlessGame::RunFrame() {
     App& game = app();
     const double seconds = 1.0 / m_Options.fps;
     m_Clock.Advance(FromSeconds(seconds));
+    const auto start = FrameTimes();
     if (!game.isInBackground() && !m_Process->files.isKilled()) game.RunFrame(static_cast<float>(seconds));
+    if (m_Options.onFrameTimed && !m_Process->files.isKilled()) {
+        PlanFrame();
+        const FrameTime end = FrameTimes();
+        m_Options.onFrameTimed({end.cpu - start.cpu, end.wall - start.wall});
+    }
     if (++m_FrameCount % FramesBetweenStillChecks == 0) CheckStillFrame();
 
     if (m_Process->files.isKilled()) {

@@ -15,12 +15,21 @@ namespace Orlep {
 
 class App;
 
+/// In milliseconds.
+struct FrameTime {
+    double cpu = 0; ///< Of the game's thread only: pages are decoded on others.
+    double wall = 0;
+};
+
 struct DriveOptions : Options {
     int fps = 60;
     std::string overlay;
 
     /// Registers last in the root scope at every start, and so can replace any app-wide service.
     std::function<void(Engine::Container&)> amendServices;
+    /// Given after each frame what a window of the usual size would spend on it, drawing aside: the update and, when
+    /// something has changed, the draw list and its plan, which decodes the atlas pages that are new to it.
+    std::function<void(const FrameTime&)> onFrameTimed;
 };
 
 /// The real game on a virtual device: no window, no sound, and time that passes only when told to. It starts when it
@@ -86,6 +95,7 @@ private:
     void Start();
     void RunFrame();
     void CheckStillFrame();
+    void PlanFrame();
     void EndProcess();
 
     DriveOptions m_Options;

@@ -1,0 +1,45 @@
+#include "engine/Core/Format.h"
+#include "tools/Drive/Commands.h"
+#include "tools/Drive/Driver.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+namespace Orlep {
+namespace {
+
+/// The CPU time of every frame of a journey, as a window of the usual size would spend it, drawing aside (see
+/// `onFrameTimed`). Run it from the top of the source tree, which holds the scripts.
+void JourneyFrames(benchmark::State& state, const char* journey) {
+    const std::string path = Engine::Format("tests/journeys/{0}.drive", journey);
+    std::ifstream file(path);
+    if (!file) return state.SkipWithError(("There is no " + path + ": run from the top of the source tree").c_str());
+    std::stringstream script;
+    script << file.rdbuf();
+
+    std::vector<double> cpu, wall;
+    for ([[maybe_unused]] const auto iteration : state) {
+        Driver game;
+        game.options().onFrameTimed = [&](const FrameTime& frame) {
+            cpu.push_back(frame.cpu);
+            wall.push_back(frame.wall);
+        };
+        for (std::string line; std::getline(script, line);) RunCommand(game, line);
+    }
+    std::ranges::sort(cpu);
+    std::ranges::sort(wall);
+    state.counters["frames"] = static_cast<double>(cpu.size());
+    state.counters["p99_ms"] = cpu[cpu.size() * 99 / 100];
+    state.counters["p999_ms"] = cpu[cpu.size() * 999 / 1000];
+    state.counters["max_ms"] = cpu.back();
+    state.counters["wall_p999_ms"] = wall[wall.size() * 999 / 1000];
+    state.counters["wall_max_ms"] = wall.back();
+}
+BENCHMARK_CAPTURE(JourneyFrames, DialogsOfTheGame, "dialogs-game")->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(JourneyFrames, NewPlayer, "new-player")->Iterations(1)->Unit(benchmark::kSecond);
+
+} // namespace
+} // namespace Orlep
