@@ -35,7 +35,7 @@ void AddSharedOptions(CLI::App& parser, Options& options) {
         ->type_name("FILE");
     parser.add_option("--settings", options.settings, "Stands in for config/settings.json")
         ->type_name("FILE")
-        ->check(CLI::ExistingFile);
+        ->check(CLI::ExistingFile.description(""));
     parser.add_option("--scene", options.scene, "Title, Game, PuzzleEditor or PuzzleTest")->type_name("NAME");
     parser.add_option("--language", options.language, "en, ja, ko, zh-CN or zh-TW")
         ->type_name("CODE")

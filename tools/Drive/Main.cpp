@@ -12,10 +12,13 @@ namespace {
 constexpr int HighestFrameRate = 1000;
 
 void AddOptions(CLI::App& parser, Orlep::DriveOptions& options, std::string& scriptFile) {
-    parser.add_option("--fps", options.fps, "Frames in a second of game time (default: 60)")
-        ->check(CLI::Range(1, HighestFrameRate));
+    // Validators without descriptions, which would otherwise be added to the placeholders of the help.
+    parser.add_option("--fps", options.fps, "Frames in a second of game time, up to 1000 (default: 60)")
+        ->type_name("N")
+        ->check(CLI::Range(1, HighestFrameRate).description(""));
     parser.add_option("--overlay", options.overlay, "Its files stand in for the assets of the same name")
-        ->check(CLI::ExistingDirectory);
+        ->type_name("DIR")
+        ->check(CLI::ExistingDirectory.description(""));
     // Checked only after parsing, so that a misspelt option is named as such rather than its value as the script.
     parser.add_option("script", scriptFile, "The commands (default: standard input)");
     parser.footer(Orlep::DescribeCommands());
