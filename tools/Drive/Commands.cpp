@@ -88,7 +88,9 @@ void Expect(Call& call) {
     const std::string_view name = call.words[0];
     const std::string_view expected = Trim(std::string_view(call.rest).substr(name.size()));
     const Json state = call.driver.state().ToJson();
-    const std::string actual = state[name].isNull() ? call.driver.TextOf(name) : state[name].Dump();
+    // A script's line cannot hold a line feed, so the node's are written as \n.
+    const std::string actual =
+        state[name].isNull() ? ReplaceAll(call.driver.TextOf(name), "\n", "\\n") : state[name].Dump();
     if (actual != expected) throw DriveError("It is " + actual);
 }
 
@@ -137,7 +139,7 @@ constexpr Command AllCommands[] = {
     {"fault NAME", "until \"fault NAME 0\" or \"fault none\"", SetFault},
     {"fault NAME N", "N times, unless said otherwise below", SetFault},
     {"text NAME", "print what the node shows", [](Call& call) { call.output = call.driver.TextOf(call.rest); }},
-    {"expect NAME TEXT", "fail unless the node, or that field of the state, reads so", Expect},
+    {"expect NAME TEXT", "fail unless the node (\\n for a line feed), or that field of the state, reads so", Expect},
     {"compare", "fail unless the save and the back end agree", [](Call& call) { call.driver.CompareWithBackend(); }},
     {"audit", "fail if a shown text overflows, or lacks its entry or a glyph", [](Call& call) { call.driver.Audit(); }},
     {"state", "print one JSON line", PrintState},

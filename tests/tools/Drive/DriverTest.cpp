@@ -69,6 +69,12 @@ TEST_F(DriverTest, AWrongCommandSaysWhatIsWrong) {
     Fails("shot /no/such/folder/a.png", HasSubstr("a.png"));
 }
 
+TEST_F(DriverTest, ExpectWritesALineFeedAsBackslashN) {
+    Open(ModalIndex::Offline);
+    Do(R"(expect OfflineView/Message This needs a network connection.\nPlease check yours and try again.)");
+    Fails("expect OfflineView/Message This", HasSubstr("connection.\\nPlease"));
+}
+
 TEST_F(DriverTest, OnlyAQuitLetsTheGameSave) {
     const auto quitsAfter = [&](const char* script) {
         CountQuits();
