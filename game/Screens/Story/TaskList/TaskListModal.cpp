@@ -113,7 +113,8 @@ void TaskListModal::BeginFirstReading(const TaskMasterData& task) {
     m_Deps.tasks.SetReadEpisode(task.episode);
     m_Deps.story.SetPlayingTalkData(task.talkId, task.chapter);
     m_Deps.story.SetOpenByStoryList(false);
-    Listen(m_Deps.story.onStoryEnd().Take(1), [this] { m_Deps.interstitials.Check(m_InterstitialCount); });
+    // The dialog outlives many readings: each takes the place of the one before.
+    m_StoryEnd = Watch(m_Deps.story.onStoryEnd().Take(1), [this] { m_Deps.interstitials.Check(m_InterstitialCount); });
 
     for (const auto& [id, value] :
          {std::pair{LogDataId::CurrentChapter, m_Deps.tasks.currentChapter()},

@@ -61,6 +61,7 @@ private:
     bool m_EnableInterstitial = false;
     bool m_EnableBackKey = true;
     Subscription m_RemoteReady;
+    Subscription m_StoryEnd;
 };
 
 } // namespace Orlep

@@ -84,6 +84,24 @@ TEST_F(TaskListTest, TheStoryListOffersOnlyWhatWasReadAndAReplayChangesNothing) 
     EXPECT_FALSE(Get<ICollectionManager>().IsOwned(202));
 }
 
+TEST_F(TaskListTest, EpisodesReadOneAfterAnotherLeaveNothingListeningBehind) {
+    // The day's coins have all come in, so that no customer arrives to add to the count.
+    EnterStore({.storyPoints = 1000, .chapter = 3, .hasEveryFacility = true, .edit = [](SaveData& save) {
+                    save.taskProgressData.readedEpisode = 0;
+                    save.collectedCoin = 1'000'000;
+                }});
+    const auto readNext = [&] {
+        Do("tap TaskButton\n tap Task0/SPButton");
+        SkipEpisode();
+        Dismiss();
+        return world().loop().liveSubscriptions();
+    };
+    const int afterFirst = readNext();
+    readNext();
+    EXPECT_EQ(readNext(), afterFirst);
+    EXPECT_EQ(progress().readedEpisode, 3);
+}
+
 TEST_F(TaskListTest, TheChapterStripSnapsAfterADragButNotAfterItHasClosed) {
     EnterStoreWithOnlyEpisodesLeft(4, 0);
     Do("tap TaskButton\n tap LookBackButton\n wait Episode4");
