@@ -81,8 +81,15 @@ public:
     /// Fails with a line for each thing in which the save and the back end's copy differ. Uploads nothing.
     void CompareWithBackend();
 
-    /// Seeded random inputs. Fails when nothing can be touched for a long time.
-    void Monkey(int inputs);
+    /// Seeded random inputs, among them now and then a kill, a time in the background, the clock moved either way, a
+    /// lost network or a failing service. Errors that a lost network or a failing service brings are expected. Fails
+    /// when nothing can be touched for a long time, or a balance falls below zero; and every so often and at the end,
+    /// when the store cannot be reached, or the save that a quit leaves does not load or disagrees with the game.
+    /// Returns a line that counts the mishaps.
+    std::string Monkey(int inputs);
+
+    /// From wherever the game stands to a quiet store, by the ways on, the back key and, in a lesson, the bot.
+    void Leave();
 
     bool CanTouch(std::string_view name);
 
@@ -108,8 +115,14 @@ public:
     std::string Do(std::string_view script);
 
 private:
+    struct Spell;
+
     Engine::Input& input();
-    void MonkeyAround(Engine::Random& random);
+    void MonkeyAround(Engine::Random& random, Spell& spell);
+    void Befall(Engine::Random& random, Spell& spell);
+    void EndSpell(Spell& spell, bool now = false);
+    void CheckBalances();
+    void CheckSaveLoads();
 
     std::map<std::string, Audited> m_Audited;
 };

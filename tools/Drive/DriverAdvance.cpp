@@ -1,4 +1,5 @@
 #include "engine/Core/Format.h"
+#include "engine/Core/Json.h"
 #include "game/Data/Parameter.h"
 #include "game/Player/IPlayerDataController.h"
 #include "game/Player/ITaskController.h"
@@ -91,6 +92,34 @@ void Driver::Dismiss() {
         return quietSeconds > QuietSeconds || (isFree && !CanTouch("PuzzleButton"));
     };
     PressOnUntil(*this, isQuiet, "a quiet store");
+}
+
+void Driver::Leave() {
+    // A handover that shows its code is left by the back key and a yes.
+    constexpr std::array WaysOut{
+        "SuspendButton", "CancelItemButton",        "CancelShuffleButton",          "ConsentGeneralButton",
+        "ConfirmButton", "OpeningView/CloseButton", "MigrationCancelView/YesButton"};
+    // Past the last stage, the stage button waits for the ending.
+    const auto isInStore = [&] {
+        return CanTouch("PuzzleButton") || CanTouch("TaskButton") || (state().stage == 1 && CanTouch("TutorialButton"));
+    };
+    for (int second = 0; second < MostSeconds; ++second) {
+        PassSeconds(1);
+        if (isInStore()) return;
+        // The first lessons let the player out of their dialog only by way of the stage.
+        if (TapFirstOf(*this, WaysOut) || TapFirstOf(*this, WaysOn) || TapFirstOf(*this, std::array{"PlayButton"}))
+            continue;
+        const GameState now = state();
+        if (now.menu != MenuIndex::Puzzle || !now.modals.empty()) {
+            Back();
+        } else if (CanTouch("PuzzleSettingButton")) {
+            Tap("PuzzleSettingButton");
+        } else {
+            // A lesson lets the player out only at its end.
+            Play();
+        }
+    }
+    throw DriveError("A screen that cannot be left: " + state().ToJson().Dump());
 }
 
 void Driver::Advance(int stageNum) {
