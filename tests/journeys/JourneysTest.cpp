@@ -1,9 +1,11 @@
 #include "engine/Core/Format.h"
 #include "framework/Common/IMenuStateChanger.h"
 #include "framework/Common/IModalStateChanger.h"
+#include "game/Data/ConstantParams.h"
 #include "game/Data/ITutorialManager.h"
 #include "game/Data/MasterTable.h"
 #include "game/Data/TutorialType.h"
+#include "game/Player/IDailyManager.h"
 #include "game/Save/IConfirmRepository.h"
 #include "game/Save/IStoryRepository.h"
 #include "game/Screens/Common/IErrorModalRepository.h"
@@ -28,9 +30,11 @@ class Journeys : public Puzzle::BoardTest {
 protected:
     Journeys() { options().fps = QuickFps; }
 
-    void Follow(std::string_view name) {
+    void Follow(std::string_view name) { Do(Script(name)); }
+
+    static std::string Script(std::string_view name) {
         Platform::LocalFileSystem files(Platform::LocalFileSystem::Flush::Never);
-        Do(files.Read(Engine::Format("tests/journeys/{0}.drive", name)));
+        return files.Read(Engine::Format("tests/journeys/{0}.drive", name));
     }
 };
 
@@ -118,7 +122,20 @@ TEST_P(ANewPlayer, IsTaughtEachLessonAtItsStageAndOnlyThere) {
 INSTANTIATE_TEST_SUITE_P(ThreeSeeds, ANewPlayer, testing::Values(1, 2, 3));
 
 TEST_F(Journeys, ABadDay) {
-    Follow("bad-day");
+    const std::string script = Script("bad-day");
+    const std::size_t dayLater = script.find("# A day later");
+    ASSERT_NE(dayLater, std::string::npos);
+    Do(script.substr(0, dayLater));
+
+    // The customers take the day's goods, and the videos that restock the shelves are used up.
+    IDailyManager& day = Get<IDailyManager>();
+    day.AddCollectedCoin(day.dailyCoinLimit());
+    while (day.dailyAdStock() > 0) day.SubDailyAdStock();
+    ASSERT_EQ(day.GetRemainingCoin(), 0);
+
+    Do(script.substr(dayLater));
+    EXPECT_EQ(Get<IDailyManager>().GetRemainingCoin(), Get<IDailyManager>().dailyCoinLimit());
+    EXPECT_EQ(Get<IDailyManager>().dailyAdStock(), ConstantParams::s_AD_STOCK_COUNT);
 }
 
 TEST_F(Journeys, ADayOffline) {
