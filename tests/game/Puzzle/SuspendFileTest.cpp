@@ -1,4 +1,6 @@
 #include "game/Puzzle/Stage/PuzzleJson.h"
+#include "platform/Headless/FaultyFileSystem.h"
+#include "platform/Local/Faults.h"
 #include "tests/game/Puzzle/PuzzleTest.h"
 #include "tests/game/Puzzle/SuspendRig.h"
 
@@ -6,15 +8,18 @@ namespace Orlep::Puzzle {
 
 namespace {
 
+using Platform::Fault;
 using testing::HasSubstr;
+
+StageData TestStage() {
+    return StageFromText(
+        {"MixAllChild@a MixAllChild@a Bubble/2 3", "MixAllParent@a MixAllChild@a Fossil@1 Fossil@1", "1 1 1 2+Ice:2"},
+        {{Fossil, 9}});
+}
 
 class SuspendFileTest : public testing::Test, protected SuspendRig {
 protected:
-    SuspendFileTest() {
-        controller.Create(StageFromText({"MixAllChild@a MixAllChild@a Bubble/2 3",
-                                         "MixAllParent@a MixAllChild@a Fossil@1 Fossil@1", "1 1 1 2+Ice:2"},
-                                        {{Fossil, 9}}));
-    }
+    SuspendFileTest() { controller.Create(TestStage()); }
 
     PuzzleController& controller = game.controller();
     PuzzleData& data = game.data();
@@ -82,6 +87,39 @@ TEST_F(SuspendFileTest, AFailedWriteKeepsTheEarlierFile) {
     game.scope().Get<IPuzzleSaveDataManager>().Clear();
     EXPECT_FALSE(controller.Load());
 }
+
+/// A game whose suspend file is on a disk that outlasts it, and on which any one change may fail or kill the game.
+struct FaultyRig : BasicSuspendRig<Platform::FaultyFileSystem> {
+    FaultyRig(Engine::MemoryFileSystem& disk, Platform::Faults& faults) : BasicSuspendRig(1, disk, faults) {
+        game.controller().Create(TestStage());
+    }
+};
+
+class SuspendFaultSweep : public testing::TestWithParam<Fault> {};
+
+TEST_P(SuspendFaultSweep, TheEarlierOrTheLaterTurnAlwaysResumes) {
+    int hits = 0;
+    for (bool isHit = true; isHit; hits += isHit) {
+        SCOPED_TRACE(testing::Message() << "at change " << hits + 1);
+        Engine::MemoryFileSystem disk;
+        Platform::Faults faults;
+        {
+            FaultyRig before(disk, faults);
+            before.game.controller().Save();
+            faults.Set(GetParam(), hits + 1);
+            before.game.controller().AddTurn(5);
+            before.game.controller().Save();
+            isHit = !faults.IsOn(GetParam());
+        }
+        faults.Clear();
+        FaultyRig after(disk, faults);
+        ASSERT_TRUE(after.game.controller().Load());
+        EXPECT_THAT(after.game.data().turnCount, testing::AnyOf(15, 20));
+    }
+    EXPECT_GE(hits, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFileChange, SuspendFaultSweep, testing::Values(Fault::FileFail, Fault::FileKill));
 
 TEST_F(SuspendFileTest, TheDebugCopyBringsThePuzzleBack) {
     const TextRows board = BoardToText(data.pieceList);

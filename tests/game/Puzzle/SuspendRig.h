@@ -20,15 +20,18 @@ public:
     bool failing = false;
 };
 
-/// The rules with a real suspend file.
-struct SuspendRig : Corvane::ILogger {
+/// The rules with a real suspend file, on files of the given kind.
+template <class Files = FlakyFiles>
+struct BasicSuspendRig : Corvane::ILogger {
     static constexpr const char* Path = "/data/PuzzleSaveData.dat";
 
-    explicit SuspendRig(std::uint64_t seed = 1) : game(seed) {
+    template <class... FileArguments>
+    explicit BasicSuspendRig(std::uint64_t seed = 1, FileArguments&... fileArguments)
+        : files(fileArguments...), game(seed) {
         Engine::Container& scope = game.scope();
         scope.AddInstance<Corvane::ILogger>(*this);
         scope.AddInstance(crypt);
-        scope.AddInstance<FlakyFiles, Engine::IFileSystem>(files);
+        scope.AddInstance<Files, Engine::IFileSystem>(files);
         scope.AddInstance<Engine::Application, Engine::IApplication>(application);
         scope.Add<PuzzleSaveDataManager, IPuzzleSaveDataManager>();
     }
@@ -37,9 +40,11 @@ struct SuspendRig : Corvane::ILogger {
 
     std::string lastLine;
     Corvane::Crypt crypt{std::string(32, 'k'), std::string(16, 'v')};
-    FlakyFiles files;
+    Files files;
     Engine::Application application;
     HeadlessPuzzle game;
 };
+
+using SuspendRig = BasicSuspendRig<>;
 
 } // namespace Orlep::Puzzle
