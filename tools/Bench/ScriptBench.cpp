@@ -7,12 +7,16 @@
 #include <algorithm>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 namespace Orlep {
 namespace {
 
+constexpr int FramesOfLoading = 10;
+
 /// The CPU time of every frame of a journey, as a window of the usual size would spend it, drawing aside (see
-/// `onFrameTimed`). Run it from the top of the source tree, which holds the scripts.
+/// `onFrameTimed`), but for the first frames of each scene. Run it from the top of the source tree, which holds the
+/// scripts.
 void JourneyFrames(benchmark::State& state, const char* journey) {
     const std::string path = Engine::Format("tests/journeys/{0}.drive", journey);
     std::ifstream file(path);
@@ -21,9 +25,18 @@ void JourneyFrames(benchmark::State& state, const char* journey) {
     script << file.rdbuf();
 
     std::vector<double> cpu, wall;
+    double startMilliseconds = 0;
     for ([[maybe_unused]] const auto iteration : state) {
         Driver game;
+        std::pair<int, std::string> scene;
+        int framesInScene = 0;
         game.options().onFrameTimed = [&](const FrameTime& frame) {
+            // A scene's first frames load it, and are counted apart.
+            if (std::exchange(scene, {game.startCount(), game.sceneName()}) != scene) framesInScene = 0;
+            if (++framesInScene <= FramesOfLoading) {
+                startMilliseconds = std::max(startMilliseconds, frame.cpu);
+                return;
+            }
             cpu.push_back(frame.cpu);
             wall.push_back(frame.wall);
         };
@@ -37,6 +50,7 @@ void JourneyFrames(benchmark::State& state, const char* journey) {
     state.counters["max_ms"] = cpu.back();
     state.counters["wall_p999_ms"] = wall[wall.size() * 999 / 1000];
     state.counters["wall_max_ms"] = wall.back();
+    state.counters["loading_max_ms"] = startMilliseconds;
 }
 BENCHMARK_CAPTURE(JourneyFrames, DialogsOfTheGame, "dialogs-game")->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(JourneyFrames, NewPlayer, "new-player")->Iterations(1)->Unit(benchmark::kSecond);
