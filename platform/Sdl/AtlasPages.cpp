@@ -1,5 +1,6 @@
 #include "platform/Sdl/AtlasPages.h"
 
+#include "engine/Services/FolderAssets.h"
 #include "engine/Services/IAssets.h"
 
 #include <SDL_image.h>
@@ -7,6 +8,10 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <optional>
 #include <ranges>
 #include <span>
 #include <utility>
@@ -73,8 +78,7 @@ Bitmap Shrink(PixelView whole, int halvings) {
     return halvings == 1 ? Halve(whole) : Shrink(Halve(whole), halvings - 1);
 }
 
-Surface Decode(const Engine::IAssets& assets, const std::string& path) {
-    const std::string file = assets.Read(path);
+Surface Decode(const std::string& file, const std::string& path) {
     Surface surface(IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1), &SDL_FreeSurface);
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
@@ -83,7 +87,78 @@ Surface Decode(const Engine::IAssets& assets, const std::string& path) {
     return surface;
 }
 
+constexpr std::string_view PageFileMark = "OrlepPg1";
+
+struct PageFileHeader {
+    char mark[8];
+    std::uint64_t source; ///< The hash of the PNG file.
+    std::int32_t width;
+    std::int32_t height;
+};
+
+std::uint64_t HashOf(std::string_view bytes) {
+    std::uint64_t hash = 0xcbf29ce484222325;
+    for (const char byte : bytes) hash = (hash ^ static_cast<unsigned char>(byte)) * 0x100000001b3;
+    return hash;
+}
+
+/// Null if the file is damaged or was made from another PNG.
+std::optional<Bitmap> ReadPageFile(std::string_view file, std::uint64_t source) {
+    PageFileHeader header{};
+    if (file.size() < sizeof header) return std::nullopt;
+    std::memcpy(&header, file.data(), sizeof header);
+    const bool fits = header.width > 0 && header.height > 0 &&
+                      file.size() - sizeof header == std::size_t(header.width) * std::size_t(header.height) * 4;
+    if (std::string_view(header.mark, sizeof header.mark) != PageFileMark || header.source != source || !fits)
+        return std::nullopt;
+    Bitmap bitmap(header.width, header.height);
+    std::memcpy(bitmap.pixels.data(), file.data() + sizeof header, file.size() - sizeof header);
+    return bitmap;
+}
+
+std::string ReadIfThere(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return {};
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+Bitmap Load(const Engine::IAssets& assets, const std::string& path, int level) {
+    const std::string file = assets.Read(path);
+    if (level >= PageFiles::Level) {
+        const std::string ready = ReadIfThere(PageFiles::Folder() / PageFiles::NameOf(path));
+        if (std::optional<Bitmap> bitmap = ReadPageFile(ready, HashOf(file)))
+            return level == PageFiles::Level ? std::move(*bitmap) : Shrink(*bitmap, level - PageFiles::Level);
+    }
+    return Shrink(*Decode(file, path), level);
+}
+
 } // namespace
+
+std::filesystem::path PageFiles::Folder() {
+    return std::filesystem::path(Engine::BakedFolder()).parent_path() / "pages";
+}
+
+std::string PageFiles::NameOf(std::string_view page) {
+    const std::string_view name = page.substr(page.rfind('/') + 1);
+    return std::string(name.substr(0, name.rfind('.'))) + ".pixels";
+}
+
+bool PageFiles::IsMadeFrom(std::string_view pageFile, const std::string& png) {
+    return ReadPageFile(pageFile, HashOf(png)).has_value();
+}
+
+std::string PageFiles::Make(const std::string& png, const std::string& path) {
+    const Bitmap ready = Shrink(*Decode(png, path), Level);
+    PageFileHeader header{};
+    std::memcpy(header.mark, PageFileMark.data(), sizeof header.mark);
+    header.source = HashOf(png);
+    header.width = ready.width;
+    header.height = ready.height;
+    std::string file(sizeof header + ready.pixels.size() * sizeof(std::uint32_t), '\0');
+    std::memcpy(file.data(), &header, sizeof header);
+    std::memcpy(file.data() + sizeof header, ready.pixels.data(), file.size() - sizeof header);
+    return file;
+}
 
 AtlasPages::AtlasPages(const Engine::IAssets& assets) : m_Assets(assets) {
     // Here rather than on the first decoding thread, since it is not safe on two at once.
@@ -127,7 +202,7 @@ void AtlasPages::StartDecoding() {
         if (found == m_Pages.end() || !std::exchange(found->second.isQueued, false)) continue;
         found->second.coming =
             std::async(std::launch::async, [&assets = m_Assets, path, level = found->second.comingLevel] {
-                return Shrink(*Decode(assets, path), level);
+                return Load(assets, path, level);
             });
         ++m_Decoding;
     }
@@ -149,7 +224,7 @@ Picture& AtlasPages::Find(const std::string& path, int level) {
     if (finer != page.levels.end() && finer->first == level) return finer->second;
 
     if (finer != page.levels.end()) return page.levels[level] = {Shrink(finer->second.bitmap, level - finer->first)};
-    return page.levels[level] = {Shrink(*Decode(m_Assets, path), level)};
+    return page.levels[level] = {Load(m_Assets, path, level)};
 }
 
 std::size_t AtlasPages::bytesHeld() const {

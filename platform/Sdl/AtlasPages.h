@@ -3,15 +3,32 @@
 #include "platform/Sdl/Picture.h"
 
 #include <deque>
+#include <filesystem>
 #include <future>
 #include <map>
 #include <string>
+#include <string_view>
 
 namespace Engine {
 class IAssets;
 }
 
 namespace Platform {
+
+/// Atlas pages made once more by the build, halved as a window of the usual size shows them and ready to draw, which is
+/// far quicker than decoding the PNG. They lie beside the baked assets rather than among them, which they would make
+/// three times as large. Each knows the PNG that it was made from, and is passed over once that changes.
+struct PageFiles {
+    static constexpr int Level = 1;
+
+    /// "pages" beside the baked assets.
+    static std::filesystem::path Folder();
+    /// "atlases/NAME.png" gives "NAME.pixels".
+    static std::string NameOf(std::string_view page);
+    /// The file for the PNG file's bytes. `path` names it in an error.
+    static std::string Make(const std::string& png, const std::string& path);
+    static bool IsMadeFrom(std::string_view pageFile, const std::string& png);
+};
 
 /// The atlas pages that are in use, each decoded on first need and kept only as fine as it is shown.
 class AtlasPages {
