@@ -24,13 +24,17 @@ std::string Key(std::string_view kind, std::string_view name) {
     return fmt::format("{} {}", kind, name);
 }
 
+/// More rounds than any picture needs: a range beyond this is a slip of the keyboard, which would bake for ever.
+constexpr double MostRounds = 10000;
+
 /// "1..3" or "Left Right", as one row for each value.
 std::vector<Variables> ListedRows(const std::string& name, const std::string& list) {
     std::vector<Variables> rows;
     if (const size_t dots = list.find(".."); dots != std::string::npos) {
+        const double first = std::trunc(ToNumber(list.substr(0, dots)));
         const double last = ToNumber(list.substr(dots + 2));
-        for (int value = static_cast<int>(ToNumber(list.substr(0, dots))); value <= last; ++value)
-            rows.push_back({{name, ToText(value)}});
+        if (last - first >= MostRounds) throw Error(fmt::format("\"{}\" has more than {} values", list, MostRounds));
+        for (double value = first; value <= last; ++value) rows.push_back({{name, ToText(value)}});
     } else {
         for (const std::string& word : Words(list)) rows.push_back({{name, word}});
     }
@@ -214,7 +218,8 @@ void Blame(const ArtFile& file, pugi::xml_node node, const std::function<void()>
         work();
     } catch (const PlacedError&) {
         throw;
-    } catch (const Error& error) {
+    } catch (const std::exception& error) {
+        // Not only the baker's own errors: a library's complaint about a value needs the place just as much.
         throw PlacedError(fmt::format("{}: {}", file.Where(node), error.what()));
     }
 }

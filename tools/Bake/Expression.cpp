@@ -196,7 +196,9 @@ bool IsTrue(std::string_view value) {
 double ToNumber(std::string_view value) {
     double number = 0;
     const auto [end, failure] = std::from_chars(value.begin(), value.end(), number);
-    if (failure != std::errc() || end != value.end()) throw Error(fmt::format("\"{}\" is not a number", value));
+    // The parser also reads "inf" and "nan", with which no size, count or loop makes sense.
+    if (failure != std::errc() || end != value.end() || !std::isfinite(number))
+        throw Error(fmt::format("\"{}\" is not a number", value));
     return number;
 }
 

@@ -12,11 +12,16 @@ namespace Bake {
 namespace {
 
 constexpr const char* SoundFont = "/usr/share/sounds/sf3/FluidR3Mono_GM.sf3";
+/// An hour: no tune of the game comes near it, and the samples of a longer one would not fit in memory.
+constexpr double LongestTune = 3600;
 
 double ParseFraction(std::string_view text) {
     const size_t slash = text.find('/');
-    if (slash == std::string_view::npos) throw Error(fmt::format("'{}' is no fraction", text));
-    return ToNumber(text.substr(0, slash)) / ToNumber(text.substr(slash + 1));
+    const double numerator = slash == std::string_view::npos ? 0 : ToNumber(text.substr(0, slash));
+    const double denominator = slash == std::string_view::npos ? 0 : ToNumber(text.substr(slash + 1));
+    // A length of nothing would leave the tune no samples to loop.
+    if (numerator <= 0 || denominator <= 0) throw Error(fmt::format("'{}' is no fraction above 0", text));
+    return numerator / denominator;
 }
 
 /// From a tempo such as "1/4=96".
@@ -24,7 +29,9 @@ double SecondsPerWholeNote(std::string_view tempo) {
     constexpr double Minute = 60;
     const size_t equals = tempo.find('=');
     if (equals == std::string_view::npos) throw Error("the score needs a tempo such as Q:1/4=96");
-    return Minute / ToNumber(tempo.substr(equals + 1)) / ParseFraction(tempo.substr(0, equals));
+    const double beats = ToNumber(tempo.substr(equals + 1));
+    if (beats <= 0) throw Error(fmt::format("the tempo '{}' has no beats", tempo));
+    return Minute / beats / ParseFraction(tempo.substr(0, equals));
 }
 
 } // namespace
@@ -46,7 +53,10 @@ double ScoreSeconds(const std::string& abc) {
     for (const auto& [voice, count] : barsByVoice) {
         if (count != bars) throw Error(fmt::format("voice {} has {} bars, not {}", voice, count, bars));
     }
-    return static_cast<double>(bars) * ParseFraction(fields['M']) * SecondsPerWholeNote(fields['Q']);
+    const double seconds = static_cast<double>(bars) * ParseFraction(fields['M']) * SecondsPerWholeNote(fields['Q']);
+    if (seconds > LongestTune)
+        throw Error(fmt::format("the score lasts {} seconds; its metre or tempo is amiss", seconds));
+    return seconds;
 }
 
 Wave Perform(const Path& abcFile, const Cache& cache) {

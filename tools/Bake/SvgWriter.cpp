@@ -13,6 +13,8 @@ namespace Bake {
 namespace {
 
 constexpr int DeepestNesting = 40;
+/// One for each degree: more would be a slip that bakes for ever.
+constexpr double MostTurnedCopies = 360;
 
 bool IsAmong(std::string_view name, std::initializer_list<std::string_view> names) {
     return std::find(names.begin(), names.end(), name) != names.end();
@@ -122,6 +124,7 @@ private:
         Element(node, target, context);
         if (node.attribute("mirror")) copy(fmt::format("matrix(-1 0 0 1 {} 0)", 2 * number("mirror")));
         const double count = node.attribute("around") ? number("around") : 1;
+        if (count > MostTurnedCopies) throw Error(fmt::format("around=\"{}\" makes too many copies", count));
         for (int turn = 1; turn < count; ++turn) copy(fmt::format("rotate({})", 360 * turn / count));
     }
 

@@ -82,6 +82,10 @@ TEST_F(BakePicturesTest, NamesTheFileAndLineOfAFault) {
         {R"(<sprite name="A"><picture of="A"/></sprite>)", "draws itself"},
         {R"(<for i="1..2"><sprite name="A"/></for>)", "A is also in"},
         {R"(<for each="hues"/>)", "hues"},
+        {R"(<sprite name="A"><circle r="{pad(1, -1)}"/></sprite>)", "negative width"},
+        {R"(<for i="1..100000"><sprite name="A{i}"/></for>)", "more than"},
+        {R"(<sprite name="A"><circle r="4" around="1e9"/></sprite>)", "too many copies"},
+        {R"(<sprite name="A" size="inf"/>)", "\"inf\" is not a number"},
     };
     for (const auto& [body, complaint] : cases) {
         Source("Atlas/broken.svg", body);

@@ -44,6 +44,9 @@ TEST_F(BakeSoundsTest, ABrokenSourceNamesItsFileAndItsFault) {
         {"music/a.abc", m_Header + "V:1\nCEG | c3 |\nV:2\nC,3 |\n", "voice 2 has 1 bars"},
         {"music/a.abc", m_Header + "CEG | c2 | CEG | c3 |\n", "Bar"},
         {"music/a.abc", m_Header + "z3 | z3 |\n", "silent"},
+        {"music/a.abc", "X:1\nM:3/4\nL:1/4\nQ:1/0=120\nK:C\nCEG | c3 |\n", "'1/0' is no fraction"},
+        {"music/a.abc", "X:1\nM:3/4\nL:1/4\nQ:1/4=0\nK:C\nCEG | c3 |\n", "no beats"},
+        {"music/a.abc", "X:1\nM:3/4\nL:1/4\nQ:1/4=0.001\nK:C\nCEG | c3 |\n", "tempo is amiss"},
     };
     for (const auto& test : cases) {
         EXPECT_THAT([&] { BakeOnly(test[0], test[1]); },
