@@ -140,7 +140,9 @@ private:
     }
 
     static AnimationTarget ReadTarget(const LayoutElement& element) {
-        return {.path = element.Get<std::string>("node", ""), .optional = element.Get("optional", false)};
+        return {.path = element.Get<std::string>("node", ""),
+                .optional = element.Get("optional", false),
+                .source = &element};
     }
 
     std::size_t AddTarget(AnimationTarget target) {

@@ -13,8 +13,13 @@ struct AnimationTarget {
     bool optional = false;
     bool needsSprite = false;
     bool needsEmitter = false;
+    /// The first track or cue that names it, to blame when it is missing. It does not tell targets apart.
+    const LayoutElement* source = nullptr;
 
-    bool operator==(const AnimationTarget&) const = default;
+    bool operator==(const AnimationTarget& other) const {
+        return path == other.path && optional == other.optional && needsSprite == other.needsSprite &&
+               needsEmitter == other.needsEmitter;
+    }
 };
 
 struct AnimationTrack {

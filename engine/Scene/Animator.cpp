@@ -11,10 +11,16 @@ namespace {
 /// Frame times add up with rounding errors; a state of 0.5 s must still end on the thirtieth frame.
 constexpr double TimeTolerance = 1e-5;
 
+/// The layout's place of the track or cue, where there is one, since the nodes may come from another file.
+[[noreturn]] void Blame(const AnimationTarget& target, const std::string& problem) {
+    if (target.source) target.source->Fail(problem);
+    throw LayoutError(problem);
+}
+
 template <typename T>
-void RequireOn(const Node& node) {
+void RequireOn(const Node& node, const AnimationTarget& target) {
     if (!node.Get<T>())
-        throw LayoutError(node.Describe() + " is animated as a " + std::string(TypeName<T>()) + ", and is none");
+        Blame(target, node.Describe() + " is animated as a " + std::string(TypeName<T>()) + ", and is none");
 }
 
 SpriteGraphic& SpriteOf(const Node& node) {
@@ -50,9 +56,10 @@ Animator::Animator(Node& node, std::shared_ptr<const AnimationSet> animations)
 
 void Animator::BindTargets() {
     for (const AnimationTarget& target : m_Animations->targets) {
-        Node* found = target.optional ? node().Find(target.path) : &node().Require(target.path);
-        if (found && target.needsSprite) RequireOn<SpriteGraphic>(*found);
-        if (found && target.needsEmitter) RequireOn<Emitter>(*found);
+        Node* found = node().Find(target.path);
+        if (!found && !target.optional) Blame(target, "there is no node '" + target.path + "' in " + node().Describe());
+        if (found && target.needsSprite) RequireOn<SpriteGraphic>(*found, target);
+        if (found && target.needsEmitter) RequireOn<Emitter>(*found, target);
         m_Targets.emplace_back(found);
     }
 }

@@ -92,6 +92,8 @@ TEST_F(LayoutTest, AFaultNamesItsPlaceAndLeavesNothingBehind) {
         {R"(<State name="S" x="1:0; 0:1"/>)", "not in the order"},
         {R"(<State name="S" x="0:0; 1:1 outBak"/>)", "'1 outBak' is not a number"},
         {R"(<State name="S"><Track nod="X"/></State>)", "unknown attribute 'nod'"},
+        {R"(<Plain><State name="S"><Track node="Gone" x="0:0; 1:1"/></State></Plain>)", "no node 'Gone'"},
+        {R"(<Plain><State name="S"><Emit/></State></Plain>)", "is animated as a"},
         {"<Test/>", "contains itself"},
         {"<Node></Box>", "mismatch"},
     };
