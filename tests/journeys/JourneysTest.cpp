@@ -258,11 +258,14 @@ void OpenAndClose(Driver& game, ModalIndex dialog, std::string_view closeButton)
     game.WaitFor(static_cast<MenuIndex>(page.value));
 }
 
-/// The confirmation that a stage could not be loaded, which the editor and a test play share with the game.
+/// The confirmation that a stage could not be loaded, which says where each scene goes on.
 void OpenTheLoadError(Driver& game) {
+    static const std::map<std::string, std::string> Reasons = {{"Game", "STR_PUZZLE_LOAD_ERROR_DESC"},
+                                                               {"PuzzleEditor", "STR_PUZZLE_LOAD_ERROR_DESC_EDITOR"},
+                                                               {"PuzzleTest", "STR_PUZZLE_LOAD_ERROR_DESC_TEST"}};
     ILocalizeController& texts = game.Get<ILocalizeController>();
     game.Get<IConfirmRepository>().Set(texts.GetEntry("UI", "STR_PUZZLE_LOAD_ERROR"),
-                                       texts.GetEntry("UI", "STR_PUZZLE_LOAD_ERROR_DESC"));
+                                       texts.GetEntry("UI", Reasons.at(game.options().scene)));
     OpenAndClose(game, ModalIndex::Confirm, "ConfirmModalView/YesButton");
 }
 

@@ -22,6 +22,9 @@ struct EditorFiles {
     std::string UndoFolder() const;
 };
 
+/// The file that holds a stage, without its folder: "000012.json" for the stage number "12", "NAME.json" else.
+std::string StageFileName(std::string_view name);
+
 /// Reads a stage that may be unfinished, but has both its lists and a board of a legal shape. Raises an error
 /// otherwise.
 StageData ReadEditorStage(std::string_view json);

@@ -27,6 +27,11 @@ std::string EditorFiles::UndoFolder() const {
     return (std::filesystem::path(dataPath) / "../../PuzzleEditorUndoHistory").lexically_normal().string();
 }
 
+std::string StageFileName(std::string_view name) {
+    if (const auto number = Engine::ParseInt64(name)) return Describe("{0:D6}.json", *number);
+    return Describe("{0}.json", name);
+}
+
 StageData ReadEditorStage(std::string_view json) {
     StageData stage = ReadStage(json);
     RequireNone(CheckBoardShape(stage));

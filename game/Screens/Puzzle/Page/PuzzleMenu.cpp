@@ -100,12 +100,15 @@ std::vector<PieceType> PuzzleMenu::CreateStreakItemList() {
 }
 
 void PuzzleMenu::OpenErrorModal() {
+    const std::string_view reason = IsTestScene()  ? "STR_PUZZLE_LOAD_ERROR_DESC_TEST"
+                                    : IsTestPlay() ? "STR_PUZZLE_LOAD_ERROR_DESC_EDITOR"
+                                                   : "STR_PUZZLE_LOAD_ERROR_DESC";
+    // The test scene has no page but this one to go back to: its message only closes.
     const auto leave = [this] {
         m_Deps.saveDataManager.Clear();
-        menus().ChangeIndex(IsTestPlay() ? MenuIndex::PuzzleEditor : MenuIndex::CandyStore);
+        if (!IsTestScene()) menus().ChangeIndex(IsTestPlay() ? MenuIndex::PuzzleEditor : MenuIndex::CandyStore);
     };
-    m_Deps.confirm.SetInfo(
-        {ConfirmInfo::Type::Ok, UiText("STR_PUZZLE_LOAD_ERROR"), UiText("STR_PUZZLE_LOAD_ERROR_DESC"), leave, leave});
+    m_Deps.confirm.SetInfo({ConfirmInfo::Type::Ok, UiText("STR_PUZZLE_LOAD_ERROR"), UiText(reason), leave, leave});
     // The dialog that started the stage may still be closing.
     m_Stage
         .Spawn([this](Owner&) -> Task<> {

@@ -165,6 +165,7 @@ private:
     Task<> PlayShuffle(TaskGroup& stage);
     void BuySupportItem(PieceType type);
     bool IsTestPlay() const;
+    bool IsTestScene() const;
     void OnBack();
     void ResetHint();
     void UpdateHint(float deltaTime);

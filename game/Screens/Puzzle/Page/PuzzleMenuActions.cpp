@@ -124,6 +124,10 @@ bool PuzzleMenu::IsTestPlay() const {
     return m_Deps.scenes.activeScene() == "PuzzleEditor";
 }
 
+bool PuzzleMenu::IsTestScene() const {
+    return m_Deps.scenes.activeScene() == "PuzzleTest";
+}
+
 void PuzzleMenu::OnBack() {
     if (!isCurrent() || modals().hasActive()) return;
     if (IsTestPlay()) return menus().ChangeIndex(MenuIndex::PuzzleEditor);

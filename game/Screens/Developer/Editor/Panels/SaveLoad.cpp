@@ -53,7 +53,7 @@ void SaveLoad::Load(const std::string& fileName) {
     // A missing file leaves the stage without a board.
     if (stage.pieceData().width() == 0) {
         return m_Deps.messages.Show("Cannot load",
-                                    Format("There is no stage {0} in\n{1}", fileName, m_Deps.files.StageFolder()));
+                                    Format("There is no stage file {0}", Puzzle::StageFileName(fileName)));
     }
     m_Deps.repository.UpdateStageData(std::move(stage), false);
     m_Deps.presenter.ShowStatus("Loaded");
