@@ -142,7 +142,7 @@ private:
     static AnimationTarget ReadTarget(const LayoutElement& element) {
         return {.path = element.Get<std::string>("node", ""),
                 .optional = element.Get("optional", false),
-                .source = &element};
+                .where = element.Where()};
     }
 
     std::size_t AddTarget(AnimationTarget target) {

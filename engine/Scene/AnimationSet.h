@@ -13,8 +13,8 @@ struct AnimationTarget {
     bool optional = false;
     bool needsSprite = false;
     bool needsEmitter = false;
-    /// The first track or cue that names it, to blame when it is missing. It does not tell targets apart.
-    const LayoutElement* source = nullptr;
+    /// Where the first track or cue that names it stands, to blame when it is missing. It tells no targets apart.
+    std::string where;
 
     bool operator==(const AnimationTarget& other) const {
         return path == other.path && optional == other.optional && needsSprite == other.needsSprite &&

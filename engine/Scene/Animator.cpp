@@ -13,8 +13,7 @@ constexpr double TimeTolerance = 1e-5;
 
 /// The layout's place of the track or cue, where there is one, since the nodes may come from another file.
 [[noreturn]] void Blame(const AnimationTarget& target, const std::string& problem) {
-    if (target.source) target.source->Fail(problem);
-    throw LayoutError(problem);
+    throw LayoutError(target.where.empty() ? problem : target.where + ": " + problem);
 }
 
 template <typename T>

@@ -71,9 +71,12 @@ void LayoutElement::Set(const Attribute& attribute) {
 }
 
 void LayoutElement::Fail(const std::string& problem) const {
+    throw LayoutError(Where() + ": " + problem + (m_UsedAt.empty() ? "" : " (used at " + m_UsedAt + ")"));
+}
+
+std::string LayoutElement::Where() const {
     const std::string* name = FindText("name");
-    throw LayoutError(m_File + ":" + std::to_string(m_Line) + ": <" + m_Tag + (name ? " name=\"" + *name + "\"" : "") +
-                      ">: " + problem + (m_UsedAt.empty() ? "" : " (used at " + m_UsedAt + ")"));
+    return m_File + ":" + std::to_string(m_Line) + ": <" + m_Tag + (name ? " name=\"" + *name + "\"" : "") + ">";
 }
 
 void LayoutElement::RejectUnreadAttributes() const {

@@ -72,6 +72,8 @@ public:
 
     /// Throws a `LayoutError` that names the file, the line and the element.
     [[noreturn]] void Fail(const std::string& problem) const;
+    /// The file, the line and the element, as `Fail` names them.
+    std::string Where() const;
     /// Fails if the file gives this element an attribute that nobody has asked for.
     void RejectUnreadAttributes() const;
 
