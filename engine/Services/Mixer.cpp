@@ -34,6 +34,7 @@ public:
         m_StartTime = m_Mixer.m_Loop.time();
         m_PauseTime.reset();
         Refresh();
+        m_Mixer.m_Loop.log().Debug(Format("Sound {0} : {1}{2}", m_Group.name, m_Clip.name, m_Loop ? " (loop)" : ""));
         m_Mixer.m_OnPlay.Publish(m_Clip.name);
     }
 
@@ -48,6 +49,9 @@ public:
         if (!paused && m_StartTime) *m_StartTime += now - *m_PauseTime;
         m_PauseTime = paused ? std::optional(now) : std::nullopt;
         Refresh();
+        if (m_StartTime)
+            m_Mixer.m_Loop.log().Debug(
+                Format("Sound {0} : {1} {2}", m_Group.name, m_Clip.name, paused ? "paused" : "resumed"));
     }
 
     bool isPlaying() const override {
