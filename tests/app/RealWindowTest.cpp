@@ -5,6 +5,7 @@
 #include "game/Screens/Puzzle/Page/PuzzleMenu.h"
 #include "platform/Local/TemporaryFolder.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/TitleSteps.h"
 #include "tools/Bot/FairBot.h"
 #include "tools/Drive/StoreProgress.h"
 
@@ -65,6 +66,7 @@ bool ClearsWithOtherLuck(const std::string& folder, const Puzzle::Move& move, st
     const Platform::TemporaryFolder copy;
     std::filesystem::copy(folder, copy.path(), std::filesystem::copy_options::recursive);
     TestGame game;
+    game.options().fps = TitleSteps::QuickFps;
     game.options().dataDir = copy.path();
     game.options().seed = seed;
     ResumeFromTitle(game);
@@ -77,6 +79,7 @@ bool ClearsWithOtherLuck(const std::string& folder, const Puzzle::Move& move, st
 TEST_F(RealWindowTest, AMouseTakesTheGameFromTheSplashToAClearedStage) {
     // The headless game plays a stage until the bot's next swap would clear it with any luck, and leaves it there.
     // The real game then resumes that stage from the title, where a mouse makes the swap.
+    options().fps = TitleSteps::QuickFps;
     EnterStore({.stageNum = 2});
     Do("tap SettingButton\n tap TitleButton\n wait StartButton");
     const Vec2 start = PointOf(NodeNamed("StartButton"));
