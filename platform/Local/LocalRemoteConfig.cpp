@@ -2,6 +2,7 @@
 
 #include "engine/Core/Format.h"
 #include "engine/Core/Json.h"
+#include "engine/Core/Log.h"
 #include "engine/Services/IAssets.h"
 #include "platform/Local/Network.h"
 
@@ -13,23 +14,27 @@ namespace {
 
 constexpr std::string_view ValuesFile = "config/remote.json";
 
-RemoteValues ReadValues(const IAssets& assets) {
+RemoteValues ReadValues(const IAssets& assets, ILog& log) {
+    std::string place(ValuesFile);
     try {
         RemoteValues values;
         const Json file = Json::Parse(assets.Read(ValuesFile));
         for (const auto& [key, value] : file.members()) {
+            place = Format("{0}: \"{1}\"", ValuesFile, key);
             values[key] = value.isString() ? RemoteValue(value.asString()) : RemoteValue(value.asInt64());
         }
         return values;
     } catch (const std::runtime_error& error) {
-        throw ServiceError(ServiceError::Internal, Format("{0}: {1}", ValuesFile, error.what()));
+        const std::string message = Format("{0}: {1}", place, error.what());
+        log.Error(message);
+        throw ServiceError(ServiceError::Internal, message);
     }
 }
 
 } // namespace
 
-LocalRemoteConfig::LocalRemoteConfig(Network& network, const IAssets& assets, const IClock& clock)
-    : Owner(network.loop()), m_Network(network), m_Assets(assets), m_Clock(clock) {}
+LocalRemoteConfig::LocalRemoteConfig(Network& network, const IAssets& assets, const IClock& clock, ILog& log)
+    : Owner(network.loop()), m_Network(network), m_Assets(assets), m_Clock(clock), m_Log(log) {}
 
 Task<DependencyStatus> LocalRemoteConfig::CheckDependencies() {
     return m_Network.CheckDependencies(Fault::RemoteConfigStart);
@@ -43,7 +48,7 @@ Task<> LocalRemoteConfig::SetDefaults(RemoteValues defaults) {
 Task<> LocalRemoteConfig::Fetch() {
     m_LastFetchSucceeded = false;
     co_await m_Network.Request(Fault::RemoteConfigFetch, "Fetching the remote configuration");
-    m_Fetched = ReadValues(m_Assets);
+    m_Fetched = ReadValues(m_Assets, m_Log);
     m_LastFetchSucceeded = true;
     m_LastFetchTime = m_Clock.UtcNow();
 }

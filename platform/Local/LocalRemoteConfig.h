@@ -5,16 +5,18 @@
 
 namespace Engine {
 class IAssets;
-}
+class ILog;
+} // namespace Engine
 
 namespace Platform {
 
 class Network;
 
-/// Fetches from "config/remote.json", an object of integers and texts.
+/// Fetches from "config/remote.json", an object of integers and texts. A broken file fails the fetch, as an outage
+/// would, and is logged as the fault of the game that it is.
 class LocalRemoteConfig : public Engine::IRemoteConfigService, public Engine::Owner {
 public:
-    LocalRemoteConfig(Network& network, const Engine::IAssets& assets, const Engine::IClock& clock);
+    LocalRemoteConfig(Network& network, const Engine::IAssets& assets, const Engine::IClock& clock, Engine::ILog& log);
 
     Engine::Task<Engine::DependencyStatus> CheckDependencies() override;
     Engine::Task<> SetDefaults(Engine::RemoteValues defaults) override;
@@ -32,6 +34,7 @@ private:
     Network& m_Network;
     const Engine::IAssets& m_Assets;
     const Engine::IClock& m_Clock;
+    Engine::ILog& m_Log;
     Engine::RemoteValues m_Defaults;
     Engine::RemoteValues m_Fetched;
     Engine::RemoteValues m_Active;

@@ -47,7 +47,7 @@ struct HostedServicesTest : testing::Test, Engine::TestLoop {
     Platform::Faults faults;
     Platform::Network network{loop, device, faults};
     Platform::MemoryAssets served;
-    Platform::LocalRemoteConfig service{network, served, clock};
+    Platform::LocalRemoteConfig service{network, served, clock, log};
     Engine::FolderAssets shipped{"."};
     RemoteConfig config{{loop, shipped, service, logger}};
     std::vector<int> readings;

@@ -43,8 +43,17 @@ struct StandInsTest : Test, StandInRig {
 TEST_F(StandInsTest, RemoteValuesApplyOnlyOnceFetchedAndActivated) {
     auto& remote = scope.Get<IRemoteConfigService>();
     Await(remote.SetDefaults({{"RATE", 100}, {"VERSION", "0.1.0"}}));
-    assets.Add("config/remote.json", "{broken");
-    EXPECT_THROW(Await(remote.Fetch()), ServiceError);
+    const std::pair<const char*, const char*> brokenFiles[] = {
+        {"{broken", "config/remote.json: "},
+        {"[1, 2]", "config/remote.json: "},
+        {R"({"RATE": 1.5})", "config/remote.json: \"RATE\": "},
+        {R"({"RATE": true})", "config/remote.json: \"RATE\": "},
+    };
+    for (const auto& [broken, blamed] : brokenFiles) {
+        assets.Add("config/remote.json", broken);
+        EXPECT_THROW(Await(remote.Fetch()), ServiceError);
+        EXPECT_THAT(log.TakeErrors(), ElementsAre(StartsWith(blamed))) << broken;
+    }
     assets.Add("config/remote.json", R"({"RATE": 5000000000})");
     device.online = false;
     EXPECT_THROW(Await(remote.Fetch()), ServiceError);
