@@ -211,7 +211,7 @@ void AtlasPages::StartDecoding() {
 void AtlasPages::Receive(Page& page) {
     --m_Decoding;
     Bitmap bitmap = page.coming.get();
-    page.levels[page.comingLevel] = {std::move(bitmap)};
+    page.levels[page.comingLevel] = {.bitmap = std::move(bitmap), .keepsPixels = false};
 }
 
 Picture& AtlasPages::Find(const std::string& path, int level) {
@@ -223,14 +223,20 @@ Picture& AtlasPages::Find(const std::string& path, int level) {
     const auto finer = coarser == page.levels.begin() ? page.levels.end() : std::prev(coarser);
     if (finer != page.levels.end() && finer->first == level) return finer->second;
 
-    if (finer != page.levels.end()) return page.levels[level] = {Shrink(finer->second.bitmap, level - finer->first)};
-    return page.levels[level] = {Load(m_Assets, path, level)};
+    const bool canShrink = finer != page.levels.end() && !finer->second.bitmap.pixels.empty();
+    Bitmap bitmap = canShrink ? Shrink(finer->second.bitmap, level - finer->first) : Load(m_Assets, path, level);
+    return page.levels[level] = {.bitmap = std::move(bitmap), .keepsPixels = false};
+}
+
+Bitmap AtlasPages::Read(const std::string& path, int level) const {
+    return Load(m_Assets, path, level);
 }
 
 std::size_t AtlasPages::bytesHeld() const {
     std::size_t bytes = 0;
     for (const auto& [path, page] : m_Pages)
-        for (const auto& [level, picture] : page.levels) bytes += picture.bitmap.pixels.size() * sizeof(std::uint32_t);
+        for (const auto& [level, picture] : page.levels)
+            bytes += std::size_t(picture.bitmap.width) * std::size_t(picture.bitmap.height) * sizeof(std::uint32_t);
     return bytes;
 }
 

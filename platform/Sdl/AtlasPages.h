@@ -38,8 +38,11 @@ public:
     /// Drops the pages that were shown longest ago while too many are held. Pictures stay valid until the next call.
     void BeginFrame();
 
-    /// The page halved `level` times. A missing or damaged file is an error that names it.
+    /// The page halved `level` times. A missing or damaged file is an error that names it. On the card, the picture may
+    /// hold no pixels.
     Picture& Find(const std::string& path, int level);
+    /// The page's pixels, from its file.
+    Bitmap Read(const std::string& path, int level) const;
     /// Begins to decode the page on another thread, unless it is held as fine as that or is on its way already.
     /// `Find` then waits for it, if it must. Pages are decoded side by side, and while the frame goes on.
     void Prepare(const std::string& path, int level);

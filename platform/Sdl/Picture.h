@@ -22,6 +22,8 @@ struct Picture {
     Bitmap bitmap;
     std::shared_ptr<SDL_Texture> texture;
     bool isTextureStale = false;
+    /// False for a picture that can be made again: once it is on the card, its pixels are let go. Its size stays.
+    bool keepsPixels = true;
 };
 
 } // namespace Platform

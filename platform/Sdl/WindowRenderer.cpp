@@ -88,8 +88,10 @@ private:
             SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
             picture.isTextureStale = true;
         }
-        if (std::exchange(picture.isTextureStale, false))
+        if (std::exchange(picture.isTextureStale, false)) {
             SDL_UpdateTexture(picture.texture.get(), nullptr, bitmap.pixels.data(), bitmap.pitch());
+            if (!picture.keepsPixels) picture.bitmap.pixels = {};
+        }
         return picture.texture.get();
     }
 
@@ -112,7 +114,7 @@ void WindowRenderer::Present(const DrawList& list) {
 
 void WindowRenderer::SetIcon(const SpriteInfo& sprite) {
     // Half size is plenty for an icon, and is what a window of the usual size holds already.
-    Bitmap& page = m_Planner.pages().Find(sprite.page, 1).bitmap;
+    Bitmap page = m_Planner.pages().Read(sprite.page, 1);
     const auto half = [](float pixels) { return RoundToInt(pixels) / 2; };
     SDL_Surface* icon =
         SDL_CreateRGBSurfaceWithFormatFrom(page.row(half(sprite.rect.y)) + half(sprite.rect.x), half(sprite.rect.width),
