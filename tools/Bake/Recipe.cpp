@@ -13,6 +13,7 @@ namespace Bake {
 namespace {
 
 constexpr double LongestStroke = 10;
+constexpr size_t MostStrokes = 1000;
 constexpr double LowestPitch = 20;
 constexpr double HighestPitch = 12000;
 
@@ -77,6 +78,9 @@ void AddLayer(Recipe& recipe, const std::vector<std::string>& words) {
             const size_t arrow = glide.find('>');
             stroke.fromPitch = ParsePitch(glide.substr(0, arrow));
             stroke.toPitch = arrow == std::string_view::npos ? stroke.fromPitch : ParsePitch(glide.substr(arrow + 1));
+            // The steps may carry a stroke past the end, and would run on for ever with a repeat beyond reason.
+            if (stroke.start + stroke.length > LongestStroke || recipe.strokes.size() >= MostStrokes)
+                throw Error(fmt::format("the repeats run past {} seconds or {} strokes", LongestStroke, MostStrokes));
             recipe.strokes.push_back(stroke);
             stroke.start += step;
         }

@@ -39,6 +39,8 @@ TEST_F(BakeSoundsTest, ABrokenSourceNamesItsFileAndItsFault) {
         {"effects/a.sfx", "[Tick] soft\nkazoo 0 C5 0.1\n", "line 2: 'kazoo' is no voice"},
         {"effects/a.sfx", "[Tick] soft\nwood 0 F5 0.1\n", "line 2"},
         {"effects/a.sfx", "[Tick] soft\nwood 0 C5 0.1 attack=0.2\n", "do not fit"},
+        {"effects/a.sfx", "[Tick] soft\nwood 0 C5 0.5 step=1 repeat=20\n", "line 2: the repeats run past"},
+        {"effects/a.sfx", "[Tick] soft\nwood 0 C5 0.5 repeat=1e9\n", "line 2: the repeats run past"},
         {"effects/a.sfx", "[Tick] soft\n", "Tick: the sound is silent"},
         {"effects/a.sfx", "[Tick] soft\nwood 0 C5 0.1\n[Tick] loud\n", "another sound named Tick"},
         {"music/a.abc", m_Header + "V:1\nCEG | c3 |\nV:2\nC,3 |\n", "voice 2 has 1 bars"},
