@@ -37,6 +37,18 @@ TEST_F(LayoutTest, FragmentsTakeParametersAttributesAndChildren) {
     EXPECT_EQ(root.Require("Icon").Get<SpriteRenderer>()->spriteName(), "B");
 }
 
+TEST_F(LayoutTest, AUseSetsAPairOrAHalfOverWhatTheFragmentGives) {
+    world.layouts().Define("Halves", R"(<Fragment><Node width="10" height="20" x="1" y="2"/></Fragment>)");
+    world.layouts().Define("Pairs", R"(<Fragment><Node size="30,40" pos="5,6"/></Fragment>)");
+    Node& root = Build(R"(<Node><Halves name="A" size="50,60" pos="7,8"/><Pairs name="B" width="9" y="3"/>
+        <Halves name="C" height="4"/></Node>)");
+    EXPECT_THAT(root.Require("A").size(), IsAt(50, 60));
+    EXPECT_THAT(root.Require("A").position(), IsAt(7, 8));
+    EXPECT_THAT(root.Require("B").size(), IsAt(9, 40));
+    EXPECT_THAT(root.Require("B").position(), IsAt(5, 3));
+    EXPECT_THAT(root.Require("C").size(), IsAt(10, 4));
+}
+
 TEST_F(LayoutTest, RepeatsCountAndCompute) {
     Node& root = Build(R"xml(<Node>
         <Repeat count="4" from="1"><Node name="Day$i" unless="$i==2" pos="$(i%2*-10),$(floor(i / 2) + 0.5)"/></Repeat>
