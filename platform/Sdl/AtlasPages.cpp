@@ -1,9 +1,11 @@
 #include "platform/Sdl/AtlasPages.h"
 
+#include "engine/Core/ScopeGuard.h"
 #include "engine/Services/FolderAssets.h"
 #include "engine/Services/IAssets.h"
 
 #include <SDL_image.h>
+#include <SDL_thread.h>
 
 #include <algorithm>
 #include <array>
@@ -202,6 +204,8 @@ void AtlasPages::StartDecoding() {
         if (found == m_Pages.end() || !std::exchange(found->second.isQueued, false)) continue;
         found->second.coming =
             std::async(std::launch::async, [&assets = m_Assets, path, level = found->second.comingLevel] {
+                // SDL keeps its errors per thread, and frees them itself only on threads that it started.
+                const Engine::ScopeGuard cleanUp([] { SDL_TLSCleanup(); });
                 return Load(assets, path, level);
             });
         ++m_Decoding;
