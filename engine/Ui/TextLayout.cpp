@@ -44,6 +44,13 @@ bool EndsPhrase(char32_t code) {
     return IsBlank(code) || Pauses.find(code) != std::u32string_view::npos;
 }
 
+/// A line that began at the character would open on the last kana of a word, alone before its stop, as "す。" is.
+bool StrandsKana(const std::vector<RichCharacter>& text, std::size_t i) {
+    const auto isKana = [](char32_t code) { return IsHiragana(code) || IsKatakana(code); };
+    return i > 0 && i + 1 < text.size() && IsKanaOrIdeograph(text[i - 1].code) && isKana(text[i].code) &&
+           !IsBlank(text[i + 1].code) && EndsPhrase(text[i + 1].code);
+}
+
 bool IsInvisible(char32_t code) {
     return code < U' ' || code == U'\u200B' || code == U'\u2060' || code == U'\uFE0F';
 }
@@ -121,6 +128,8 @@ private:
         bool isWrapped = false;
         bool splitsWord = false;
         bool byPhrase = false;
+        bool strandsKana = false;
+        int pauses = 0; ///< lines but the last that end at a pause
     };
 
     Glyph GlyphFor(const RichCharacter& character, IFonts& fonts) const {
@@ -133,7 +142,7 @@ private:
         return block.extent.x * size <= box.x + Slack * size && block.extent.y * size <= box.y + Slack * size;
     }
 
-    /// By phrase, each line ends at the last pause that it holds, if it holds one.
+    /// By phrase, each line ends at the last pause that it holds, if it holds one, and else where it strands no kana.
     Block Break(float limit, bool byPhrase = false) const {
         Block block{.byPhrase = byPhrase};
         for (std::size_t begin = 0; begin < m_Text.size();) {
@@ -142,12 +151,13 @@ private:
             block.extent.y += line.scale * (block.lines.empty() ? SingleLineHeight : m_Format.lineHeight);
             block.lines.push_back(line);
             begin = line.end;
+            if (begin < m_Text.size() && EndsPhrase(m_Text[begin - 1].code)) ++block.pauses;
         }
         return block;
     }
 
     std::size_t FindLineEnd(std::size_t begin, float limit, Block& block) const {
-        std::size_t lastBreak = begin, lastPause = begin;
+        std::size_t lastBreak = begin, lastPause = begin, lastWhole = begin;
         float width = 0;
         for (std::size_t i = begin; i < m_Text.size(); ++i) {
             if (m_Text[i].code == U'\n') return i + 1;
@@ -156,11 +166,14 @@ private:
                 block.isWrapped = true;
                 block.splitsWord |= lastBreak == begin;
                 if (block.byPhrase && lastPause > begin) return lastPause;
+                if (block.byPhrase && lastWhole > begin) return lastWhole;
+                block.strandsKana |= lastBreak != begin && StrandsKana(m_Text, lastBreak);
                 return lastBreak == begin ? i : lastBreak;
             }
             if (m_Breaks[i] != LINEBREAK_NOBREAK) {
                 lastBreak = i + 1;
                 if (EndsPhrase(m_Text[i].code)) lastPause = i + 1;
+                if (!StrandsKana(m_Text, i + 1)) lastWhole = i + 1;
             }
         }
         return m_Text.size();
@@ -177,13 +190,15 @@ private:
         return line;
     }
 
-    // The narrowest setting with as many lines, so that no word is left alone on the last one.
+    // The narrowest setting with as many lines, so that no word is left alone on the last one, and as many of them
+    // ending at a pause.
     Block Balance(Block best) const {
         float tooNarrow = best.extent.x / 2, wideEnough = best.extent.x;
         for (int round = 0; round < BalanceRounds; ++round) {
             const float width = (tooNarrow + wideEnough) / 2;
             Block block = Break(width, best.byPhrase);
-            const bool holds = block.lines.size() == best.lines.size() && !block.splitsWord;
+            const bool holds = block.lines.size() == best.lines.size() && !block.splitsWord &&
+                               block.strandsKana <= best.strandsKana && block.pauses >= best.pauses;
             (holds ? wideEnough : tooNarrow) = width;
             if (holds) best = std::move(block);
         }

@@ -44,8 +44,9 @@ struct TextLayout {
 };
 
 /// Breaks lines by the Unicode rules, with Korean words kept whole and no small kana at the start of a line.
-/// Centred lines break after a pause such as 、 or 。 where that costs no line, and are evened out. A side of the box
-/// may be Unbounded; the text then starts at that side's edge.
+/// Centred lines break after a pause such as 、 or 。, or else not before a word's last kana, where that costs no line;
+/// they are evened out only as far as that keeps them so. A side of the box may be Unbounded; the text then starts at
+/// that side's edge.
 TextLayout LayOutText(const std::vector<RichCharacter>& text, const TextFormat& format, Vec2 box, IFonts& fonts);
 
 } // namespace Engine

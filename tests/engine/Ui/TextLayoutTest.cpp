@@ -57,6 +57,12 @@ TEST(TextLayout, EvensOutCentredLinesAndBreaksThemBetweenPhrases) {
     EXPECT_EQ(Lines(message, 15), "接続を確認して、もう一度お試し|ください。");
     EXPECT_EQ(Lines(message, 15, TextAlign::Center), "接続を確認して、|もう一度お試しください。");
     EXPECT_EQ(Lines("开门了。带上金币吧", 7, TextAlign::Center), "开门了。|带上金币吧");
+    // Nor does a word's last kana open a line alone before its stop, even when evened out.
+    EXPECT_EQ(Lines("おかしです。はい", 5), "おかしで|す。はい");
+    EXPECT_EQ(Lines("おかしです。はい", 5, TextAlign::Center), "おかし|です。はい");
+    EXPECT_EQ(Lines("金庫はアイテムだけ。五回まで", 7, TextAlign::Center), "金庫は|アイテムだけ。|五回まで");
+    EXPECT_EQ(Lines("弓矢は横1列を射ぬきます。手数は減りません。", 14, TextAlign::Center),
+              "弓矢は横1列を射ぬきます。|手数は減りません。");
     // Not at the cost of a line.
     EXPECT_EQ(Lines("はい、おかしをたくさんどうぞ", 8, TextAlign::Center), "はい、おかしを|たくさんどうぞ");
 }
