@@ -357,7 +357,8 @@ TEST_F(PuzzleEditorTest, FailuresAreExplainedAndLoseNothing) {
     Tap("SaveButton");
     EXPECT_THAT(TakeMessage(), HasSubstr("not a stage number"));
     Load("5");
-    EXPECT_THAT(TakeMessage(), HasSubstr("no stage 5"));
+    // The message names the file, not the folder that holds it.
+    EXPECT_EQ(TakeMessage(), "There is no stage file 000005.json");
 
     for (const std::string& malformed :
          {before.substr(0, before.size() / 2), std::string("{}"), ReplaceAll(before, "m_GeneratePieceList", "x")}) {
