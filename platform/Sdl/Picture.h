@@ -24,6 +24,11 @@ struct Picture {
     bool isTextureStale = false;
     /// False for a picture that can be made again: once it is on the card, its pixels are let go. Its size stays.
     bool keepsPixels = true;
+
+    /// Once the card holds a copy, lets the pixels go unless they are kept, and hands their memory back.
+    void PutOnCard() {
+        if (!keepsPixels) std::vector<std::uint32_t>().swap(bitmap.pixels);
+    }
 };
 
 } // namespace Platform

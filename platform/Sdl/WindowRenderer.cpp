@@ -90,7 +90,7 @@ private:
         }
         if (std::exchange(picture.isTextureStale, false)) {
             SDL_UpdateTexture(picture.texture.get(), nullptr, bitmap.pixels.data(), bitmap.pitch());
-            if (!picture.keepsPixels) picture.bitmap.pixels = {};
+            picture.PutOnCard();
         }
         return picture.texture.get();
     }

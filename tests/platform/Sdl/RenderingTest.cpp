@@ -4,6 +4,7 @@
 #include "engine/Ui/Widgets.h"
 #include "platform/Headless/MemoryAssets.h"
 #include "platform/Headless/RecordingLog.h"
+#include "platform/Sdl/Picture.h"
 #include "platform/Sdl/Rasteriser.h"
 #include "platform/Sdl/ShotRenderer.h"
 
@@ -121,6 +122,15 @@ TEST_F(RenderingTest, ADamagedPageIsNamed) {
     m_List.items = {{QuadShape{&sprite, sprite.rect, WholeScreen}, {}, Color::White(), WholeScreen}};
     EXPECT_THAT([&] { m_Renderer.Render(m_List, 9, 16); },
                 testing::ThrowsMessage<AssetError>(testing::HasSubstr("Torn")));
+}
+
+TEST(Picture, OnTheCardAPageThatCanBeMadeAgainGivesItsMemoryBack) {
+    Picture page{.bitmap = Bitmap(64, 32), .keepsPixels = false}, glyphs{.bitmap = Bitmap(64, 32)};
+    page.PutOnCard();
+    glyphs.PutOnCard();
+    EXPECT_EQ(page.bitmap.pixels.capacity(), 0u);
+    EXPECT_EQ(page.bitmap.width, 64);
+    EXPECT_EQ(glyphs.bitmap.pixels.size(), 64u * 32u);
 }
 
 TEST(SdlFonts, EachLanguageGetsItsOwnIdeographsAndCanStillNameTheOthers) {
