@@ -21,6 +21,7 @@ public:
     bool debugEnabled() const override { return m_Echo && m_Echo->debugEnabled(); }
 
     void EchoTo(Engine::ILog& log) { m_Echo = &log; }
+    Engine::ILog* echo() const { return m_Echo; }
 
     const std::deque<std::string>& lines() const { return m_Lines; }
     const std::vector<std::string>& errors() const { return m_Errors; }

@@ -39,7 +39,7 @@ protected:
 };
 
 /// The views that taught something, each with the number of the stage at which it came.
-std::vector<std::pair<int, std::string>> LessonsIn(const std::deque<std::string>& log) {
+std::vector<std::pair<int, std::string>> LessonsIn(const std::vector<std::string>& log) {
     static const std::regex Lesson("Open view : ((TutorialModal|PuzzleFirstGimmick).*)");
     static const std::regex Begun("Params: level_name=stage_([0-9]+)");
     static const std::regex Won("level_name=stage_([0-9]+), result=win");
@@ -64,15 +64,27 @@ class ANewPlayer : public Journeys, public testing::WithParamInterface<std::uint
 protected:
     ANewPlayer() {
         options().seed = GetParam();
-        // The views are named in debug lines.
-        if (!std::getenv("ORLEP_LOG")) log().EchoTo(m_Quiet);
+        // The views are named in debug lines, which a journey this long writes more of than the log keeps.
+        m_Lessons.next = log().echo();
+        log().EchoTo(m_Lessons);
     }
 
+    const std::vector<std::string>& lessonLines() const { return m_Lessons.lines; }
+
 private:
-    struct QuietDebugLog final : Engine::ILog {
-        void Write(Engine::LogLevel /*level*/, std::string_view /*text*/) override {}
+    /// Keeps every line that tells of a lesson or a stage, and passes all on.
+    struct LessonLog final : Engine::ILog {
+        void Write(Engine::LogLevel level, std::string_view text) override {
+            if (text.find("Open view : ") != std::string_view::npos ||
+                text.find("level_name=stage_") != std::string_view::npos)
+                lines.emplace_back(text);
+            if (next) next->Write(level, text);
+        }
         bool debugEnabled() const override { return true; }
-    } m_Quiet;
+
+        Engine::ILog* next = nullptr;
+        std::vector<std::string> lines;
+    } m_Lessons;
 };
 
 TEST_P(ANewPlayer, IsTaughtEachLessonAtItsStageAndOnlyThere) {
@@ -87,7 +99,7 @@ TEST_P(ANewPlayer, IsTaughtEachLessonAtItsStageAndOnlyThere) {
     const std::string Board = "TutorialModalAViewBase";
     const std::string Item = "TutorialModalBView";
     const std::string Obstacle = "PuzzleFirstGimmickView";
-    EXPECT_THAT(LessonsIn(log().lines()), testing::ElementsAreArray(std::vector<std::pair<int, std::string>>{
+    EXPECT_THAT(LessonsIn(lessonLines()), testing::ElementsAreArray(std::vector<std::pair<int, std::string>>{
                                               {1, Board},
                                               {2, Board},
                                               {3, Board},
