@@ -4,6 +4,7 @@
 #include "engine/Services/IAssets.h"
 #include "engine/Services/SoundCatalog.h"
 #include "platform/Sdl/MusicStream.h"
+#include "platform/Sdl/PeakLimiter.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -12,6 +13,7 @@
 #include <bitset>
 #include <map>
 #include <mutex>
+#include <type_traits>
 
 namespace Platform {
 
@@ -84,16 +86,21 @@ public:
     void SetPaused(bool paused) override { m_Paused = paused; }
     bool hasEnded() const override { return m_Ended; }
 
-    /// On the sound thread. The gain glides across the buffer, since a step would click.
-    void MixInto(std::span<std::int16_t> output) {
+    /// On the sound thread, in the device's samples. The gain glides across the buffer, since a step would click.
+    template <typename Sample>
+    void MixInto(std::span<Sample> output) {
         if (m_Paused || m_Ended) return;
         m_Samples.resize(output.size());
         const std::size_t count = m_Stream.Read(m_Samples);
         const float step = (m_Gain - m_HeardGain) / static_cast<float>(output.size());
         for (std::size_t i = 0; i < count; ++i) {
             m_HeardGain += step;
-            const int sum = output[i] + static_cast<int>(m_Samples[i] * m_HeardGain);
-            output[i] = static_cast<std::int16_t>(std::clamp(sum, INT16_MIN, INT16_MAX));
+            if constexpr (std::is_same_v<Sample, float>) {
+                output[i] += static_cast<float>(m_Samples[i]) * m_HeardGain / 32768;
+            } else {
+                const int sum = output[i] + static_cast<int>(m_Samples[i] * m_HeardGain);
+                output[i] = static_cast<std::int16_t>(std::clamp(sum, INT16_MIN, INT16_MAX));
+            }
         }
         m_Ended = count < output.size();
     }
@@ -108,34 +115,52 @@ private:
     std::atomic<bool> m_Ended = false;
 };
 
+template <typename Sample>
 void MixMusic(void* data, Uint8* bytes, int length) {
     auto& playlist = *static_cast<Playlist*>(data);
     const std::scoped_lock lock(playlist.mutex);
     for (MusicVoice* voice : playlist.voices) {
-        voice->MixInto({reinterpret_cast<std::int16_t*>(bytes), length / sizeof(std::int16_t)});
+        voice->MixInto(std::span(reinterpret_cast<Sample*>(bytes), length / sizeof(Sample)));
     }
+}
+
+/// After the mixer has summed every voice, in float, which it does not clamp.
+void Limit(void* data, Uint8* bytes, int length) {
+    static_cast<PeakLimiter*>(data)->Process({reinterpret_cast<float*>(bytes), length / sizeof(float)});
 }
 
 } // namespace
 
 class SdlSoundOutput::Device {
 public:
-    /// Null when there is no sound device.
-    static std::unique_ptr<Device> Open(const Engine::IAssets& assets) {
+    /// Null when there is no sound device. Mixes in float, so that a pile-up of voices is turned down rather than
+    /// clipped, or else in 16 bits, where the mixer clamps.
+    static std::unique_ptr<Device> Open(const Engine::IAssets& assets, Engine::ILog& log) {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
-        if (Mix_OpenAudioDevice(SampleRate, AUDIO_S16SYS, Stereo, BufferFrames, nullptr, 0) != 0) {
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
-            return nullptr;
+        if (Mix_OpenAudioDevice(SampleRate, AUDIO_F32SYS, Stereo, BufferFrames, nullptr, 0) == 0) {
+            return std::make_unique<Device>(assets, true);
         }
-        return std::make_unique<Device>(assets);
+        const std::string error = Mix_GetError();
+        if (Mix_OpenAudioDevice(SampleRate, AUDIO_S16SYS, Stereo, BufferFrames, nullptr, 0) == 0) {
+            log.Warning("The sound device takes no float samples (" + error + "), so many sounds at once may clip.");
+            return std::make_unique<Device>(assets, false);
+        }
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
     }
 
-    explicit Device(const Engine::IAssets& assets) : m_Assets(assets) {
+    Device(const Engine::IAssets& assets, bool inFloat) : m_Assets(assets) {
         Mix_AllocateChannels(EffectChannels);
-        Mix_HookMusic(MixMusic, &m_Playlist);
+        if (inFloat) {
+            Mix_HookMusic(MixMusic<float>, &m_Playlist);
+            Mix_SetPostMix(Limit, &m_Limiter);
+        } else {
+            Mix_HookMusic(MixMusic<std::int16_t>, &m_Playlist);
+        }
     }
 
     ~Device() {
+        Mix_SetPostMix(nullptr, nullptr);
         Mix_HookMusic(nullptr, nullptr);
         for (const auto& [file, chunk] : m_Chunks) Mix_FreeChunk(chunk);
         Mix_CloseAudio();
@@ -166,6 +191,7 @@ private:
 
     const Engine::IAssets& m_Assets;
     Playlist m_Playlist;
+    PeakLimiter m_Limiter{SampleRate};
     BusyChannels m_Busy;
     std::map<std::string, Mix_Chunk*> m_Chunks;
 };
@@ -176,7 +202,7 @@ SdlSoundOutput::~SdlSoundOutput() = default;
 
 std::unique_ptr<Engine::IVoice> SdlSoundOutput::Open(const Engine::SoundClip& clip, bool loop) {
     if (!std::exchange(m_TriedDevice, true)) {
-        m_Device = Device::Open(m_Assets);
+        m_Device = Device::Open(m_Assets, m_Log);
         if (!m_Device) m_Log.Warning("There is no sound device, so the game runs silently.");
     }
     if (!m_Device) return nullptr;

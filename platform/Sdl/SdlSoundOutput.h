@@ -10,7 +10,8 @@ class ILog;
 namespace Platform {
 
 /// The sound device, opened for the first sound. Effects are decoded once and kept; music is streamed, any number of
-/// tunes at a time. Without a device there are no voices. Outlives its voices.
+/// tunes at a time; a limiter keeps the sum of them all under full scale. Without a device there are no voices.
+/// Outlives its voices.
 class SdlSoundOutput : public Engine::ISoundOutput {
 public:
     SdlSoundOutput(const Engine::IAssets& assets, Engine::ILog& log);

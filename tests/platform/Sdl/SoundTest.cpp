@@ -52,6 +52,7 @@ TEST(SoundTest, EffectsAndTunesPlayToTheirEndUnlessPaused) {
         EXPECT_TRUE(playing->hasEnded()) << label;
         EXPECT_FALSE(paused->hasEnded()) << label;
     }
+    EXPECT_THAT(log.lines, IsEmpty()); // the device mixes in float, under the limiter
 }
 
 TEST(SoundTest, WithoutADeviceThereIsOneWarningAndSilence) {
