@@ -112,31 +112,30 @@ TEST_P(DebugEffectTest, DoesWhatItsRowSays) {
     press.check(*this, NewRecords());
 }
 
+/// A row that sets one value: what the game then holds, and the one record that it logs.
+EffectCase SetsOne(std::string name, std::string effect, std::string typed, std::function<int(DebugEffectTest&)> read,
+                   int expected, std::string record) {
+    return {.name = std::move(name),
+            .effect = std::move(effect),
+            .value1 = std::move(typed),
+            .check = [read = std::move(read), expected, record = std::move(record)](DebugEffectTest& test,
+                                                                                    const Records& log) {
+                EXPECT_EQ(read(test), expected);
+                EXPECT_THAT(log, ElementsAre(record));
+            }};
+}
+
 const EffectCase s_EffectCases[] = {
-    {.name = "FreeCoinsAsTyped",
-     .effect = "SetFreeCoin",
-     .value1 = "-50",
-     .check =
-         [](DebugEffectTest& test, const Records& log) {
-             EXPECT_EQ(test.player().freeCoin, -50);
-             EXPECT_THAT(log, ElementsAre(Item(LogItemId::FreeCoin, -50)));
-         }},
-    {.name = "HeartsNotBelowZero",
-     .effect = "SetStamina",
-     .value1 = "-4",
-     .check =
-         [](DebugEffectTest& test, const Records& log) {
-             EXPECT_EQ(test.Get<IStaminaController>().staminaData().stamina, 0);
-             EXPECT_THAT(log, ElementsAre(Data(LogDataId::Stamina, "0")));
-         }},
-    {.name = "StoryPointsAsTyped",
-     .effect = "SetStoryPoint",
-     .value1 = "-5",
-     .check =
-         [](DebugEffectTest& test, const Records& log) {
-             EXPECT_EQ(test.player().storyPoint, -5);
-             EXPECT_THAT(log, ElementsAre(Data(LogDataId::StoryPoint, "-5")));
-         }},
+    SetsOne(
+        "FreeCoinsAsTyped", "SetFreeCoin", "-50", [](DebugEffectTest& test) { return test.player().freeCoin; }, -50,
+        Item(LogItemId::FreeCoin, -50)),
+    SetsOne(
+        "HeartsNotBelowZero", "SetStamina", "-4",
+        [](DebugEffectTest& test) { return test.Get<IStaminaController>().staminaData().stamina; }, 0,
+        Data(LogDataId::Stamina, "0")),
+    SetsOne(
+        "StoryPointsAsTyped", "SetStoryPoint", "-5", [](DebugEffectTest& test) { return test.player().storyPoint; }, -5,
+        Data(LogDataId::StoryPoint, "-5")),
     {.name = "FacilitiesOfANewStore",
      .effect = "Facility",
      .value1 = "-1",
@@ -155,14 +154,9 @@ const EffectCase s_EffectCases[] = {
              EXPECT_EQ(daily.collectedCoin(), daily.dailyCoinLimit() * 75 / 100);
              EXPECT_THAT(log, ElementsAre(Data(LogDataId::CollectedCoin, std::to_string(daily.collectedCoin()))));
          }},
-    {.name = "StreakAsTyped",
-     .effect = "StreakBonus",
-     .value1 = "-2",
-     .check =
-         [](DebugEffectTest& test, const Records& log) {
-             EXPECT_EQ(test.player().streakNum, -2);
-             EXPECT_THAT(log, ElementsAre(Data(LogDataId::StreakNum, "-2")));
-         }},
+    SetsOne(
+        "StreakAsTyped", "StreakBonus", "-2", [](DebugEffectTest& test) { return test.player().streakNum; }, -2,
+        Data(LogDataId::StreakNum, "-2")),
     {.name = "ToolsNotBelowZero",
      .effect = "ActiveItem",
      .value1 = "-1",
@@ -243,14 +237,9 @@ const EffectCase s_EffectCases[] = {
              EXPECT_THAT(log, ElementsAre(Data(LogDataId::Season, "1")));
              EXPECT_THAT(test.state().modals, ElementsAre(ModalIndex::Setting, ModalIndex::Debug));
          }},
-    {.name = "Barrier",
-     .effect = "SetBarriar",
-     .value1 = "1",
-     .check =
-         [](DebugEffectTest& test, const Records& log) {
-             EXPECT_TRUE(test.player().enableBarrier);
-             EXPECT_THAT(log, ElementsAre(Item(LogItemId::ItemBarrier, 1)));
-         }},
+    SetsOne(
+        "Barrier", "SetBarriar", "1", [](DebugEffectTest& test) { return int(test.player().enableBarrier); }, 1,
+        Item(LogItemId::ItemBarrier, 1)),
     {.name = "TutorialsAgain",
      .effect = "ResetTutorial",
      .check =
