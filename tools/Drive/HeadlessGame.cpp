@@ -152,8 +152,7 @@ void HeadlessGame::Kill() {
 }
 
 void HeadlessGame::Shot(const std::string& pngFile) {
-    DrawList frame;
-    world().BuildDrawList(frame);
+    const DrawList& frame = DrawFrame();
     if (!m_Process->renderer) m_Process->renderer.emplace(m_Process->assets, m_Process->fonts);
     const WindowSize size = m_Options.window.value_or(UsualWindowSize);
     m_Process->renderer->Save(frame, size.width, size.height, pngFile);
@@ -231,23 +230,28 @@ void HeadlessGame::Start() {
 void HeadlessGame::PlanFrame() {
     World& world = m_Process->app->world();
     if (m_Process->app->isInBackground() || !world.hasChanged()) return;
-    DrawList frame;
-    world.BuildDrawList(frame);
+    const DrawList& frame = DrawFrame();
     if (!m_Process->planner) m_Process->planner.emplace(m_Process->assets, m_Process->fonts);
     const WindowSize size = m_Options.window.value_or(UsualWindowSize);
     m_Process->planner->Plan(frame, size.width, size.height);
 }
 
+/// Every draw list that the driver builds tells the world that it has been drawn, so the still-frame check compares
+/// with the latest of them.
+const DrawList& HeadlessGame::DrawFrame() {
+    DrawList frame;
+    world().BuildDrawList(frame);
+    return *(m_Process->lastDrawn = std::move(frame));
+}
+
 /// A window draws nothing while the world says that nothing has changed, so that must be true.
 void HeadlessGame::CheckStillFrame() {
     if (!m_Process || !m_Process->app) return;
-    World& world = m_Process->app->world();
-    const bool isStill = !world.hasChanged() && m_Process->lastDrawn;
-    DrawList frame;
-    world.BuildDrawList(frame);
-    if (isStill && frame != *m_Process->lastDrawn)
+    const std::optional<DrawList> before = std::move(m_Process->lastDrawn);
+    const bool isStill = !world().hasChanged() && before;
+    const DrawList& frame = DrawFrame();
+    if (isStill && frame != *before)
         m_Log.Error("The frame changed, but nothing said so: a window would still show the one before");
-    m_Process->lastDrawn = std::move(frame);
 }
 
 void HeadlessGame::RunFrame() {

@@ -9,7 +9,8 @@
 
 namespace Engine {
 class World;
-}
+struct DrawList;
+} // namespace Engine
 
 namespace Orlep {
 
@@ -94,6 +95,7 @@ private:
     App& app();
     void Start();
     void RunFrame();
+    const Engine::DrawList& DrawFrame();
     void CheckStillFrame();
     void PlanFrame();
     void EndProcess();

@@ -148,6 +148,14 @@ TEST_F(DriverTest, ScenesAreSwappedAtTheFramesEndEvenWhileTheyStart) {
     }
 }
 
+TEST_F(DriverTest, AShotCountsAsTheFrameLastDrawn) {
+    Do("frames 600");
+    world().camera().SetBackground(Color::White());
+    // The shot draws the change; the once-a-second check after it must compare with that, not with an older frame.
+    // In the background nothing moves, so the check sees only what the shot drew.
+    Do(Format("shot {0}/shot.png \n background \n frames 120", dataFolder()));
+}
+
 TEST(DriverStartTest, WhatStopsTheStartIsNamed) {
     const auto refuses = [](const char* thing, const std::function<void(TestGame&)>& spoil) {
         TestGame game;
