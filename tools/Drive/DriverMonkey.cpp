@@ -153,6 +153,9 @@ void Driver::EndSpell(Spell& spell, bool now) {
         // Errors that the spell caused are what it was for.
         log().TakeErrors();
         if (spell.inputsLeft == 0) --spell.aftermath;
+    } else if (!log().errors().empty()) {
+        // Outside a spell an error is the game's own: it fails here, before a later spell could sweep it away.
+        throw DriveError("The game logged an error: " + log().errors().front());
     }
 }
 

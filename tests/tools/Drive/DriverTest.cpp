@@ -156,6 +156,14 @@ TEST_F(DriverTest, AShotCountsAsTheFrameLastDrawn) {
     Do(Format("shot {0}/shot.png \n background \n frames 120", dataFolder()));
 }
 
+TEST_F(DriverTest, TheMonkeyStopsAtAnErrorOfTheGamesOwn) {
+    Do("frames 1");
+    log().Error("A piece fell off the board");
+    // A spell of failing services among these inputs would take the errors that it causes, but not this one.
+    Fails("monkey 200", HasSubstr("A piece fell off the board"));
+    log().TakeErrors();
+}
+
 TEST(DriverStartTest, WhatStopsTheStartIsNamed) {
     const auto refuses = [](const char* thing, const std::function<void(TestGame&)>& spoil) {
         TestGame game;
