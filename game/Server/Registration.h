@@ -6,7 +6,7 @@ class Container;
 
 namespace Orlep {
 
-/// For the root scope: the action log and the server controller.
+/// For the root scope: the action log, the identity file and the server controller.
 void RegisterServer(Engine::Container& root);
 
 } // namespace Orlep

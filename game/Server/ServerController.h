@@ -10,6 +10,7 @@ class ISecureRandom;
 
 namespace Orlep {
 
+class IdentityFile;
 class ILogDataManager;
 class ILotteryMasterRepository;
 class IPresentDataRepository;
@@ -26,6 +27,7 @@ public:
         ILogDataManager& actionLog;
         ILotteryMasterRepository& lotteryMasters;
         IPresentDataRepository& presents;
+        IdentityFile& identity;
     };
 
     explicit ServerController(Deps deps);
@@ -72,6 +74,8 @@ private:
     Engine::Task<UpdateUserDataApi::Result> WriteIdentity(std::string deviceId);
     void LoadOffersAndPresents(const Engine::BackendLogin& login);
     void SignIn(std::string playerId, std::string deviceId);
+    /// Copies the ids in force into the identity file, where a save that cannot be read does not take them along.
+    void KeepIdentity();
     void ForgetIds();
 
     // In ServerControllerUpload.cpp.

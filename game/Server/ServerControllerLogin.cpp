@@ -1,8 +1,10 @@
 #include "engine/Core/Format.h"
 #include "engine/Core/Random.h"
+#include "engine/Services/IFileSystem.h"
 #include "game/Data/ServerData.h"
 #include "game/Server/ILotteryMasterRepository.h"
 #include "game/Server/IPresentDataRepository.h"
+#include "game/Server/IdentityFile.h"
 #include "game/Server/ServerController.h"
 
 namespace Orlep {
@@ -31,6 +33,8 @@ Task<LoginApi::Result> ServerController::Login() {
 }
 
 Task<LoginApi::Result> ServerController::LoginAsStoredPlayer() {
+    // A save from before the identity file had its own file brings its ids along here.
+    KeepIdentity();
     LoginApi::Result outcome{co_await LoginApi(m_Channel).Request(m_ServerData->playerId, true), ResultCode::NG};
     if (!outcome.result) co_return outcome;
 
@@ -98,6 +102,16 @@ void ServerController::SignIn(std::string playerId, std::string deviceId) {
     m_ServerData->playerId = std::move(playerId);
     m_ServerData->deviceId = std::move(deviceId);
     m_IsLogin = true;
+    KeepIdentity();
+}
+
+void ServerController::KeepIdentity() {
+    try {
+        m_Deps.identity.Follow(m_ServerData->playerId, m_ServerData->deviceId);
+    } catch (const FileError& error) {
+        // The save holds the ids too, and the next login tries again.
+        loop().log().Info(Format("The identity file could not be written: {0}", error.what()));
+    }
 }
 
 void ServerController::ForgetIds() {
@@ -111,7 +125,7 @@ std::string ServerController::CreatePlayerId() {
 }
 
 std::string ServerController::CreateDeviceId() {
-    return m_Deps.random.NewGuid().ToString();
+    return IdentityFile::NewDeviceSecret(m_Deps.random);
 }
 
 } // namespace Orlep

@@ -12,7 +12,6 @@ namespace Orlep::Backend {
 
 /// A game with a data folder of its own, playing against the back end in the given file.
 struct Device : ServerClient {
-    Engine::MemoryFileSystem files;
     Engine::FolderAssets assets{"."};
     BackendFile file;
     EmbeddedBackend backend;

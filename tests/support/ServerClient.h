@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/Core/Container.h"
+#include "engine/Services/Application.h"
+#include "engine/Services/MemoryFileSystem.h"
 #include "game/Data/ServerData.h"
 #include "game/Economy/Registration.h"
 #include "game/Server/ILogDataManager.h"
@@ -19,6 +21,8 @@ struct ServerClient : Engine::TestLoop {
     Platform::FakeDevice device;
     Platform::SeededSecureRandom secureRandom;
     Engine::Random random{1};
+    Engine::MemoryFileSystem files;
+    Engine::Application application{{.dataFolder = "data"}};
     Engine::Container services;
 
     explicit ServerClient(std::uint64_t seed = 1) : secureRandom(seed) {
@@ -28,6 +32,8 @@ struct ServerClient : Engine::TestLoop {
         services.AddInstance<Engine::IClock>(clock);
         services.AddInstance<Engine::IDevice>(device);
         services.AddInstance<Engine::ISecureRandom>(secureRandom);
+        services.AddInstance<Engine::IFileSystem>(files);
+        services.AddInstance<Engine::IApplication>(application);
         RegisterServer(services);
         RegisterEconomy(services);
         actionLog().Load(std::nullopt);

@@ -1,4 +1,5 @@
 #include "game/Server/ApiUtility.h"
+#include "game/Server/IdentityFile.h"
 #include "tests/support/ServerClient.h"
 
 #include <gmock/gmock.h>
@@ -46,6 +47,8 @@ struct ServerControllerTest : testing::Test, ServerClient {
 
     static void Answer(auto& pending, auto reply) { std::exchange(pending, nullptr)(reply); }
 
+    IdentityFile& identity() { return services.Get<IdentityFile>(); }
+
     void LogIn() {
         server().LoginCheck("000000007", "device").Forget();
         Answer(backend.login, BackendLogin{.userData = {{"deviceId", "device"}}});
@@ -79,7 +82,8 @@ TEST_F(ServerControllerTest, StoresANewPlayersIdsOnlyOnceTheBackEndHoldsTheDevic
     Answer(backend.write, UserDataWritten{});
     EXPECT_EQ(login.result().resultCode, ResultCode::Create);
     EXPECT_THAT(ids().playerId, testing::MatchesRegex("[0-9]{9}"));
-    EXPECT_THAT(ids().deviceId, testing::MatchesRegex("[0-9a-f]{32}"));
+    EXPECT_THAT(ids().deviceId, testing::MatchesRegex("[0-9a-f]{64}"));
+    EXPECT_EQ(identity().Load(), (DeviceIdentity{ids().playerId, ids().deviceId}));
     EXPECT_EQ(backend.written, (BackendData{{"deviceId", ids().deviceId}, {"termLanguage", "ja"}}));
     EXPECT_THAT(backend.logins[0].userDataKeys, ElementsAre("deviceId", "termLanguage", "PresentUser"));
 }
@@ -91,6 +95,14 @@ TEST_F(ServerControllerTest, AFailedFirstWriteIsAResetWithTheWritesError) {
     EXPECT_EQ(login.result().resultCode, ResultCode::Reset);
     EXPECT_EQ(login.result().errorCode, InternetNotReacable);
     EXPECT_EQ(ids(), ServerData{});
+    EXPECT_FALSE(identity().Load());
+}
+
+TEST_F(ServerControllerTest, ASaveFromBeforeTheIdentityFileBringsItsIdsAlong) {
+    ids().playerId = "000000007";
+    ids().deviceId = "device";
+    server().Login().Forget();
+    EXPECT_EQ(identity().Load(), (DeviceIdentity{"000000007", "device"}));
 }
 
 TEST_F(ServerControllerTest, GivesUpAfterFiveFreshIdsThatAllExist) {

@@ -5,6 +5,7 @@
 #include "game/Server/CloudRecords.h"
 #include "game/Server/ILogDataManager.h"
 #include "game/Server/IServerController.h"
+#include "game/Server/IdentityFile.h"
 #include "platform/Headless/SeededSecureRandom.h"
 #include "tests/game/Screens/Account/TwoDevices.h"
 
@@ -33,7 +34,7 @@ protected:
         Backend::Database backend(newDevice.options().backend, Backend::Database::IfMissing::Fail);
         std::string deviceId;
         for (int taken = 0; taken < count; ++taken) {
-            deviceId = coming.NewGuid().ToString();
+            deviceId = IdentityFile::NewDeviceSecret(coming);
             backend.Run("INSERT INTO user_data VALUES (?, ?, ?)", "other" + deviceId, UserDataKey::DeviceId, deviceId);
         }
         return deviceId;
