@@ -3,6 +3,8 @@ pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer SDL2_t
 # Its -pthread changes nothing on this C library, but would keep the precompiled header from being used.
 set_property(TARGET PkgConfig::Sdl PROPERTY INTERFACE_COMPILE_OPTIONS)
 pkg_check_modules(Vorbis REQUIRED IMPORTED_TARGET vorbisfile)
+# Only to keep its own error lines off the terminal when there is no sound card: the mixer reaches it through SDL.
+pkg_check_modules(Alsa REQUIRED IMPORTED_TARGET alsa)
 pkg_check_modules(Unibreak REQUIRED IMPORTED_TARGET libunibreak)
 
 find_package(fmt REQUIRED)

@@ -71,8 +71,21 @@ std::optional<std::string> FolderAssets::Locate(std::string_view path) const {
     return found == candidates.end() ? std::nullopt : std::optional(found->string());
 }
 
+std::string FindBakedFolder(const fs::path& program) {
+    const fs::path top = program.parent_path().parent_path();
+    const fs::path installed = top / "share" / program.filename() / "baked";
+    const fs::path built = top / "baked";
+    for (const fs::path& folder : {installed, built}) {
+        std::error_code ignored;
+        if (fs::is_directory(folder, ignored)) return folder.string();
+    }
+    throw AssetError(Format("The baked assets of {0} are missing: there is no folder {1}, where an install puts them, "
+                            "nor {2}, where a build does",
+                            program.string(), installed.string(), built.string()));
+}
+
 std::string BakedFolder() {
-    return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "baked";
+    return FindBakedFolder(fs::read_symlink("/proc/self/exe"));
 }
 
 } // namespace Engine

@@ -2,6 +2,7 @@
 
 #include "engine/Services/IAssets.h"
 
+#include <filesystem>
 #include <optional>
 
 namespace Engine {
@@ -23,7 +24,12 @@ private:
     std::string m_Overlay;
 };
 
-/// "baked", beside the folder of the running program.
+/// Where the baked assets of the program at `program` lie. Installed as PREFIX/bin/NAME, it finds them in
+/// PREFIX/share/NAME/baked; in the build tree, in "baked" beside its "bin". Throws an AssetError naming what is missing
+/// and both places that it looked in.
+std::string FindBakedFolder(const std::filesystem::path& program);
+
+/// The baked assets of the running program.
 std::string BakedFolder();
 
 } // namespace Engine

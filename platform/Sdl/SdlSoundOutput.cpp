@@ -9,6 +9,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <algorithm>
+#include <alsa/error.h>
 #include <atomic>
 #include <bitset>
 #include <map>
@@ -25,6 +26,11 @@ constexpr int BufferFrames = 1024;
 constexpr int EffectChannels = 48;
 
 using BusyChannels = std::bitset<EffectChannels>;
+
+// Without a sound card, ALSA writes some twenty lines of its own to standard error before the mixer gives up, which
+// read like a crash. The game says in one warning that it runs silently.
+void IgnoreAlsaError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                     const char* /*format*/, ...) {}
 
 /// Holds its channel until it is dropped, so that it can never control a later sound.
 class EffectVoice : public Engine::IVoice {
@@ -136,6 +142,7 @@ public:
     /// Null when there is no sound device. Mixes in float, so that a pile-up of voices is turned down rather than
     /// clipped, or else in 16 bits, where the mixer clamps.
     static std::unique_ptr<Device> Open(const Engine::IAssets& assets, Engine::ILog& log) {
+        snd_lib_error_set_handler(IgnoreAlsaError);
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
         if (Mix_OpenAudioDevice(SampleRate, AUDIO_F32SYS, Stereo, BufferFrames, nullptr, 0) == 0) {
             return std::make_unique<Device>(assets, true);

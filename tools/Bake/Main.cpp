@@ -1,4 +1,5 @@
 #include "tools/Bake/ContactSheet.h"
+#include "tools/Bake/Icon.h"
 #include "tools/Bake/Steps.h"
 
 #include <CLI/CLI.hpp>
@@ -31,12 +32,22 @@ int Run(int argc, char** argv) {
     sheet->add_option("--out", sheets.folder, "Where to put them")->capture_default_str();
     sheet->add_option("--cell", sheets.cellSize, "Pixels for each picture")->check(CLI::Range(16, 2000));
     sheet->add_option("--background", sheets.background, "The colour behind them")->capture_default_str();
+
+    std::string iconSprite;
+    std::string iconName;
+    CLI::App* icon = app.add_subcommand("icon", "Make the application icon of a desktop's theme from a sprite");
+    icon->add_option("sprite", iconSprite, "The sprite to draw")->required();
+    icon->add_option("name", iconName, "The icon's name in the theme")->required();
+    icon->add_option("--out", outputFolder, "The folder to fill")->required();
     CLI11_PARSE(app, argc, argv);
 
     const Bake::Cache cache(cacheFolder.empty() ? source / "build/bake-cache" : cacheFolder);
     if (bake->parsed()) {
         Bake::Output output(outputFolder);
         BakeAll({source, cache, output});
+    } else if (icon->parsed()) {
+        Bake::Output output(outputFolder);
+        Bake::BakeIcon(source, iconSprite, iconName, output, cache);
     } else {
         for (const Bake::Path& file : MakeContactSheets(source / "assets/art", sheets, cache))
             fmt::print("{}\n", file.string());

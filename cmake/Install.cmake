@@ -1,0 +1,15 @@
+# `cmake --install BUILD --prefix PREFIX` puts the game where a desktop finds it: the program in PREFIX/bin, what it
+# reads in PREFIX/share/orlep (which is where it looks, so the folders are fixed), and the menu entry, the icon and
+# the description for software centres in their usual places. Uninstalling is deleting what
+# BUILD/install_manifest.txt lists.
+install(TARGETS orlep RUNTIME DESTINATION bin)
+install(DIRECTORY ${PROJECT_BINARY_DIR}/baked ${PROJECT_BINARY_DIR}/pages DESTINATION share/orlep)
+install(DIRECTORY ${PROJECT_BINARY_DIR}/icons/ DESTINATION share/icons)
+install(FILES ${PROJECT_SOURCE_DIR}/assets/desktop/${ORLEP_APP_ID}.metainfo.xml DESTINATION share/metainfo)
+# The menu entry names the program by its full path, which is known only once the prefix is.
+set(ORLEP_MENU_ENTRY ${PROJECT_BINARY_DIR}/${ORLEP_APP_ID}.desktop)
+install(CODE "
+    set(program \"\${CMAKE_INSTALL_PREFIX}/bin/orlep\")
+    configure_file(${PROJECT_SOURCE_DIR}/assets/desktop/${ORLEP_APP_ID}.desktop.in ${ORLEP_MENU_ENTRY} @ONLY)
+    file(INSTALL ${ORLEP_MENU_ENTRY} DESTINATION \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/share/applications\")
+")
