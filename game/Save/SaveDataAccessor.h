@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace Engine {
 class IApplication;
@@ -40,18 +41,24 @@ public:
     std::shared_ptr<const SaveData> Load(bool forceLoad) override;
     void Cache(const SaveData& saveData) override { m_SaveData = std::make_shared<SaveData>(saveData); }
     bool HasFile() const override;
+    SaveFileTrouble trouble() const override { return m_Trouble; }
 
 private:
-    std::string PathOf(const char* fileName) const;
+    std::string PathOf(const std::string& fileName) const;
     bool IsStorageSpaceAvailable() const;
-    std::shared_ptr<const SaveData> TryLoad(const std::string& path) const;
+    std::shared_ptr<const SaveData> LoadOrSetAside(const char* fileName);
     std::shared_ptr<const SaveData> ReadFile(const std::string& path) const;
+    void SetAside(const std::string& fileName);
+    bool IsUnmoved(const std::string& fileName) const;
+    void SetAsideTheUnmoved();
+    std::string AsideName(const std::string& fileName) const;
     void RestoreFromBackup();
 
     Deps m_Deps;
     std::shared_ptr<const SaveData> m_SaveData;
-    /// The save file could not be read and has not been replaced since, so it must not become the backup.
-    bool m_IsFileDamaged = false;
+    SaveFileTrouble m_Trouble = SaveFileTrouble::None;
+    /// Unreadable files whose renaming failed. They must be moved before anything is written in their place.
+    std::vector<std::string> m_Unmoved;
 };
 
 } // namespace Orlep

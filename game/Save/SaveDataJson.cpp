@@ -1,7 +1,17 @@
+#include "game/Save/SaveDataJson.h"
+
 #include "game/Data/RecordJson.h"
 #include "game/Player/SaveDataUtility.h"
 
 namespace Orlep {
+
+namespace {
+
+constexpr const char* VersionKey = "m_Version";
+
+} // namespace
+
+NewerSaveError::NewerSaveError() : std::runtime_error("The save was written by a newer version of the game") {}
 
 template <>
 constexpr std::tuple Fields<PlayerData> = {
@@ -160,12 +170,17 @@ constexpr std::tuple Fields<SaveData> = {
 };
 
 std::string WriteSaveData(const SaveData& saveData, const Engine::IClock& clock) {
-    return RecordJson::ForSavedData(clock).Write(saveData).Dump();
+    Engine::Json json = RecordJson::ForSavedData(clock).Write(saveData);
+    json.Set(VersionKey, SaveVersion);
+    return json.Dump();
 }
 
 SaveData ReadSaveData(std::string_view text, const Engine::IClock& clock) {
     const Engine::Json json = Engine::Json::Parse(text);
     if (!json.isObject()) throw Engine::JsonError("The save is not an object");
+    // Checked before any field: a later version may have given a field another type.
+    const Engine::Json& version = json[VersionKey];
+    if (version.isNumber() && version.asDouble() > SaveVersion) throw NewerSaveError();
 
     SaveData saveData;
     RecordJson::ForSavedData(clock).Read(json, saveData);

@@ -51,6 +51,15 @@ std::string TestGame::ReadFile(const std::string& name) {
     return Files().Read(dataFolder() + "/" + name);
 }
 
+std::vector<std::string> TestGame::FilesNamed(std::string_view part) {
+    std::vector<std::string> names;
+    for (const std::string& path : Files().List(dataFolder(), "")) {
+        const std::string name = std::filesystem::path(path).filename().string();
+        if (name.find(part) != name.npos) names.push_back(name);
+    }
+    return names;
+}
+
 void TestGame::WriteFile(const std::string& name, std::string_view content) {
     WriteBelow(dataFolder(), name, content);
 }

@@ -25,6 +25,8 @@ public:
     bool HasFile(const std::string& name);
     std::string ReadFile(const std::string& name);
     void WriteFile(const std::string& name, std::string_view content);
+    /// The names of the data folder's files that contain the text.
+    std::vector<std::string> FilesNamed(std::string_view part);
 
     /// Whether a line of the log contains the text.
     bool HasLogged(std::string_view text);

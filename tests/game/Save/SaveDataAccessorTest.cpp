@@ -2,6 +2,8 @@
 #include "game/Player/SaveDataUtility.h"
 #include "tests/game/Player/PlayerTest.h"
 
+#include <map>
+
 namespace Orlep {
 
 namespace {
@@ -60,12 +62,64 @@ TEST_F(SaveFileTest, ADamagedFileIsRestoredFromTheBackup) {
     }
 }
 
-TEST_F(SaveFileTest, TwoDamagedFilesAreNoRecordButStillFiles) {
-    EXPECT_FALSE(accessor().HasFile());
+TEST_F(SaveFileTest, UnreadableFilesAreSetAsideAndNeverWrittenAgain) {
     disk.Write(File, "?");
-    disk.Write(Backup, "?");
+    disk.Write(Backup, "!");
     EXPECT_EQ(LoadStage(), 0);
-    EXPECT_TRUE(accessor().HasFile());
+    EXPECT_EQ(accessor().trouble(), SaveFileTrouble::SetAside);
+    EXPECT_FALSE(accessor().HasFile());
+
+    SaveStage(1);
+    SaveStage(2);
+    // Set aside again in the same second, a file takes the next free name.
+    disk.Write(File, "?2");
+    Restart();
+    EXPECT_EQ(LoadStage(), 1);
+    const std::map<std::string, std::string> aside = {
+        {"/data/SaveData-unreadable-20260601-090000.bak", "!"},
+        {"/data/SaveData-unreadable-20260601-090000.dat", "?"},
+        {"/data/SaveData-unreadable-20260601-090000-2.dat", "?2"},
+    };
+    for (const auto& [path, content] : aside) EXPECT_EQ(disk.Read(path), content) << path;
+}
+
+TEST_F(SaveFileTest, AnUnreadableFileThatCannotBeMovedIsNeitherCopiedOverNorReplaced) {
+    SaveStage(1);
+    SaveStage(2);
+    disk.Write(File, "?");
+    Restart();
+    faults.Set(Fault::FileFail, 1);
+    EXPECT_EQ(LoadStage(), 1);
+    EXPECT_EQ(disk.Read(File), "?");
+
+    // The next save moves it first, or fails.
+    faults.Set(Fault::FileFail, 1);
+    EXPECT_THROW(SaveStage(3), Engine::FileError);
+    EXPECT_EQ(disk.Read(File), "?");
+    EXPECT_TRUE(SaveStage(3));
+    EXPECT_EQ(disk.Read("/data/SaveData-unreadable-20260601-090000.dat"), "?");
+    EXPECT_EQ(LoadStage(), 3);
+}
+
+TEST_F(SaveFileTest, ASaveOfANewerVersionIsRefusedAndKept) {
+    for (const char* newer : {R"({"m_Version":2,"m_PlayerData":"another kind"})", R"({"m_Version":1.5})"}) {
+        SaveStage(1);
+        disk.Write(File, crypt.Encrypt(newer));
+        Restart();
+        EXPECT_EQ(LoadStage(), 0) << newer;
+        EXPECT_EQ(accessor().trouble(), SaveFileTrouble::Newer);
+        EXPECT_THROW(SaveStage(2), Engine::FileError);
+        EXPECT_EQ(crypt.Decrypt(disk.Read(File)), newer);
+        disk.Delete(File);
+        disk.Delete(Backup);
+    }
+}
+
+TEST_F(SaveFileTest, ASaveWithoutAVersionIsOfTheFirst) {
+    disk.Write(File, crypt.Encrypt(R"({"m_PlayerData":{"m_StageNum":7}})"));
+    EXPECT_EQ(LoadStage(), 7);
+    SaveStage(8);
+    EXPECT_THAT(*crypt.Decrypt(disk.Read(File)), testing::HasSubstr(R"("m_Version":1)"));
 }
 
 TEST_F(SaveFileTest, OnlyAForcedLoadGoesPastTheCache) {

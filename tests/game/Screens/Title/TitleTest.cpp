@@ -195,11 +195,12 @@ TEST_F(TitleTest, TheTitleTuneFollowsTheMusicSwitchOfTheSettings) {
     EXPECT_THAT(Get<Engine::Mixer>().sounding(), Contains("BGM_Title"));
 }
 
-TEST_F(TitleTest, OpeningTheTitleLeavesAnUnreadableSaveAlone) {
+TEST_F(TitleTest, OpeningTheTitleKeepsAnUnreadableSaveUnderAnotherName) {
     WriteFile("SaveData.dat", "damaged");
     ReachTitle(*this);
-    EXPECT_EQ(ReadFile("SaveData.dat"), "damaged");
-    EXPECT_FALSE(HasFile("SaveData.bak"));
+    const auto aside = FilesNamed("SaveData-unreadable-");
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_EQ(ReadFile(aside[0]), "damaged");
 }
 
 TEST_F(TitleTest, ASaveOnTheTitleKeepsTheDayToWhichTheCountersBelong) {
