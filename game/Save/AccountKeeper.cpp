@@ -27,19 +27,16 @@ bool AccountKeeper::StartOver(const Snapshot& before) {
 }
 
 bool AccountKeeper::Adopt(UserDataDelivery copy, const Snapshot& before) {
-    // First, so that a kill cannot hand this device's stage to the other account.
-    if (!RestoreUnless(m_Deps.writer.DeleteSuspendedStage(), before)) return false;
+    return TakeCopy(std::move(copy), before, [&] {
+        ServerData& serverData = *m_Deps.server.serverData();
+        serverData.playerId = before.serverData.migrationPlayerId;
+        serverData.deviceId = before.serverData.migrationDeviceId;
+        m_Deps.server.ResetMigrationData();
+    });
+}
 
-    ServerData& serverData = *m_Deps.server.serverData();
-    serverData.playerId = before.serverData.migrationPlayerId;
-    serverData.deviceId = before.serverData.migrationDeviceId;
-    m_Deps.server.ResetMigrationData();
-    m_Deps.actionLog.Clear();
-    m_Deps.saves.SetServerSaveData(std::move(copy));
-    if (Keep(before)) return true;
-
-    m_Deps.saves.SetServerSaveData(std::nullopt);
-    return false;
+bool AccountKeeper::Recover(UserDataDelivery copy, const Snapshot& before) {
+    return TakeCopy(std::move(copy), before, [] {});
 }
 
 bool AccountKeeper::Delete() {
@@ -55,6 +52,19 @@ void AccountKeeper::GiveUp() {
                            .migrationPlayerId = old.migrationPlayerId,
                            .migrationDeviceId = old.migrationDeviceId};
     m_Deps.saves.Reset(std::make_shared<ServerData>(fresh), LogData::After(0));
+}
+
+bool AccountKeeper::TakeCopy(UserDataDelivery copy, const Snapshot& before, const std::function<void()>& takeIds) {
+    // First, so that a kill cannot hand this device's stage to the other account.
+    if (!RestoreUnless(m_Deps.writer.DeleteSuspendedStage(), before)) return false;
+
+    takeIds();
+    m_Deps.actionLog.Clear();
+    m_Deps.saves.SetServerSaveData(std::move(copy));
+    if (Keep(before)) return true;
+
+    m_Deps.saves.SetServerSaveData(std::nullopt);
+    return false;
 }
 
 bool AccountKeeper::RestoreUnless(bool isWritten, const Snapshot& before) {

@@ -4,6 +4,8 @@
 #include "game/Data/ServerData.h"
 #include "game/Data/UserDataDelivery.h"
 
+#include <functional>
+
 namespace Orlep {
 
 class ILogDataManager;
@@ -40,6 +42,8 @@ public:
     bool StartOver(const Snapshot& before);
     /// Takes the account of the import that was running in `before`, with the back end's copy of its player.
     bool Adopt(UserDataDelivery copy, const Snapshot& before);
+    /// Takes the back end's copy of the player whose ids are now signed in, in place of a save that was lost.
+    bool Recover(UserDataDelivery copy, const Snapshot& before);
     /// Begins a new game without ids, marked as a deletion. The back end is not told.
     bool Delete();
 
@@ -49,6 +53,7 @@ public:
 
 private:
     bool RestoreUnless(bool isWritten, const Snapshot& before);
+    bool TakeCopy(UserDataDelivery copy, const Snapshot& before, const std::function<void()>& takeIds);
 
     Deps m_Deps;
 };

@@ -17,7 +17,11 @@ public:
         : Presenter(loop, loader, "ConfirmModalView", AfterClose::Dispose) {}
 
     Stream<bool> selectConfirm() override { return Relay(&ConfirmModalView::selectConfirm); }
-    void Set(ConfirmInfo modalInfo) override { m_ModalInfo = std::move(modalInfo); }
+    /// A question shows No beside Yes; anything else has one button.
+    void Set(ConfirmInfo modalInfo) override {
+        m_ModalInfo = std::move(modalInfo);
+        SetViewAssetName(m_ModalInfo.type == ConfirmInfo::Type::YesNo ? "ConfirmQuestionView" : "ConfirmModalView");
+    }
 
 private:
     void Prepare(ConfirmModalView& view) override { view.Set(m_ModalInfo); }

@@ -69,6 +69,17 @@ Task<> Title::Begin() {
         const bool isColdStart = m_Deps.titleCounter.count() == 0;
         modals().Push(isColdStart ? ModalIndex::DeleteAccountFinish : ModalIndex::DeleteAccountRunning);
     }
+    if (m_Deps.login.hasSaveTrouble()) SettleSaveTrouble().Forget();
+}
+
+// Its dialogs come once the page is open. Until the player has chosen whose game this is, the game cannot start.
+Task<> Title::SettleSaveTrouble() {
+    m_LockStartProcess = true;
+    m_Deps.manualMask.On();
+    if (!co_await m_Deps.login.SettleSaveTrouble()) co_return;
+    m_Deps.presenter.ShowUserId(m_Deps.login.playerId());
+    m_Deps.manualMask.Off();
+    m_LockStartProcess = false;
 }
 
 Task<> Title::Close() {

@@ -59,6 +59,7 @@ public:
 
 private:
     Task<> PrepareDevice();
+    Task<> SettleSaveTrouble();
     void OpenDialog(ModalIndex index);
     void OnBack();
     void OnStartTap();

@@ -26,6 +26,10 @@ bool IsTakenOver(const LoginApi::Result& login) {
 Task<> TitleLogin::Login() {
     m_Deps.saves.Load();
     m_LoginResult = {};
+    m_SaveTrouble = m_Deps.saveFile.trouble();
+    // Without a record, a login would begin a new player before the player could choose to recover the old one.
+    const bool isLost = m_SaveTrouble == SaveFileTrouble::SetAside && !m_Deps.saveFile.Load(false);
+    if (isLost || m_SaveTrouble == SaveFileTrouble::Newer) co_return;
     if (!co_await CheckMigration()) co_await LoginWithStoredIds();
 }
 

@@ -13,6 +13,7 @@ public:
 
     using IPresenter::Open;
     virtual Task<> Open(const std::string& userId) = 0;
+    virtual void ShowUserId(const std::string& userId) = 0;
 };
 
 class TitlePresenter final : public Presenter<TitleView, ITitlePresenter> {
@@ -26,9 +27,10 @@ public:
 
     using Presenter::Open;
     Task<> Open(const std::string& userId) override {
-        EnsureView().SetUserId(userId);
+        ShowUserId(userId);
         return Open();
     }
+    void ShowUserId(const std::string& userId) override { EnsureView().SetUserId(userId); }
 };
 
 } // namespace Orlep

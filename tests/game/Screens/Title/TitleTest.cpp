@@ -1,8 +1,10 @@
 #include "engine/Core/Format.h"
 #include "engine/Services/IPreferences.h"
 #include "engine/Services/Mixer.h"
+#include "framework/Common/Crypt.h"
 #include "game/Save/ISaveDataAccessor.h"
 #include "game/Screens/Common/ITitleCounter.h"
+#include "game/Server/IServerController.h"
 #include "platform/Headless/FaultyBackend.h"
 #include "tests/game/Screens/Account/TwoDevices.h"
 #include "tests/support/TitleSteps.h"
@@ -201,6 +203,85 @@ TEST_F(TitleTest, OpeningTheTitleKeepsAnUnreadableSaveUnderAnotherName) {
     const auto aside = FilesNamed("SaveData-unreadable-");
     ASSERT_EQ(aside.size(), 1);
     EXPECT_EQ(ReadFile(aside[0]), "damaged");
+}
+
+/// A player at stage 12 whose save and backup have both been damaged, and who now starts the game again.
+class DamagedSaveTest : public TitleTest {
+protected:
+    static constexpr int Stage = 12;
+
+    void SetUp() override {
+        options().fps = QuickFps;
+        ReachTitle(*this);
+        PlayUpTo(*this, Stage);
+        // The back end's copy learns of the stages from the log.
+        const auto sent = Get<IServerController>().ProcessLog();
+        WaitUntil([&] { return sent.isDone(); }, "the log sent");
+        ASSERT_TRUE(sent.result().isOk());
+        id = Identity(*this).playerId;
+        for (const char* file : {"SaveData.dat", "SaveData.bak"}) WriteFile(file, "garbage");
+        RestartHealthy(*this);
+    }
+
+    /// What the question that is open says.
+    std::string Asks() {
+        WaitFor(ModalIndex::Confirm);
+        return TextOf("ConfirmQuestionView/Info");
+    }
+
+    std::string id;
+};
+
+TEST_F(DamagedSaveTest, KeepsBothFilesAndBringsTheGameBackFromTheBackEnd) {
+    EXPECT_THAT(Asks(), HasSubstr("bring your game back"));
+    Tap("ConfirmQuestionView/YesButton");
+    WaitUntil([&] { return CanTouch("TitleView/StartButton"); }, "the title page");
+    EXPECT_EQ(TextOf("UserIdText"), id);
+    EXPECT_TRUE(HasPlayedUpTo(SavedGame(*this), Stage));
+    EXPECT_EQ(FilesNamed("-unreadable-").size(), 2);
+    WalkIntoGame(*this);
+    RestartHealthy(*this);
+    EXPECT_TRUE(HasPlayedUpTo(SavedGame(*this), Stage));
+    EXPECT_EQ(TextOf("UserIdText"), id);
+}
+
+TEST_F(DamagedSaveTest, AFailedRecoveryCanBeTriedAgainOrGivenUpForANewGame) {
+    SetOnline(false);
+    Asks();
+    Tap("ConfirmQuestionView/YesButton");
+    EXPECT_THAT(Asks(), HasSubstr("try again"));
+    SetOnline(true);
+    Tap("ConfirmQuestionView/NoButton");
+    WaitUntil([&] { return CanTouch("TitleView/StartButton"); }, "the title page");
+    EXPECT_NE(TextOf("UserIdText"), id);
+    EXPECT_EQ(SavedGame(*this).playerData.stageNum, 1);
+    EXPECT_EQ(FilesNamed("-unreadable-").size(), 2);
+}
+
+TEST_F(TitleTest, ADamagedSaveWithAGoodBackupGoesOnFromTheBackupAndSaysSo) {
+    options().fps = QuickFps;
+    ReachTitle(*this);
+    PlayUpTo(*this, 5);
+    PlayUpTo(*this, 6);
+    WriteFile("SaveData.dat", "garbage");
+    RestartHealthy(*this);
+    WaitFor(ModalIndex::Confirm);
+    EXPECT_THAT(TextOf("ConfirmModalView/Info"), HasSubstr("the one before it"));
+    EXPECT_TRUE(HasPlayedUpTo(SavedGame(*this), 5));
+    EXPECT_EQ(FilesNamed("SaveData-unreadable-"), std::vector<std::string>{FilesNamed(".dat").front()});
+}
+
+TEST_F(TitleTest, ASaveOfANewerVersionIsRefusedInWordsAndKept) {
+    ReachTitle(*this);
+    const std::string newer = Get<Corvane::Crypt>().Encrypt(R"({"m_Version":99,"m_PlayerData":[]})");
+    WriteFile("SaveData.dat", newer);
+    RestartHealthy(*this);
+    WaitFor(ModalIndex::Confirm);
+    EXPECT_THAT(TextOf("ConfirmModalView/Title"), HasSubstr("update"));
+    Tap("ConfirmModalView/YesButton");
+    WaitUntil([&] { return HasLogged("newer version"); }, "the refusal");
+    EXPECT_EQ(ReadFile("SaveData.dat"), newer);
+    EXPECT_FALSE(HasFile("SaveData.bak"));
 }
 
 TEST_F(TitleTest, ASaveOnTheTitleKeepsTheDayToWhichTheCountersBelong) {
