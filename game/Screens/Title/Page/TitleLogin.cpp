@@ -50,14 +50,17 @@ Task<bool> TitleLogin::CheckMigration() {
         co_return false;
     }
 
-    const auto loaded = co_await m_Deps.server.LoadUserData();
-    if (!loaded.isOk() || !loaded.result || !loaded.result->userData) {
-        m_Deps.account.Restore(before);
-        co_return false;
-    }
-    if (!m_Deps.account.Adopt(*loaded.result->userData, before)) co_return false;
+    const std::optional<UserDataDelivery> copy = co_await LoadCopy(before);
+    if (!copy || !m_Deps.account.Adopt(*copy, before)) co_return false;
     m_Deps.saves.Load();
     co_return true;
+}
+
+Task<std::optional<UserDataDelivery>> TitleLogin::LoadCopy(AccountKeeper::Snapshot before) {
+    const auto loaded = co_await m_Deps.server.LoadUserData();
+    if (loaded.isOk() && loaded.result && loaded.result->userData) co_return loaded.result->userData;
+    m_Deps.account.Restore(before);
+    co_return std::nullopt;
 }
 
 Task<> TitleLogin::LoginWithStoredIds() {

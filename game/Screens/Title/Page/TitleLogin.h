@@ -61,6 +61,8 @@ public:
 private:
     /// Whether an interrupted import has been completed now.
     Engine::Task<bool> CheckMigration();
+    /// The back end's copy of the player signed in. Without one, the account is as it was before.
+    Engine::Task<std::optional<UserDataDelivery>> LoadCopy(AccountKeeper::Snapshot before);
     Engine::Task<> LoginWithStoredIds();
     bool SaveCreatedAccount(const AccountKeeper::Snapshot& before);
     ServerData& serverData() const;

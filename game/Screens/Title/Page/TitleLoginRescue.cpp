@@ -60,12 +60,8 @@ Task<bool> TitleLogin::Recover(DeviceIdentity identity) {
         m_Deps.account.Restore(before);
         co_return false;
     }
-    const auto loaded = co_await m_Deps.server.LoadUserData();
-    if (!loaded.isOk() || !loaded.result || !loaded.result->userData) {
-        m_Deps.account.Restore(before);
-        co_return false;
-    }
-    if (!m_Deps.account.Recover(*loaded.result->userData, before)) co_return false;
+    const std::optional<UserDataDelivery> copy = co_await LoadCopy(before);
+    if (!copy || !m_Deps.account.Recover(*copy, before)) co_return false;
     m_Deps.saves.Load();
     m_LoginResult = check;
     co_return true;
