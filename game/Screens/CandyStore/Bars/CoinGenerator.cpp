@@ -86,7 +86,7 @@ Task<> CoinGenerator::Emit(Burst burst) {
     }
 }
 
-Task<> CoinGenerator::Fly(TaskGroup&, Burst burst, int amount) {
+Task<> CoinGenerator::Fly([[maybe_unused]] TaskGroup& flights, Burst burst, int amount) {
     const Currency& currency = *burst.currency;
     Random& random = world().random();
     Node& object = currency.flyingTemplate.Instantiate(m_CoinParent);

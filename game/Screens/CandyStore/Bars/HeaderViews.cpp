@@ -57,7 +57,7 @@ void HeaderBalloonView::SetBalloon(bool enable) {
     if (enable) Drift(m_Motion).Forget();
 }
 
-Task<> HeaderBalloonView::Drift(TaskGroup&) {
+Task<> HeaderBalloonView::Drift([[maybe_unused]] TaskGroup& motion) {
     m_Balloon.SetX(-(ScreenSize.x + BalloonWidth) / 2);
     co_await Tweens::MoveX(m_Balloon, m_LeftX, s_BALLOON_IN_DURATION).SetEase(Ease::Linear).Wait();
     for (;;) {

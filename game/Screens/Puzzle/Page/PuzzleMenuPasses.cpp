@@ -93,7 +93,7 @@ Task<> PuzzleMenu::UpdatePuzzleInline(TaskGroup& stage, int pass) {
     co_await Settle(stage, pass);
 }
 
-Task<> PuzzleMenu::Show(TaskGroup&) {
+Task<> PuzzleMenu::Show([[maybe_unused]] TaskGroup& stage) {
     if (m_State.stopUpdate) co_return;
     m_State.hasUnseenRecords = false;
     ++m_State.showing;

@@ -67,7 +67,7 @@ Task<> PuzzleMenu::GenerateItem() {
     return PlayAddedItems(m_Stage, m_Presenter.PlayAddBonusItem());
 }
 
-Task<> PuzzleMenu::PlayAddedItems(TaskGroup&, Task<> show) {
+Task<> PuzzleMenu::PlayAddedItems([[maybe_unused]] TaskGroup& stage, Task<> show) {
     m_State.puzzleUpdating = m_State.itemGenerating = true;
     co_await show;
     m_State.itemGenerating = false;
@@ -209,7 +209,7 @@ bool PuzzleMenu::CheckFailed() {
 }
 
 /// The options can be opened to the very end, and a change would be dropped while they are opening.
-Task<> PuzzleMenu::ChangeModal(TaskGroup&, ModalIndex index) {
+Task<> PuzzleMenu::ChangeModal([[maybe_unused]] TaskGroup& stage, ModalIndex index) {
     co_await WaitUntilUnreserved();
     if (isCurrent()) modals().Change(index);
 }

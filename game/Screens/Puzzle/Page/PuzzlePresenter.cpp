@@ -139,7 +139,7 @@ Task<> PuzzlePresenter::AddCoin(Vec2 position, int count) {
     return FlyCoin(m_Stage, position, count);
 }
 
-Task<> PuzzlePresenter::FlyCoin(TaskGroup&, Vec2 position, int count) {
+Task<> PuzzlePresenter::FlyCoin([[maybe_unused]] TaskGroup& stage, Vec2 position, int count) {
     co_await m_GameView->targetEffectView().Play(PieceType::BonusCoin, position, m_UIView->GetBonusCoinPosition());
     m_UIView->AddBonusCoin(count);
 }
@@ -161,7 +161,7 @@ Task<> PuzzlePresenter::SubTarget(PiecePtr piece, Vec2 position) {
     return FlyTarget(m_Stage, std::move(piece), position, *goal);
 }
 
-Task<> PuzzlePresenter::FlyTarget(TaskGroup&, PiecePtr piece, Vec2 position, Vec2 goal) {
+Task<> PuzzlePresenter::FlyTarget([[maybe_unused]] TaskGroup& stage, PiecePtr piece, Vec2 position, Vec2 goal) {
     const PieceType type = piece->eraseType();
     ++m_InFlight[type];
     co_await m_GameView->targetEffectView().Play(*piece, position, goal);
