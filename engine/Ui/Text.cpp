@@ -22,6 +22,7 @@ TextFormat ReadFormat(const LayoutElement& element) {
     format.minSize = element.Get("minFontSize", format.size * DefaultShrink);
     format.lineHeight = element.Get("lineHeight", format.lineHeight);
     format.wraps = element.Get("wrap", format.wraps);
+    format.evensLines = element.Get("evenLines", format.evensLines);
     format.weight =
         element.Choose<FontWeight>("weight", {{"bold", FontWeight::Bold}, {"heavy", FontWeight::Heavy}}, format.weight);
     const Vec2 alignment = ReadAlignment(element, "align", {0.5f, 0.5f});

@@ -12,6 +12,7 @@ constexpr float SingleLineHeight = 1.1f;
 constexpr float ShrinkStep = 0.96f;
 constexpr float Slack = 0.01f; // a text must fit the very box that was measured for it, despite rounding
 constexpr int BalanceRounds = 6;
+constexpr int StrandedLength = 2; // a last line this short looks dropped off the end of the one above
 
 bool IsHangul(char32_t code) {
     return code >= U'가' && code <= U'힣';
@@ -104,10 +105,11 @@ public:
             size = std::max(smallest, std::floor(size * ShrinkStep * 2) / 2);
             block = Break(box.x / size);
         }
-        if (m_Format.align == TextAlign::Center && block.isWrapped && !block.splitsWord) {
-            // A centred message reads best broken between phrases, where that costs no line.
+        if ((m_Format.align == TextAlign::Center || m_Format.evensLines) && block.isWrapped && !block.splitsWord) {
+            // A centred message, or a line of speech, reads best broken between phrases, where that costs no line.
             Block phrased = Break(box.x / size, true);
-            if (phrased.lines.size() == block.lines.size() && (Fits(phrased, box, size) || !Fits(block, box, size)))
+            if (phrased.lines.size() == block.lines.size() && phrased.strandsEnd <= block.strandsEnd &&
+                (Fits(phrased, box, size) || !Fits(block, box, size)))
                 block = std::move(phrased);
             block = Balance(block);
         }
@@ -129,7 +131,8 @@ private:
         bool splitsWord = false;
         bool byPhrase = false;
         bool strandsKana = false;
-        int pauses = 0; ///< lines but the last that end at a pause
+        bool strandsEnd = false; ///< the last of several lines holds only a character or two
+        int pauses = 0;          ///< lines but the last that end at a pause
     };
 
     Glyph GlyphFor(const RichCharacter& character, IFonts& fonts) const {
@@ -153,6 +156,7 @@ private:
             begin = line.end;
             if (begin < m_Text.size() && EndsPhrase(m_Text[begin - 1].code)) ++block.pauses;
         }
+        block.strandsEnd = block.lines.size() > 1 && InkedLength(block.lines.back()) <= StrandedLength;
         return block;
     }
 
@@ -179,6 +183,13 @@ private:
         return m_Text.size();
     }
 
+    int InkedLength(const Line& line) const {
+        const auto inked = [](const RichCharacter& character) {
+            return !IsBlank(character.code) && !IsInvisible(character.code);
+        };
+        return static_cast<int>(std::count_if(m_Text.begin() + line.begin, m_Text.begin() + line.end, inked));
+    }
+
     Line MeasureLine(std::size_t begin, std::size_t end) const {
         Line line{begin, end};
         float width = 0;
@@ -191,14 +202,16 @@ private:
     }
 
     // The narrowest setting with as many lines, so that no word is left alone on the last one, and as many of them
-    // ending at a pause.
+    // ending at a pause, unless one fewer is what keeps the last line from holding only a character or two.
     Block Balance(Block best) const {
         float tooNarrow = best.extent.x / 2, wideEnough = best.extent.x;
         for (int round = 0; round < BalanceRounds; ++round) {
             const float width = (tooNarrow + wideEnough) / 2;
             Block block = Break(width, best.byPhrase);
+            const bool mendsEnd = best.strandsEnd && !block.strandsEnd;
             const bool holds = block.lines.size() == best.lines.size() && !block.splitsWord &&
-                               block.strandsKana <= best.strandsKana && block.pauses >= best.pauses;
+                               block.strandsKana <= best.strandsKana && block.strandsEnd <= best.strandsEnd &&
+                               (block.pauses >= best.pauses || mendsEnd);
             (holds ? wideEnough : tooNarrow) = width;
             if (holds) best = std::move(block);
         }

@@ -16,8 +16,8 @@ TextLayout LayOut(std::string_view text, const TextFormat& format, Vec2 box) {
 }
 
 /// The text with a bar wherever a new line begins.
-std::string Lines(std::string_view text, float ems, TextAlign align = TextAlign::Start) {
-    const TextLayout layout = LayOut(text, {.size = 10, .align = align}, {ems * 10, Open});
+std::string Lines(std::string_view text, float ems, TextAlign align = TextAlign::Start, bool evensLines = false) {
+    const TextLayout layout = LayOut(text, {.size = 10, .align = align, .evensLines = evensLines}, {ems * 10, Open});
     std::string lines;
     float baseline = layout.characters.front().pen.y;
     for (const PlacedCharacter& character : layout.characters) {
@@ -65,6 +65,16 @@ TEST(TextLayout, EvensOutCentredLinesAndBreaksThemBetweenPhrases) {
               "弓矢は横1列を射ぬきます。|手数は減りません。");
     // Not at the cost of a line.
     EXPECT_EQ(Lines("はい、おかしをたくさんどうぞ", 8, TextAlign::Center), "はい、おかしを|たくさんどうぞ");
+}
+
+TEST(TextLayout, EvensOutTheLinesOfAnyAlignmentThatAsks) {
+    // A line of speech, which would otherwise leave its last word and stop alone.
+    const char* const speech = "第五天了。星期一她还在两根电线杆以外呢。";
+    EXPECT_EQ(Lines(speech, 19), "第五天了。星期一她还在两根电线杆以外|呢。");
+    EXPECT_EQ(Lines(speech, 19, TextAlign::Start, true), "第五天了。|星期一她还在两根电线杆以外呢。");
+    EXPECT_EQ(Lines("aa bb cc dd", 4.5f, TextAlign::End, true), "aa bb |cc dd");
+    // Nor at its last pause, where that would leave a character or two alone.
+    EXPECT_EQ(Lines("我一直没敢拆。……我是说，他。", 13.5f, TextAlign::Start, true), "我一直没敢拆。……|我是说，他。");
 }
 
 TEST(TextLayout, ShrinksRatherThanSplitAWordAndReportsWhatCannotFit) {
