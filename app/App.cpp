@@ -59,6 +59,7 @@ void App::Start(const Options& options) {
     if (!options.language.empty()) m_Strings.SelectLocale(options.language);
     m_World.Provide<IFonts>(m_Host.fonts);
     m_World.Provide<IStringTables>(m_Strings);
+    m_World.Provide<IPictures>(m_Host.pictures ? *m_Host.pictures : m_ReadyPictures);
     RegisterWidgets(m_World.layouts());
 
     RegisterEngine();
@@ -79,6 +80,7 @@ void App::RegisterEngine() {
     root.AddInstance(m_Host.device);
     root.AddInstance(m_Host.secureRandom);
     root.AddInstance(m_Host.fonts);
+    root.AddInstance<IPictures>(m_Host.pictures ? *m_Host.pictures : m_ReadyPictures);
     root.AddInstance(m_Host.faults);
     root.AddInstance(m_Loop);
     root.AddInstance(m_Random);

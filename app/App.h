@@ -5,6 +5,7 @@
 #include "engine/Core/Random.h"
 #include "engine/Scene/World.h"
 #include "engine/Services/Application.h"
+#include "engine/Services/IPictures.h"
 #include "engine/Services/ISceneLoader.h"
 #include "engine/Services/Mixer.h"
 #include "engine/Services/Settings.h"
@@ -38,6 +39,8 @@ struct Host {
     Engine::IFonts& fonts;
     Platform::Faults& faults;
     Engine::ISoundOutput* sound = nullptr;
+    /// Where screens have their pictures made ready. Without one, they are ready at once.
+    Engine::IPictures* pictures = nullptr;
     std::string dataFolder;
     std::uint64_t seed = 0;
 
@@ -86,6 +89,7 @@ private:
     void ShutDown();
 
     Host m_Host;
+    Engine::ReadyPictures m_ReadyPictures;
     Engine::FrameLoop m_Loop;
     Engine::Random m_Random;
     Engine::Settings m_Settings;

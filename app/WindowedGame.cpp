@@ -68,6 +68,7 @@ private:
                 .fonts = m_Fonts,
                 .faults = m_NoFaults,
                 .sound = &m_Sound,
+                .pictures = &m_Renderer.pictures(),
                 .dataFolder = m_DataFolder.path(),
                 .seed = options.seed.value_or(m_SecureRandom.NewGuid().low)};
     }
@@ -77,7 +78,7 @@ private:
         m_Events.Poll();
         m_App.RunFrame(seconds);
 
-        const bool mustRedraw = m_Events.TakeRedrawRequest();
+        const bool mustRedraw = m_Events.TakeRedrawRequest() || m_Renderer.owesFrame();
         if (!mustRedraw && !m_App.world().hasChanged()) return;
         m_App.world().BuildDrawList(m_Frame);
         if (!mustRedraw && m_Frame == m_ShownFrame) return;

@@ -53,6 +53,12 @@ Animator::Animator(Node& node, std::shared_ptr<const AnimationSet> animations)
         m_Layers[layer].clip.state = &m_Animations->DefaultOf(layer);
 }
 
+void Animator::ListSprites(std::vector<const SpriteInfo*>& sprites) const {
+    for (const AnimationState& state : m_Animations->states)
+        for (const AnimationTrack& track : state.tracks)
+            for (const auto& key : track.sprite.keys) sprites.push_back(key.value);
+}
+
 void Animator::BindTargets() {
     for (const AnimationTarget& target : m_Animations->targets) {
         Node* found = node().Find(target.path);

@@ -34,6 +34,9 @@ public:
 
     Animator(Node& node, std::shared_ptr<const AnimationSet> animations);
 
+    /// The sprites that its states show.
+    void ListSprites(std::vector<const SpriteInfo*>& sprites) const override;
+
     /// An unknown state is an error.
     void Play(std::string_view state, int layer = 0, float normalizedTime = 0);
     /// Plays a state on layer 0, looping or not whatever its layout says.

@@ -7,6 +7,8 @@
 
 namespace Engine {
 
+struct SpriteInfo;
+
 /// Behaviour attached to a node. It owns its tasks and subscriptions, which end when the node is destroyed.
 ///
 /// A layout is built first and code then attaches its class, `node.Add<ShopView>(services...)`, so member
@@ -29,6 +31,8 @@ public:
 
     /// Shows or hides the whole node.
     void SetActive(bool active) { m_Node.SetActive(active); }
+    /// Adds the sprites that it shows, or may show of itself, so that a screen can have them ready before it shows.
+    virtual void ListSprites(std::vector<const SpriteInfo*>& /*sprites*/) const {}
     /// A disabled component is not updated, drawn or touched; the rest of its node is.
     bool enabled() const { return m_Enabled; }
     void SetEnabled(bool enabled);

@@ -71,6 +71,9 @@ public:
     }
 
     void Draw(const Painter& painter) override;
+    void ListSprites(std::vector<const SpriteInfo*>& sprites) const override {
+        sprites.insert(sprites.end(), m_Settings.sprites.begin(), m_Settings.sprites.end());
+    }
 
 private:
     struct Particle {

@@ -48,6 +48,7 @@ public:
     void SetSprite(const SpriteInfo* sprite);
     /// An unknown name is an error; an empty one takes the sprite away.
     void SetSprite(std::string_view name);
+    void ListSprites(std::vector<const SpriteInfo*>& sprites) const override { sprites.push_back(m_Sprite); }
 
     bool flipX() const { return m_FlipX; }
     void SetFlipX(bool flip) { Change(m_FlipX, flip); }

@@ -16,6 +16,7 @@ public:
     bool Exists(std::string_view path) const override;
     std::string Read(std::string_view path) const override;
     std::vector<std::string> List(std::string_view folder) const override;
+    std::string FileOf(std::string_view path) const override { return Locate(path).value_or(""); }
 
 private:
     std::optional<std::string> Locate(std::string_view path) const;

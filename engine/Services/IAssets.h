@@ -25,6 +25,9 @@ public:
     /// The file's bytes. Throws AssetError when there is no such file.
     virtual std::string Read(std::string_view path) const = 0;
 
+    /// The file on disk that holds the asset, for a reader that asks how old it is. Empty if there is none.
+    virtual std::string FileOf(std::string_view /*path*/) const { return {}; }
+
     /// The paths of all files below a folder, at any depth, sorted and ready for Read. Empty without such a folder.
     virtual std::vector<std::string> List(std::string_view folder) const = 0;
 

@@ -65,4 +65,10 @@ std::vector<const SpriteInfo*> SpriteCatalog::InAtlas(std::string_view atlas) co
     return sprites;
 }
 
+std::vector<const SpriteInfo*> SpriteCatalog::All() const {
+    std::vector<const SpriteInfo*> sprites;
+    for (const auto& [name, sprite] : m_Sprites) sprites.push_back(&sprite);
+    return sprites;
+}
+
 } // namespace Engine

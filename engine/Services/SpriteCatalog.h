@@ -42,6 +42,8 @@ public:
 
     /// Sorted by name.
     std::vector<const SpriteInfo*> InAtlas(std::string_view atlas) const;
+    /// Every sprite, sorted by name.
+    std::vector<const SpriteInfo*> All() const;
 
 private:
     std::map<std::string, SpriteInfo, std::less<>> m_Sprites;

@@ -27,6 +27,10 @@ public:
     void SetOverrideSprite(const SpriteInfo* sprite) { Change(m_OverrideSprite, sprite); }
 
     void Draw(const Painter& painter) override;
+    void ListSprites(std::vector<const SpriteInfo*>& sprites) const override {
+        SpriteGraphic::ListSprites(sprites);
+        sprites.push_back(m_OverrideSprite);
+    }
 
 private:
     void ReadLook(const LayoutElement& element);

@@ -30,6 +30,7 @@ protected:
     explicit Pressable(Node& node);
 
     virtual void OnClicked() = 0;
+    void ListSprites(std::vector<const SpriteInfo*>& sprites) const override { sprites.push_back(m_DisabledSprite); }
     /// The sprite that an attribute names, or null.
     const SpriteInfo* ReadSprite(const LayoutElement& element, std::string_view attribute) const;
 

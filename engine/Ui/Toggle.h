@@ -31,6 +31,10 @@ public:
 protected:
     void OnClicked() override;
     void OnLateUpdate() override;
+    void ListSprites(std::vector<const SpriteInfo*>& sprites) const override {
+        Pressable::ListSprites(sprites);
+        sprites.insert(sprites.end(), {m_OnSprite, m_OffSprite});
+    }
 
 private:
     friend class ToggleGroup;

@@ -1,7 +1,9 @@
 #include "framework/UI/ViewBase.h"
 
+#include "engine/Scene/Pictures.h"
 #include "engine/Scene/World.h"
 #include "engine/Services/ICrashReporter.h"
+#include "engine/Services/IPictures.h"
 
 namespace Corvane {
 
@@ -14,9 +16,11 @@ void ViewBase::OnStart() {
     if (!m_WasOpened) SetActive(false);
 }
 
-// "MoveIn" starts in the frame in which the view appears, or its last pose would flash first.
+// "MoveIn" starts in the frame in which the view appears, or its last pose would flash first. Until its pictures are
+// ready it stays hidden, so that no frame stops to read them.
 Task<> ViewBase::Open() {
     Trace("Open view : ", "OPEN_VIEW");
+    co_await PreparePictures(*this, world().service<IPictures>(), SpritesBelow(node()));
     m_WasOpened = true;
     SetActive(true);
     co_await WhenAll(NextFrame(), PlayAnimation("MoveIn"));

@@ -3,13 +3,16 @@
 #include "engine/Core/ScopeGuard.h"
 #include "engine/Services/FolderAssets.h"
 #include "engine/Services/IAssets.h"
+#include "engine/Services/SpriteCatalog.h"
 
 #include <SDL_image.h>
 #include <SDL_thread.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -21,9 +24,11 @@
 namespace Platform {
 namespace {
 
-constexpr std::size_t BytesKept = 40 << 20;
+// Enough for the store's pages and a stage's together, so that the store comes back from a stage without loading
+// them again, and little enough to keep the game within its memory in a window that draws in software.
+constexpr std::size_t BytesKept = 64 << 20;
 // Each takes a core, and memory for a whole page as it is in the file.
-constexpr int MostDecodedAtOnce = 3;
+constexpr int MostLoadedAtOnce = 3;
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
@@ -89,71 +94,123 @@ Surface Decode(const std::string& file, const std::string& path) {
     return surface;
 }
 
-constexpr std::string_view PageFileMark = "OrlepPg1";
+constexpr std::string_view PageFileMark = "OrlepPg2";
 
 struct PageFileHeader {
     char mark[8];
-    std::uint64_t source; ///< The hash of the PNG file.
+    /// The PNG's size and modification time, in nanoseconds: one `stat` tells whether it is the one the page was made
+    /// from.
+    std::uint64_t pngSize;
+    std::int64_t pngTime;
+    /// Of the pixels, so that a file damaged since it was made is never drawn.
+    std::uint64_t checksum;
     std::int32_t width;
     std::int32_t height;
 };
 
-std::uint64_t HashOf(std::string_view bytes) {
-    std::uint64_t hash = 0xcbf29ce484222325;
-    for (const char byte : bytes) hash = (hash ^ static_cast<unsigned char>(byte)) * 0x100000001b3;
-    return hash;
+struct PngStamp {
+    std::uint64_t size = 0;
+    std::int64_t time = 0;
+};
+
+std::optional<PngStamp> StampOf(const std::filesystem::path& png) {
+    struct stat status{};
+    if (png.empty() || ::stat(png.c_str(), &status) != 0) return std::nullopt;
+    constexpr std::int64_t NanosecondsPerSecond = 1'000'000'000;
+    return PngStamp{std::uint64_t(status.st_size),
+                    std::int64_t{status.st_mtim.tv_sec} * NanosecondsPerSecond + status.st_mtim.tv_nsec};
 }
 
-/// Null if the file is damaged or was made from another PNG.
-std::optional<Bitmap> ReadPageFile(std::string_view file, std::uint64_t source) {
+/// Four lanes, so that the multiplications overlap: well under a millisecond for a page. Each step is reversible, so
+/// any one changed word changes the sum.
+std::uint64_t ChecksumOf(std::span<const std::uint32_t> pixels) {
+    constexpr std::uint64_t Odd = 0x9E3779B97F4A7C15;
+    constexpr std::size_t Lanes = 4;
+    std::array<std::uint64_t, Lanes> lanes{1, 2, 3, 4};
+    std::size_t at = 0;
+    const auto word = [&pixels](std::size_t index) {
+        return std::uint64_t{pixels[index]} | std::uint64_t{pixels[index + 1]} << 32;
+    };
+    for (; at + 2 * Lanes <= pixels.size(); at += 2 * Lanes)
+        for (std::size_t lane = 0; lane < Lanes; ++lane) lanes[lane] = (lanes[lane] ^ word(at + 2 * lane)) * Odd;
+    for (; at < pixels.size(); ++at) lanes[0] = (lanes[0] ^ pixels[at]) * Odd;
+    std::uint64_t sum = pixels.size();
+    for (const std::uint64_t lane : lanes) sum = (sum ^ lane) * Odd;
+    return sum;
+}
+
+bool MatchesPng(const PageFileHeader& header, const std::filesystem::path& png) {
+    const std::optional<PngStamp> stamp = StampOf(png);
+    return std::string_view(header.mark, sizeof header.mark) == PageFileMark && stamp &&
+           header.pngSize == stamp->size && header.pngTime == stamp->time && header.width > 0 && header.height > 0;
+}
+
+std::optional<PageFileHeader> ReadHeader(std::ifstream& file) {
     PageFileHeader header{};
-    if (file.size() < sizeof header) return std::nullopt;
-    std::memcpy(&header, file.data(), sizeof header);
-    const bool fits = header.width > 0 && header.height > 0 &&
-                      file.size() - sizeof header == std::size_t(header.width) * std::size_t(header.height) * 4;
-    if (std::string_view(header.mark, sizeof header.mark) != PageFileMark || header.source != source || !fits)
-        return std::nullopt;
-    Bitmap bitmap(header.width, header.height);
-    std::memcpy(bitmap.pixels.data(), file.data() + sizeof header, file.size() - sizeof header);
-    return bitmap;
-}
-
-std::string ReadIfThere(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return {};
-    return {std::istreambuf_iterator<char>(file), {}};
+    if (!file.read(reinterpret_cast<char*>(&header), sizeof header)) return std::nullopt;
+    return header;
 }
 
 Bitmap Load(const Engine::IAssets& assets, const std::string& path, int level) {
-    const std::string file = assets.Read(path);
-    if (level >= PageFiles::Level) {
-        const std::string ready = ReadIfThere(PageFiles::Folder() / PageFiles::NameOf(path));
-        if (std::optional<Bitmap> bitmap = ReadPageFile(ready, HashOf(file)))
-            return level == PageFiles::Level ? std::move(*bitmap) : Shrink(*bitmap, level - PageFiles::Level);
-    }
-    return Shrink(*Decode(file, path), level);
+    // A ready file at the level itself, or else at a finer one, which takes far less than the PNG to shrink.
+    const std::filesystem::path png = assets.FileOf(path);
+    if (!png.empty())
+        for (int ready = level; ready >= 0; --ready)
+            if (std::optional<Bitmap> bitmap =
+                    PageFiles::Read(PageFiles::Folder() / PageFiles::NameOf(path, ready), png))
+                return Shrink(*bitmap, level - ready);
+    return Shrink(*Decode(assets.Read(path), path), level);
 }
 
 } // namespace
+
+int LevelAt(float scale) {
+    // A level is taken a little before it is reached: slightly soft looks better than ragged.
+    constexpr float LevelBias = 0.15f;
+    return static_cast<int>(std::clamp(std::floor(LevelBias - std::log2(scale)), 0.0f, float{CoarsestLevel}));
+}
+
+int FinestLevelOf(const Engine::SpriteInfo& sprite, float targetScale) {
+    return LevelAt(targetScale * sprite.size.x / sprite.rect.width);
+}
 
 std::filesystem::path PageFiles::Folder() {
     return std::filesystem::path(Engine::BakedFolder()).parent_path() / "pages";
 }
 
-std::string PageFiles::NameOf(std::string_view page) {
+std::string PageFiles::NameOf(std::string_view page, int level) {
     const std::string_view name = page.substr(page.rfind('/') + 1);
-    return std::string(name.substr(0, name.rfind('.'))) + ".pixels";
+    return std::string(name.substr(0, name.rfind('.'))) + "@" + std::to_string(level) + ".pixels";
 }
 
-bool PageFiles::IsMadeFrom(std::string_view pageFile, const std::string& png) {
-    return ReadPageFile(pageFile, HashOf(png)).has_value();
+bool PageFiles::IsMadeFrom(const std::filesystem::path& pageFile, const std::filesystem::path& png) {
+    std::ifstream file(pageFile, std::ios::binary);
+    const std::optional<PageFileHeader> header = ReadHeader(file);
+    return header && MatchesPng(*header, png);
 }
 
-std::string PageFiles::Make(const std::string& png, const std::string& path) {
-    const Bitmap ready = Shrink(*Decode(png, path), Level);
+std::optional<Bitmap> PageFiles::Read(const std::filesystem::path& pageFile, const std::filesystem::path& png) {
+    std::ifstream file(pageFile, std::ios::binary);
+    const std::optional<PageFileHeader> header = file ? ReadHeader(file) : std::nullopt;
+    if (!header || !MatchesPng(*header, png)) return std::nullopt;
+    Bitmap bitmap(header->width, header->height);
+    const auto bytes = static_cast<std::streamsize>(bitmap.pixels.size() * sizeof(std::uint32_t));
+    // One read, straight into the pixels; a byte more would mean a file of the wrong length.
+    if (!file.read(reinterpret_cast<char*>(bitmap.pixels.data()), bytes) || file.peek() != EOF) return std::nullopt;
+    if (ChecksumOf(bitmap.pixels) != header->checksum) return std::nullopt;
+    return bitmap;
+}
+
+std::string PageFiles::Make(const std::string& bytes, const std::filesystem::path& png, const std::string& path,
+                            int level) {
+    const Bitmap ready = Shrink(*Decode(bytes, path), level);
+    const std::optional<PngStamp> stamp = StampOf(png);
+    if (!stamp) throw Engine::AssetError("The picture " + png.string() + " cannot be found");
     PageFileHeader header{};
     std::memcpy(header.mark, PageFileMark.data(), sizeof header.mark);
-    header.source = HashOf(png);
+    header.pngSize = stamp->size;
+    header.pngTime = stamp->time;
+    header.checksum = ChecksumOf(ready.pixels);
     header.width = ready.width;
     header.height = ready.height;
     std::string file(sizeof header + ready.pixels.size() * sizeof(std::uint32_t), '\0');
@@ -163,24 +220,28 @@ std::string PageFiles::Make(const std::string& png, const std::string& path) {
 }
 
 AtlasPages::AtlasPages(const Engine::IAssets& assets) : m_Assets(assets) {
-    // Here rather than on the first decoding thread, since it is not safe on two at once.
+    // Here rather than on the first loading thread, since it is not safe on two at once.
     IMG_Init(IMG_INIT_PNG);
 }
 
 void AtlasPages::BeginFrame() {
-    // What has been decoded counts towards the pages held, whether it was drawn or not.
-    for (auto& [path, page] : m_Pages)
-        if (page.coming.valid() && page.coming.wait_for(std::chrono::seconds{0}) == std::future_status::ready)
-            Receive(page);
-    StartDecoding();
-    const auto isHeld = [](const auto& page) { return !page.second.levels.empty() && !page.second.coming.valid(); };
+    // What has arrived counts towards the pages held, whether it is drawn or not.
+    for (auto& [path, page] : m_Pages) ReceiveArrived(page);
+    StartLoading();
+    LetOldPagesGo();
+    ++m_Frame;
+}
+
+void AtlasPages::LetOldPagesGo() {
+    const auto canGo = [this](const auto& page) {
+        return !page.second.levels.empty() && page.second.coming.empty() && page.second.lastUse != m_Frame;
+    };
     while (bytesHeld() > BytesKept) {
-        auto held = m_Pages | std::views::filter(isHeld);
+        auto held = m_Pages | std::views::filter(canGo);
         const auto oldest = std::ranges::min_element(held, {}, [](const auto& page) { return page.second.lastUse; });
-        if (oldest == held.end() || oldest->second.lastUse == m_Frame) break;
+        if (oldest == held.end()) break;
         m_Pages.erase(oldest.base());
     }
-    ++m_Frame;
 }
 
 void AtlasPages::Prepare(const std::string& path, int level) {
@@ -188,48 +249,90 @@ void AtlasPages::Prepare(const std::string& path, int level) {
     Page& page = found->second;
     // Only drawing counts as use, but a page on its way is not let go before it has had its chance.
     if (isNew) page.lastUse = m_Frame;
-    const bool isHeld = !page.levels.empty() && page.levels.begin()->first <= level;
-    if (isHeld || page.coming.valid() || page.isQueued) return;
-    page.comingLevel = level;
-    page.isQueued = true;
-    m_Queue.push_back(path);
-    StartDecoding();
+    if (page.levels.contains(level) || page.coming.contains(level)) return;
+    page.coming.emplace(level, std::future<Bitmap>());
+    m_Queue.emplace_back(path, level);
+    StartLoading();
 }
 
-void AtlasPages::StartDecoding() {
-    while (m_Decoding < MostDecodedAtOnce && !m_Queue.empty()) {
-        const std::string path = std::move(m_Queue.front());
+void AtlasPages::StartLoading() {
+    while (m_Loading < MostLoadedAtOnce && !m_Queue.empty()) {
+        auto [path, level] = std::move(m_Queue.front());
         m_Queue.pop_front();
-        const auto found = m_Pages.find(path);
-        if (found == m_Pages.end() || !std::exchange(found->second.isQueued, false)) continue;
-        found->second.coming =
-            std::async(std::launch::async, [&assets = m_Assets, path, level = found->second.comingLevel] {
-                // SDL keeps its errors per thread, and frees them itself only on threads that it started.
-                const Engine::ScopeGuard cleanUp([] { SDL_TLSCleanup(); });
-                return Load(assets, path, level);
-            });
-        ++m_Decoding;
+        const auto page = m_Pages.find(path);
+        if (page == m_Pages.end()) continue;
+        const auto coming = page->second.coming.find(level);
+        if (coming == page->second.coming.end() || coming->second.valid()) continue;
+        coming->second = LoadElsewhere(path, level);
     }
 }
 
-void AtlasPages::Receive(Page& page) {
-    --m_Decoding;
-    Bitmap bitmap = page.coming.get();
-    page.levels[page.comingLevel] = {.bitmap = std::move(bitmap), .keepsPixels = false};
+std::future<Bitmap> AtlasPages::LoadElsewhere(const std::string& path, int level) {
+    ++m_Loading;
+    ++m_LoadCount;
+    return std::async(std::launch::async, [&assets = m_Assets, path, level] {
+        // SDL keeps its errors per thread, and frees them itself only on threads that it started.
+        const Engine::ScopeGuard cleanUp([] { SDL_TLSCleanup(); });
+        return Load(assets, path, level);
+    });
 }
 
-Picture& AtlasPages::Find(const std::string& path, int level) {
-    Page& page = m_Pages[path];
-    page.lastUse = m_Frame;
-    page.isQueued = false;
-    if (page.coming.valid()) Receive(page);
-    const auto coarser = page.levels.upper_bound(level);
-    const auto finer = coarser == page.levels.begin() ? page.levels.end() : std::prev(coarser);
-    if (finer != page.levels.end() && finer->first == level) return finer->second;
+void AtlasPages::ReceiveArrived(Page& page) {
+    for (auto coming = page.coming.begin(); coming != page.coming.end();) {
+        const auto level = coming++->first;
+        const std::future<Bitmap>& bitmap = page.coming.at(level);
+        if (bitmap.valid() && bitmap.wait_for(std::chrono::seconds{0}) == std::future_status::ready)
+            Receive(page, level);
+    }
+}
 
-    const bool canShrink = finer != page.levels.end() && !finer->second.bitmap.pixels.empty();
-    Bitmap bitmap = canShrink ? Shrink(finer->second.bitmap, level - finer->first) : Load(m_Assets, path, level);
-    return page.levels[level] = {.bitmap = std::move(bitmap), .keepsPixels = false};
+Picture& AtlasPages::Receive(Page& page, int level) {
+    const auto coming = page.coming.find(level);
+    std::future<Bitmap> bitmap = std::move(coming->second);
+    page.coming.erase(coming);
+    --m_Loading;
+    return page.levels[level] = {.bitmap = bitmap.get(), .keepsPixels = false};
+}
+
+Picture* AtlasPages::Held(const std::string& path, int level) {
+    const auto found = m_Pages.find(path);
+    if (found == m_Pages.end()) return nullptr;
+    const auto picture = found->second.levels.find(level);
+    if (picture == found->second.levels.end()) return nullptr;
+    found->second.lastUse = m_Frame;
+    return &picture->second;
+}
+
+std::pair<Picture*, int> AtlasPages::Nearest(const std::string& path, int level) {
+    const auto found = m_Pages.find(path);
+    if (found == m_Pages.end() || found->second.levels.empty()) return {nullptr, 0};
+    auto& levels = found->second.levels;
+    const auto coarser = levels.lower_bound(level);
+    const auto nearest = coarser == levels.begin() ? coarser : std::prev(coarser);
+    found->second.lastUse = m_Frame;
+    return {&nearest->second, nearest->first};
+}
+
+Picture& AtlasPages::Await(const std::string& path, int level) {
+    if (Picture* held = Held(path, level)) return *held;
+    Prepare(path, level);
+    Page& page = m_Pages.at(path);
+    page.lastUse = m_Frame;
+    std::future<Bitmap>& coming = page.coming.at(level);
+    if (!coming.valid()) {
+        // It waits for a thread, and is too late to wait its turn.
+        std::erase(m_Queue, std::pair(path, level));
+        coming = LoadElsewhere(path, level);
+    }
+    return Receive(page, level);
+}
+
+bool AtlasPages::IsReady(const std::string& path, int level) {
+    const auto found = m_Pages.find(path);
+    if (found == m_Pages.end()) return false;
+    ReceiveArrived(found->second);
+    const auto& levels = found->second.levels;
+    return !levels.empty() && levels.begin()->first <= level;
 }
 
 Bitmap AtlasPages::Read(const std::string& path, int level) const {

@@ -6,65 +6,96 @@
 #include <filesystem>
 #include <future>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace Engine {
 class IAssets;
-}
+struct SpriteInfo;
+} // namespace Engine
 
 namespace Platform {
 
-/// Atlas pages made once more by the build, halved as a window of the usual size shows them and ready to draw, which is
-/// far quicker than decoding the PNG. They lie beside the baked assets rather than among them, which they would make
-/// three times as large. Each knows the PNG that it was made from, and is passed over once that changes.
-struct PageFiles {
-    static constexpr int Level = 1;
+/// The coarsest level that a page is drawn at: a sixteenth of its pixels.
+inline constexpr int CoarsestLevel = 2;
 
+/// How often a page is halved to draw it at `scale` target pixels to a page pixel.
+int LevelAt(float scale);
+/// The finest level that the sprite needs on a target of `targetScale` pixels to a reference pixel: the level at which
+/// it shows at its own size.
+int FinestLevelOf(const Engine::SpriteInfo& sprite, float targetScale);
+
+/// Atlas pages made once more by the build, ready to draw at each level that a window of the usual size shows them
+/// at, which is far quicker than decoding the PNG. They lie beside the baked assets rather than among them.
+///
+/// The build makes them from the current PNG, so loading one reads no PNG. It only asks, in one `stat`, whether the
+/// PNG has the size and the time that the page was made from, and checks the pixels' own checksum: a page that was
+/// made from another PNG, or damaged since, is passed over and the PNG decoded instead.
+struct PageFiles {
     /// "pages" beside the baked assets.
     static std::filesystem::path Folder();
-    /// "atlases/NAME.png" gives "NAME.pixels".
-    static std::string NameOf(std::string_view page);
-    /// The file for the PNG file's bytes. `path` names it in an error.
-    static std::string Make(const std::string& png, const std::string& path);
-    static bool IsMadeFrom(std::string_view pageFile, const std::string& png);
+    /// "atlases/NAME.png" at level 1 gives "NAME@1.pixels".
+    static std::string NameOf(std::string_view page, int level);
+    /// The file at `level` for the PNG `png`, whose bytes are `bytes`. `path` names it in an error.
+    static std::string Make(const std::string& bytes, const std::filesystem::path& png, const std::string& path,
+                            int level);
+    /// Whether the file was made from the PNG as it is now. Reads only the file's header.
+    static bool IsMadeFrom(const std::filesystem::path& pageFile, const std::filesystem::path& png);
+    /// The file's pixels, if it was made from the PNG as it is now and is whole.
+    static std::optional<Bitmap> Read(const std::filesystem::path& pageFile, const std::filesystem::path& png);
 };
 
-/// The atlas pages that are in use, each decoded on first need and kept only as fine as it is shown.
+/// The atlas pages that are in use, each kept as fine as it is shown. Pages are read or decoded only on other threads,
+/// side by side and while the frames go on; the game's thread takes them when they have arrived.
 class AtlasPages {
 public:
     explicit AtlasPages(const Engine::IAssets& assets);
 
-    /// Drops the pages that were shown longest ago while too many are held. Pictures stay valid until the next call.
+    /// Takes the pages that have arrived, and drops those shown longest ago while too many are held. Pictures stay
+    /// valid until the next call.
     void BeginFrame();
 
-    /// The page halved `level` times. A missing or damaged file is an error that names it. On the card, the picture may
-    /// hold no pixels.
-    Picture& Find(const std::string& path, int level);
-    /// The page's pixels, from its file.
-    Bitmap Read(const std::string& path, int level) const;
-    /// Begins to decode the page on another thread, unless it is held as fine as that or is on its way already.
-    /// `Find` then waits for it, if it must. Pages are decoded side by side, and while the frame goes on.
+    /// Begins to make the page at `level` on another thread, unless it is held that fine or is on its way already.
     void Prepare(const std::string& path, int level);
+    /// Whether the page is held at that level. Counts as a use.
+    Picture* Held(const std::string& path, int level);
+    /// The held level nearest to `level`, finer before coarser, to stand in while that one is on its way. Counts as a
+    /// use.
+    std::pair<Picture*, int> Nearest(const std::string& path, int level);
+    /// Waits for the page at that level, as a picture that must be exact needs. A missing or damaged file is an error
+    /// that names it.
+    Picture& Await(const std::string& path, int level);
+    /// Whether the page is held at `level` or finer, once what has arrived is taken.
+    bool IsReady(const std::string& path, int level);
+
+    /// The page's pixels, read on this thread. A missing or damaged file is an error that names it.
+    Bitmap Read(const std::string& path, int level) const;
+
+    /// How often a page has been read or decoded.
+    int loadCount() const { return m_LoadCount; }
+    /// The pixels of the pages held, on the card or here.
+    std::size_t bytesHeld() const;
 
 private:
     struct Page {
         std::map<int, Picture> levels;
         long lastUse = 0;
-        std::future<Bitmap> coming;
-        int comingLevel = 0;
-        bool isQueued = false;
+        /// Levels on their way. A future is empty while its level waits for a thread.
+        std::map<int, std::future<Bitmap>> coming;
     };
 
-    void StartDecoding();
-    void Receive(Page& page);
-
-    std::size_t bytesHeld() const;
+    void StartLoading();
+    std::future<Bitmap> LoadElsewhere(const std::string& path, int level);
+    void ReceiveArrived(Page& page);
+    Picture& Receive(Page& page, int level);
+    void LetOldPagesGo();
 
     const Engine::IAssets& m_Assets;
     std::map<std::string, Page> m_Pages;
-    std::deque<std::string> m_Queue;
-    int m_Decoding = 0;
+    std::deque<std::pair<std::string, int>> m_Queue;
+    int m_Loading = 0;
+    int m_LoadCount = 0;
     long m_Frame = 0;
 };
 

@@ -10,15 +10,8 @@ using namespace Engine;
 namespace {
 
 constexpr Color Surround = Color::FromRgb(0x21140C);
-constexpr int CoarsestLevel = 2;
-// A level is taken a little before it is reached: slightly soft looks better than ragged.
-constexpr float LevelBias = 0.15f;
 constexpr float GlyphSizesPerOctave = 4;
 constexpr int LargestGlyph = 400;
-
-int LevelAt(float scale) {
-    return static_cast<int>(std::clamp(std::floor(LevelBias - std::log2(scale)), 0.0f, float{CoarsestLevel}));
-}
 
 Color Premultiplied(Color color, Blend blend) {
     const float alpha = Clamp01(color.a);
@@ -47,6 +40,7 @@ const std::vector<ScreenQuad>& FramePlanner::Plan(const DrawList& list, int widt
     const float scale = std::min(target.x / ScreenSize.x, target.y / ScreenSize.y);
     const Vec2 margin = (target - ScreenSize * scale) / 2;
     m_ToTarget = {scale, 0, 0, -scale, std::floor(margin.x), target.y - std::floor(margin.y)};
+    m_Scale = scale;
 
     const PixelRect whole{0, 0, width, height}, screen = ToPixels({0, 0, ScreenSize.x, ScreenSize.y});
     if (screen != whole) AddFill(whole, Surround);
@@ -54,15 +48,47 @@ const std::vector<ScreenQuad>& FramePlanner::Plan(const DrawList& list, int widt
     m_Pictures.clear();
     for (const DrawItem& item : list.items) std::visit([&](const auto& shape) { Add(item, shape); }, item.shape);
 
-    // The pages that the frame lacks are decoded side by side.
+    FindPictures();
+    return m_Quads;
+}
+
+void FramePlanner::FindPictures() {
+    // The pages that the frame lacks are made side by side.
     const Picturing* last = nullptr;
     for (const Picturing& picturing : m_Pictures) {
         if (!last || *last->page != *picturing.page || last->level != picturing.level)
             m_Pages.Prepare(*picturing.page, picturing.level);
         last = &picturing;
     }
-    for (const auto& [quad, page, level] : m_Pictures) m_Quads[quad].picture = &m_Pages.Find(*page, level);
-    return m_Quads;
+    m_IsWhole = true;
+    for (const auto& [index, page, level] : m_Pictures) {
+        ScreenQuad& quad = m_Quads[index];
+        if (m_Missing == MissingPages::Wait) {
+            quad.picture = &m_Pages.Await(*page, level);
+        } else if (!(quad.picture = m_Pages.Held(*page, level))) {
+            // Another level of the page, for a frame or two: a little soft or sharp, but never a hole.
+            const auto [standIn, itsLevel] = m_Pages.Nearest(*page, level);
+            quad.picture = standIn;
+            m_IsWhole = m_IsWhole && standIn;
+            const float scale = std::exp2(float(level - itsLevel));
+            quad.source = Rect::FromCorners(quad.source.min() * scale, quad.source.max() * scale);
+        }
+    }
+}
+
+void FramePlanner::AwaitMissing() {
+    for (const auto& [index, page, level] : m_Pictures)
+        if (!m_Quads[index].picture) m_Pages.Await(*page, level);
+}
+
+void FramePlanner::Prepare(std::span<const SpriteInfo* const> sprites) {
+    for (const SpriteInfo* sprite : sprites) m_Pages.Prepare(sprite->page, FinestLevelOf(*sprite, m_Scale));
+}
+
+bool FramePlanner::AreReady(std::span<const SpriteInfo* const> sprites) {
+    return std::ranges::all_of(sprites, [this](const SpriteInfo* sprite) {
+        return m_Pages.IsReady(sprite->page, FinestLevelOf(*sprite, m_Scale));
+    });
 }
 
 void FramePlanner::AddFill(PixelRect area, Color color) {
@@ -96,7 +122,7 @@ void FramePlanner::Add(const DrawItem& item, const QuadShape& shape) {
 int FramePlanner::LevelFor(const QuadShape& shape, const Affine& placement) const {
     // Never finer than the sprite needs at its own size, which keeps a small window's pages small.
     const SpriteInfo& sprite = *shape.sprite;
-    const int finest = LevelAt(m_ToTarget.a * sprite.size.x / sprite.rect.width);
+    const int finest = FinestLevelOf(sprite, m_ToTarget.a);
     // The slices of one sprite must agree, or their seams would show.
     if (shape.source != sprite.rect) return finest;
 

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "engine/Scene/DrawList.h"
+#include "engine/Scene/Geometry.h"
+#include "engine/Services/IPictures.h"
 #include "platform/Sdl/AtlasPages.h"
 #include "platform/Sdl/GlyphAtlas.h"
+#include "platform/Sdl/WindowSize.h"
 
 namespace Platform {
 
@@ -15,14 +18,31 @@ struct ScreenQuad {
     PixelRect clip;
 };
 
+/// What a frame does about a page that it lacks.
+enum class MissingPages {
+    /// Draws from another level of it while that one is on its way. Without any, the frame cannot be shown.
+    StandIn,
+    /// Waits for it: a screenshot shows every picture exactly.
+    Wait,
+};
+
 /// Turns a draw list into quads for a target of some size, in which the screen is centred with its proportions kept.
-/// Both ways of drawing start from here, so a screenshot shows what the window does.
-class FramePlanner {
+/// Both ways of drawing start from here, so a screenshot shows what the window does. It makes pictures ready for the
+/// screens at the levels that the last target drew them at.
+class FramePlanner : public Engine::IPictures {
 public:
-    FramePlanner(const Engine::IAssets& assets, SdlFonts& fonts) : m_Pages(assets), m_Glyphs(fonts) {}
+    FramePlanner(const Engine::IAssets& assets, SdlFonts& fonts, MissingPages missing)
+        : m_Pages(assets), m_Glyphs(fonts), m_Missing(missing) {}
 
     /// The quads, from back to front, cover the whole target. They are valid until the next call.
     const std::vector<ScreenQuad>& Plan(const Engine::DrawList& list, int width, int height);
+    /// False when the last plan lacked a page that nothing could stand in for: its quads must not be drawn.
+    bool isWhole() const { return m_IsWhole; }
+    /// Waits until the pages that the last plan lacked have arrived.
+    void AwaitMissing();
+
+    void Prepare(std::span<const Engine::SpriteInfo* const> sprites) override;
+    bool AreReady(std::span<const Engine::SpriteInfo* const> sprites) override;
 
     AtlasPages& pages() { return m_Pages; }
 
@@ -30,13 +50,18 @@ private:
     void AddFill(PixelRect area, Engine::Color color);
     void Add(const Engine::DrawItem& item, const Engine::QuadShape& shape);
     void Add(const Engine::DrawItem& item, const Engine::GlyphShape& shape);
+    void FindPictures();
     int LevelFor(const Engine::QuadShape& shape, const Engine::Affine& placement) const;
     ScreenQuad Begin(const Engine::DrawItem& item) const;
     PixelRect ToPixels(const Engine::Rect& area) const;
 
     AtlasPages m_Pages;
     GlyphAtlas m_Glyphs;
+    MissingPages m_Missing;
     Engine::Affine m_ToTarget;
+    /// Target pixels to a reference pixel, at the last plan: at first, a window of the usual size.
+    float m_Scale = float(UsualWindowSize.width) / Engine::ScreenSize.x;
+    bool m_IsWhole = true;
     std::vector<ScreenQuad> m_Quads;
     /// The page and level that each quad of a sprite draws from, found once all are known.
     struct Picturing {

@@ -37,17 +37,20 @@ public:
         return card;
     }
 
-    void Present(FramePlanner& planner, const DrawList& list) {
+    /// False when it could not.
+    bool Present(FramePlanner& planner, const DrawList& list) {
         int width = 0, height = 0;
-        if (SDL_GetRendererOutputSize(renderer(), &width, &height) != 0 || width <= 0 || height <= 0) return;
+        if (SDL_GetRendererOutputSize(renderer(), &width, &height) != 0 || width <= 0 || height <= 0) return true;
 
         const std::vector<ScreenQuad>& quads = planner.Plan(list, width, height);
+        if (!planner.isWhole()) return false;
         for (auto quad = quads.begin(); quad != quads.end(); ++quad) {
             Append(*quad);
             const auto next = std::next(quad);
             if (next == quads.end() || next->picture != quad->picture || next->clip != quad->clip) Flush(*quad);
         }
         SDL_RenderPresent(renderer());
+        return true;
     }
 
 private:
@@ -101,15 +104,12 @@ private:
 };
 
 WindowRenderer::WindowRenderer(SDL_Window* window, const IAssets& assets, SdlFonts& fonts)
-    : m_Window(window), m_Card(Card::Open(window)), m_Planner(assets, fonts) {}
+    : m_Window(window), m_Card(Card::Open(window)), m_Planner(assets, fonts, MissingPages::StandIn) {}
 
 WindowRenderer::~WindowRenderer() = default;
 
 void WindowRenderer::Present(const DrawList& list) {
-    if (m_Card)
-        m_Card->Present(m_Planner, list);
-    else
-        PresentInSoftware(list);
+    m_OwesFrame = !(m_Card ? m_Card->Present(m_Planner, list) : PresentInSoftware(list));
 }
 
 void WindowRenderer::SetIcon(const SpriteInfo& sprite) {
@@ -123,15 +123,18 @@ void WindowRenderer::SetIcon(const SpriteInfo& sprite) {
     SDL_FreeSurface(icon);
 }
 
-void WindowRenderer::PresentInSoftware(const DrawList& list) {
+bool WindowRenderer::PresentInSoftware(const DrawList& list) {
     SDL_Surface* surface = SDL_GetWindowSurface(m_Window);
     if (!surface) throw std::runtime_error(std::string("The window cannot be drawn on: ") + SDL_GetError());
 
     if (m_Frame.width != surface->w || m_Frame.height != surface->h) m_Frame = Bitmap(surface->w, surface->h);
-    for (const ScreenQuad& quad : m_Planner.Plan(list, m_Frame.width, m_Frame.height)) Rasterise(quad, m_Frame);
+    const std::vector<ScreenQuad>& quads = m_Planner.Plan(list, m_Frame.width, m_Frame.height);
+    if (!m_Planner.isWhole()) return false;
+    for (const ScreenQuad& quad : quads) Rasterise(quad, m_Frame);
     SDL_ConvertPixels(m_Frame.width, m_Frame.height, SDL_PIXELFORMAT_RGB888, m_Frame.pixels.data(), m_Frame.pitch(),
                       surface->format->format, surface->pixels, surface->pitch);
     SDL_UpdateWindowSurface(m_Window);
+    return true;
 }
 
 } // namespace Platform

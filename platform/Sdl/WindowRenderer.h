@@ -12,7 +12,12 @@ public:
     WindowRenderer(SDL_Window* window, const Engine::IAssets& assets, SdlFonts& fonts);
     ~WindowRenderer();
 
+    /// Shows nothing while a page is on its way that nothing can stand in for; the next frame must try again.
     void Present(const Engine::DrawList& list);
+    bool owesFrame() const { return m_OwesFrame; }
+
+    /// Makes ready what a screen is about to show.
+    Engine::IPictures& pictures() { return m_Planner; }
 
     /// Makes the sprite the window's icon. Costs least after a frame that showed its atlas page.
     void SetIcon(const Engine::SpriteInfo& sprite);
@@ -20,12 +25,13 @@ public:
 private:
     class Card;
 
-    void PresentInSoftware(const Engine::DrawList& list);
+    bool PresentInSoftware(const Engine::DrawList& list);
 
     SDL_Window* m_Window;
     std::unique_ptr<Card> m_Card; // Before the planner, whose textures must go first.
     FramePlanner m_Planner;
     Bitmap m_Frame;
+    bool m_OwesFrame = false;
 };
 
 } // namespace Platform

@@ -14,9 +14,12 @@ namespace {
 
 constexpr int FramesOfLoading = 10;
 
-/// The CPU time of every frame of a journey, as a window of the usual size would spend it, drawing aside (see
-/// `onFrameTimed`), but for the first frames of each scene. Run it from the top of the source tree, which holds the
-/// scripts.
+/// The game thread's CPU time for every frame of a journey, as a window of the usual size would spend it, drawing
+/// aside (see `onFrameTimed`): the longest (`max_ms`), loading frames included, and percentiles. The first frames of
+/// each scene, which load it, also have their own longest (`loading_max_ms`). `page_loads` counts the atlas pages
+/// read or decoded, on other threads; `frames_held` those frames that a window would not have shown, since a page
+/// was on its way that no other level of it could stand in for. The `wall_` figures include the waits for other
+/// threads. Run it from the top of the source tree, which holds the scripts.
 void JourneyFrames(benchmark::State& state, const char* journey) {
     const std::string path = Engine::Format("tests/journeys/{0}.drive", journey);
     std::ifstream file(path);
@@ -25,20 +28,19 @@ void JourneyFrames(benchmark::State& state, const char* journey) {
     script << file.rdbuf();
 
     std::vector<double> cpu, wall;
-    double startMilliseconds = 0;
+    double loadingMilliseconds = 0;
+    int pageLoads = 0, framesHeld = 0;
     for ([[maybe_unused]] const auto iteration : state) {
         Driver game;
         std::pair<int, std::string> scene;
         int framesInScene = 0;
         game.options().onFrameTimed = [&](const FrameTime& frame) {
-            // A scene's first frames load it, and are counted apart.
             if (std::exchange(scene, {game.startCount(), game.sceneName()}) != scene) framesInScene = 0;
-            if (++framesInScene <= FramesOfLoading) {
-                startMilliseconds = std::max(startMilliseconds, frame.cpu);
-                return;
-            }
+            if (++framesInScene <= FramesOfLoading) loadingMilliseconds = std::max(loadingMilliseconds, frame.cpu);
             cpu.push_back(frame.cpu);
             wall.push_back(frame.wall);
+            pageLoads += frame.pageLoads;
+            framesHeld += frame.isWhole ? 0 : 1;
         };
         for (std::string line; std::getline(script, line);) RunCommand(game, line);
     }
@@ -50,7 +52,9 @@ void JourneyFrames(benchmark::State& state, const char* journey) {
     state.counters["max_ms"] = cpu.back();
     state.counters["wall_p999_ms"] = wall[wall.size() * 999 / 1000];
     state.counters["wall_max_ms"] = wall.back();
-    state.counters["loading_max_ms"] = startMilliseconds;
+    state.counters["loading_max_ms"] = loadingMilliseconds;
+    state.counters["page_loads"] = pageLoads;
+    state.counters["frames_held"] = framesHeld;
 }
 BENCHMARK_CAPTURE(JourneyFrames, DialogsOfTheGame, "dialogs-game")->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(JourneyFrames, NewPlayer, "new-player")->Iterations(1)->Unit(benchmark::kSecond);

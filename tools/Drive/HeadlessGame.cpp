@@ -5,6 +5,7 @@
 #include "engine/Core/Format.h"
 #include "engine/Scene/DrawList.h"
 #include "engine/Services/FolderAssets.h"
+#include "engine/Services/SpriteCatalog.h"
 #include "platform/Headless/FaultyBackend.h"
 #include "platform/Headless/FaultyFileSystem.h"
 #include "platform/Headless/SeededSecureRandom.h"
@@ -56,6 +57,21 @@ private:
     const FaultyFileSystem& m_Files;
 };
 
+/// On the virtual clock every picture is ready at once, so that a seed plays the same run on any machine. A game whose
+/// frames are timed has its pages made away from its thread all the same, as a window would.
+class PicturesOnTime final : public IPictures {
+public:
+    explicit PicturesOnTime(std::optional<FramePlanner>& planner) : m_Planner(planner) {}
+
+    void Prepare(std::span<const SpriteInfo* const> sprites) override {
+        if (m_Planner) m_Planner->Prepare(sprites);
+    }
+    bool AreReady(std::span<const SpriteInfo* const>) override { return true; }
+
+private:
+    std::optional<FramePlanner>& m_Planner;
+};
+
 void PutNetworkBeforeBackend(Container& root) {
     root.AddFactory<FaultyBackend, IBackend>([](Container& scope) {
         return std::make_unique<FaultyBackend>(scope.Get<Backend::EmbeddedBackend>(), scope.Get<Network>());
@@ -91,6 +107,7 @@ struct HeadlessGame::Process {
     SdlFonts fonts;
     std::optional<ShotRenderer> renderer;
     std::optional<FramePlanner> planner;
+    PicturesOnTime pictures{planner};
     std::optional<App> app;
     std::optional<DrawList> lastDrawn;
 };
@@ -201,6 +218,7 @@ App& HeadlessGame::app() {
 void HeadlessGame::Start() {
     Random seeds(seed());
     auto process = std::make_unique<Process>(*this, seeds.Next());
+    if (m_Options.onFrameTimed) process->planner.emplace(process->assets, process->fonts, MissingPages::StandIn);
 
     // The language option is a first choice: it must not undo the player's own at a restart.
     Options options = m_Options;
@@ -221,19 +239,25 @@ void HeadlessGame::Start() {
                                        .secureRandom = process->secureRandom,
                                        .fonts = process->fonts,
                                        .faults = m_Faults,
+                                       .pictures = &process->pictures,
                                        .dataFolder = dataFolder(),
                                        .seed = seeds.Next(),
                                        .amendServices = amendServices});
     m_Process = std::move(process);
 }
 
-void HeadlessGame::PlanFrame() {
+bool HeadlessGame::PlanFrame() {
     World& world = m_Process->app->world();
-    if (m_Process->app->isInBackground() || !world.hasChanged()) return;
+    if (m_Process->app->isInBackground() || !world.hasChanged()) return true;
     const DrawList& frame = DrawFrame();
-    if (!m_Process->planner) m_Process->planner.emplace(m_Process->assets, m_Process->fonts);
+    if (!m_Process->planner) m_Process->planner.emplace(m_Process->assets, m_Process->fonts, MissingPages::StandIn);
     const WindowSize size = m_Options.window.value_or(UsualWindowSize);
-    m_Process->planner->Plan(frame, size.width, size.height);
+    FramePlanner& planner = *m_Process->planner;
+    planner.Plan(frame, size.width, size.height);
+    if (planner.isWhole()) return true;
+    // As long as a window would have waited, without the frames that the virtual clock would let pass meanwhile.
+    planner.AwaitMissing();
+    return false;
 }
 
 /// Every draw list that the driver builds tells the world that it has been drawn, so the still-frame check compares
@@ -261,9 +285,13 @@ void HeadlessGame::RunFrame() {
     const auto start = FrameTimes();
     if (!game.isInBackground() && !m_Process->files.isKilled()) game.RunFrame(static_cast<float>(seconds));
     if (m_Options.onFrameTimed && !m_Process->files.isKilled()) {
-        PlanFrame();
+        const int loadsBefore = m_Process->planner ? m_Process->planner->pages().loadCount() : 0;
+        const bool isWhole = PlanFrame();
         const FrameTime end = FrameTimes();
-        m_Options.onFrameTimed({end.cpu - start.cpu, end.wall - start.wall});
+        m_Options.onFrameTimed({.cpu = end.cpu - start.cpu,
+                                .wall = end.wall - start.wall,
+                                .pageLoads = m_Process->planner->pages().loadCount() - loadsBefore,
+                                .isWhole = isWhole});
     }
     if (++m_FrameCount % FramesBetweenStillChecks == 0) CheckStillFrame();
 

@@ -20,6 +20,8 @@ class App;
 struct FrameTime {
     double cpu = 0; ///< Of the game's thread only: pages are decoded on others.
     double wall = 0;
+    int pageLoads = 0;   ///< Atlas pages that began to be read or decoded, on other threads.
+    bool isWhole = true; ///< False when a window would not have shown the frame, for a page on its way.
 };
 
 struct DriveOptions : Options {
@@ -97,7 +99,8 @@ private:
     void RunFrame();
     const Engine::DrawList& DrawFrame();
     void CheckStillFrame();
-    void PlanFrame();
+    /// False when the frame lacked a page, which it then waits for.
+    bool PlanFrame();
     void EndProcess();
 
     DriveOptions m_Options;

@@ -3,6 +3,7 @@
 #include "game/Screens/Shop/ItemSale/ItemSale.h"
 #include "game/Screens/Shop/ItemSale/ItemSalePresenter.h"
 #include "game/Screens/Shop/Items/ShopDataRepository.h"
+#include "game/Screens/Shop/Items/ShopIconLoader.h"
 #include "game/Screens/Shop/Shop/Shop.h"
 #include "game/Screens/Shop/Shop/ShopPresenter.h"
 #include "game/Screens/Shop/Shop/ShopRepository.h"
@@ -23,6 +24,7 @@ void RegisterCoinDetail(Container& scope) {
 void RegisterShop(Container& scope) {
     RegisterCoinDetail(scope);
     scope.Add<ShopDataRepository, IShopDataRepository>();
+    scope.Add<ShopIconLoader, IShopIconLoader>();
     scope.Add<ShopCheckout>();
 
     scope.Add<Shop, IModal>();

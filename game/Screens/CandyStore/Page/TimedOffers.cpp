@@ -6,6 +6,7 @@
 #include "game/Screens/CandyStore/Page/CandyStoreGamePresenter.h"
 #include "game/Screens/Common/IMaskControllers.h"
 #include "game/Screens/Common/IShopErrorRepository.h"
+#include "game/Screens/Common/IShopIconLoader.h"
 #include "game/Server/ApiUtility.h"
 
 namespace Orlep {
@@ -63,7 +64,9 @@ Task<> TimedOffers::ShowShopReturnModal(ReturnType type, LocalTime currentTime) 
 
 Task<bool> TimedOffers::PrepareShop() {
     try {
+        const Task<> icons = m_Deps.shopIcons.PreLoad();
         m_Deps.networkMask.Setup();
+        co_await icons;
         co_return true;
     } catch (const std::exception& error) {
         Log(error.what());

@@ -16,6 +16,7 @@ class ILotteryDataManager;
 class INetworkMaskController;
 class IRemoteConfig;
 class IShopErrorRepository;
+class IShopIconLoader;
 
 /// The store's side of the bargain and the recommended bundle: the header's banner, and the dialog that opens at a
 /// tap on it or on the return from a stage.
@@ -32,6 +33,7 @@ public:
         IShopReturnRepository& shopReturn;
         IShopErrorRepository& shopError;
         INetworkMaskController& networkMask;
+        IShopIconLoader& shopIcons;
     };
     explicit TimedOffers(Deps deps);
 
@@ -46,7 +48,8 @@ private:
 
     std::optional<ReturnType> FindDueOffer(LocalTime now) const;
     Task<> ShowShopReturnModal(ReturnType type, LocalTime currentTime);
-    /// False after it has told the player that the shop cannot be had.
+    /// Has the shop's icons made ready and the network mask set up, side by side. False after it has told the player
+    /// that the shop cannot be had.
     Task<bool> PrepareShop();
 
     Deps m_Deps;

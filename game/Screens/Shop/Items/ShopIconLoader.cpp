@@ -1,12 +1,17 @@
 #include "game/Screens/Shop/Items/ShopIconLoader.h"
 
 #include "engine/Core/Format.h"
+#include "engine/Scene/Pictures.h"
+#include "engine/Services/IAssets.h"
+#include "engine/Services/SpriteCatalog.h"
 
 #include <algorithm>
 #include <array>
 
-namespace Orlep::ShopIconLoader {
+namespace Orlep {
 namespace {
+
+constexpr std::string_view IconAtlas = "ShopIconAtlas";
 
 struct CoinHeap {
     int leastAmount;
@@ -27,7 +32,14 @@ std::string_view CoinSprite(int amount) {
 
 } // namespace
 
-std::string_view GetSpriteName(LogItemId itemId, int amount) {
+Engine::Task<> ShopIconLoader::PreLoad() {
+    std::vector<const Engine::SpriteInfo*> icons = m_Sprites.InAtlas(IconAtlas);
+    if (icons.empty())
+        throw Engine::AssetError(Engine::Format("There is no atlas {0} for the shop's icons", IconAtlas));
+    co_await Engine::PreparePictures(*this, m_Pictures, std::move(icons));
+}
+
+std::string_view ShopIconLoader::GetSpriteName(LogItemId itemId, int amount) {
     using enum LogItemId;
     switch (itemId) {
     case FreeCoin:
@@ -59,8 +71,8 @@ std::string_view GetSpriteName(LogItemId itemId, int amount) {
     }
 }
 
-std::string GetBgName(ShopItemData::BgType bgType) {
+std::string ShopIconLoader::GetBgName(ShopItemData::BgType bgType) {
     return Engine::Format("PackBunnerBg{0:00}", std::max(bgType, ShopItemData::BgType::Pattern1));
 }
 
-} // namespace Orlep::ShopIconLoader
+} // namespace Orlep

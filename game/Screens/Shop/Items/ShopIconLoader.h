@@ -1,15 +1,34 @@
 #pragma once
 
+#include "engine/Core/Owner.h"
 #include "game/Data/LogIds.h"
+#include "game/Screens/Common/IShopIconLoader.h"
 #include "game/Screens/Shop/Items/ShopData.h"
 
 #include <string_view>
 
-/// The pictures of the atlas "ShopIconAtlas". The renderer loads its pages when they are first drawn.
-namespace Orlep::ShopIconLoader {
+namespace Engine {
+class IPictures;
+class SpriteCatalog;
+} // namespace Engine
 
-/// More coins make a bigger heap.
-std::string_view GetSpriteName(LogItemId itemId, int amount);
-std::string GetBgName(ShopItemData::BgType bgType);
+namespace Orlep {
 
-} // namespace Orlep::ShopIconLoader
+/// The pictures of the atlas "ShopIconAtlas", and which of them shows an item.
+class ShopIconLoader final : public IShopIconLoader, public Engine::Owner {
+public:
+    ShopIconLoader(Engine::FrameLoop& loop, const Engine::SpriteCatalog& sprites, Engine::IPictures& pictures)
+        : Owner(loop), m_Sprites(sprites), m_Pictures(pictures) {}
+
+    Engine::Task<> PreLoad() override;
+
+    /// More coins make a bigger heap.
+    static std::string_view GetSpriteName(LogItemId itemId, int amount);
+    static std::string GetBgName(ShopItemData::BgType bgType);
+
+private:
+    const Engine::SpriteCatalog& m_Sprites;
+    Engine::IPictures& m_Pictures;
+};
+
+} // namespace Orlep

@@ -1,4 +1,6 @@
 #include "engine/Scene/Animator.h"
+#include "engine/Services/IAssets.h"
+#include "engine/Services/IPictures.h"
 #include "framework/Audio/IAudioPlayer.h"
 #include "framework/Common/IModalStateChanger.h"
 #include "game/Data/ITutorialManager.h"
@@ -13,6 +15,8 @@
 #include "game/Screens/CandyStore/Information/GameInformationObjectManager.h"
 #include "game/Screens/CandyStore/Page/CandyStoreGame.h"
 #include "game/Screens/Common/IRewardChecker.h"
+#include "game/Screens/Common/IShopErrorRepository.h"
+#include "game/Services/ILocalizeController.h"
 #include "tests/game/Screens/CandyStore/CandyStoreTest.h"
 
 namespace Orlep {
@@ -116,6 +120,28 @@ TEST_F(StorePageTest, ADueOfferOpensOnceOnTheReturnAndAgainFromItsBanner) {
     Back();
     Tap("BargainButton");
     WaitFor(ModalIndex::ShopReturn);
+}
+
+/// Pictures that cannot be had, as when a page of them is missing.
+class MissingPictures final : public Engine::IPictures {
+    void Prepare(std::span<const Engine::SpriteInfo* const>) override {}
+    bool AreReady(std::span<const Engine::SpriteInfo* const>) override {
+        throw Engine::AssetError("There is no asset \"atlases/ShopIconAtlas-1.png\"");
+    }
+};
+
+TEST_F(StorePageTest, AnOfferWhoseIconsCannotBeHadSaysSoAndHidesTheBanners) {
+    MissingPictures missing;
+    options().amendServices = [&missing](Engine::Container& root) { root.AddInstance<Engine::IPictures>(missing); };
+    EnterStore({.stageNum = 3});
+    ASSERT_TRUE(IsShown("BargainButton"));
+    Tap("BargainButton");
+    WaitFor(ModalIndex::ShopError);
+    EXPECT_THAT(state().modals, ElementsAre(ModalIndex::ShopError));
+    EXPECT_EQ(Get<IShopErrorRepository>().message(), Get<ILocalizeController>().GetEntry("UI", "STR_STORE_ERROR_DESC"));
+    EXPECT_FALSE(IsShown("BargainButton"));
+    EXPECT_FALSE(IsShown("RecommendButton"));
+    EXPECT_THAT(log().lines(), Contains(testing::HasSubstr("ShopIconAtlas-1.png")));
 }
 
 TEST_F(StorePageTest, TheFirstStageIsPointedOutAndNothingElseAnswers) {

@@ -1,0 +1,56 @@
+#include "engine/Services/ICrashReporter.h"
+#include "engine/Services/IPictures.h"
+#include "framework/UI/ViewBase.h"
+#include "tests/engine/Ui/UiTest.h"
+
+namespace Corvane {
+namespace {
+
+/// Pages that arrive when the test says so, and the sprites that were asked for.
+class SlowPictures final : public Engine::IPictures {
+public:
+    void Prepare(std::span<const Engine::SpriteInfo* const> sprites) override {
+        for (const Engine::SpriteInfo* sprite : sprites) asked.push_back(sprite->name);
+    }
+    bool AreReady(std::span<const Engine::SpriteInfo* const>) override { return arrived; }
+
+    std::vector<std::string> asked;
+    bool arrived = false;
+};
+
+class NoCrashReports final : public Engine::ICrashReporter {
+    void Log(std::string_view) override {}
+    void SetCustomKey(std::string_view, std::string_view) override {}
+    void SetReportUncaughtExceptionsAsFatal(bool) override {}
+};
+
+class ViewTest : public Engine::UiTest {
+protected:
+    ViewTest() {
+        m_World.Provide<Engine::IPictures>(m_Pictures);
+        m_World.Provide<Engine::ICrashReporter>(m_CrashReports);
+    }
+
+    SlowPictures m_Pictures;
+    NoCrashReports m_CrashReports;
+};
+
+TEST_F(ViewTest, AViewStaysHiddenUntilThePicturesThatItShowsAreReady) {
+    Show(R"(<Image name="View" sprite="Coin"><Image name="Shown" sprite="Key"/>
+              <Image name="Hidden" sprite="Key_Pressed" active="false"/></Image>)");
+    ViewBase& view = NodeNamed("View").Add<ViewBase>();
+    Frames(1);
+    const Task<> opening = view.Open();
+    Frames(3);
+    EXPECT_FALSE(NodeNamed("View").activeSelf());
+    EXPECT_FALSE(opening.isDone());
+    EXPECT_THAT(m_Pictures.asked, testing::UnorderedElementsAre("Coin", "Key"));
+
+    m_Pictures.arrived = true;
+    Frames(2);
+    EXPECT_TRUE(NodeNamed("View").activeSelf());
+    EXPECT_TRUE(opening.isDone());
+}
+
+} // namespace
+} // namespace Corvane

@@ -1,0 +1,128 @@
+#include "engine/Services/SpriteCatalog.h"
+#include "platform/Headless/MemoryAssets.h"
+#include "platform/Local/TemporaryFolder.h"
+#include "platform/Sdl/FramePlanner.h"
+#include "platform/Sdl/SdlFonts.h"
+
+#include <SDL_image.h>
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace Platform {
+namespace {
+
+using namespace Engine;
+namespace fs = std::filesystem;
+
+constexpr int Side = 8;
+constexpr const char* PagePath = "atlases/Page.png";
+
+std::string ReadBytes(const fs::path& path) {
+    std::stringstream bytes;
+    bytes << std::ifstream(path, std::ios::binary).rdbuf();
+    return bytes.str();
+}
+
+void WriteBytes(const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+/// A PNG whose pixels all differ, so that any level of it tells where it came from.
+std::string WritePng(const fs::path& path) {
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+        SDL_CreateRGBSurfaceWithFormat(0, Side, Side, 32, SDL_PIXELFORMAT_RGBA32), &SDL_FreeSurface);
+    auto* pixels = static_cast<std::uint32_t*>(surface->pixels);
+    for (int index = 0; index < Side * Side; ++index) pixels[index] = 0xFF000000u | std::uint32_t(index * 0x030507);
+    EXPECT_EQ(IMG_SavePNG(surface.get(), path.c_str()), 0);
+    return ReadBytes(path);
+}
+
+class AtlasPagesTest : public testing::Test {
+protected:
+    AtlasPagesTest() { m_Assets.Add(PagePath, WritePng(m_Png)); }
+
+    /// The page as decoding its PNG gives it.
+    Bitmap Decoded(int level) const { return AtlasPages(m_Assets).Read(PagePath, level); }
+
+    TemporaryFolder m_Folder;
+    fs::path m_Png = fs::path(m_Folder.path()) / "Page.png";
+    MemoryAssets m_Assets;
+};
+
+TEST_F(AtlasPagesTest, AReadyPageHasThePixelsOfItsPngAndIsPassedOverOnceEitherChanges) {
+    const fs::path ready = fs::path(m_Folder.path()) / PageFiles::NameOf(PagePath, 1);
+    const std::string made = PageFiles::Make(ReadBytes(m_Png), m_Png, PagePath, 1);
+    WriteBytes(ready, made);
+    const std::optional<Bitmap> read = PageFiles::Read(ready, m_Png);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->width, Side / 2);
+    EXPECT_EQ(read->pixels, Decoded(1).pixels);
+    EXPECT_TRUE(PageFiles::IsMadeFrom(ready, m_Png));
+
+    struct Damage {
+        const char* what;
+        std::function<void(std::string& file)> damage;
+    };
+    const Damage damages[] = {
+        {"a pixel changed inside a file of the right length", [](std::string& file) { file[file.size() - 5] ^= 1; }},
+        {"a byte short", [](std::string& file) { file.pop_back(); }},
+        {"a byte more", [](std::string& file) { file.push_back('\0'); }},
+        {"no pixels at all", [](std::string& file) { file.resize(10); }},
+    };
+    for (const auto& [what, damage] : damages) {
+        std::string file = made;
+        damage(file);
+        WriteBytes(ready, file);
+        EXPECT_FALSE(PageFiles::Read(ready, m_Png)) << what;
+    }
+
+    WriteBytes(ready, made);
+    fs::last_write_time(m_Png, fs::last_write_time(m_Png) + std::chrono::seconds(1));
+    EXPECT_FALSE(PageFiles::Read(ready, m_Png)) << "a PNG made again since";
+    EXPECT_FALSE(PageFiles::IsMadeFrom(ready, m_Png));
+}
+
+TEST_F(AtlasPagesTest, AFrameIsNeverShownWithoutAPageButAnotherLevelOfItMayStandIn) {
+    SdlFonts fonts;
+    FramePlanner planner(m_Assets, fonts, MissingPages::StandIn);
+    const SpriteInfo sprite{.page = PagePath, .rect = {0, 0, Side, Side}, .size = {Side, Side}};
+    const DrawList list{.items = {{QuadShape{&sprite, sprite.rect, ScreenRect}, {}, Color::White(), ScreenRect}}};
+    const auto pictured = [&](int width, int height) { return planner.Plan(list, width, height).back(); };
+
+    // A small target draws the page at its coarsest, which has yet to be made.
+    EXPECT_EQ(pictured(9, 16).picture, nullptr);
+    EXPECT_FALSE(planner.isWhole());
+    planner.AwaitMissing();
+    const ScreenQuad coarsest = pictured(9, 16);
+    EXPECT_TRUE(planner.isWhole());
+    ASSERT_NE(coarsest.picture, nullptr);
+    EXPECT_EQ(coarsest.picture->bitmap.pixels, Decoded(CoarsestLevel).pixels);
+
+    // A large one wants the whole page, and meanwhile draws the coarsest over the same part of the picture.
+    const ScreenQuad finest = pictured(1080, 1920);
+    EXPECT_TRUE(planner.isWhole());
+    EXPECT_EQ(finest.picture, coarsest.picture);
+    EXPECT_EQ(finest.source, coarsest.source);
+    EXPECT_FALSE(planner.pages().Held(PagePath, 0));
+    EXPECT_EQ(planner.pages().Await(PagePath, 0).bitmap.pixels, Decoded(0).pixels);
+}
+
+TEST_F(AtlasPagesTest, AScreenIsToldWhenThePagesOfItsSpritesHaveArrived) {
+    SdlFonts fonts;
+    FramePlanner planner(m_Assets, fonts, MissingPages::StandIn);
+    const SpriteInfo sprite{.page = PagePath, .rect = {0, 0, Side, Side}, .size = {Side * 2, Side * 2}};
+    const std::vector<const SpriteInfo*> sprites{&sprite};
+    planner.Prepare(sprites);
+    EXPECT_EQ(planner.pages().loadCount(), 1);
+    planner.pages().Await(PagePath, 0);
+    EXPECT_TRUE(planner.AreReady(sprites))
+        << "a window of the usual size shows it at its own size, from the whole page";
+    planner.Prepare(sprites);
+    EXPECT_EQ(planner.pages().loadCount(), 1);
+}
+
+} // namespace
+} // namespace Platform
