@@ -17,8 +17,8 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
-#include <ranges>
 #include <span>
+#include <tuple>
 #include <utility>
 
 namespace Platform {
@@ -233,22 +233,25 @@ void AtlasPages::BeginFrame() {
 }
 
 void AtlasPages::LetOldPagesGo() {
-    const auto canGo = [this](const auto& page) {
-        return !page.second.levels.empty() && page.second.coming.empty() && page.second.lastUse != m_Frame;
-    };
     while (bytesHeld() > BytesKept) {
-        auto held = m_Pages | std::views::filter(canGo);
-        const auto oldest = std::ranges::min_element(held, {}, [](const auto& page) { return page.second.lastUse; });
-        if (oldest == held.end()) break;
-        m_Pages.erase(oldest.base());
+        Page* oldestPage = nullptr;
+        int oldestLevel = 0;
+        long oldestUse = m_Frame;
+        for (auto& [path, page] : m_Pages)
+            for (const auto& [level, picture] : page.levels)
+                if (const long use = page.lastUse[level]; use < oldestUse)
+                    std::tie(oldestPage, oldestLevel, oldestUse) = std::tuple(&page, level, use);
+        if (!oldestPage) break;
+        oldestPage->levels.erase(oldestLevel);
+        oldestPage->lastUse.erase(oldestLevel);
     }
+    std::erase_if(m_Pages, [](const auto& page) { return page.second.levels.empty() && page.second.coming.empty(); });
 }
 
 void AtlasPages::Prepare(const std::string& path, int level) {
-    const auto [found, isNew] = m_Pages.try_emplace(path);
-    Page& page = found->second;
-    // Only drawing counts as use, but a page on its way is not let go before it has had its chance.
-    if (isNew) page.lastUse = m_Frame;
+    Page& page = m_Pages[path];
+    // Only drawing counts as use, but a level on its way is not let go before it has had its chance.
+    page.lastUse.try_emplace(level, m_Frame);
     if (page.levels.contains(level) || page.coming.contains(level)) return;
     page.coming.emplace(level, std::future<Bitmap>());
     m_Queue.emplace_back(path, level);
@@ -299,7 +302,7 @@ Picture* AtlasPages::Held(const std::string& path, int level) {
     if (found == m_Pages.end()) return nullptr;
     const auto picture = found->second.levels.find(level);
     if (picture == found->second.levels.end()) return nullptr;
-    found->second.lastUse = m_Frame;
+    found->second.lastUse[level] = m_Frame;
     return &picture->second;
 }
 
@@ -309,7 +312,7 @@ std::pair<Picture*, int> AtlasPages::Nearest(const std::string& path, int level)
     auto& levels = found->second.levels;
     const auto coarser = levels.lower_bound(level);
     const auto nearest = coarser == levels.begin() ? coarser : std::prev(coarser);
-    found->second.lastUse = m_Frame;
+    found->second.lastUse[nearest->first] = m_Frame;
     return {&nearest->second, nearest->first};
 }
 
@@ -317,7 +320,7 @@ Picture& AtlasPages::Await(const std::string& path, int level) {
     if (Picture* held = Held(path, level)) return *held;
     Prepare(path, level);
     Page& page = m_Pages.at(path);
-    page.lastUse = m_Frame;
+    page.lastUse[level] = m_Frame;
     std::future<Bitmap>& coming = page.coming.at(level);
     if (!coming.valid()) {
         // It waits for a thread, and is too late to wait its turn.

@@ -52,8 +52,8 @@ class AtlasPages {
 public:
     explicit AtlasPages(const Engine::IAssets& assets);
 
-    /// Takes the pages that have arrived, and drops those shown longest ago while too many are held. Pictures stay
-    /// valid until the next call.
+    /// Takes the pages that have arrived, and drops the levels shown longest ago while too many are held. Pictures
+    /// stay valid until the next call.
     void BeginFrame();
 
     /// Begins to make the page at `level` on another thread, unless it is held that fine or is on its way already.
@@ -80,7 +80,8 @@ public:
 private:
     struct Page {
         std::map<int, Picture> levels;
-        long lastUse = 0;
+        /// By level, the frame that last drew it, or asked for it: a level made ready but drawn at another goes first.
+        std::map<int, long> lastUse;
         /// Levels on their way. A future is empty while its level waits for a thread.
         std::map<int, std::future<Bitmap>> coming;
     };
