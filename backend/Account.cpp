@@ -1,6 +1,7 @@
 #include "backend/Account.h"
 
 #include "backend/Secrets.h"
+#include "backend/Throttle.h"
 #include "game/Server/CloudRecords.h"
 
 namespace Orlep::Backend {
@@ -31,17 +32,33 @@ bool Account::Exists() const {
     return m_Database.Exists("SELECT 1 FROM accounts WHERE player_id = ?", m_PlayerId);
 }
 
-void Account::Create(const UserDataDelivery& copy) {
+void Account::Create(const UserDataDelivery& copy, const Wire::Bytes& secretDigest) {
     m_Database.Run("INSERT INTO accounts (player_id, copy) VALUES (?, ?)", m_PlayerId, Wire::Encode(copy));
+    m_Database.Run("INSERT INTO device_secrets VALUES (?, ?)", m_PlayerId, secretDigest);
+}
+
+bool Account::IsHeldBy(const Wire::Bytes& secretDigest) const {
+    Rows rows = m_Database.Query("SELECT digest FROM device_secrets WHERE player_id = ?", m_PlayerId);
+    return rows.Next() && IsSameDigest(rows.Blob(0), secretDigest);
 }
 
 std::int64_t Account::handovers() const {
     return Row("SELECT handovers FROM accounts WHERE player_id = ?").Integer(0);
 }
 
-void Account::HandOverTo(const std::string& deviceId) {
-    SetUserData(UserDataKey::DeviceId, deviceId);
+void Account::HandOverTo(const Wire::Bytes& secretDigest) {
+    m_Database.Run("INSERT OR REPLACE INTO device_secrets VALUES (?, ?)", m_PlayerId, secretDigest);
     m_Database.Run("UPDATE accounts SET handovers = handovers + 1 WHERE player_id = ?", m_PlayerId);
+}
+
+void Account::Delete() {
+    for (const Sql deletion :
+         {Sql("DELETE FROM accounts WHERE player_id = ?"), Sql("DELETE FROM user_data WHERE player_id = ?"),
+          Sql("DELETE FROM device_secrets WHERE player_id = ?"), Sql("DELETE FROM log_records WHERE player_id = ?"),
+          Sql("DELETE FROM handover_offers WHERE player_id = ?")}) {
+        m_Database.Run(deletion, m_PlayerId);
+    }
+    Throttle::ForgetAll(m_Database, ThrottleSubject(m_PlayerId, ""));
 }
 
 std::optional<std::string> Account::UserData(const std::string& key) const {

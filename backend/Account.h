@@ -13,10 +13,15 @@ public:
     static Account WritableBy(Database& database, const Session& session);
 
     bool Exists() const;
-    void Create(const UserDataDelivery& copy);
+    /// For the device whose secret has this digest.
+    void Create(const UserDataDelivery& copy, const Wire::Bytes& secretDigest);
+    /// Whether the device whose secret has this digest holds the account. False for an account that does not exist.
+    bool IsHeldBy(const Wire::Bytes& secretDigest) const;
 
     std::int64_t handovers() const;
-    void HandOverTo(const std::string& deviceId);
+    void HandOverTo(const Wire::Bytes& secretDigest);
+    /// Removes every row of the player's: the copy, the user data, the secret, the log, the offers and the throttles.
+    void Delete();
 
     std::optional<std::string> UserData(const std::string& key) const;
     void SetUserData(const std::string& key, const std::string& value);

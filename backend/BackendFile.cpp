@@ -4,7 +4,13 @@
 #include "engine/Core/Format.h"
 #include "engine/Services/IFileSystem.h"
 
+#include "game/Server/CloudRecords.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <filesystem>
+#include <unistd.h>
 
 namespace Orlep::Backend {
 namespace {
@@ -41,19 +47,60 @@ CREATE TABLE log_records (
     PRIMARY KEY (player_id, log_id, digest)
 );
 
-CREATE TABLE handover_offers (
+)sql";
+
+/// What came after the first files. Each step can run again, so a file of any age ends up alike.
+constexpr Sql Additions = R"sql(
+-- The digest of the secret of the device that holds the account. The secret itself is never stored.
+CREATE TABLE IF NOT EXISTS device_secrets (
+    player_id TEXT PRIMARY KEY,
+    digest    BLOB NOT NULL UNIQUE
+);
+
+-- device_digest: the digest of the secret of the device that offers its account.
+CREATE TABLE IF NOT EXISTS handover_offers (
     player_id     TEXT NOT NULL,
-    device_id     TEXT NOT NULL,
+    device_digest BLOB NOT NULL,
     salt          BLOB NOT NULL,
     password_hash BLOB NOT NULL,
     expires_at    INTEGER NOT NULL,
     taken         INTEGER NOT NULL DEFAULT 0,
-    PRIMARY KEY (player_id, device_id)
+    PRIMARY KEY (player_id, device_digest)
+);
+
+-- Failed attempts at one subject, such as the logins of one id, since the start of their window.
+CREATE TABLE IF NOT EXISTS failed_attempts (
+    subject  TEXT PRIMARY KEY,
+    failures INTEGER NOT NULL,
+    since    INTEGER NOT NULL
 );
 )sql";
 
 bool IsEmpty(Database& database) {
     return !database.Exists("SELECT 1 FROM sqlite_master");
+}
+
+/// Older files kept each device's id in the clear, among the user data and in the handover offers. The ids become
+/// digests, and the offers, which live for minutes, start afresh.
+void StoreDeviceIdsAsDigests(Database& database) {
+    const bool isOld =
+        database.Exists("SELECT 1 FROM sqlite_master WHERE name = 'handover_offers' AND sql LIKE '%device_id%'");
+    if (isOld) database.Run("DROP TABLE handover_offers");
+    database.RunScript(Additions);
+
+    std::vector<std::pair<std::string, std::string>> devices;
+    for (Rows rows = database.Query("SELECT player_id, value FROM user_data WHERE key = ?", UserDataKey::DeviceId);
+         rows.Next();) {
+        devices.emplace_back(rows.Text(0), rows.Text(1));
+    }
+    for (const auto& [playerId, deviceId] : devices) {
+        database.Run("INSERT OR REPLACE INTO device_secrets VALUES (?, ?)", playerId, SecretDigest(deviceId));
+    }
+    database.Run("DELETE FROM user_data WHERE key = ?", UserDataKey::DeviceId);
+}
+
+bool IsUpToDate(Database& database) {
+    return database.Exists("SELECT 1 FROM sqlite_master WHERE name = 'failed_attempts'");
 }
 
 std::string ReadId(Database& database) {
@@ -94,20 +141,30 @@ Database BackendFile::OpenKnown(const std::string& storedId) const {
     database.Begin();
     if (IsEmpty(database)) Refuse("is empty");
     if (ReadId(database) != storedId) Refuse("is not the one that this data folder plays with");
+    if (!IsUpToDate(database)) StoreDeviceIdsAsDigests(database);
     return database;
 }
 
 std::string BackendFile::Adopt() {
-    Database database(m_Path, Database::IfMissing::Create);
+    CreateForOwnerOnly();
+    Database database(m_Path, Database::IfMissing::Fail);
     database.Begin();
     if (IsEmpty(database)) {
         database.RunScript(Schema);
+        database.RunScript(Additions);
         database.Run("INSERT INTO identity VALUES (?)", NewFileId());
     }
     std::string id = ReadId(database);
     database.Commit();
     m_Files.WriteAtomically(m_IdPath, id + "\n");
     return id;
+}
+
+void BackendFile::CreateForOwnerOnly() const {
+    // SQLite would create the file with the process's default permissions, and gives its journals the file's own.
+    const int descriptor = ::open(m_Path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (descriptor < 0) throw SqliteError(Engine::Format("cannot create {0}: {1}", m_Path, std::strerror(errno)));
+    ::close(descriptor);
 }
 
 void BackendFile::Refuse(std::string_view problem) const {

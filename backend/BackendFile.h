@@ -34,6 +34,8 @@ private:
     std::optional<std::string> StoredId() const;
     Database OpenKnown(const std::string& storedId) const;
     std::string Adopt();
+    /// Creates the file, if it is missing, readable by its owner alone.
+    void CreateForOwnerOnly() const;
     [[noreturn]] void Refuse(std::string_view problem) const;
 
     std::string m_Path;

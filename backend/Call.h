@@ -3,6 +3,7 @@
 #include "backend/PlayerCopy.h"
 #include "backend/Sqlite.h"
 #include "engine/Services/IBackend.h"
+#include "game/Server/Wire.h"
 
 namespace Engine {
 class ISecureRandom;
@@ -24,6 +25,8 @@ private:
 /// A successful login.
 struct Session {
     std::string playerId;
+    /// Of the secret that the device logged in with. Every call checks it again: the account may have moved since.
+    Wire::Bytes secretDigest;
     /// How often the account had been handed over at that moment.
     std::int64_t handovers = 0;
     /// It has been told that a parameter was too large, so its uploads come in several chunks.

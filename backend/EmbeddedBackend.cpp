@@ -2,9 +2,13 @@
 
 #include "backend/Account.h"
 #include "backend/CloudFunctions.h"
+#include "backend/Secrets.h"
+#include "backend/Throttle.h"
 #include "engine/Services/IAssets.h"
 #include "game/Server/Wire.h"
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
 
 namespace Orlep::Backend {
@@ -12,6 +16,32 @@ namespace Orlep::Backend {
 using namespace Engine;
 
 namespace {
+
+using namespace std::chrono_literals;
+
+/// A secret is far too long to guess, so this only keeps a game from being used to try.
+constexpr Throttle::Policy LoginThrottle{.mostFailures = 10, .window = 10min};
+constexpr int NewPlayerIdAttempts = 20;
+constexpr size_t MostUserDataLength = 64;
+
+/// The user data that a game may write. The rest, such as the presents that are meant for one player, is the
+/// operator's.
+constexpr std::array WritableKeys{std::string_view(UserDataKey::TermLanguage)};
+
+void RequireWritable(const BackendData& data) {
+    for (const auto& [key, value] : data) {
+        if (std::ranges::find(WritableKeys, key) == WritableKeys.end())
+            throw CallError(BackendErrorCode::InvalidParams,
+                            "The user data \"" + key + "\" is not the game's to write");
+        if (value.size() > MostUserDataLength)
+            throw CallError(BackendErrorCode::InvalidParams, "The user data \"" + key + "\" is too long");
+    }
+}
+
+/// The device that gave its account away may still learn what became of its offer.
+bool MayAskAfterItsOffer(std::string_view function) {
+    return function == CloudFunction::AliveMigration || function == CloudFunction::CancelMigration;
+}
 
 BackendData ReadTitleData(const IAssets& assets) {
     BackendData data;
@@ -52,9 +82,9 @@ void EmbeddedBackend::Login(BackendLoginRequest request, BackendCallback<Backend
 
 void EmbeddedBackend::UpdateUserData(BackendData data, UserDataPermission, BackendCallback<UserDataWritten> done) {
     const auto write = [&] {
-        const Session& session = RequireSession();
+        RequireWritable(data);
         Database database = m_File.Begin();
-        Account account = Account::WritableBy(database, session);
+        Account account = Account::WritableBy(database, RequireSession(database));
         for (const auto& [key, value] : data) account.SetUserData(key, value);
         database.Commit();
         return UserDataWritten{};
@@ -69,12 +99,12 @@ void EmbeddedBackend::GetTitleData(BackendCallback<BackendData> done) {
 void EmbeddedBackend::ExecuteFunction(std::string name, std::optional<std::string> parameter,
                                       BackendCallback<std::string> done) {
     const auto execute = [&] {
-        Session& session = RequireSession();
+        Database database = m_File.Begin();
+        Session& session = RequireSession(database, name);
         if (parameter && parameter->size() > MaxParameterLength) {
             session.uploadsInChunks = true;
             throw CallError(BackendErrorCode::FunctionArgumentTooLarge, "The parameter is too large");
         }
-        Database database = m_File.Begin();
         const Call call{database, session, m_Deps.clock, m_Deps.random, m_Bundles, m_TitleData};
         std::string reply = RunCloudFunction(call, name, parameter);
         database.Commit();
@@ -84,28 +114,66 @@ void EmbeddedBackend::ExecuteFunction(std::string name, std::optional<std::strin
 }
 
 BackendLogin EmbeddedBackend::OpenSession(const BackendLoginRequest& request) {
-    if (request.customId.empty()) throw CallError(BackendErrorCode::InvalidParams, "The player id is empty");
-
     Database database = m_File.Begin();
-    Account account(database, request.customId);
-    BackendLogin login{.newlyCreated = !account.Exists(), .titleData = m_TitleData};
+    const Wire::Bytes digest = SecretDigest(request.deviceSecret);
+    BackendLogin login{.newlyCreated = request.createAccount && request.customId.empty(), .titleData = m_TitleData};
     if (login.newlyCreated) {
-        if (!request.createAccount) throw CallError(BackendErrorCode::AccountNotFound, "There is no such account");
-        account.Create(PlayerCopy::OfNewPlayer(m_Deps.clock, m_Bundles).data);
+        login.playerId = CreateAccount(database, request.deviceSecret);
+    } else {
+        Authenticate(database, request.customId, digest);
+        login.playerId = request.customId;
     }
+
+    Account account(database, login.playerId);
     for (const std::string& key : request.userDataKeys) {
         if (auto value = account.UserData(key)) login.userData[key] = std::move(*value);
     }
-    Session session{request.customId, account.handovers()};
+    Session session{login.playerId, digest, account.handovers()};
     database.Commit();
 
     m_Session = std::move(session);
     return login;
 }
 
-Session& EmbeddedBackend::RequireSession() {
+std::string EmbeddedBackend::CreateAccount(Database& database, const std::string& secret) {
+    if (!IsStrongSecret(secret)) throw CallError(BackendErrorCode::InvalidParams, "The device secret is too short");
+    const Wire::Bytes digest = SecretDigest(secret);
+    if (database.Exists("SELECT 1 FROM device_secrets WHERE digest = ?", digest))
+        throw CallError(BackendErrorCode::InvalidParams, "The device secret is in use");
+
+    for (int attempt = 0; attempt < NewPlayerIdAttempts; ++attempt) {
+        std::string playerId = NewPlayerId(m_Deps.random);
+        Account account(database, playerId);
+        if (account.Exists()) continue;
+        account.Create(PlayerCopy::OfNewPlayer(m_Deps.clock, m_Bundles).data, digest);
+        return playerId;
+    }
+    throw CallError(BackendErrorCode::ServiceUnavailable, "No free player id was found");
+}
+
+void EmbeddedBackend::Authenticate(Database& database, const std::string& playerId, const Wire::Bytes& secretDigest) {
+    // Ids that do not exist are counted alike, so that the throttle tells nothing either.
+    Throttle throttle(database, ThrottleSubject(playerId, "login"), LoginThrottle, m_Deps.clock.UtcNow());
+    if (throttle.isClosed()) throw CallError(BackendErrorCode::TooManyAttempts, "Too many failed logins of late");
+    if (!playerId.empty() && Account(database, playerId).IsHeldBy(secretDigest)) {
+        throttle.Clear();
+        return;
+    }
+    throttle.CountFailure();
+    // The failure must count although the login is refused.
+    database.Commit();
+    throw CallError(BackendErrorCode::NotAuthenticated, "The player id or the device secret is not right");
+}
+
+Session& EmbeddedBackend::RequireSession(Database& database, std::string_view function) {
     if (!m_Session) throw CallError(BackendErrorCode::NotAuthenticated, "Nobody is logged in");
-    return *m_Session;
+    if (Account(database, m_Session->playerId).IsHeldBy(m_Session->secretDigest)) return *m_Session;
+    if (MayAskAfterItsOffer(function) &&
+        database.Exists("SELECT 1 FROM handover_offers WHERE player_id = ? AND device_digest = ?", m_Session->playerId,
+                        m_Session->secretDigest)) {
+        return *m_Session;
+    }
+    throw CallError(BackendErrorCode::NotAuthenticated, "This device no longer holds the account");
 }
 
 } // namespace Orlep::Backend

@@ -30,7 +30,8 @@ public:
     EmbeddedBackend(Deps deps, BackendFile file);
 
     void Login(Engine::BackendLoginRequest request, Engine::BackendCallback<Engine::BackendLogin> done) override;
-    /// No call reads another player's data, so the permission makes no difference here.
+    /// No call reads another player's data, so the permission makes no difference here. Only the keys that are the
+    /// game's to write are taken.
     void UpdateUserData(Engine::BackendData data, Engine::UserDataPermission permission,
                         Engine::BackendCallback<Engine::UserDataWritten> done) override;
     void GetTitleData(Engine::BackendCallback<Engine::BackendData> done) override;
@@ -42,7 +43,11 @@ private:
     Engine::Task<> Answer(Engine::BackendCallback<Result> done, Action action);
 
     Engine::BackendLogin OpenSession(const Engine::BackendLoginRequest& request);
-    Session& RequireSession();
+    std::string CreateAccount(Database& database, const std::string& secret);
+    /// Throws for an id and a secret that do not open an account, and counts the failure.
+    void Authenticate(Database& database, const std::string& playerId, const Wire::Bytes& secretDigest);
+    /// The logged-in player, whose device must still hold the account.
+    Session& RequireSession(Database& database, std::string_view function = {});
 
     Deps m_Deps;
     BackendFile m_File;

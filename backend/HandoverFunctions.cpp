@@ -1,12 +1,15 @@
 #include "backend/Account.h"
 #include "backend/CloudFunctions.h"
 #include "backend/Secrets.h"
+#include "backend/Throttle.h"
 #include "game/Data/DatetimeFormat.h"
 
 namespace Orlep::Backend {
 namespace {
 
 constexpr Engine::TimeSpan OfferLifetime = std::chrono::minutes(10);
+/// A password has eight letters of 32: this leaves a guesser a chance of one in a hundred billion an offer.
+constexpr Throttle::Policy PasswordThrottle{.mostFailures = 5, .window = OfferLifetime};
 
 /// A device's offer to give up its account. A taken one is kept, so that the device can learn what became of it.
 struct Offer {
@@ -20,10 +23,11 @@ std::optional<Offer> ReadOffer(Rows rows) {
     return Offer{{rows.Blob(0), rows.Blob(1)}, FromTicks(rows.Integer(2)), rows.Integer(3) != 0};
 }
 
-std::optional<Offer> OfferOfDevice(const Call& call, const std::string& deviceId) {
+/// The offer of the calling device.
+std::optional<Offer> OfferOfCaller(const Call& call) {
     return ReadOffer(call.database.Query("SELECT salt, password_hash, expires_at, taken FROM handover_offers "
-                                         "WHERE player_id = ? AND device_id = ?",
-                                         call.session.playerId, deviceId));
+                                         "WHERE player_id = ? AND device_digest = ?",
+                                         call.session.playerId, call.session.secretDigest));
 }
 
 std::optional<Offer> OpenOfferOfPlayer(const Call& call, const std::string& playerId) {
@@ -32,72 +36,80 @@ std::optional<Offer> OpenOfferOfPlayer(const Call& call, const std::string& play
                                          playerId));
 }
 
-/// A device that gave an account away counts too: with its id back in force, two devices could log in.
-bool IsDeviceIdInUse(const Call& call, const std::string& deviceId) {
-    return call.database.Exists("SELECT 1 FROM user_data WHERE key = ? AND value = ?", UserDataKey::DeviceId,
-                                deviceId) ||
-           call.database.Exists("SELECT 1 FROM handover_offers WHERE device_id = ?", deviceId);
+/// A device that gave an account away counts too: with its secret back in force, two devices could log in.
+bool IsSecretInUse(const Call& call, const Wire::Bytes& digest) {
+    return call.database.Exists("SELECT 1 FROM device_secrets WHERE digest = ?", digest) ||
+           call.database.Exists("SELECT 1 FROM handover_offers WHERE device_digest = ?", digest);
+}
+
+/// The id and secret that a request names must be the caller's own.
+bool IsCaller(const Call& call, const WireText& userId, const WireText& deviceId) {
+    return userId == call.session.playerId &&
+           IsSameDigest(SecretDigest(deviceId.value_or("")), call.session.secretDigest);
 }
 
 } // namespace
 
 PrepareMigrationResponse PrepareMigration(const Call& call, const PrepareMigrationRequest& request) {
     const std::string& playerId = call.session.playerId;
-    const auto deviceId = Account(call.database, playerId).UserData(UserDataKey::DeviceId);
-    if (request.userId != playerId || !deviceId || request.deviceId != deviceId) {
-        return {PrepareMigrationResultCode::InvlidDeviceId};
-    }
+    if (!IsCaller(call, request.userId, request.deviceId)) return {PrepareMigrationResultCode::InvlidDeviceId};
 
     const std::string password = NewPassword(call.random);
     const PasswordHash stored = PasswordHash::Of(password);
     const Engine::UtcTime expiresAt = call.clock.UtcNow() + OfferLifetime;
     call.database.Run("DELETE FROM handover_offers WHERE player_id = ? AND NOT taken", playerId);
-    call.database.Run("INSERT OR REPLACE INTO handover_offers VALUES (?, ?, ?, ?, ?, 0)", playerId, *deviceId,
-                      stored.salt, stored.hash, ToTicks(expiresAt));
+    call.database.Run("INSERT OR REPLACE INTO handover_offers VALUES (?, ?, ?, ?, ?, 0)", playerId,
+                      call.session.secretDigest, stored.salt, stored.hash, ToTicks(expiresAt));
     return {PrepareMigrationResultCode::OK, password, DatetimeFormat::ToServerText(expiresAt)};
 }
 
 AliveMigrationResponse AliveMigration(const Call& call, const AliveMigrationRequest& request) {
     using enum AliveMigrationResultCode;
-    const std::string deviceId = request.deviceId.value_or("");
-    const auto offer = OfferOfDevice(call, deviceId);
+    const auto offer = IsCaller(call, call.session.playerId, request.deviceId) ? OfferOfCaller(call) : std::nullopt;
     if (!offer) return {InvalidState};
     if (offer->isTaken) return {MigrationCompleted};
     if (call.clock.UtcNow() > offer->expiresAt) return {Timeout};
 
     const Engine::UtcTime expiresAt = call.clock.UtcNow() + OfferLifetime;
-    call.database.Run("UPDATE handover_offers SET expires_at = ? WHERE player_id = ? AND device_id = ?",
-                      ToTicks(expiresAt), call.session.playerId, deviceId);
+    call.database.Run("UPDATE handover_offers SET expires_at = ? WHERE player_id = ? AND device_digest = ?",
+                      ToTicks(expiresAt), call.session.playerId, call.session.secretDigest);
     return {OK, DatetimeFormat::ToServerText(expiresAt)};
 }
 
 CancelMigrationResponse CancelMigration(const Call& call, const CancelMigrationRequest& request) {
-    if (request.userId != call.session.playerId) {
+    if (!IsCaller(call, request.userId, request.deviceId)) {
         throw CallError(Engine::BackendErrorCode::NotAuthenticated, "That is another player's handover");
     }
-    const std::string deviceId = request.deviceId.value_or("");
-    const auto offer = OfferOfDevice(call, deviceId);
+    const auto offer = OfferOfCaller(call);
     if (offer && offer->isTaken) return {CancelMigrationResultCode::MigrationCompleted};
 
-    call.database.Run("DELETE FROM handover_offers WHERE player_id = ? AND device_id = ?", call.session.playerId,
-                      deviceId);
+    call.database.Run("DELETE FROM handover_offers WHERE player_id = ? AND device_digest = ?", call.session.playerId,
+                      call.session.secretDigest);
     return {CancelMigrationResultCode::OK};
 }
 
 RunMigrationResponse RunMigration(const Call& call, const RunMigrationRequest& request) {
     using enum RunMigrationResultCode;
     const std::string playerId = request.userId.value_or("");
-    const std::string deviceId = request.deviceId.value_or("");
+    const std::string secret = request.deviceId.value_or("");
 
+    // An id without an account reads as one without an offer, so that ids cannot be listed here either.
     Account account(call.database, playerId);
-    if (!account.Exists()) return {InvalidUser};
-    const auto offer = OpenOfferOfPlayer(call, playerId);
+    const auto offer = account.Exists() ? OpenOfferOfPlayer(call, playerId) : std::nullopt;
     if (!offer) return {InvalidState};
     if (call.clock.UtcNow() > offer->expiresAt) return {Timeout};
-    if (!offer->password.Matches(request.password.value_or(""))) return {InvalidPassword};
-    if (deviceId.empty() || IsDeviceIdInUse(call, deviceId)) return {InvalidDeviceId};
 
-    account.HandOverTo(deviceId);
+    Throttle throttle(call.database, ThrottleSubject(playerId, "handover"), PasswordThrottle, call.clock.UtcNow());
+    // Refused unchecked: a guess that is never checked learns nothing.
+    if (throttle.isClosed()) return {InvalidPassword};
+    if (!offer->password.Matches(request.password.value_or(""))) {
+        throttle.CountFailure();
+        return {InvalidPassword};
+    }
+    if (!IsStrongSecret(secret) || IsSecretInUse(call, SecretDigest(secret))) return {InvalidDeviceId};
+
+    throttle.Clear();
+    account.HandOverTo(SecretDigest(secret));
     call.database.Run("UPDATE handover_offers SET taken = 1 WHERE player_id = ?", playerId);
     return {OK, account.LoadCopy().Deliver(call.clock)};
 }

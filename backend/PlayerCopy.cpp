@@ -22,6 +22,20 @@ void Require(bool isWellFormed) {
     if (!isWellFormed) throw std::invalid_argument("malformed record");
 }
 
+void RequireFair(bool isFair) {
+    if (!isFair) throw BrokenRule("the record breaks the rules of the game");
+}
+
+/// The coins of that kind that a bundle grants, for each one bought.
+std::int64_t CoinsOf(const BundleData* bundle, LogItemId coin) {
+    if (!bundle) return 0;
+    std::int64_t coins = 0;
+    for (const LogBundleItemData& item : bundle->itemList) {
+        if (item.logItemId == coin && !item.isDurationEffect()) coins += std::max(item.amount, 0);
+    }
+    return coins;
+}
+
 template <typename T>
 T Required(std::optional<T> value) {
     Require(value.has_value());
@@ -46,6 +60,19 @@ struct RecordApplier {
 
     void operator()(const LogItem& record) { SetItem(record.itemId, record.totalAmount); }
 
+    /// What the record may add to the coins of that kind: only the gain that it states itself.
+    std::int64_t AllowedGain(const LogRecord& record, LogItemId coin) const {
+        if (const auto* item = std::get_if<LogItem>(&record)) {
+            const bool isGain = item->logType == LogType::GetItem && item->itemId == coin;
+            return isGain ? std::max(item->amount, 0) : 0;
+        }
+        if (const auto* purchase = std::get_if<LogPurchase>(&record))
+            return CoinsOf(bundles.Find(purchase->bundleId), coin) * std::max(purchase->amount, 1);
+        if (const auto* purchase = std::get_if<LogStorePurchase>(&record))
+            return CoinsOf(bundles.Find(purchase->storeBundleId), coin);
+        return 0;
+    }
+
     void operator()(const LogPurchase& record) {
         SetItems(record.items);
         SetItem(LogItemId::FreeCoin, record.remainFC);
@@ -60,6 +87,11 @@ struct RecordApplier {
     }
 
     void operator()(const LogUpdateData& record) {
+        if (record.logDataId == LogDataId::StageNum) {
+            // A stage is cleared one at a time, and never given back.
+            const int stage = Required(Engine::ParseInt(record.value.value_or("")));
+            RequireFair(stage == copy.data.stageNum || stage == copy.data.stageNum + 1);
+        }
         SetValue(Required(MemberOf(record.logDataId)), record.value.value_or(""));
         if (record.logDataId == LogDataId::CollectedCoin) copy.collectedCoinAt = time;
         if (record.logDataId == LogDataId::DailyAdStamina) copy.dailyAdStaminaAt = time;
@@ -90,6 +122,7 @@ struct RecordApplier {
     }
 
     void SetItem(LogItemId id, int total) {
+        RequireFair(total >= 0);
         if (id == LogItemId::FreeCoin) Tally(copy.freeCoins, copy.data.freeCoin, total);
         if (id == LogItemId::PaidCoin) Tally(copy.paidCoins, copy.data.paidCoin, total);
 
@@ -105,7 +138,10 @@ struct RecordApplier {
     }
 
     void Set(NumberMember number, const std::string& text) {
-        copy.data.*number.member = Required(Engine::ParseInt(text));
+        const int value = Required(Engine::ParseInt(text));
+        // Every number that the log keeps is a count, a balance or an id.
+        RequireFair(value >= 0);
+        copy.data.*number.member = value;
     }
 
     void Set(FlagMember flag, const std::string& text) {
@@ -175,13 +211,22 @@ bool PlayerCopy::Apply(const LogRecord& record, const IClock& clock, const IBund
     const LogBase& head = HeadOf(record);
     PlayerCopy changed = *this;
     try {
-        std::visit(RecordApplier{changed, Required(ParseTime(head.dateTime, clock)), clock, bundles}, record);
+        RecordApplier applier{changed, Required(ParseTime(head.dateTime, clock)), clock, bundles};
+        std::visit(applier, record);
+        for (const LogItemId coin : {LogItemId::FreeCoin, LogItemId::PaidCoin}) {
+            const std::int64_t before = CoinsIn(data, coin);
+            RequireFair(CoinsIn(changed.data, coin) <= before + applier.AllowedGain(record, coin));
+        }
     } catch (const std::invalid_argument&) {
         return false;
     }
     changed.data.logIdCounter = head.logId;
     *this = std::move(changed);
     return true;
+}
+
+std::int64_t CoinsIn(const UserDataDelivery& data, LogItemId coin) {
+    return coin == LogItemId::PaidCoin ? data.paidCoin : data.freeCoin;
 }
 
 std::optional<UtcTime> ParseTime(const WireText& text, const IClock& clock) {

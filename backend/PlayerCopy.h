@@ -9,6 +9,13 @@ class IBundleDataRepository;
 
 namespace Orlep::Backend {
 
+/// A well-formed record that the game could not have written: a balance below zero, a stage that goes back or
+/// jumps, or coins beyond what the record says it gained.
+class BrokenRule : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 /// The summed rises and falls of a balance.
 struct CoinFlow {
     std::int64_t gained = 0;
@@ -30,10 +37,13 @@ struct PlayerCopy {
     /// that has happened since the last record, so that reset is made here.
     UserDataDelivery Deliver(const Engine::IClock& clock) const;
 
-    /// False, with nothing changed, for a record that holds an unknown id or a malformed time or value.
-    /// Totals are taken as they come: an honest kill or a debug menu leaves them not adding up.
+    /// False, with nothing changed, for a record that holds an unknown id or a malformed time or value. Throws
+    /// `BrokenRule`, with nothing changed, for one that breaks the rules. A total may fall short of what the records
+    /// add up to, as after a debug menu, but never exceed it.
     bool Apply(const LogRecord& record, const Engine::IClock& clock, const IBundleDataRepository& bundles);
 };
+
+std::int64_t CoinsIn(const UserDataDelivery& data, LogItemId coin);
 
 /// None for a text that is no server time.
 std::optional<Engine::UtcTime> ParseTime(const WireText& text, const Engine::IClock& clock);

@@ -43,12 +43,20 @@ ProcessLogResponse ProcessLog(const Call& call, const ProcessLogRequest& request
     bool anyMalformed = false;
     bool anyFromTheFuture = false;
 
-    for (const LogRecord& record : request.logList.value_or(std::vector<LogRecord>{})) {
-        receivedIds.push_back(HeadOf(record).logId);
-        if (!account.StoreRecord(record)) continue;
-        anyMalformed |= !copy.Apply(record, call.clock, call.bundles);
-        anyFromTheFuture |= FailsClockTest(call, record);
+    call.database.Run("SAVEPOINT chunk");
+    try {
+        for (const LogRecord& record : request.logList.value_or(std::vector<LogRecord>{})) {
+            receivedIds.push_back(HeadOf(record).logId);
+            if (!account.StoreRecord(record)) continue;
+            anyMalformed |= !copy.Apply(record, call.clock, call.bundles);
+            anyFromTheFuture |= FailsClockTest(call, record);
+        }
+    } catch (const BrokenRule&) {
+        // Nothing of the chunk is kept, and nothing is named as processed, so the game keeps it all.
+        call.database.Run("ROLLBACK TO chunk");
+        return {ProcessLogResultCode::RuleBroken, std::vector<int>{}, account.LoadCopy().Deliver(call.clock)};
     }
+    call.database.Run("RELEASE chunk");
     if (anyFromTheFuture)
         copy.data.staminaUnrecoverLimit = DatetimeFormat::ToServerText(call.clock.UtcNow() + ClockPenalty);
 

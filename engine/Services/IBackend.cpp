@@ -8,6 +8,7 @@ std::string ToString(BackendErrorCode code) {
     case BackendErrorCode::AccountNotFound: return "AccountNotFound";
     case BackendErrorCode::NotAuthenticated: return "NotAuthenticated";
     case BackendErrorCode::ServiceUnavailable: return "ServiceUnavailable";
+    case BackendErrorCode::TooManyAttempts: return "TooManyAttempts";
     case BackendErrorCode::FunctionNotFound: return "FunctionNotFound";
     case BackendErrorCode::FunctionArgumentTooLarge: return "FunctionArgumentTooLarge";
     }

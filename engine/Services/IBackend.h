@@ -15,6 +15,8 @@ enum class BackendErrorCode {
     AccountNotFound = 1001,
     NotAuthenticated = 1074,
     ServiceUnavailable = 1123,
+    /// Too many failed attempts on one account of late: the next ones are refused unchecked for a while.
+    TooManyAttempts = 1199,
     FunctionNotFound = 1464,
     FunctionArgumentTooLarge = 1471,
 };
@@ -30,13 +32,18 @@ struct BackendError {
 /// Texts by key: a player's user data, or the title data that all players share.
 using BackendData = std::map<std::string, std::string>;
 
+/// A login with an account's public id and the secret of the device that holds it. A login that creates an account
+/// names no id: the back end chooses one, so that no answer tells whether an id is taken.
 struct BackendLoginRequest {
     std::string customId;
+    std::string deviceSecret;
     bool createAccount = false;
     std::vector<std::string> userDataKeys;
 };
 
 struct BackendLogin {
+    /// The account's public id.
+    std::string playerId;
     bool newlyCreated = false;
     BackendData userData;
     BackendData titleData;
@@ -58,9 +65,10 @@ class IBackend {
 public:
     virtual ~IBackend() = default;
 
-    /// Answers the requested keys of the user data that exist, and all title data.
+    /// Answers the requested keys of the user data that exist, and all title data. An unknown id and a wrong secret get
+    /// the same answer, `NotAuthenticated`.
     virtual void Login(BackendLoginRequest request, BackendCallback<BackendLogin> done) = 0;
-    /// Writes the given keys and leaves the others alone.
+    /// Writes the given keys and leaves the others alone. A client may write only the keys meant for it.
     virtual void UpdateUserData(BackendData data, UserDataPermission permission,
                                 BackendCallback<UserDataWritten> done) = 0;
     /// Needs no login.

@@ -46,9 +46,7 @@ Task<> GameScene::Init() {
 Task<bool> GameScene::Login() {
     const ServerData before = *m_Deps.server.serverData();
     const LoginApi::Result login = co_await m_Deps.server.Login();
-    const std::optional<std::string> owner = login.userData(UserDataKey::DeviceId);
-    const bool hasMoved = login.isOk() && login.resultCode == LoginApi::Result::ResultCode::Reset && owner;
-    if (!hasMoved) co_return true;
+    if (!login.isTakenAway()) co_return true;
 
     // The login has dropped the ids. With them back, the title's login finds the same, and clears this device.
     m_Deps.server.serverData()->playerId = before.playerId;

@@ -69,11 +69,11 @@ std::optional<std::string> LoginApi::Result::userData(const std::string& key) co
     return result->userData.at(key);
 }
 
-Task<ApiResult<BackendLogin>> LoginApi::Request(std::string playerId, bool isCreateAccount) {
-    const BackendLoginRequest request{
-        .customId = std::move(playerId),
-        .createAccount = isCreateAccount,
-        .userDataKeys = {UserDataKey::DeviceId, UserDataKey::TermLanguage, UserDataKey::PresentUser}};
+Task<ApiResult<BackendLogin>> LoginApi::Request(std::string playerId, std::string deviceSecret, bool isCreateAccount) {
+    const BackendLoginRequest request{.customId = std::move(playerId),
+                                      .deviceSecret = std::move(deviceSecret),
+                                      .createAccount = isCreateAccount,
+                                      .userDataKeys = {UserDataKey::TermLanguage, UserDataKey::PresentUser}};
     return Call<BackendLogin>(m_Channel, [&](auto done) { m_Channel.backend.Login(request, done); });
 }
 

@@ -58,7 +58,7 @@ struct LoginApi : Api<Engine::BackendLogin> {
             NG = 1,
             /// A new account was created.
             Create = 2,
-            /// The ids were not accepted and have been cleared, so the next login creates an account.
+            /// The ids were refused and have been cleared, so the next login creates an account.
             Reset = 3,
         };
 
@@ -66,12 +66,19 @@ struct LoginApi : Api<Engine::BackendLogin> {
 
         /// An entry of the account's user data, as far as this login brought any.
         std::optional<std::string> userData(const std::string& key) const;
-        /// The back end said for certain that the account does not exist.
-        bool isNoSuchAccount() const { return error && error->code == Engine::BackendErrorCode::AccountNotFound; }
+        /// The back end said for certain that these ids open no account: it has moved to another device, has been
+        /// deleted, or never was. It does not tell which.
+        bool isRefused() const {
+            using enum Engine::BackendErrorCode;
+            return error && (error->code == NotAuthenticated || error->code == AccountNotFound);
+        }
+        /// The stored ids were refused, and this device holds the account no longer.
+        bool isTakenAway() const { return resultCode == ResultCode::Reset && isRefused(); }
     };
 
     using Api::Api;
-    Engine::Task<Api::Result> Request(std::string playerId, bool isCreateAccount);
+    /// With an empty id, creates an account for the secret, under an id that the back end chooses.
+    Engine::Task<Api::Result> Request(std::string playerId, std::string deviceSecret, bool isCreateAccount);
 };
 
 struct UpdateUserDataApi : Api<Engine::UserDataWritten> {

@@ -37,7 +37,15 @@ inline constexpr const char* PresentAllMaster = "PresentAllMaster";
 inline constexpr int PlayerIdLength = 9;
 inline constexpr int MigrationPasswordLength = 8;
 
-enum class ProcessLogResultCode { OK = 0, InvalidOperation = 101, InvalidTime = 102, InvalidOpAndTime = 103 };
+/// `RuleBroken`: the chunk was refused whole, for a record that the game could not have written, and nothing of it
+/// is kept.
+enum class ProcessLogResultCode {
+    OK = 0,
+    InvalidOperation = 101,
+    InvalidTime = 102,
+    InvalidOpAndTime = 103,
+    RuleBroken = 104,
+};
 enum class DeleteLogResultCode { OK = 0 };
 enum class LoadUserDataResultCode { OK = 0 };
 enum class LotteryStoreResultCode { OK = 0 };

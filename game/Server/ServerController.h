@@ -50,7 +50,6 @@ public:
     Engine::Task<AliveMigrationApi::Result> AliveMigration() override;
     Engine::Task<RunMigrationApi::Result> RunMigration(std::string userId, std::string password,
                                                        std::string deviceId) override;
-    std::string CreatePlayerId();
     std::string CreateDeviceId() override;
     void ResetMigrationData() override;
 
@@ -70,8 +69,6 @@ private:
     // In ServerControllerLogin.cpp.
     Engine::Task<LoginApi::Result> LoginAsStoredPlayer();
     Engine::Task<LoginApi::Result> LoginAsNewPlayer();
-    Engine::Task<LoginApi::Result> ClaimAccount(std::string playerId, Engine::BackendLogin login);
-    Engine::Task<UpdateUserDataApi::Result> WriteIdentity(std::string deviceId);
     void LoadOffersAndPresents(const Engine::BackendLogin& login);
     void SignIn(std::string playerId, std::string deviceId);
     /// Copies the ids in force into the identity file, where a save that cannot be read does not take them along.

@@ -15,10 +15,11 @@ namespace {
 
 using ResultCode = LoginApi::Result::ResultCode;
 
-constexpr int s_PlayerIdMin = 1;
-/// Not included.
-constexpr int s_PlayerIdMax = 999'999'999;
-constexpr int s_NewPlayerAttempts = 5;
+constexpr int s_NewSecretAttempts = 5;
+
+bool IsSecretRefused(const LoginApi::Result& outcome) {
+    return outcome.error && outcome.error->code == BackendErrorCode::InvalidParams;
+}
 
 std::string_view TextOf(const BackendData& data, const char* key) {
     const auto found = data.find(key);
@@ -35,47 +36,43 @@ Task<LoginApi::Result> ServerController::Login() {
 Task<LoginApi::Result> ServerController::LoginAsStoredPlayer() {
     // A save from before the identity file had its own file brings its ids along here.
     KeepIdentity();
-    LoginApi::Result outcome{co_await LoginApi(m_Channel).Request(m_ServerData->playerId, true), ResultCode::NG};
+    LoginApi::Result outcome{
+        co_await LoginApi(m_Channel).Request(m_ServerData->playerId, m_ServerData->deviceId, false), ResultCode::NG};
+    if (outcome.isRefused()) {
+        ForgetIds();
+        outcome.resultCode = ResultCode::Reset;
+    }
     if (!outcome.result) co_return outcome;
 
     LoadOffersAndPresents(*outcome.result);
-    m_IsLogin = outcome.userData(UserDataKey::DeviceId) == m_ServerData->deviceId;
-    if (!m_IsLogin) ForgetIds();
-    outcome.resultCode = m_IsLogin ? ResultCode::OK : ResultCode::Reset;
+    m_IsLogin = true;
+    outcome.resultCode = ResultCode::OK;
     co_return outcome;
 }
 
 Task<LoginApi::Result> ServerController::LoginAsNewPlayer() {
-    for (int attempt = 0; attempt < s_NewPlayerAttempts; ++attempt) {
-        const std::string playerId = CreatePlayerId();
-        const auto outcome = co_await LoginApi(m_Channel).Request(playerId, true);
-        if (!outcome.result) co_return {outcome, ResultCode::NG};
-        if (outcome.result->newlyCreated) co_return co_await ClaimAccount(playerId, *outcome.result);
+    std::string secret;
+    LoginApi::Result outcome;
+    // Only games that draw from a seed can make a secret twice, but those share back-end files in tests.
+    for (int attempt = 0; attempt < s_NewSecretAttempts; ++attempt) {
+        secret = CreateDeviceId();
+        outcome = {co_await LoginApi(m_Channel).Request("", secret, true), ResultCode::NG};
+        if (!IsSecretRefused(outcome)) break;
     }
-    co_return {{ErrorCode::NG}, ResultCode::NG};
-}
+    if (!outcome.result || !outcome.result->newlyCreated) co_return outcome;
 
-Task<LoginApi::Result> ServerController::ClaimAccount(std::string playerId, BackendLogin login) {
-    LoadOffersAndPresents(login);
-
-    // The ids are stored only once the back end holds the device id. A save that fell in between would otherwise keep
-    // ids that the next login turns down.
-    const std::string deviceId = CreateDeviceId();
-    const auto written = co_await WriteIdentity(deviceId);
-    if (!written.isOk()) {
-        ForgetIds();
-        co_return {{written.errorCode, login, written.error}, ResultCode::Reset};
-    }
-    SignIn(playerId, deviceId);
-    co_return {{ErrorCode::OK, login}, ResultCode::Create};
+    LoadOffersAndPresents(*outcome.result);
+    SignIn(outcome.result->playerId, secret);
+    outcome.resultCode = ResultCode::Create;
+    co_return outcome;
 }
 
 Task<LoginApi::Result> ServerController::LoginCheck(std::string playerId, std::string deviceId) {
-    LoginApi::Result outcome{co_await LoginApi(m_Channel).Request(playerId, false), ResultCode::NG};
-    if (outcome.userData(UserDataKey::DeviceId) == deviceId) {
+    LoginApi::Result outcome{co_await LoginApi(m_Channel).Request(playerId, deviceId, false), ResultCode::NG};
+    if (outcome.result) {
         // No other login follows, and an earlier one may have left another player's presents.
         LoadOffersAndPresents(*outcome.result);
-        SignIn(playerId, deviceId);
+        SignIn(std::move(playerId), std::move(deviceId));
         outcome.resultCode = ResultCode::OK;
     }
     co_return outcome;
@@ -83,13 +80,8 @@ Task<LoginApi::Result> ServerController::LoginCheck(std::string playerId, std::s
 
 Task<UpdateUserDataApi::Result> ServerController::UpdateData() {
     if (!m_IsLogin) return FromResult(UpdateUserDataApi::Result{ErrorCode::NotLogin});
-    return WriteIdentity(m_ServerData->deviceId);
-}
-
-Task<UpdateUserDataApi::Result> ServerController::WriteIdentity(std::string deviceId) {
-    BackendData data{{UserDataKey::DeviceId, std::move(deviceId)}};
-    if (!m_ServerData->termConfirmLanguage.empty()) data[UserDataKey::TermLanguage] = m_ServerData->termConfirmLanguage;
-    return UpdateUserDataApi(m_Channel).Request(std::move(data));
+    if (m_ServerData->termConfirmLanguage.empty()) return FromResult(UpdateUserDataApi::Result{});
+    return UpdateUserDataApi(m_Channel).Request({{UserDataKey::TermLanguage, m_ServerData->termConfirmLanguage}});
 }
 
 void ServerController::LoadOffersAndPresents(const BackendLogin& login) {
@@ -117,11 +109,6 @@ void ServerController::KeepIdentity() {
 void ServerController::ForgetIds() {
     m_ServerData->playerId.clear();
     m_ServerData->deviceId.clear();
-}
-
-std::string ServerController::CreatePlayerId() {
-    const auto number = s_PlayerIdMin + m_Deps.random.Below(s_PlayerIdMax - s_PlayerIdMin);
-    return FormatArgument(number).ToString(Format("D{0}", PlayerIdLength));
 }
 
 std::string ServerController::CreateDeviceId() {

@@ -39,10 +39,12 @@ TEST_F(EmbeddedBackendTest, ALoginBringsTheOffersAndThePlayersOwnPresents) {
     EXPECT_TRUE(player.services.Get<ILotteryMasterRepository>().enable());
 }
 
-TEST_F(EmbeddedBackendTest, ACheckTellsThatThereIsNoSuchAccountAndCreatesNone) {
+TEST_F(EmbeddedBackendTest, ACheckIsRefusedAndCreatesNoAccount) {
     for (int attempt = 0; attempt < 2; ++attempt) {
-        EXPECT_TRUE(player.Await(player.server().LoginCheck("000000001", "device")).isNoSuchAccount());
+        EXPECT_TRUE(player.Await(player.server().LoginCheck("000000001", std::string(64, 'd'))).isRefused());
     }
+    EXPECT_FALSE(
+        Database(path, Database::IfMissing::Fail).Exists("SELECT 1 FROM accounts WHERE player_id = ?", "000000001"));
 }
 
 TEST_F(EmbeddedBackendTest, RefusesBadCalls) {

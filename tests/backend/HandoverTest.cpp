@@ -8,6 +8,10 @@ namespace {
 using namespace std::chrono_literals;
 using ResultCode = LoginApi::Result::ResultCode;
 
+/// Secrets of devices that take the account.
+const std::string NewSecret(64, 'a');
+const std::string ThirdSecret(64, 'b');
+
 struct HandoverTest : BackendTest {
     // The same seed draws the same player id first, which the newcomer must not end up with.
     Device newcomer{path, 1};
@@ -18,7 +22,7 @@ struct HandoverTest : BackendTest {
     std::string Prepare() { return player.Await(player.server().PrepareMigration()).result->password.value(); }
     int KeepAlive() { return Code(player.Await(player.server().AliveMigration())); }
     int Cancel() { return Code(player.Await(player.server().CancelMigration())); }
-    int Run(std::string userId, std::string password, std::string deviceId = "new") {
+    int Run(std::string userId, std::string password, std::string deviceId = NewSecret) {
         return Code(newcomer.Await(newcomer.server().RunMigration(userId, password, deviceId)));
     }
 
@@ -31,33 +35,37 @@ struct HandoverTest : BackendTest {
 };
 
 TEST_F(HandoverTest, MovesTheAccountOnceAndLocksTheOldDeviceOut) {
-    player.actionLog().AppendUpdateDataInt(LogDataId::StageNum, 40, LogAction::PuzzleClear);
+    player.actionLog().AppendUpdateDataInt(LogDataId::StageNum, 2, LogAction::PuzzleClear);
     player.Upload();
     const std::string password = Prepare();
 
-    const auto moved = newcomer.Await(newcomer.server().RunMigration(playerId, password, "new"));
-    EXPECT_EQ(moved.result->userData->stageNum, 40);
-    EXPECT_EQ(Run(playerId, password, "third"), 204);
-    EXPECT_EQ(newcomer.Await(newcomer.server().LoginCheck(playerId, "new")).resultCode, ResultCode::OK);
+    const auto moved = newcomer.Await(newcomer.server().RunMigration(playerId, password, NewSecret));
+    EXPECT_EQ(moved.result->userData->stageNum, 2);
+    EXPECT_EQ(Run(playerId, password, ThirdSecret), 204);
+    EXPECT_EQ(newcomer.Await(newcomer.server().LoginCheck(playerId, NewSecret)).resultCode, ResultCode::OK);
 
     EXPECT_EQ(KeepAlive(), 202);
     EXPECT_EQ(Cancel(), 202);
-    player.actionLog().AppendUpdateDataInt(LogDataId::StageNum, 41, LogAction::PuzzleClear);
+    player.actionLog().AppendUpdateDataInt(LogDataId::StageNum, 3, LogAction::PuzzleClear);
     EXPECT_EQ(player.Upload().errorCode, ServerErrorCode::NG);
+    player.ids().termConfirmLanguage = "ja";
     EXPECT_EQ(player.Await(player.server().UpdateData()).errorCode, ServerErrorCode::NG);
-    EXPECT_EQ(Code(player.Await(player.server().PrepareMigration())), 201);
+    EXPECT_EQ(player.Await(player.server().PrepareMigration()).errorCode, ServerErrorCode::NG);
     EXPECT_EQ(player.LogIn().resultCode, ResultCode::Reset);
 
     EXPECT_EQ(newcomer.LogIn().resultCode, ResultCode::OK);
-    EXPECT_EQ(newcomer.Copy().stageNum, 40);
+    EXPECT_EQ(newcomer.Copy().stageNum, 2);
 }
 
 TEST_F(HandoverTest, RefusesWithTheFirstReasonThatApplies) {
-    EXPECT_EQ(Run("' OR 1=1 --", ""), 205);
+    // An id without an account answers as one without an offer.
+    EXPECT_EQ(Run("' OR 1=1 --", ""), 204);
+    EXPECT_EQ(Run("000000000", ""), 204);
     EXPECT_EQ(Run(playerId, ""), 204);
     const std::string password = Prepare();
     EXPECT_EQ(Run(playerId, "WRONG234", ""), 206);
     EXPECT_EQ(Run(playerId, password, ""), 207);
+    EXPECT_EQ(Run(playerId, password, "short"), 207);
     EXPECT_EQ(Run(playerId, password, newcomer.ids().deviceId), 207);
     Wait(601s);
     EXPECT_EQ(Run(playerId, "WRONG234"), 203);

@@ -13,8 +13,12 @@ using enum ProcessLogResultCode;
 constexpr LogAction Cause = LogAction::Debug;
 constexpr const char* Noon = "2026-06-15T03:00:00Z";
 
-LogBase Head(int id, WireText time = Noon) {
-    return {id, LogType::UpdateData, Cause, std::move(time)};
+LogBase Head(int id, WireText time = Noon, LogType type = LogType::UpdateData) {
+    return {id, type, Cause, std::move(time)};
+}
+
+LogItem Gain(int id, LogItemId item, int amount, int total) {
+    return {Head(id, Noon, LogType::GetItem), item, amount, total};
 }
 
 struct PlayerCopyTest : BackendTest {
@@ -33,12 +37,14 @@ TEST_F(PlayerCopyTest, StartsLikeANewGame) {
 TEST_F(PlayerCopyTest, FollowsEveryKindOfRecord) {
     UserDataDelivery expected = player.Copy();
     log.AppendCustomerCoin(30, 1030, 30, Cause);
-    log.AppendStorePurchaseItem(LogStoreBundleId::BundleCat, {}, "id", player.clock.Now(), "USD",
-                                {{EffectCat, 1}, {PaidCoin, 600}}, Cause);
+    log.AppendStorePurchaseItem(LogStoreBundleId::BundleCat, {}, "id", player.clock.Now(), "USD", {{EffectCat, 1}},
+                                Cause);
+    log.AppendStorePurchaseItem(LogStoreBundleId::BundleCoin1, {}, "id2", player.clock.Now(), "USD", {{PaidCoin, 600}},
+                                Cause);
     log.AppendPurchaseItem(LogBundleId::BundleItemRocket, 1, 0, 730, 0, {{ItemRocket, 6}}, Cause);
     log.AppendGetItem(SubscriptionLifeInfinity, 420, 480, Cause);
     log.AppendGetItem(EffectBundle, 1, 1, Cause);
-    log.AppendUpdateDataInt(LogDataId::StageNum, 12, Cause);
+    log.AppendUpdateDataInt(LogDataId::StageNum, 2, Cause);
     log.AppendUpdateData(LogDataId::ViewedEndingFlag, "1", Cause);
     log.AppendUpdateData(LogDataId::FacilityIdList, "6,8,17,21", Cause);
     for (const auto& [id, value] : {std::pair(2, 1), {0, 1}, {2, 0}})
@@ -51,12 +57,12 @@ TEST_F(PlayerCopyTest, FollowsEveryKindOfRecord) {
     expected.shopStockRecords = {{{20, 1, Noon}}};
     expected.itemSupportRocket = 6;
     expected.staminaInfintyLimit = "2026-06-15T03:08:00Z";
-    expected.stageNum = 12;
+    expected.stageNum = 2;
     expected.viewedEndingFlag = true;
     expected.facilityIdList = "6,8,17,21";
     expected.collectionGetFlags = {{true, false, false}};
     expected.receivedAllPresentIds = "5,8";
-    expected.logIdCounter = 16;
+    expected.logIdCounter = 17;
 
     EXPECT_EQ(player.Upload().result->resultCode, OK);
     EXPECT_EQ(player.queued(), 0U);
@@ -68,14 +74,14 @@ TEST_F(PlayerCopyTest, FollowsEveryKindOfRecord) {
 }
 
 TEST_F(PlayerCopyTest, AppliesARecordOnceEvenAfterItsDeletionButTakesAReusedId) {
-    const LogRecord first = LogItem{Head(1), FreeCoin, 1, 1001};
-    player.Send({first, LogItem{Head(2), FreeCoin, 1, 1002}});
+    const LogRecord first = Gain(1, FreeCoin, 1, 1001);
+    player.Send({first, Gain(2, FreeCoin, 1, 1002)});
     EXPECT_TRUE(player.Await(DeleteLogApi(player.channel()).Request({1})).isOk());
 
     const ProcessLogResponse again = player.Send({first});
     EXPECT_THAT(*again.processedLogIdList, ElementsAre(1));
     EXPECT_EQ(again.userData->freeCoin, 1002);
-    EXPECT_EQ(player.Send({LogItem{Head(1), FreeCoin, 5, 1005}}).userData->freeCoin, 1005);
+    EXPECT_EQ(player.Send({Gain(1, FreeCoin, 5, 1005)}).userData->freeCoin, 1005);
 }
 
 TEST_F(PlayerCopyTest, AMalformedRecordChangesNothingAndIsJudgedOnce) {
@@ -101,13 +107,47 @@ TEST_F(PlayerCopyTest, AMalformedRecordChangesNothingAndIsJudgedOnce) {
     }
 }
 
+TEST_F(PlayerCopyTest, AChunkThatBreaksTheRulesIsRefusedWholeAndKeepsNothing) {
+    player.Send({LogUpdateData{Head(1), LogDataId::StageNum, "2"}});
+    const UserDataDelivery before = player.Copy();
+    const LogRecord broken[] = {
+        Gain(2, FreeCoin, 0, -100),
+        Gain(3, PaidCoin, 0, 2'147'483'647),
+        Gain(4, FreeCoin, 10, 1'011),
+        LogItem{Head(5, Noon, LogType::InitItem), PaidCoin, 5'000, 5'000},
+        LogItem{Head(6, Noon, LogType::ConsumeItem), ItemBomb, 4, -1},
+        LogPurchase{Head(7), LogBundleId::BundleItemRocket, 1, 0, 999'999, 0, {{{ItemRocket, 6}}}},
+        LogUpdateData{Head(8), LogDataId::StageNum, "-5"},
+        LogUpdateData{Head(9), LogDataId::StageNum, "1"},
+        LogUpdateData{Head(10), LogDataId::StageNum, "4"},
+        LogUpdateData{Head(11), LogDataId::Stamina, "-1"},
+    };
+    for (const LogRecord& record : broken) {
+        // An honest record before it in the same chunk is not kept either.
+        const ProcessLogResponse reply = player.Send({Gain(20, ItemBomb, 1, 4), record});
+        EXPECT_EQ(reply.resultCode, RuleBroken) << HeadOf(record).logId;
+        EXPECT_THAT(reply.processedLogIdList.value_or(std::vector<int>{1}), testing::IsEmpty());
+        EXPECT_EQ(player.Copy(), before) << HeadOf(record).logId;
+    }
+    EXPECT_EQ(player.Send({Gain(20, ItemBomb, 1, 4)}).resultCode, OK) << "nothing of the refused chunks was stored";
+}
+
+TEST_F(PlayerCopyTest, TheGameKeepsARefusedChunkAndGoesOn) {
+    log.AppendGetItem(PaidCoin, 0, 999'999, Cause);
+    const ProcessLogApi::Result upload = player.Upload();
+    EXPECT_EQ(upload.result->resultCode, RuleBroken);
+    EXPECT_EQ(player.queued(), 1U);
+    EXPECT_EQ(player.Copy().paidCoin, 0);
+}
+
 TEST_F(PlayerCopyTest, TakesTheOddValuesThatAnHonestGameSends) {
     const auto reply = player.Send({
         LogUpdateData{Head(1), LogDataId::CollectedCoin, "2147483647"},
         LogUpdateData{Head(2), LogDataId::StaminRecoverStartTime, "0001-01-01T00:00:00Z"},
         LogUpdateData{Head(3), LogDataId::BargainLotteryTime, ""},
         LogUpdateData{Head(4), LogDataId::AdRewardBundleIds, ""},
-        LogItem{Head(5, "2026-06-16T03:00:00Z"), FreeCoin, 1, -7},
+        LogItem{Head(5, "2026-06-16T03:00:00Z"), FreeCoin, 1, 7},
+        LogUpdateData{Head(6), LogDataId::StageNum, "1"},
     });
     EXPECT_EQ(reply.resultCode, OK);
 }

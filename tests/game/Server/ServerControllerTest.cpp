@@ -51,7 +51,7 @@ struct ServerControllerTest : testing::Test, ServerClient {
 
     void LogIn() {
         server().LoginCheck("000000007", "device").Forget();
-        Answer(backend.login, BackendLogin{.userData = {{"deviceId", "device"}}});
+        Answer(backend.login, BackendLogin{.playerId = "000000007"});
     }
 
     Task<ProcessLogApi::Result> Upload(int records) {
@@ -72,28 +72,31 @@ struct ServerControllerTest : testing::Test, ServerClient {
     }
 };
 
-TEST_F(ServerControllerTest, StoresANewPlayersIdsOnlyOnceTheBackEndHoldsTheDeviceId) {
-    ids().termConfirmLanguage = "ja";
+TEST_F(ServerControllerTest, ANewPlayerSendsASecretAndTakesTheIdThatTheBackEndChose) {
     const auto login = server().Login();
-    Answer(backend.login, BackendLogin{.newlyCreated = true});
-    EXPECT_EQ(ids().playerId + ids().deviceId, "");
-    EXPECT_FALSE(server().isLogin());
+    ASSERT_EQ(backend.logins.size(), 1U);
+    const BackendLoginRequest request = backend.logins[0];
+    EXPECT_EQ(request.customId, "");
+    EXPECT_TRUE(request.createAccount);
+    EXPECT_THAT(request.deviceSecret, testing::MatchesRegex("[0-9a-f]{64}"));
+    EXPECT_THAT(request.userDataKeys, ElementsAre("termLanguage", "PresentUser"));
 
-    Answer(backend.write, UserDataWritten{});
+    Answer(backend.login, BackendLogin{.playerId = "000000042", .newlyCreated = true});
     EXPECT_EQ(login.result().resultCode, ResultCode::Create);
-    EXPECT_THAT(ids().playerId, testing::MatchesRegex("[0-9]{9}"));
-    EXPECT_THAT(ids().deviceId, testing::MatchesRegex("[0-9a-f]{64}"));
-    EXPECT_EQ(identity().Load(), (DeviceIdentity{ids().playerId, ids().deviceId}));
-    EXPECT_EQ(backend.written, (BackendData{{"deviceId", ids().deviceId}, {"termLanguage", "ja"}}));
-    EXPECT_THAT(backend.logins[0].userDataKeys, ElementsAre("deviceId", "termLanguage", "PresentUser"));
+    EXPECT_EQ(ids().playerId, "000000042");
+    EXPECT_EQ(ids().deviceId, request.deviceSecret);
+    EXPECT_EQ(identity().Load(), (DeviceIdentity{"000000042", request.deviceSecret}));
+    EXPECT_TRUE(server().isLogin());
 }
 
-TEST_F(ServerControllerTest, AFailedFirstWriteIsAResetWithTheWritesError) {
+TEST_F(ServerControllerTest, ASecretInUseIsReplacedFiveTimesAtMost) {
     const auto login = server().Login();
-    device.online = false;
-    Answer(backend.login, BackendLogin{.newlyCreated = true});
-    EXPECT_EQ(login.result().resultCode, ResultCode::Reset);
-    EXPECT_EQ(login.result().errorCode, InternetNotReacable);
+    while (backend.login) Answer(backend.login, BackendError{BackendErrorCode::InvalidParams, "in use"});
+
+    std::set<std::string> tried;
+    for (const auto& request : backend.logins) tried.insert(request.deviceSecret);
+    EXPECT_EQ(tried.size(), 5U);
+    EXPECT_EQ(login.result().errorCode, NG);
     EXPECT_EQ(ids(), ServerData{});
     EXPECT_FALSE(identity().Load());
 }
@@ -103,24 +106,16 @@ TEST_F(ServerControllerTest, ASaveFromBeforeTheIdentityFileBringsItsIdsAlong) {
     ids().deviceId = "device";
     server().Login().Forget();
     EXPECT_EQ(identity().Load(), (DeviceIdentity{"000000007", "device"}));
+    EXPECT_EQ(backend.logins.at(0).customId, "000000007");
+    EXPECT_EQ(backend.logins.at(0).deviceSecret, "device");
+    EXPECT_FALSE(backend.logins.at(0).createAccount);
 }
 
-TEST_F(ServerControllerTest, GivesUpAfterFiveFreshIdsThatAllExist) {
-    const auto login = server().Login();
-    while (backend.login) Answer(backend.login, BackendLogin{.newlyCreated = false});
-
-    std::set<std::string> tried;
-    for (const auto& request : backend.logins) tried.insert(request.customId);
-    EXPECT_EQ(tried.size(), 5U);
-    EXPECT_EQ(login.result().errorCode, NG);
-    EXPECT_FALSE(backend.write);
-}
-
-TEST_F(ServerControllerTest, OnlyADefiniteAnswerClearsTheStoredIds) {
+TEST_F(ServerControllerTest, OnlyARefusalClearsTheStoredIds) {
     const std::pair<BackendReply<BackendLogin>, ResultCode> cases[] = {
-        {BackendLogin{.userData = {{"deviceId", "mine"}}}, ResultCode::OK},
-        {BackendLogin{.userData = {{"deviceId", "another"}}}, ResultCode::Reset},
-        {BackendLogin{}, ResultCode::Reset},
+        {BackendLogin{.playerId = "000000007"}, ResultCode::OK},
+        {BackendError{BackendErrorCode::NotAuthenticated}, ResultCode::Reset},
+        {BackendError{BackendErrorCode::TooManyAttempts}, ResultCode::NG},
         {Outage, ResultCode::NG},
     };
     for (const auto& [reply, expected] : cases) {
@@ -129,6 +124,7 @@ TEST_F(ServerControllerTest, OnlyADefiniteAnswerClearsTheStoredIds) {
         const auto login = server().Login();
         Answer(backend.login, reply);
         EXPECT_EQ(login.result().resultCode, expected);
+        EXPECT_EQ(login.result().isTakenAway(), expected == ResultCode::Reset);
         EXPECT_EQ(ids().playerId.empty(), expected == ResultCode::Reset);
         EXPECT_EQ(server().isLogin(), expected == ResultCode::OK);
     }

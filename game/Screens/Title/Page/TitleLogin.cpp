@@ -16,11 +16,6 @@ using ResultCode = LoginApi::Result::ResultCode;
 
 constexpr int MostLoginAttempts = 5;
 
-/// A reset can also mean that a new player's first write failed, which is no reason to lose a game played offline.
-bool IsTakenOver(const LoginApi::Result& login) {
-    return login.resultCode == ResultCode::Reset && login.isOk() && login.userData(UserDataKey::DeviceId);
-}
-
 } // namespace
 
 Task<> TitleLogin::Login() {
@@ -43,7 +38,7 @@ Task<bool> TitleLogin::CheckMigration() {
         co_await m_Deps.server.LoginCheck(serverData().migrationPlayerId, serverData().migrationDeviceId);
     if (check.resultCode != ResultCode::OK) {
         // Without a definite answer the account may have moved here, and these ids are the only key to it.
-        if (check.isOk() || check.isNoSuchAccount()) {
+        if (check.isOk() || check.isRefused()) {
             m_Deps.server.ResetMigrationData();
             m_Deps.saves.Save();
         }
@@ -66,7 +61,7 @@ Task<std::optional<UserDataDelivery>> TitleLogin::LoadCopy(AccountKeeper::Snapsh
 Task<> TitleLogin::LoginWithStoredIds() {
     const AccountKeeper::Snapshot before = m_Deps.account.TakeSnapshot();
     m_LoginResult = co_await m_Deps.server.Login();
-    const bool isTakenOver = IsTakenOver(m_LoginResult);
+    const bool isTakenOver = m_LoginResult.isTakenAway();
     for (int attempt = 1; attempt < MostLoginAttempts && m_LoginResult.resultCode == ResultCode::Reset; ++attempt)
         m_LoginResult = co_await m_Deps.server.Login();
 

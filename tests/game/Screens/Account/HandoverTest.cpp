@@ -1,3 +1,4 @@
+#include "backend/Secrets.h"
 #include "backend/Sqlite.h"
 #include "game/Data/ITutorialManager.h"
 #include "game/Player/ICollectionManager.h"
@@ -27,7 +28,7 @@ protected:
         EXPECT_TRUE(Holds(newDevice, newId, NewStage));
     }
 
-    /// Lets another player take the device ids that the new device will draw next: its chance is seeded, so a copy
+    /// Lets other players take the device secrets that the new device will draw next: its chance is seeded, so a copy
     /// draws the same. Yields the last of them.
     std::string TakeNextDeviceIds(int count) {
         auto coming = dynamic_cast<Platform::SeededSecureRandom&>(newDevice.Get<Engine::ISecureRandom>());
@@ -35,7 +36,8 @@ protected:
         std::string deviceId;
         for (int taken = 0; taken < count; ++taken) {
             deviceId = IdentityFile::NewDeviceSecret(coming);
-            backend.Run("INSERT INTO user_data VALUES (?, ?, ?)", "other" + deviceId, UserDataKey::DeviceId, deviceId);
+            backend.Run("INSERT INTO device_secrets VALUES (?, ?)", "other" + deviceId,
+                        Backend::SecretDigest(deviceId));
         }
         return deviceId;
     }
@@ -82,7 +84,8 @@ TEST_F(HandoverTest, AWrongCodeIsRefusedAndCostsNothing) {
 
     EXPECT_THAT(Import({code.userId, "AAAAAAAA"}), HasSubstr("A206"));
     EXPECT_THAT(Import({code.userId, "' OR 1--"}), HasSubstr("A206"));
-    EXPECT_THAT(Import({"000000000", code.password}), HasSubstr("A205"));
+    // An id without an account reads as one without an offer, so that ids cannot be listed.
+    EXPECT_THAT(Import({"000000000", code.password}), HasSubstr("A204"));
     ExpectNothingLost();
 }
 

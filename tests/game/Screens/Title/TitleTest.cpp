@@ -19,18 +19,18 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-/// Never keeps a new player's device id, so that every login of a new player ends in a reset.
-class IdRefusingBackend final : public Engine::IBackend {
+/// Refuses every login, as it would the ids of an account that is gone.
+class LoginRefusingBackend final : public Engine::IBackend {
 public:
-    IdRefusingBackend(Engine::IBackend& backend, int& logins) : m_Backend(backend), m_Logins(logins) {}
+    LoginRefusingBackend(Engine::IBackend& backend, int& logins) : m_Backend(backend), m_Logins(logins) {}
 
-    void Login(Engine::BackendLoginRequest request, Engine::BackendCallback<Engine::BackendLogin> done) override {
+    void Login(Engine::BackendLoginRequest, Engine::BackendCallback<Engine::BackendLogin> done) override {
         ++m_Logins;
-        m_Backend.Login(std::move(request), std::move(done));
+        done(Engine::BackendError{Engine::BackendErrorCode::NotAuthenticated});
     }
     void UpdateUserData(Engine::BackendData data, Engine::UserDataPermission permission,
                         Engine::BackendCallback<Engine::UserDataWritten> done) override {
-        m_Backend.UpdateUserData(std::move(data), permission, [done](const auto&) { done(Engine::BackendError{}); });
+        m_Backend.UpdateUserData(std::move(data), permission, std::move(done));
     }
     void GetTitleData(Engine::BackendCallback<Engine::BackendData> done) override {
         m_Backend.GetTitleData(std::move(done));
@@ -151,32 +151,33 @@ TEST_F(TitleTest, TermsThatCannotBeSavedSaySoBeforeTheGameBegins) {
     WaitUntil([&] { return sceneName() == "Game"; });
 }
 
-TEST_F(TitleTest, AGamePlayedOfflineSurvivesAFirstLoginWhoseWriteFails) {
+TEST_F(TitleTest, AGamePlayedOfflineSurvivesAFirstLoginThatFails) {
     ReachTitle(*this);
     PlayUpTo(*this, 9);
     SaveData save = SavedGame(*this);
     *save.serverData = {};
     Get<ISaveDataAccessor>().Save(save);
 
-    // The login goes through after a second, and the write of the device id is refused a second later.
-    Do("restart\n wait SplashButton\n fault slow 1\n tap SplashButton");
-    WaitUntil([&] { return HasLogged("After Menu : 2"); });
-    Do("frames 80\n fault backend-fail 1");
+    Do("restart\n wait SplashButton\n fault backend-fail 1\n tap SplashButton");
     WaitFor(MenuIndex::Title);
-    EXPECT_FALSE(faults().IsOn(Fault::BackendFail));
+    EXPECT_TRUE(HasPlayedUpTo(SavedGame(*this), 9));
+    EXPECT_EQ(SavedGame(*this).serverData->playerId, "");
+
+    RestartHealthy(*this);
+    ReachTitle(*this);
     EXPECT_TRUE(HasPlayedUpTo(SavedGame(*this), 9));
     EXPECT_THAT(SavedGame(*this).serverData->playerId, testing::SizeIs(9));
 }
 
-TEST_F(TitleTest, ALoginThatIsResetOverAndOverGivesUpAfterFiveAttempts) {
+TEST_F(TitleTest, ARefusedLoginOfANewPlayerIsNotTriedAgainAndLeavesNoId) {
     int logins = 0;
     options().amendServices = [&logins](Engine::Container& root) {
-        root.AddFactory<IdRefusingBackend, Engine::IBackend>([&logins](Engine::Container& scope) {
-            return std::make_unique<IdRefusingBackend>(scope.Get<Platform::FaultyBackend>(), logins);
+        root.AddFactory<LoginRefusingBackend, Engine::IBackend>([&logins](Engine::Container& scope) {
+            return std::make_unique<LoginRefusingBackend>(scope.Get<Platform::FaultyBackend>(), logins);
         });
     };
     ReachTitle(*this);
-    EXPECT_EQ(logins, 5);
+    EXPECT_EQ(logins, 1);
     EXPECT_FALSE(IsShown("UserIdRoot"));
     EXPECT_THAT(WalkIntoGame(*this), ElementsAre(ModalIndex::FirstService));
 }
