@@ -22,6 +22,7 @@ std::string RunCloudFunction(const Call& call, std::string_view name, const std:
     if (name == CloudFunction::DeleteLog) return Run(DeleteLog, call, parameter);
     if (name == CloudFunction::LoadUserData) return ToWireText(LoadUserData(call));
     if (name == CloudFunction::LotteryStore) return ToWireText(LotteryStore(call));
+    if (name == CloudFunction::DeleteAccount) return ToWireText(DeleteAccount(call));
     if (name == CloudFunction::GetCoinStat) return GetCoinStat(call);
     if (name == CloudFunction::PrepareMigration) return Run(PrepareMigration, call, parameter);
     if (name == CloudFunction::AliveMigration) return Run(AliveMigration, call, parameter);

@@ -13,6 +13,8 @@ ProcessLogResponse ProcessLog(const Call& call, const ProcessLogRequest& request
 DeleteLogResponse DeleteLog(const Call& call, const DeleteLogRequest& request);
 LoadUserDataResponse LoadUserData(const Call& call);
 LotteryStoreResponse LotteryStore(const Call& call);
+/// Removes all that the back end holds of the caller.
+DeleteAccountResponse DeleteAccount(const Call& call);
 /// As JSON.
 std::string GetCoinStat(const Call& call);
 

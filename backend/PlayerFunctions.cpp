@@ -70,6 +70,11 @@ DeleteLogResponse DeleteLog(const Call& call, const DeleteLogRequest& request) {
     return {DeleteLogResultCode::OK};
 }
 
+DeleteAccountResponse DeleteAccount(const Call& call) {
+    Account(call.database, call.session.playerId).Delete();
+    return {DeleteAccountResultCode::OK};
+}
+
 LoadUserDataResponse LoadUserData(const Call& call) {
     return {LoadUserDataResultCode::OK, CopyOfCaller(call).Deliver(call.clock)};
 }

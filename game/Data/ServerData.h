@@ -26,6 +26,9 @@ struct ServerData {
     std::vector<int> allPresentReceivedIds{};
     std::vector<int> userPresentReceivedIds{};
     DeleteAccountState deleteAccountState = DeleteAccountState::None;
+    /// The ids of a deleted account until the back end has deleted it too.
+    std::string deletingPlayerId{};
+    std::string deletingDeviceId{};
 
     Engine::LocalTime processLogTime(const Engine::IClock& clock) const;
     void SetProcessLogTime(Engine::LocalTime time);

@@ -98,6 +98,8 @@ constexpr std::tuple Fields<ServerData> = {
     Field{"m_AllPresentReceivedIds", &ServerData::allPresentReceivedIds},
     Field{"m_UserPresentReceivedIds", &ServerData::userPresentReceivedIds},
     Field{"m_DeleteAccountState", &ServerData::deleteAccountState},
+    Field{"m_DeletingPlayerId", &ServerData::deletingPlayerId},
+    Field{"m_DeletingDeviceId", &ServerData::deletingDeviceId},
 };
 
 template <>

@@ -98,6 +98,10 @@ Task<DeleteLogApi::Result> DeleteLogApi::Request(std::vector<int> logIdList) {
     return CallFunction<DeleteLogResponse>(m_Channel, CloudFunction::DeleteLog, ToWireText(request));
 }
 
+Task<DeleteAccountApi::Result> DeleteAccountApi::Request() {
+    return CallFunction<DeleteAccountResponse>(m_Channel, CloudFunction::DeleteAccount);
+}
+
 Task<LoadUserDataApi::Result> LoadUserDataApi::Request() {
     return CallFunction<LoadUserDataResponse>(m_Channel, CloudFunction::LoadUserData);
 }

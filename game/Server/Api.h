@@ -101,6 +101,11 @@ struct DeleteLogApi : Api<DeleteLogResponse> {
     Engine::Task<Result> Request(std::vector<int> logIdList);
 };
 
+struct DeleteAccountApi : Api<DeleteAccountResponse> {
+    using Api::Api;
+    Engine::Task<Result> Request();
+};
+
 struct LoadUserDataApi : Api<LoadUserDataResponse> {
     using Api::Api;
     Engine::Task<Result> Request();

@@ -19,6 +19,7 @@ inline constexpr std::string_view PrepareMigration = "PrepareMigration";
 inline constexpr std::string_view AliveMigration = "AliveMigration";
 inline constexpr std::string_view CancelMigration = "CancelMigration";
 inline constexpr std::string_view RunMigration = "RunMigration";
+inline constexpr std::string_view DeleteAccount = "DeleteAccount";
 } // namespace CloudFunction
 
 namespace UserDataKey {
@@ -47,6 +48,7 @@ enum class ProcessLogResultCode {
     RuleBroken = 104,
 };
 enum class DeleteLogResultCode { OK = 0 };
+enum class DeleteAccountResultCode { OK = 0 };
 enum class LoadUserDataResultCode { OK = 0 };
 enum class LotteryStoreResultCode { OK = 0 };
 enum class PrepareMigrationResultCode { OK = 0, InvlidDeviceId = 201 };
@@ -77,6 +79,12 @@ struct DeleteLogRequest {
 
 struct DeleteLogResponse {
     DeleteLogResultCode resultCode{};
+    WireText dummyText;
+};
+
+/// The account is gone from the back end, with all that it held.
+struct DeleteAccountResponse {
+    DeleteAccountResultCode resultCode{};
     WireText dummyText;
 };
 

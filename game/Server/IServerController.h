@@ -48,8 +48,12 @@ public:
 
     /// Sends nothing.
     virtual void Logout() = 0;
-    /// Forgets the account on this device, with its pending action log. Sends nothing.
+    /// Forgets the account on this device, with its pending action log. Sends nothing. A deleted account's ids are
+    /// kept aside until `SettleDeletion` has told the back end.
     virtual void ResetAccount(bool isDeleteAccount) = 0;
+    /// Has the back end delete the account that this device deleted, if any is waiting. True once the back end has
+    /// no such account any more, and the waiting ids are forgotten: the caller saves. Ends with nobody logged in.
+    virtual Engine::Task<bool> SettleDeletion() = 0;
     /// Whether ten minutes have passed since the last upload began.
     virtual bool CanProcessLog() const = 0;
     virtual void AddPresentReceivedId(int presentId, LogPresentType presentType) = 0;

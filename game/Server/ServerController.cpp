@@ -77,6 +77,10 @@ void ServerController::ResetMigrationData() {
 }
 
 void ServerController::ResetAccount(bool isDeleteAccount) {
+    if (isDeleteAccount && !m_ServerData->playerId.empty()) {
+        m_ServerData->deletingPlayerId = m_ServerData->playerId;
+        m_ServerData->deletingDeviceId = m_ServerData->deviceId;
+    }
     ForgetIds();
     m_ServerData->termConfirmLanguage.clear();
     m_ServerData->allPresentReceivedIds.clear();
@@ -86,6 +90,29 @@ void ServerController::ResetAccount(bool isDeleteAccount) {
     Logout();
     using State = ServerData::DeleteAccountState;
     m_ServerData->deleteAccountState = isDeleteAccount ? State::Running : State::None;
+}
+
+Task<bool> ServerController::SettleDeletion() {
+    ServerData& ids = *m_ServerData;
+    if (ids.deletingPlayerId.empty()) co_return false;
+
+    Logout();
+    const LoginApi::Result login{
+        co_await LoginApi(m_Channel).Request(ids.deletingPlayerId, ids.deletingDeviceId, false),
+        LoginApi::Result::ResultCode::NG};
+    // Refused: an earlier attempt got through, and only its answer was lost.
+    bool isGone = login.isRefused();
+    if (login.result) {
+        const auto deleted = co_await DeleteAccountApi(m_Channel).Request();
+        isGone = deleted.result && deleted.result->resultCode == DeleteAccountResultCode::OK;
+        if (deleted.error) loop().log().Info(Format("DeleteAccount failed: {0}", deleted.error->message));
+    }
+    if (!isGone) co_return false;
+
+    ForgetIdentityOf(ids.deletingPlayerId);
+    ids.deletingPlayerId.clear();
+    ids.deletingDeviceId.clear();
+    co_return true;
 }
 
 void ServerController::AddPresentReceivedId(int presentId, LogPresentType presentType) {

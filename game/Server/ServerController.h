@@ -55,6 +55,7 @@ public:
 
     void Logout() override { m_IsLogin = false; }
     void ResetAccount(bool isDeleteAccount) override;
+    Engine::Task<bool> SettleDeletion() override;
     bool CanProcessLog() const override;
     void AddPresentReceivedId(int presentId, LogPresentType presentType) override;
 
@@ -73,6 +74,8 @@ private:
     void SignIn(std::string playerId, std::string deviceId);
     /// Copies the ids in force into the identity file, where a save that cannot be read does not take them along.
     void KeepIdentity();
+    /// Deletes the identity file if it still names that player.
+    void ForgetIdentityOf(const std::string& playerId);
     void ForgetIds();
 
     // In ServerControllerUpload.cpp.

@@ -106,6 +106,15 @@ void ServerController::KeepIdentity() {
     }
 }
 
+void ServerController::ForgetIdentityOf(const std::string& playerId) {
+    try {
+        const auto identity = m_Deps.identity.Load();
+        if (identity && identity->playerId == playerId) m_Deps.identity.Forget();
+    } catch (const FileError& error) {
+        loop().log().Info(Format("The identity file could not be deleted: {0}", error.what()));
+    }
+}
+
 void ServerController::ForgetIds() {
     m_ServerData->playerId.clear();
     m_ServerData->deviceId.clear();

@@ -87,6 +87,10 @@ auto LayoutOf(Is<DeleteLogRequest> auto& r) {
     return Layout("DeleteLogRequest", r.logIdList);
 }
 
+auto LayoutOf(Is<DeleteAccountResponse> auto& r) {
+    return Layout("DeleteAccountResponse", r.resultCode, r.dummyText);
+}
+
 auto LayoutOf(Is<DeleteLogResponse> auto& r) {
     return Layout("DeleteLogResponse", r.resultCode, r.dummyText);
 }

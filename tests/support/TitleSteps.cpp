@@ -65,10 +65,16 @@ SaveData SavedGame(TestGame& game) {
 void PlayUpTo(TestGame& game, int stageNum) {
     SaveData save = SavedGame(game);
     auto& log = game.Get<ILogDataManager>();
+    // The records are those of an honest game, which the back end takes: a stage at a time, and coins that add up.
+    for (int stage = save.playerData.stageNum + 1; stage <= stageNum; ++stage)
+        log.AppendUpdateDataInt(LogDataId::StageNum, stage, LogAction::PuzzleClear);
     save.playerData.stageNum = stageNum;
-    log.AppendUpdateDataInt(LogDataId::StageNum, stageNum, LogAction::PuzzleClear);
-    save.playerData.freeCoin = stageNum * CoinsForEachStage;
-    log.AppendGetItem(LogItemId::FreeCoin, 1, save.playerData.freeCoin, LogAction::PuzzleReward);
+    const int coins = stageNum * CoinsForEachStage;
+    if (coins >= save.playerData.freeCoin)
+        log.AppendGetItem(LogItemId::FreeCoin, coins - save.playerData.freeCoin, coins, LogAction::PuzzleReward);
+    else
+        log.AppendConsumeItem(LogItemId::FreeCoin, save.playerData.freeCoin - coins, coins, LogAction::Shop);
+    save.playerData.freeCoin = coins;
     save.itemStockData.activeHammer = stageNum;
     log.AppendGetItem(LogItemId::ItemHammer, 1, stageNum, LogAction::Shop);
     save.logData = log.logData();

@@ -1,6 +1,8 @@
 #include "game/Player/SaveDataUtility.h"
 #include "game/Puzzle/Stage/IPuzzleSaveDataManager.h"
 #include "game/Save/ISaveDataAccessor.h"
+#include "game/Server/LogDataManager.h"
+#include "game/Server/LogUtility.h"
 #include "tools/Drive/Driver.h"
 #include "tools/Drive/StoreProgress.h"
 
@@ -27,6 +29,26 @@ std::vector<FacilityId> EveryFacility() {
     return all;
 }
 
+void LogBalance(LogDataManager& log, LogItemId coin, int total) {
+    const int start = LogItemUtility::GetInitialValue(coin);
+    if (total >= start)
+        log.AppendGetItem(coin, total - start, total, LogAction::Debug);
+    else
+        log.AppendConsumeItem(coin, start - total, total, LogAction::Debug);
+}
+
+/// The records that take a new player to the save's progress, as an honest game would have logged it: the back end
+/// refuses stages that jump and coins that do not add up.
+void LogProgress(Container& services, SaveData& save) {
+    LogDataManager log(services.Get<Engine::IClock>(), services.Get<Engine::ILog>());
+    log.Load(save.logData);
+    for (int stage = 2; stage <= save.playerData.stageNum; ++stage)
+        log.AppendUpdateDataInt(LogDataId::StageNum, stage, LogAction::Debug);
+    LogBalance(log, LogItemId::FreeCoin, save.playerData.freeCoin);
+    LogBalance(log, LogItemId::PaidCoin, save.playerData.paidCoin);
+    save.logData = log.logData();
+}
+
 SaveData CreateSave(Container& services, const StoreProgress& progress) {
     SaveData save =
         SaveDataUtility::CreateInitialSaveData(std::make_shared<ServerData>(), {}, services.Get<Engine::IClock>());
@@ -48,6 +70,7 @@ SaveData CreateSave(Container& services, const StoreProgress& progress) {
     constexpr float SecondsToFirstCustomer = 10;
     save.customerSpanData = CustomerSpanData{.spanTime = SecondsToFirstCustomer};
     if (progress.edit) progress.edit(save);
+    LogProgress(services, save);
     return save;
 }
 

@@ -25,6 +25,8 @@ Task<> TitleLogin::Login() {
     // Without a record, a login would begin a new player before the player could choose to recover the old one.
     const bool isLost = m_SaveTrouble == SaveFileTrouble::SetAside && !m_Deps.saveFile.Load(false);
     if (isLost || m_SaveTrouble == SaveFileTrouble::Newer) co_return;
+    // Before the logins, or a new player's would take the place of the account that is still to be deleted.
+    if (co_await m_Deps.server.SettleDeletion()) m_Deps.saves.Save();
     if (!co_await CheckMigration()) co_await LoginWithStoredIds();
 }
 

@@ -1,3 +1,5 @@
+#include "backend/Sqlite.h"
+#include "engine/Services/IApplication.h"
 #include "engine/Services/IPreferences.h"
 #include "game/Player/IPlayerDataController.h"
 #include "game/Screens/Common/ITitleCounter.h"
@@ -28,7 +30,14 @@ std::string StartWithAccount(TestGame& game) {
     return Identity(game).playerId;
 }
 
-using DeletionTest = GameTest;
+struct DeletionTest : GameTest {
+    bool BackEndHolds(const std::string& playerId) {
+        const std::string folder = Get<Engine::IApplication>().persistentDataPath();
+        const std::string file = options().backend.empty() ? folder + "/" + DefaultBackendFile : options().backend;
+        return Backend::Database(file, Backend::Database::IfMissing::Fail)
+            .Exists("SELECT 1 FROM accounts WHERE player_id = ?", playerId);
+    }
+};
 
 TEST_F(DeletionTest, OnlyAnUnbrokenHoldOfFiveSecondsDeletesEvenOffline) {
     const std::string id = StartWithAccount(*this);
@@ -49,11 +58,13 @@ TEST_F(DeletionTest, OnlyAnUnbrokenHoldOfFiveSecondsDeletesEvenOffline) {
     Do("tap OKButton\n wait StartButton");
     EXPECT_FALSE(Get<Engine::IPreferences>().HasKey("review_view"));
     EXPECT_EQ(SavedGame(*this).playerData.stageNum, 1);
+    EXPECT_TRUE(BackEndHolds(id)) << "offline, the back end cannot be told yet";
 
     // Nothing has been saved since, so a cold start tells of the deletion once more.
     RestartHealthy(*this);
     EXPECT_THAT(state().modals, ElementsAre(ModalIndex::DeleteAccountFinish));
     EXPECT_NE(Identity(*this).playerId, id);
+    EXPECT_FALSE(BackEndHolds(id)) << "the first start online tells the back end";
     Tap("OKButton");
     WalkIntoGame(*this);
     Restart();

@@ -56,13 +56,14 @@ TEST_F(VerdictTest, AFailedUploadHoldsNothingBack) {
 }
 
 TEST_F(VerdictTest, ARejectedLogIsReportedEvenAsADialogOpensAndTheServersCopyIsSaved) {
-    LogStage("9");
+    LogStage("2");
     LogStage("nonsense");
+    player().freeCoin = 777;
     Upload();
     Get<IModalStateChanger>().Push(ModalIndex::Offline);
     CloseMessageAndReachTitle("Data Problem");
-    EXPECT_EQ(SavedGame().playerData.stageNum, 9);
-    EXPECT_NE(SavedGame().playerData.freeCoin, 500);
+    EXPECT_EQ(SavedGame().playerData.stageNum, 2);
+    EXPECT_EQ(SavedGame().playerData.freeCoin, 500) << "the back end's copy";
 }
 
 TEST_F(VerdictTest, AClockSetBackStopsTheHeartsAndLosesNothing) {
@@ -81,11 +82,12 @@ TEST_F(VerdictTest, BothFaultsAtOnceHaveTheirOwnMessageAndDropTheLog) {
     LogStage("2");
     JumpClock(-48h);
     LogStage("nonsense");
+    player().freeCoin = 777;
     Upload();
     WaitFor(ModalIndex::MigrationMessage);
     EXPECT_THAT(Get<ILogDataManager>().GetLogListCopy(), testing::IsEmpty());
     CloseMessageAndReachTitle("Data and Clock Problem");
-    EXPECT_NE(SavedGame().playerData.freeCoin, 500);
+    EXPECT_EQ(SavedGame().playerData.freeCoin, 500) << "the back end's copy";
 }
 
 } // namespace
