@@ -132,8 +132,10 @@ void App::SetInBackground(bool inBackground) {
     m_Loop.Guard([&] { m_Application.SetPaused(inBackground); });
 }
 
-void App::Quit() {
-    m_Loop.Guard([this] { m_Application.NotifyQuit(); });
+bool App::Quit() {
+    bool isClosing = true;
+    m_Loop.Guard([&] { isClosing = m_Application.NotifyQuit(); });
+    return isClosing;
 }
 
 Task<> App::Load(std::string name) {

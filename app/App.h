@@ -63,8 +63,9 @@ public:
 
     bool wantsToQuit() const { return m_Application.isQuitRequested(); }
 
-    /// Lets the game save. An app that is dropped without this has been killed.
-    void Quit();
+    /// Lets the game save. An app that is dropped without this has been killed. False when the game stays open, since
+    /// it could not save and shows why.
+    bool Quit();
 
     const std::string& activeScene() const override { return m_SceneName; }
     Engine::Task<> Load(std::string name) override;

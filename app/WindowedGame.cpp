@@ -46,6 +46,14 @@ public:
     void Play() {
         RunFrame();
         m_Renderer.SetIcon(m_App.world().sprites().Get("icon_large"));
+        do {
+            RunUntilQuit();
+            m_Events.ForgetQuitRequest();
+        } while (!m_App.Quit());
+    }
+
+private:
+    void RunUntilQuit() {
         while (!m_Events.isQuitRequested() && !m_App.wantsToQuit()) {
             if (m_Events.isMinimized() != m_App.isInBackground()) m_App.SetInBackground(m_Events.isMinimized());
             if (m_App.isInBackground()) {
@@ -54,7 +62,6 @@ public:
                 RunFrame();
             }
         }
-        m_App.Quit();
     }
 
 private:

@@ -12,8 +12,12 @@ void Application::SetPaused(bool paused) {
     m_OnPause.Publish(paused);
 }
 
-void Application::NotifyQuit() {
+bool Application::NotifyQuit() {
+    m_KeepsOpen = false;
     m_OnQuit.Publish();
+    if (!std::exchange(m_KeepsOpen, false)) return true;
+    m_QuitRequested = false;
+    return false;
 }
 
 } // namespace Engine

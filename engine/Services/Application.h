@@ -25,6 +25,7 @@ public:
     Stream<> onQuit() override { return m_OnQuit; }
     bool wasBackKeyPressed() const override { return m_BackKeyPressed; }
     void Quit() override { m_QuitRequested = true; }
+    void KeepOpen() override { m_KeepsOpen = true; }
 
     bool isPaused() const { return m_Paused; }
     bool isQuitRequested() const { return m_QuitRequested; }
@@ -32,7 +33,8 @@ public:
     /// Publishes only a change.
     void SetPaused(bool paused);
     void SetBackKeyPressed(bool pressed) { m_BackKeyPressed = pressed; }
-    void NotifyQuit();
+    /// False when a handler has kept the program open; the request to quit is then forgotten.
+    bool NotifyQuit();
 
 private:
     Facts m_Facts;
@@ -43,6 +45,7 @@ private:
     bool m_Paused = false;
     bool m_BackKeyPressed = false;
     bool m_QuitRequested = false;
+    bool m_KeepsOpen = false;
 };
 
 } // namespace Engine

@@ -29,8 +29,10 @@ public:
     /// False just before a pause, true just before its end.
     virtual Stream<bool> onFocus() = 0;
 
-    /// Published once, while the scene is still whole.
+    /// Published once, while the scene is still whole, unless a handler keeps the program open.
     virtual Stream<> onQuit() = 0;
+    /// From a handler of onQuit: the program goes on instead of ending, as if nobody had asked it to.
+    virtual void KeepOpen() = 0;
 
     /// True throughout the frame in which the back key went down.
     virtual bool wasBackKeyPressed() const = 0;

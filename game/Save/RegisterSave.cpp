@@ -1,6 +1,7 @@
 #include "game/Save/RegisterSave.h"
 
 #include "engine/Core/Container.h"
+#include "game/Save/SaveCheckpoints.h"
 #include "game/Save/SaveDataAccessor.h"
 #include "game/Save/SaveDataManager.h"
 #include "game/Save/SaveDataWriter.h"
@@ -14,6 +15,11 @@ void RegisterSaveFile(Engine::Container& root) {
 void RegisterSave(Engine::Container& scope) {
     scope.Add<SaveDataWriter>();
     scope.Add<SaveDataManager, ISaveDataManager, ILoadChecker>();
+}
+
+void RegisterSaveCheckpoints(Engine::Container& scope) {
+    scope.Add<SaveCheckpoints>();
+    scope.CreateAtStart<SaveCheckpoints>();
 }
 
 } // namespace Orlep

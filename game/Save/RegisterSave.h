@@ -12,4 +12,7 @@ void RegisterSaveFile(Engine::Container& root);
 /// For the game scene: the manager that saves and loads its controllers.
 void RegisterSave(Engine::Container& scope);
 
+/// For the game scene: the saves at each checkpoint. They make the whole player at the start.
+void RegisterSaveCheckpoints(Engine::Container& scope);
+
 } // namespace Orlep

@@ -21,7 +21,7 @@ bool SaveDataAccessor::Save(const SaveData& saveData) {
     const std::string file = PathOf(s_FileName);
     const std::string temporary = PathOf(s_FileNameTmp);
     files.Write(temporary, m_Deps.crypt.Encrypt(WriteSaveData(saveData, m_Deps.clock)));
-    if (files.Exists(file)) files.Rename(file, PathOf(s_FileNameBak));
+    if (files.Exists(file)) MakeBackup();
     files.Rename(temporary, file);
 
     Cache(saveData);
@@ -97,6 +97,32 @@ void SaveDataAccessor::SetAside(const std::string& fileName) {
     } catch (const Engine::FileError& error) {
         if (!IsUnmoved(fileName)) m_Unmoved.push_back(fileName);
         m_Deps.logger.Log(Engine::Format("Could not set an unreadable save aside: {0}", error.what()));
+    }
+}
+
+// A save file or backup that has become something else, a folder say, must not stop every later save.
+void SaveDataAccessor::MakeBackup() {
+    const std::string file = PathOf(s_FileName);
+    const std::string backup = PathOf(s_FileNameBak);
+    try {
+        m_Deps.files.Rename(file, backup);
+        return;
+    } catch (const Engine::FileError&) {
+        const bool isBackupInTheWay = m_Deps.files.Exists(backup) && !IsReadable(s_FileNameBak);
+        if (IsReadable(s_FileName) && !isBackupInTheWay) throw;
+    }
+    const bool isFileInTheWay = !IsReadable(s_FileName);
+    SetAside(isFileInTheWay ? s_FileName : s_FileNameBak);
+    SetAsideTheUnmoved();
+    if (!isFileInTheWay) m_Deps.files.Rename(file, backup);
+}
+
+bool SaveDataAccessor::IsReadable(const std::string& fileName) const {
+    try {
+        m_Deps.files.Read(PathOf(fileName));
+        return true;
+    } catch (const Engine::FileError&) {
+        return false;
     }
 }
 

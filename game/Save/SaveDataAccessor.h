@@ -49,6 +49,8 @@ private:
     std::shared_ptr<const SaveData> LoadOrSetAside(const char* fileName);
     std::shared_ptr<const SaveData> ReadFile(const std::string& path) const;
     void SetAside(const std::string& fileName);
+    void MakeBackup();
+    bool IsReadable(const std::string& fileName) const;
     bool IsUnmoved(const std::string& fileName) const;
     void SetAsideTheUnmoved();
     std::string AsideName(const std::string& fileName) const;

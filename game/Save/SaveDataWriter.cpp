@@ -12,8 +12,14 @@
 
 namespace Orlep {
 
+namespace {
+
+constexpr bool CanRetry = true;
+
+} // namespace
+
 bool SaveDataWriter::Write(const SaveData& record) {
-    return Attempt([&] { return m_Deps.accessor.Save(record); });
+    return Attempt([this, record] { return m_Deps.accessor.Save(record); }, CanRetry);
 }
 
 bool SaveDataWriter::WriteServerCopy(const UserDataDelivery& copy, const std::shared_ptr<ServerData>& serverData) {
@@ -40,26 +46,62 @@ bool SaveDataWriter::DeleteSuspendedStage() {
 // Building the record changes which presents the live identity has received. If the old game goes on, so must those.
 bool SaveDataWriter::ReplaceGame(ServerData& identity, const std::function<SaveData()>& build) {
     const ServerData before = identity;
-    if (Attempt([&] { return m_Deps.accessor.Save(build()); })) return true;
+    // Its ids are put back on a failure, so the same write would be wrong later.
+    if (Attempt([&] { return m_Deps.accessor.Save(build()); }, !CanRetry)) return true;
     identity = before;
     return false;
 }
 
-bool SaveDataWriter::Attempt(const std::function<bool()>& save) {
+bool SaveDataWriter::Attempt(const std::function<bool()>& save, bool canRetry) {
     try {
-        if (save()) return true;
+        if (save()) {
+            // An older record must never be written over this one.
+            m_Retry = nullptr;
+            return true;
+        }
         m_Deps.logger.Log("Could not save: the disk is nearly full");
     } catch (const std::exception& error) {
         m_Deps.logger.Log(Engine::Format("Could not save: {0}", error.what()));
     }
-    ShowSaveError();
+    ShowSaveError(canRetry ? save : nullptr);
     return false;
 }
 
-void SaveDataWriter::ShowSaveError() {
-    m_Deps.confirm.Set(m_Deps.localize.GetEntry("UI", "STR_SAVEDATA_ERROR_TITLE"),
-                       m_Deps.localize.GetEntry("UI", "STR_SAVEDATA_ERROR_DESC"));
+void SaveDataWriter::ShowSaveError(std::function<bool()> retry) {
+    m_Retry = std::move(retry);
+    if (isErrorOpen()) return;
+    m_IsErrorShown = true;
+
+    const auto closed = [this] { m_IsErrorShown = false; };
+    const std::string title = m_Deps.localize.GetEntry("UI", "STR_SAVEDATA_ERROR_TITLE");
+    const std::string text = m_Deps.localize.GetEntry("UI", "STR_SAVEDATA_ERROR_DESC");
+    if (m_Retry) {
+        const std::string question = text + "\n\n" + m_Deps.localize.GetEntry("UI", "STR_SAVEDATA_ERROR_RETRY");
+        m_Deps.confirm.SetInfo({ConfirmInfo::Type::YesNo, title, question, [this] { Retry().Forget(); }, closed});
+    } else {
+        m_Deps.confirm.SetInfo({ConfirmInfo::Type::Ok, title, text, closed, closed});
+    }
+    OpenError().Forget();
+}
+
+// A dialog that is on its way would take the place of one pushed now.
+Engine::Task<> SaveDataWriter::OpenError() {
+    m_IsErrorOpening = true;
+    const Engine::ScopeGuard opened([this] { m_IsErrorOpening = false; });
+    co_await WaitWhile([this] { return m_Deps.modals.isReserved(); });
     m_Deps.modals.Push(ModalIndex::Confirm);
+}
+
+Engine::Task<> SaveDataWriter::Retry() {
+    co_await WaitWhile([this] { return m_Deps.modals.activeIndex() == ModalIndex::Confirm; });
+    m_IsErrorShown = false;
+    if (const auto retry = std::exchange(m_Retry, nullptr)) Attempt(retry, CanRetry);
+}
+
+bool SaveDataWriter::isErrorOpen() const {
+    const bool isConfirmOpen =
+        m_Deps.modals.activeIndex() == ModalIndex::Confirm || m_Deps.modals.reserveIndex() == ModalIndex::Confirm;
+    return m_IsErrorShown && (m_IsErrorOpening || isConfirmOpen);
 }
 
 } // namespace Orlep

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Core/Owner.h"
 #include "game/Data/MasterTable.h"
 #include "game/Data/SaveData.h"
 #include "game/Data/UserDataDelivery.h"
@@ -22,10 +23,12 @@ class ILocalizeController;
 class ISaveDataAccessor;
 
 /// The writing that the save managers of all scenes have in common. Each operation tells whether it wrote; when it
-/// did not, it has logged why and opened the save-error dialog, and the cached record is as it was.
-class SaveDataWriter {
+/// did not, it has logged why and opened the save-error dialog, and the cached record is as it was. The dialog offers
+/// to try the write again, unless a later write has succeeded meanwhile; it is never open twice.
+class SaveDataWriter : public Engine::Owner {
 public:
     struct Deps {
+        Engine::FrameLoop& loop;
         Engine::IClock& clock;
         Corvane::ILogger& logger;
         Corvane::IModalStateChanger& modals;
@@ -36,7 +39,7 @@ public:
         ILocalizeController& localize;
     };
 
-    explicit SaveDataWriter(Deps deps) : m_Deps(deps) {}
+    explicit SaveDataWriter(Deps deps) : Owner(deps.loop), m_Deps(deps) {}
 
     bool Write(const SaveData& record);
     /// Writes the back end's copy of the player under this identity.
@@ -48,10 +51,19 @@ public:
 
 private:
     bool ReplaceGame(ServerData& identity, const std::function<SaveData()>& build);
-    bool Attempt(const std::function<bool()>& save);
-    void ShowSaveError();
+    /// A retry must own all that it writes.
+    bool Attempt(const std::function<bool()>& save, bool canRetry);
+    /// Without a retry, the dialog only tells.
+    void ShowSaveError(std::function<bool()> retry = {});
+    Engine::Task<> OpenError();
+    /// After the dialog has gone, so that a second failure can open it again.
+    Engine::Task<> Retry();
+    bool isErrorOpen() const;
 
     Deps m_Deps;
+    std::function<bool()> m_Retry;
+    bool m_IsErrorShown = false;
+    bool m_IsErrorOpening = false;
 };
 
 } // namespace Orlep

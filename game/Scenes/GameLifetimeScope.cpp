@@ -35,6 +35,7 @@ void GameLifetimeScope::Configure(Container& scope) {
     scope.Add<Puzzle::PuzzleSaveDataManager, Puzzle::IPuzzleSaveDataManager>();
     RegisterPuzzleDialogs(scope);
     RegisterSave(scope);
+    RegisterSaveCheckpoints(scope);
     RegisterStory(scope);
     RegisterCollection(scope);
     RegisterGacha(scope);

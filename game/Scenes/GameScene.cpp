@@ -24,7 +24,7 @@ constexpr int BadgeCount = 1;
 GameScene::GameScene(Deps deps) : SceneBase(deps.context, "GameScene"), m_Deps(deps) {
     Listen(deps.background.isBackground().changes(),
            [this](bool isBackground) { isBackground ? OnEnterBackground() : OnEnterForeground(); });
-    Listen(deps.application.onQuit(), [this] { m_Deps.save.Save(); });
+    Listen(deps.application.onQuit(), [this] { OnQuit(); });
 }
 
 GameScene::~GameScene() {
@@ -52,6 +52,14 @@ Task<bool> GameScene::Login() {
     m_Deps.server.serverData()->playerId = before.playerId;
     m_Deps.server.serverData()->deviceId = before.deviceId;
     co_return false;
+}
+
+// A save that fails is shown. Quitting then would take the message away unread, and the progress with it, so the
+// window stays open once; a second close ends the game all the same.
+void GameScene::OnQuit() {
+    const bool isSaved = m_Deps.save.Save();
+    if (isSaved || std::exchange(m_HasKeptOpen, true)) return;
+    m_Deps.application.KeepOpen();
 }
 
 void GameScene::OnEnterBackground() {

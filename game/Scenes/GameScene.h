@@ -41,10 +41,12 @@ private:
     Task<> Init() override;
     /// False if the account has moved to another device. Any other failure leaves the player playing offline.
     Task<bool> Login();
+    void OnQuit();
     void OnEnterBackground();
     void OnEnterForeground();
 
     Deps m_Deps;
+    bool m_HasKeptOpen = false;
 };
 
 } // namespace Orlep

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Core/Stream.h"
 #include "engine/Core/Time.h"
 #include "game/Data/LogData.h"
 #include "game/Server/LogRecords.h"
@@ -40,6 +41,10 @@ public:
     virtual void Clear() = 0;
     /// Makes the next customer's payment start records of its own.
     virtual void ResetCustomerCoinIndex() = 0;
+
+    /// Published as each record is started, before it is queued. A customer's payment that joins the records of the
+    /// one before it publishes nothing.
+    virtual Engine::Stream<LogAction> onAppend() = 0;
 };
 
 } // namespace Orlep

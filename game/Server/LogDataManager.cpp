@@ -26,6 +26,7 @@ LogData LogDataManager::logData() const {
 
 LogBase LogDataManager::NextHead(LogType type, LogAction action) {
     const int id = std::exchange(m_LogIdCounter, m_LogIdCounter >= s_LastId ? s_FirstId : m_LogIdCounter + 1);
+    m_OnAppend.Publish(action);
     return {id, type, action, DatetimeFormat::ToServerText(m_Clock.UtcNow())};
 }
 

@@ -39,6 +39,7 @@ public:
     void RemoveList(const std::vector<int>& logIds) override;
     void Clear() override;
     void ResetCustomerCoinIndex() override { m_CustomerCoinIndex.reset(); }
+    Engine::Stream<LogAction> onAppend() override { return m_OnAppend; }
 
 private:
     /// Uses up an id.
@@ -51,6 +52,7 @@ private:
     int m_LogIdCounter = 0;
     /// Where the newest customer payment's three records end, while they may still be added to.
     std::optional<size_t> m_CustomerCoinIndex;
+    Engine::Subject<LogAction> m_OnAppend;
 };
 
 } // namespace Orlep

@@ -32,6 +32,7 @@ public:
 
     /// The window was closed, or SIGINT or SIGTERM arrived.
     bool isQuitRequested() const { return m_QuitRequested; }
+    void ForgetQuitRequest() { m_QuitRequested = false; }
     bool isMinimized() const { return m_Minimized; }
 
     /// Whether the window has lost its picture since the last call.

@@ -90,7 +90,9 @@ bool HasPlayedUpTo(const SaveData& save, int stageNum) {
 
 void DismissSaveError(TestGame& game) {
     game.WaitFor(ModalIndex::Confirm);
-    game.Tap("ConfirmModalView/YesButton");
+    // A save that may be tried again asks whether to.
+    game.Tap(game.CanTouch("ConfirmQuestionView/NoButton") ? "ConfirmQuestionView/NoButton"
+                                                           : "ConfirmModalView/YesButton");
 }
 
 } // namespace Orlep::TitleSteps

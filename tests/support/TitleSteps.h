@@ -25,7 +25,7 @@ void PlayUpTo(TestGame& game, int stageNum);
 /// Whether the record has all that PlayUpTo gave.
 bool HasPlayedUpTo(const SaveData& save, int stageNum);
 
-/// Waits for the save error and closes it.
+/// Waits for the save error and closes it without trying again.
 void DismissSaveError(TestGame& game);
 
 } // namespace Orlep::TitleSteps

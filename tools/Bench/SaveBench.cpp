@@ -20,9 +20,9 @@ struct SilentLog : Engine::ILog {
     void Write(Engine::LogLevel /*level*/, std::string_view /*text*/) override {}
 };
 
-/// A late game with a long action log, on a real disk that is not waited for.
+/// A late game with a long action log, on a real disk that is waited for or not.
 struct LateGame {
-    LateGame() {
+    explicit LateGame(Platform::LocalFileSystem::Flush flush = Platform::LocalFileSystem::Flush::Never) : files(flush) {
         for (int count = 1; count <= QueuedRecords / 2; ++count) {
             actionLog.AppendGetItem(LogItemId::FreeCoin, count, count * count, LogAction::PuzzleReward);
             actionLog.AppendUpdateDataInt(LogDataId::StageNum, count, LogAction::PuzzleClear);
@@ -38,7 +38,7 @@ struct LateGame {
     Corvane::EngineLogger logger{log};
     Platform::VirtualClock clock;
     Platform::TemporaryFolder folder;
-    Platform::LocalFileSystem files{Platform::LocalFileSystem::Flush::Never};
+    Platform::LocalFileSystem files;
     Engine::Application application{{.dataFolder = folder.path()}};
     Corvane::Crypt crypt{std::string(32, 'k'), std::string(16, 'v')};
     SaveDataAccessor accessor{{application, files, clock, crypt, logger}};
@@ -46,14 +46,16 @@ struct LateGame {
     SaveData record = LateGameSave(clock.Now());
 };
 
-/// The game saves inside a frame, so this should stay below 5 ms.
-void SaveLateGame(benchmark::State& state) {
-    LateGame game;
+/// The game saves inside a frame at every checkpoint, so this should stay near 1 ms, waiting for the disk as the game
+/// does.
+void SaveLateGame(benchmark::State& state, Platform::LocalFileSystem::Flush flush) {
+    LateGame game(flush);
     for ([[maybe_unused]] const auto iteration : state) {
         if (!game.Save()) state.SkipWithError("The disk is nearly full");
     }
 }
-BENCHMARK(SaveLateGame)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SaveLateGame, Written, Platform::LocalFileSystem::Flush::Never)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SaveLateGame, OnTheDisk, Platform::LocalFileSystem::Flush::ToDisk)->Unit(benchmark::kMillisecond);
 
 void LoadLateGame(benchmark::State& state) {
     LateGame game;

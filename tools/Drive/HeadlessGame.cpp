@@ -297,8 +297,10 @@ void HeadlessGame::RunFrame() {
 
     if (m_Process->files.isKilled()) {
         Kill();
-    } else if (game.wantsToQuit()) {
-        Restart();
+    } else if (game.wantsToQuit() && game.Quit()) {
+        // As a window would, the game stays open when it cannot save, and shows why.
+        EndProcess();
+        Start();
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Core/Stream.h"
+
 #include <memory>
 
 namespace Orlep::Puzzle {
@@ -16,8 +18,13 @@ public:
     virtual void Save(const PuzzleData& puzzleData) = 0;
     /// Null when there is no file or it cannot be read. The pieces are not yet initialised or linked.
     virtual std::unique_ptr<PuzzleData> Load() = 0;
+    /// A file that cannot be deleted is renamed, with the time in its name, so that it cannot come back.
     virtual void Clear() = 0;
     virtual bool Exists() = 0;
+
+    /// Published just before each write. The player's save must hold what a turn has spent before the board that
+    /// it left does, or a kill in between would give it back.
+    virtual Engine::Stream<> onBeforeSave() = 0;
 };
 
 } // namespace Orlep::Puzzle

@@ -12,6 +12,7 @@ public:
     std::unique_ptr<PuzzleData> Load() override { return nullptr; }
     void Clear() override {}
     bool Exists() override { return false; }
+    Engine::Stream<> onBeforeSave() override { return {}; }
 };
 
 } // namespace Orlep::Puzzle

@@ -1,6 +1,7 @@
 #include "game/Puzzle/Stage/PuzzleSaveDataManager.h"
 
 #include "engine/Core/Format.h"
+#include "engine/Core/Time.h"
 #include "engine/Services/IApplication.h"
 #include "engine/Services/IFileSystem.h"
 #include "framework/Common/Crypt.h"
@@ -16,6 +17,7 @@ PuzzleSaveDataManager::PuzzleSaveDataManager(Deps deps)
 
 void PuzzleSaveDataManager::Save(const PuzzleData& puzzleData) {
     m_Deps.logger.Log("Save : " + m_FilePath);
+    m_OnBeforeSave.Publish();
     try {
         m_Deps.files.WriteAtomically(m_FilePath, m_Deps.crypt.Encrypt(WritePuzzle(puzzleData)) + "\n");
     } catch (const Engine::FileError& error) {
@@ -52,6 +54,18 @@ void PuzzleSaveDataManager::Clear() {
         if (m_Deps.files.Exists(m_FilePath)) m_Deps.files.Delete(m_FilePath);
     } catch (const Engine::FileError& error) {
         m_Deps.logger.Log(Format("PuzzleSaveDataManager 削除失敗: {0}", error.what()));
+        SetAside();
+    }
+}
+
+// Otherwise a file that can be neither read nor deleted would stop every start at the same stage.
+void PuzzleSaveDataManager::SetAside() {
+    const std::string aside = Format("{0}/PuzzleSaveData-undeletable-{1}.dat", m_Deps.application.persistentDataPath(),
+                                     m_Deps.clock.Now().ToString("yyyyMMdd-HHmmss"));
+    try {
+        if (!m_Deps.files.Exists(aside)) m_Deps.files.Rename(m_FilePath, aside);
+    } catch (const Engine::FileError& error) {
+        m_Deps.logger.Log(Format("Could not set the suspended stage aside: {0}", error.what()));
     }
 }
 

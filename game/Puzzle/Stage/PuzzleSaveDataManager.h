@@ -12,6 +12,7 @@ class ILogger;
 
 namespace Engine {
 class IApplication;
+class IClock;
 class IFileSystem;
 class ILog;
 class Random;
@@ -27,6 +28,7 @@ public:
         const Corvane::Crypt& crypt;
         Engine::IFileSystem& files;
         const Engine::IApplication& application;
+        const Engine::IClock& clock;
         // For the puzzle that Load makes.
         Engine::Random& random;
         Engine::ILog& log;
@@ -38,12 +40,15 @@ public:
     std::unique_ptr<PuzzleData> Load() override;
     void Clear() override;
     bool Exists() override;
+    Engine::Stream<> onBeforeSave() override { return m_OnBeforeSave; }
 
 private:
     std::unique_ptr<PuzzleData> Read();
+    void SetAside();
 
     Deps m_Deps;
     std::string m_FilePath;
+    Engine::Subject<> m_OnBeforeSave;
 };
 
 } // namespace Orlep::Puzzle

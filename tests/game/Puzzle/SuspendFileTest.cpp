@@ -88,6 +88,15 @@ TEST_F(SuspendFileTest, AFailedWriteKeepsTheEarlierFile) {
     EXPECT_FALSE(controller.Load());
 }
 
+TEST_F(SuspendFileTest, AFileThatCannotBeDeletedIsSetAsideAndNeverComesBack) {
+    controller.Save();
+    const std::string saved = files.Read(Path);
+    files.undeletable = true;
+    game.scope().Get<IPuzzleSaveDataManager>().Clear();
+    EXPECT_FALSE(game.scope().Get<IPuzzleSaveDataManager>().Exists());
+    EXPECT_EQ(files.Read("/data/PuzzleSaveData-undeletable-20260615-120000.dat"), saved);
+}
+
 /// A game whose suspend file is on a disk that outlasts it, and on which any one change may fail or kill the game.
 struct FaultyRig : BasicSuspendRig<Platform::FaultyFileSystem> {
     FaultyRig(Engine::MemoryFileSystem& disk, Platform::Faults& faults) : BasicSuspendRig(1, disk, faults) {

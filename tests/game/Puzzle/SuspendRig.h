@@ -6,6 +6,7 @@
 #include "framework/Common/ILogger.h"
 #include "game/Puzzle/Rules/HeadlessPuzzle.h"
 #include "game/Puzzle/Stage/PuzzleSaveDataManager.h"
+#include "platform/Headless/VirtualClock.h"
 
 namespace Orlep::Puzzle {
 
@@ -16,8 +17,13 @@ public:
         MemoryFileSystem::Write(path, failing ? content.substr(0, content.size() / 2) : content);
         if (failing) throw Engine::FileError("The disk is full");
     }
+    void Delete(const std::string& path) override {
+        if (undeletable) throw Engine::FileError("Cannot delete " + path + ": Is a directory");
+        MemoryFileSystem::Delete(path);
+    }
 
     bool failing = false;
+    bool undeletable = false;
 };
 
 /// The rules with a real suspend file, on files of the given kind.
@@ -33,6 +39,7 @@ struct BasicSuspendRig : Corvane::ILogger {
         scope.AddInstance(crypt);
         scope.AddInstance<Files, Engine::IFileSystem>(files);
         scope.AddInstance<Engine::Application, Engine::IApplication>(application);
+        scope.AddInstance<Engine::IClock>(clock);
         scope.Add<PuzzleSaveDataManager, IPuzzleSaveDataManager>();
     }
 
@@ -42,6 +49,7 @@ struct BasicSuspendRig : Corvane::ILogger {
     Corvane::Crypt crypt{std::string(32, 'k'), std::string(16, 'v')};
     Files files;
     Engine::Application application;
+    Platform::VirtualClock clock;
     HeadlessPuzzle game;
 };
 

@@ -76,9 +76,9 @@ TEST_F(SaveFileTest, UnreadableFilesAreSetAsideAndNeverWrittenAgain) {
     Restart();
     EXPECT_EQ(LoadStage(), 1);
     const std::map<std::string, std::string> aside = {
-        {"/data/SaveData-unreadable-20260601-090000.bak", "!"},
-        {"/data/SaveData-unreadable-20260601-090000.dat", "?"},
-        {"/data/SaveData-unreadable-20260601-090000-2.dat", "?2"},
+        {"/data/SaveData-unreadable-20260615-120000.bak", "!"},
+        {"/data/SaveData-unreadable-20260615-120000.dat", "?"},
+        {"/data/SaveData-unreadable-20260615-120000-2.dat", "?2"},
     };
     for (const auto& [path, content] : aside) EXPECT_EQ(disk.Read(path), content) << path;
 }
@@ -97,7 +97,7 @@ TEST_F(SaveFileTest, AnUnreadableFileThatCannotBeMovedIsNeitherCopiedOverNorRepl
     EXPECT_THROW(SaveStage(3), Engine::FileError);
     EXPECT_EQ(disk.Read(File), "?");
     EXPECT_TRUE(SaveStage(3));
-    EXPECT_EQ(disk.Read("/data/SaveData-unreadable-20260601-090000.dat"), "?");
+    EXPECT_EQ(disk.Read("/data/SaveData-unreadable-20260615-120000.dat"), "?");
     EXPECT_EQ(LoadStage(), 3);
 }
 
@@ -112,6 +112,7 @@ TEST_F(SaveFileTest, ASaveOfANewerVersionIsRefusedAndKept) {
         EXPECT_EQ(crypt.Decrypt(disk.Read(File)), newer);
         disk.Delete(File);
         disk.Delete(Backup);
+        Restart();
     }
 }
 

@@ -1,0 +1,77 @@
+#include "engine/Services/IApplication.h"
+#include "game/Puzzle/Stage/PuzzleJson.h"
+#include "tests/support/BoardTest.h"
+#include <filesystem>
+
+namespace Orlep {
+namespace {
+
+constexpr int StageNum = 3;
+
+/// A stage of the real game, entered from the store by the start dialog, which takes a heart.
+class CheckpointTest : public Puzzle::BoardTest {
+protected:
+    /// A swap clears a goal of three.
+    void EnterStage(int hammers, int goal = 3) {
+        const auto stage = Puzzle::StageFromText({"1 2 1 5", "3 1 4 5", "2 4 3 6"}, {{PieceType::Piece01, goal}});
+        Overlay("PuzzleStage/000003.json", Puzzle::WriteStage(stage, Puzzle::JsonStyle::Compact));
+        EnterStore(
+            {.stageNum = StageNum, .edit = [hammers](SaveData& save) { save.itemStockData.activeHammer = hammers; }});
+        heartsBefore = SavedGame().staminaData.stamina;
+        Do("tap PuzzleButton\n tap PlayButton");
+        WaitUntil([&] { return CanMove(); }, "the first move");
+    }
+
+    int heartsBefore = 0;
+};
+
+TEST_F(CheckpointTest, AKillAfterATurnGivesBackNeitherTheHammerNorTheHeart) {
+    EnterStage(2, 30);
+    Tap("UseHammerButton");
+    TapCell({1, 1});
+    WaitForTurnEnd();
+    Do("kill");
+    WaitForPage(MenuIndex::Puzzle);
+    EXPECT_EQ(SavedGame().itemStockData.activeHammer, 1);
+    EXPECT_EQ(SavedGame().staminaData.stamina, heartsBefore - 1);
+    EXPECT_EQ(state().hearts, heartsBefore - 1);
+}
+
+TEST_F(CheckpointTest, AClearedStageOutlivesASaveFileThatHasBecomeAFolder) {
+    EnterStage(0);
+    std::filesystem::remove(dataFolder() + "/SaveData.dat");
+    std::filesystem::create_directory(dataFolder() + "/SaveData.dat");
+    EXPECT_TRUE(Play());
+    Do("kill");
+    EXPECT_EQ(SavedGame().playerData.stageNum, StageNum + 1);
+}
+
+TEST_F(CheckpointTest, AFullDiskIsShownAtOnceAndTheRetryKeepsTheClearedStage) {
+    EnterStage(0);
+    faults().Set(Platform::Fault::DiskFull);
+    EXPECT_TRUE(Play());
+    WaitFor(ModalIndex::Confirm);
+    EXPECT_THAT(TextOf("ConfirmQuestionView/Title"), testing::HasSubstr("Could not save"));
+    faults().Clear();
+    Tap("ConfirmQuestionView/YesButton");
+    WaitUntil([&] { return SavedGame().playerData.stageNum == StageNum + 1; }, "the retried save");
+    Do("kill");
+    EXPECT_EQ(SavedGame().playerData.stageNum, StageNum + 1);
+}
+
+TEST_F(CheckpointTest, AQuitWhoseSaveFailsKeepsTheGameOpenOnceWithTheMessage) {
+    EnterStore({});
+    const int starts = startCount();
+    faults().Set(Platform::Fault::DiskFull);
+    Get<Engine::IApplication>().Quit();
+    WaitFor(ModalIndex::Confirm);
+    EXPECT_EQ(startCount(), starts);
+    EXPECT_EQ(sceneName(), "Game");
+
+    Get<Engine::IApplication>().Quit();
+    Frames(1);
+    EXPECT_EQ(startCount(), starts + 1);
+}
+
+} // namespace
+} // namespace Orlep
