@@ -3,14 +3,15 @@
 #include "platform/Sdl/Picture.h"
 #include "platform/Sdl/SdlFonts.h"
 
-#include <deque>
+#include <list>
 #include <optional>
 #include <unordered_map>
 #include <utility>
 
 namespace Platform {
 
-/// White glyphs and their outlines, rasterised on first use at the size at which they are shown.
+/// White glyphs and their outlines, rasterised on first use at the size at which they are shown, on a few pages: once
+/// there are too many, those that the last frame did not draw from are let go, the longest unused first.
 class GlyphAtlas {
 public:
     struct Entry {
@@ -30,26 +31,44 @@ public:
 
     explicit GlyphAtlas(SdlFonts& fonts) : m_Fonts(fonts) {}
 
-    /// Starts afresh when too much has piled up. Entries stay valid until the next call.
+    /// Lets go of pages that are no longer drawn from when too many have piled up. Entries stay valid until the next
+    /// call.
     void BeginFrame();
 
     /// With an outline, the entry is the glyph grown by that many pixels all round.
     const Entry& Find(const Engine::Glyph& glyph, int pixelsPerEm, float outline, std::optional<Cover> cover = {});
 
+    std::size_t pageCount() const { return m_Pages.size(); }
+
 private:
-    Entry Add(const GlyphCoverage& coverage);
+    struct Page {
+        Picture picture;
+        std::uint64_t lastUsed = 0; ///< the frame
+    };
+    struct Slot {
+        Entry entry;
+        Page* page = nullptr;
+    };
+
+    /// The glyph at that size, grown by that many steps; kept for the rest of the frame.
+    const GlyphCoverage& Shape(const Engine::Glyph& glyph, int pixelsPerEm, std::uint16_t steps);
+    Slot Add(const GlyphCoverage& coverage);
     PixelRect Allocate(int width, int height);
+    void Release(const Page& page);
 
     SdlFonts& m_Fonts;
-    std::deque<Picture> m_Pages;
+    std::list<Page> m_Pages; ///< a list, since a page may go while entries point into those around it
+    std::uint64_t m_Frame = 0;
     /// The glyph, its size and its outline; then the cover.
     using Key = std::pair<std::uint64_t, std::uint64_t>;
     struct KeyHash {
         std::size_t operator()(const Key& key) const { return key.first ^ (key.second * 0x9E3779B97F4A7C15); }
     };
 
-    std::unordered_map<Key, Entry, KeyHash> m_Entries;
+    std::unordered_map<Key, Slot, KeyHash> m_Entries;
     PixelRect m_Shelf; ///< the used part of the last page's last row
+    /// What this frame has rasterised and grown, which a glyph's fill, outline and shadow share.
+    std::unordered_map<std::uint64_t, GlyphCoverage> m_Shapes;
 };
 
 } // namespace Platform
