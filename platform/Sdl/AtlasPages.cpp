@@ -94,14 +94,16 @@ Surface Decode(const std::string& file, const std::string& path) {
     return surface;
 }
 
-constexpr std::string_view PageFileMark = "OrlepPg2";
+constexpr std::string_view PageFileMark = "OrlepPg3";
 
 struct PageFileHeader {
     char mark[8];
-    /// The PNG's size and modification time, in nanoseconds: one `stat` tells whether it is the one the page was made
-    /// from.
+    /// The PNG's size and modification time, in whole seconds, as an install keeps it: one `stat` tells whether it is
+    /// the one that the page was made from.
     std::uint64_t pngSize;
     std::int64_t pngTime;
+    /// Of the PNG's bytes, for the build, which remakes a page whose PNG has changed within the same second.
+    std::uint64_t pngHash;
     /// Of the pixels, so that a file damaged since it was made is never drawn.
     std::uint64_t checksum;
     std::int32_t width;
@@ -116,9 +118,13 @@ struct PngStamp {
 std::optional<PngStamp> StampOf(const std::filesystem::path& png) {
     struct stat status{};
     if (png.empty() || ::stat(png.c_str(), &status) != 0) return std::nullopt;
-    constexpr std::int64_t NanosecondsPerSecond = 1'000'000'000;
-    return PngStamp{std::uint64_t(status.st_size),
-                    std::int64_t{status.st_mtim.tv_sec} * NanosecondsPerSecond + status.st_mtim.tv_nsec};
+    return PngStamp{std::uint64_t(status.st_size), std::int64_t{status.st_mtim.tv_sec}};
+}
+
+std::uint64_t HashOf(std::string_view bytes) {
+    std::uint64_t hash = 0xcbf29ce484222325;
+    for (const char byte : bytes) hash = (hash ^ static_cast<unsigned char>(byte)) * 0x100000001b3;
+    return hash;
 }
 
 /// Four lanes, so that the multiplications overlap: well under a millisecond for a page. Each step is reversible, so
@@ -183,10 +189,11 @@ std::string PageFiles::NameOf(std::string_view page, int level) {
     return std::string(name.substr(0, name.rfind('.'))) + "@" + std::to_string(level) + ".pixels";
 }
 
-bool PageFiles::IsMadeFrom(const std::filesystem::path& pageFile, const std::filesystem::path& png) {
+bool PageFiles::IsMadeFrom(const std::filesystem::path& pageFile, const std::filesystem::path& png,
+                           const std::string& bytes) {
     std::ifstream file(pageFile, std::ios::binary);
     const std::optional<PageFileHeader> header = ReadHeader(file);
-    return header && MatchesPng(*header, png);
+    return header && MatchesPng(*header, png) && header->pngHash == HashOf(bytes);
 }
 
 std::optional<Bitmap> PageFiles::Read(const std::filesystem::path& pageFile, const std::filesystem::path& png) {
@@ -210,6 +217,7 @@ std::string PageFiles::Make(const std::string& bytes, const std::filesystem::pat
     std::memcpy(header.mark, PageFileMark.data(), sizeof header.mark);
     header.pngSize = stamp->size;
     header.pngTime = stamp->time;
+    header.pngHash = HashOf(bytes);
     header.checksum = ChecksumOf(ready.pixels);
     header.width = ready.width;
     header.height = ready.height;
@@ -273,6 +281,10 @@ void AtlasPages::StartLoading() {
 std::future<Bitmap> AtlasPages::LoadElsewhere(const std::string& path, int level) {
     ++m_Loading;
     ++m_LoadCount;
+    return ReadElsewhere(path, level);
+}
+
+std::future<Bitmap> AtlasPages::ReadElsewhere(const std::string& path, int level) const {
     return std::async(std::launch::async, [&assets = m_Assets, path, level] {
         // SDL keeps its errors per thread, and frees them itself only on threads that it started.
         const Engine::ScopeGuard cleanUp([] { SDL_TLSCleanup(); });
@@ -336,10 +348,6 @@ bool AtlasPages::IsReady(const std::string& path, int level) {
     ReceiveArrived(found->second);
     const auto& levels = found->second.levels;
     return !levels.empty() && levels.begin()->first <= level;
-}
-
-Bitmap AtlasPages::Read(const std::string& path, int level) const {
-    return Load(m_Assets, path, level);
 }
 
 std::size_t AtlasPages::bytesHeld() const {

@@ -29,9 +29,9 @@ int FinestLevelOf(const Engine::SpriteInfo& sprite, float targetScale);
 /// Atlas pages made once more by the build, ready to draw at each level that a window of the usual size shows them
 /// at, which is far quicker than decoding the PNG. They lie beside the baked assets rather than among them.
 ///
-/// The build makes them from the current PNG, so loading one reads no PNG. It only asks, in one `stat`, whether the
-/// PNG has the size and the time that the page was made from, and checks the pixels' own checksum: a page that was
-/// made from another PNG, or damaged since, is passed over and the PNG decoded instead.
+/// The build makes them again whenever the PNG's bytes change, so loading one reads no PNG. It only asks, in one
+/// `stat`, whether the PNG has the size and the time that the page was made from, and checks the pixels' own checksum:
+/// a page that was made from another PNG, or damaged since, is passed over and the PNG decoded instead.
 struct PageFiles {
     /// "pages" beside the baked assets.
     static std::filesystem::path Folder();
@@ -40,8 +40,9 @@ struct PageFiles {
     /// The file at `level` for the PNG `png`, whose bytes are `bytes`. `path` names it in an error.
     static std::string Make(const std::string& bytes, const std::filesystem::path& png, const std::string& path,
                             int level);
-    /// Whether the file was made from the PNG as it is now. Reads only the file's header.
-    static bool IsMadeFrom(const std::filesystem::path& pageFile, const std::filesystem::path& png);
+    /// Whether the file was made from the PNG as it is now, whose bytes are `bytes`. Reads only the file's header.
+    static bool IsMadeFrom(const std::filesystem::path& pageFile, const std::filesystem::path& png,
+                           const std::string& bytes);
     /// The file's pixels, if it was made from the PNG as it is now and is whole.
     static std::optional<Bitmap> Read(const std::filesystem::path& pageFile, const std::filesystem::path& png);
 };
@@ -69,8 +70,9 @@ public:
     /// Whether the page is held at `level` or finer, once what has arrived is taken.
     bool IsReady(const std::string& path, int level);
 
-    /// The page's pixels, read on this thread. A missing or damaged file is an error that names it.
-    Bitmap Read(const std::string& path, int level) const;
+    /// The page's pixels, read on another thread and kept by none. A missing or damaged file is an error that names
+    /// it.
+    std::future<Bitmap> ReadElsewhere(const std::string& path, int level) const;
 
     /// How often a page has been read or decoded.
     int loadCount() const { return m_LoadCount; }

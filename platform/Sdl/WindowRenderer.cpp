@@ -109,12 +109,20 @@ WindowRenderer::WindowRenderer(SDL_Window* window, const IAssets& assets, SdlFon
 WindowRenderer::~WindowRenderer() = default;
 
 void WindowRenderer::Present(const DrawList& list) {
+    ShowIconOnceRead();
     m_OwesFrame = !(m_Card ? m_Card->Present(m_Planner, list) : PresentInSoftware(list));
 }
 
 void WindowRenderer::SetIcon(const SpriteInfo& sprite) {
     // Half size is plenty for an icon, and is what a window of the usual size holds already.
-    Bitmap page = m_Planner.pages().Read(sprite.page, 1);
+    m_Icon = &sprite;
+    m_IconPage = m_Planner.pages().ReadElsewhere(sprite.page, 1);
+}
+
+void WindowRenderer::ShowIconOnceRead() {
+    if (!m_IconPage.valid() || m_IconPage.wait_for(std::chrono::seconds{0}) != std::future_status::ready) return;
+    Bitmap page = m_IconPage.get();
+    const SpriteInfo& sprite = *m_Icon;
     const auto half = [](float pixels) { return RoundToInt(pixels) / 2; };
     SDL_Surface* icon =
         SDL_CreateRGBSurfaceWithFormatFrom(page.row(half(sprite.rect.y)) + half(sprite.rect.x), half(sprite.rect.width),

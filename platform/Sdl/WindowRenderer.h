@@ -19,19 +19,22 @@ public:
     /// Makes ready what a screen is about to show.
     Engine::IPictures& pictures() { return m_Planner; }
 
-    /// Makes the sprite the window's icon. Costs least after a frame that showed its atlas page.
+    /// Makes the sprite the window's icon, once its page has been read on another thread.
     void SetIcon(const Engine::SpriteInfo& sprite);
 
 private:
     class Card;
 
     bool PresentInSoftware(const Engine::DrawList& list);
+    void ShowIconOnceRead();
 
     SDL_Window* m_Window;
     std::unique_ptr<Card> m_Card; // Before the planner, whose textures must go first.
     FramePlanner m_Planner;
     Bitmap m_Frame;
     bool m_OwesFrame = false;
+    const Engine::SpriteInfo* m_Icon = nullptr;
+    std::future<Bitmap> m_IconPage;
 };
 
 } // namespace Platform

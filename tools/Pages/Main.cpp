@@ -48,13 +48,12 @@ void Bake(const fs::path& baked, const fs::path& pages) {
         if (entry.path().extension() != ".png") continue;
         const std::string page = "atlases/" + entry.path().filename().string();
         const auto levels = finest.find(page);
-        std::string png;
+        const std::string png = ReadFile(entry.path());
         for (int level = levels == finest.end() ? 1 : levels->second; level <= Platform::CoarsestLevel; ++level) {
             const fs::path output = pages / Platform::PageFiles::NameOf(page, level);
             current.insert(output);
-            if (Platform::PageFiles::IsMadeFrom(output, entry.path())) continue;
+            if (Platform::PageFiles::IsMadeFrom(output, entry.path(), png)) continue;
 
-            if (png.empty()) png = ReadFile(entry.path());
             const fs::path part = output.string() + ".part";
             std::ofstream(part, std::ios::binary) << Platform::PageFiles::Make(png, entry.path(), page, level);
             fs::rename(part, output);

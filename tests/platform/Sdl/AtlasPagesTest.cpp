@@ -45,7 +45,7 @@ protected:
     AtlasPagesTest() { m_Assets.Add(PagePath, WritePng(m_Png)); }
 
     /// The page as decoding its PNG gives it.
-    Bitmap Decoded(int level) const { return AtlasPages(m_Assets).Read(PagePath, level); }
+    Bitmap Decoded(int level) const { return AtlasPages(m_Assets).ReadElsewhere(PagePath, level).get(); }
 
     TemporaryFolder m_Folder;
     fs::path m_Png = fs::path(m_Folder.path()) / "Page.png";
@@ -60,7 +60,7 @@ TEST_F(AtlasPagesTest, AReadyPageHasThePixelsOfItsPngAndIsPassedOverOnceEitherCh
     ASSERT_TRUE(read);
     EXPECT_EQ(read->width, Side / 2);
     EXPECT_EQ(read->pixels, Decoded(1).pixels);
-    EXPECT_TRUE(PageFiles::IsMadeFrom(ready, m_Png));
+    EXPECT_TRUE(PageFiles::IsMadeFrom(ready, m_Png, ReadBytes(m_Png)));
 
     struct Damage {
         const char* what;
@@ -79,10 +79,18 @@ TEST_F(AtlasPagesTest, AReadyPageHasThePixelsOfItsPngAndIsPassedOverOnceEitherCh
         EXPECT_FALSE(PageFiles::Read(ready, m_Png)) << what;
     }
 
+    // An install keeps the time only to the second.
     WriteBytes(ready, made);
-    fs::last_write_time(m_Png, fs::last_write_time(m_Png) + std::chrono::seconds(1));
+    const auto madeAt = fs::last_write_time(m_Png);
+    fs::last_write_time(m_Png, std::chrono::floor<std::chrono::seconds>(madeAt));
+    EXPECT_TRUE(PageFiles::Read(ready, m_Png)) << "a PNG installed with its time";
+    std::string other = ReadBytes(m_Png);
+    other[other.size() / 2] ^= 1;
+    EXPECT_FALSE(PageFiles::IsMadeFrom(ready, m_Png, other)) << "the build, when a PNG changed within its second";
+
+    fs::last_write_time(m_Png, madeAt + std::chrono::seconds(1));
     EXPECT_FALSE(PageFiles::Read(ready, m_Png)) << "a PNG made again since";
-    EXPECT_FALSE(PageFiles::IsMadeFrom(ready, m_Png));
+    EXPECT_FALSE(PageFiles::IsMadeFrom(ready, m_Png, ReadBytes(m_Png)));
 }
 
 TEST_F(AtlasPagesTest, AFrameIsNeverShownWithoutAPageButAnotherLevelOfItMayStandIn) {
