@@ -22,9 +22,10 @@ public:
     /// Never null.
     virtual const std::shared_ptr<ServerData>& serverData() const = 0;
 
-    /// Logs in with the stored ids, or creates an account when there are none.
+    /// Logs in with the stored ids, or creates an account when there are none. Ids that the back end refuses are
+    /// cleared, with the result `Reset`.
     virtual Engine::Task<LoginApi::Result> Login() = 0;
-    /// Logs in to an existing account and adopts both ids, if that account belongs to the given device.
+    /// Logs in to an existing account and adopts both ids, if the device secret opens it.
     virtual Engine::Task<LoginApi::Result> LoginCheck(std::string playerId, std::string deviceId) = 0;
     /// Sends the device id and the language in which the terms were confirmed.
     virtual Engine::Task<UpdateUserDataApi::Result> UpdateData() = 0;
@@ -42,7 +43,7 @@ public:
     virtual Engine::Task<AliveMigrationApi::Result> AliveMigration() = 0;
     virtual Engine::Task<RunMigrationApi::Result> RunMigration(std::string userId, std::string password,
                                                                std::string deviceId) = 0;
-    /// 32 random lower-case hexadecimal digits.
+    /// A new device secret: 64 random lower-case hexadecimal digits.
     virtual std::string CreateDeviceId() = 0;
     virtual void ResetMigrationData() = 0;
 
