@@ -20,6 +20,7 @@
 #include "platform/Sdl/WindowRenderer.h"
 
 #include <malloc.h>
+#include <thread>
 
 namespace Orlep {
 
@@ -81,11 +82,24 @@ private:
     }
 
     void RunFrame() {
-        const float seconds = m_Pacer.WaitForFrame();
+        // At rest a touch does not wait for the next frame; at the full rate, frames keep their even pace.
+        if (m_Pacer.isResting())
+            m_Events.WaitUntil(m_Pacer.nextFrame());
+        else
+            std::this_thread::sleep_until(m_Pacer.nextFrame());
+        const auto now = FramePacer::Clock::now();
+        const float seconds = m_Pacer.BeginFrame(now);
         m_Events.Poll();
+        if (m_Events.TakeInput()) m_Pacer.Wake(now);
         m_App.RunFrame(seconds);
+        if (m_App.activeScene() != m_ShownScene) {
+            m_ShownScene = m_App.activeScene();
+            m_Pacer.Wake(now);
+        }
 
-        const bool mustRedraw = m_Events.TakeRedrawRequest() || m_Renderer.owesFrame();
+        const bool hasLostPicture = m_Events.TakeRedrawRequest();
+        if (hasLostPicture) m_Renderer.Forget();
+        const bool mustRedraw = hasLostPicture || m_Renderer.owesFrame();
         if (!mustRedraw && !m_App.world().hasChanged()) return;
         m_App.world().BuildDrawList(m_Frame);
         if (!mustRedraw && m_Frame == m_ShownFrame) return;
@@ -110,6 +124,7 @@ private:
     FramePacer m_Pacer;
     DrawList m_Frame;
     DrawList m_ShownFrame;
+    std::string m_ShownScene;
 };
 
 } // namespace

@@ -1,25 +1,33 @@
 #include "platform/Sdl/FramePacer.h"
 
 #include <algorithm>
-#include <thread>
 #include <utility>
 
 namespace Platform {
 
 namespace {
 
-constexpr std::chrono::nanoseconds FrameTime{1'000'000'000 / 60};
-constexpr float LongestFrameSeconds = 0.1f;
+constexpr std::chrono::duration<float> LongestFrame{0.1f};
+// A frame at the lower rate may come a little late without the game slowing down.
+constexpr float LateFrameShare = 1.5f;
 
 } // namespace
 
-float FramePacer::WaitForFrame() {
-    std::this_thread::sleep_until(m_NextFrame);
-    const auto now = std::chrono::steady_clock::now();
-    // Counting from the due time keeps the rate exact; a late frame is not made up for.
-    m_NextFrame = std::max(m_NextFrame + FrameTime, now);
+float FramePacer::BeginFrame(Clock::time_point now) {
     const std::chrono::duration<float> elapsed = now - std::exchange(m_LastFrame, now);
-    return std::min(elapsed.count(), LongestFrameSeconds);
+    const std::chrono::duration<float> longest =
+        std::max(LongestFrame, std::chrono::duration<float>(m_Interval) * LateFrameShare);
+    m_Interval = isResting() ? RestingFrameTime : FrameTime;
+    // Counting from the due time keeps the rate exact; a late frame is not made up for, and one that input brought
+    // forward counts from itself.
+    m_NextFrame = now < m_NextFrame ? now + m_Interval : std::max(m_NextFrame + m_Interval, now);
+    return std::min(elapsed, longest).count();
+}
+
+void FramePacer::Wake(Clock::time_point now) {
+    m_LastWake = now;
+    m_Interval = FrameTime;
+    m_NextFrame = std::min(m_NextFrame, now + FrameTime);
 }
 
 } // namespace Platform

@@ -46,6 +46,7 @@ const std::vector<ScreenQuad>& FramePlanner::Plan(const DrawList& list, int widt
     if (screen != whole) AddFill(whole, Surround);
     AddFill(screen, list.background.WithAlpha(1));
     m_Pictures.clear();
+    m_Items = list.items.data();
     for (const DrawItem& item : list.items) std::visit([&](const auto& shape) { Add(item, shape); }, item.shape);
 
     FindPictures();
@@ -103,7 +104,9 @@ PixelRect FramePlanner::ToPixels(const Rect& area) const {
 }
 
 ScreenQuad FramePlanner::Begin(const DrawItem& item) const {
-    return {.color = Premultiplied(item.color, item.blend), .clip = ToPixels(item.clip)};
+    return {.color = Premultiplied(item.color, item.blend),
+            .clip = ToPixels(item.clip),
+            .item = static_cast<int>(&item - m_Items)};
 }
 
 void FramePlanner::Add(const DrawItem& item, const QuadShape& shape) {

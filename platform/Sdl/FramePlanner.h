@@ -16,6 +16,7 @@ struct ScreenQuad {
     Engine::Affine placement; ///< Takes (0, 0) and (1, 1) to where the source's top left and bottom right go.
     Engine::Color color;      ///< Premultiplied. With no alpha it adds light and covers nothing.
     PixelRect clip;
+    int item = -1; ///< The draw list's item that the quad shows, or -1 for the fills behind them all.
 };
 
 /// What a frame does about a page that it lacks.
@@ -62,6 +63,7 @@ private:
     /// Target pixels to a reference pixel, at the last plan: at first, a window of the usual size.
     float m_Scale = float(UsualWindowSize.width) / Engine::ScreenSize.x;
     bool m_IsWhole = true;
+    const Engine::DrawItem* m_Items = nullptr; ///< Those of the list being planned.
     std::vector<ScreenQuad> m_Quads;
     /// The page and level that each quad of a sprite draws from, found once all are known.
     struct Picturing {

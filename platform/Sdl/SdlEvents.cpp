@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 #include <algorithm>
+#include <thread>
 
 namespace Platform {
 
@@ -52,6 +53,23 @@ std::optional<Key> ToKey(SDL_Keycode code) {
     }
 }
 
+bool IsInput(std::uint32_t type) {
+    switch (type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEMOTION:
+    case SDL_MOUSEWHEEL:
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+    case SDL_TEXTINPUT:
+    case SDL_TEXTEDITING: return true;
+    default: return false;
+    }
+}
+
 } // namespace
 
 void SdlEvents::Poll() {
@@ -64,11 +82,20 @@ void SdlEvents::Wait() {
     Poll();
 }
 
+void SdlEvents::WaitUntil(std::chrono::steady_clock::time_point time) {
+    const auto milliseconds =
+        std::chrono::duration_cast<std::chrono::milliseconds>(time - std::chrono::steady_clock::now()).count();
+    // SDL waits in whole milliseconds; the rest is slept.
+    if (milliseconds > 0 && SDL_WaitEventTimeout(nullptr, static_cast<int>(milliseconds)) == 1) return;
+    std::this_thread::sleep_until(time);
+}
+
 bool SdlEvents::TakeRedrawRequest() {
     return std::exchange(m_RedrawRequested, false);
 }
 
 void SdlEvents::Handle(const SDL_Event& event) {
+    if (IsInput(event.type)) m_HadInput = true;
     switch (event.type) {
     case SDL_QUIT: m_QuitRequested = true; break;
     case SDL_WINDOWEVENT: HandleWindow(event.window); break;
@@ -89,6 +116,9 @@ void SdlEvents::Handle(const SDL_Event& event) {
     case SDL_KEYUP: HandleKey(event.key); break;
     case SDL_TEXTINPUT: m_Input.TypeText(event.text.text); break;
     case SDL_TEXTEDITING: m_Input.Compose(event.edit.text); break;
+    // The card's copy of the frame may be gone.
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET: m_RedrawRequested = true; break;
     default: break;
     }
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <map>
+#include <utility>
 
 union SDL_Event;
 struct SDL_KeyboardEvent;
@@ -27,6 +29,8 @@ public:
 
     /// Sleeps until something happens, then polls.
     void Wait();
+    /// Sleeps until the time, or until something happens before it.
+    void WaitUntil(std::chrono::steady_clock::time_point time);
 
     void Handle(const SDL_Event& event);
 
@@ -37,6 +41,8 @@ public:
 
     /// Whether the window has lost its picture since the last call.
     bool TakeRedrawRequest();
+    /// Whether the player has touched, clicked, moved the mouse, scrolled or typed since the last call.
+    bool TakeInput() { return std::exchange(m_HadInput, false); }
 
 private:
     void HandleWindow(const SDL_WindowEvent& event);
@@ -55,6 +61,7 @@ private:
     bool m_QuitRequested = false;
     bool m_Minimized = false;
     bool m_RedrawRequested = true;
+    bool m_HadInput = false;
 };
 
 } // namespace Platform

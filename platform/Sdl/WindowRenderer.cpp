@@ -1,6 +1,7 @@
 #include "platform/Sdl/WindowRenderer.h"
 
 #include "engine/Services/SpriteCatalog.h"
+#include "platform/Sdl/FrameDamage.h"
 #include "platform/Sdl/Rasteriser.h"
 
 #include <SDL.h>
@@ -25,7 +26,8 @@ SDL_Color ToBytes(Color color) {
 
 } // namespace
 
-/// Neighbouring quads of one picture and one clip go to the card in a single call.
+/// Neighbouring quads of one picture and one clip go to the card in a single call. The frame is kept on the card, and
+/// only the areas that changed are drawn again before it is shown.
 class WindowRenderer::Card {
 public:
     /// Null if the window cannot have an accelerated renderer that blends premultiplied colour.
@@ -41,19 +43,63 @@ public:
     bool Present(FramePlanner& planner, const DrawList& list) {
         int width = 0, height = 0;
         if (SDL_GetRendererOutputSize(renderer(), &width, &height) != 0 || width <= 0 || height <= 0) return true;
+        if (!KeepCanvas(width, height)) return PresentWhole(planner, list, width, height);
 
         const std::vector<ScreenQuad>& quads = planner.Plan(list, width, height);
         if (!planner.isWhole()) return false;
-        for (auto quad = quads.begin(); quad != quads.end(); ++quad) {
-            Append(*quad);
-            const auto next = std::next(quad);
-            if (next == quads.end() || next->picture != quad->picture || next->clip != quad->clip) Flush(*quad);
-        }
+        const std::vector<PixelRect>& areas = m_Damage.Compare(list, quads, width, height);
+        if (areas.empty()) return true;
+        SDL_SetRenderTarget(renderer(), m_Canvas.get());
+        for (const PixelRect& area : areas) Draw(quads, area);
+        SDL_SetRenderTarget(renderer(), nullptr);
+        SDL_RenderSetClipRect(renderer(), nullptr);
+        SDL_RenderCopy(renderer(), m_Canvas.get(), nullptr, nullptr);
         SDL_RenderPresent(renderer());
         return true;
     }
 
+    /// The next frame is drawn whole.
+    void Forget() { m_Damage.Forget(); }
+
 private:
+    /// Whether the canvas that keeps the frame is ready at this size. It is made again when the window's size changes.
+    bool KeepCanvas(int width, int height) {
+        if (m_CanvasSize == std::pair(width, height)) return m_Canvas != nullptr;
+        m_CanvasSize = {width, height};
+        m_Canvas.reset(
+            SDL_CreateTexture(renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height));
+        if (m_Canvas) {
+            SDL_SetTextureBlendMode(m_Canvas.get(), SDL_BLENDMODE_NONE);
+            SDL_SetTextureScaleMode(m_Canvas.get(), SDL_ScaleModeNearest);
+        }
+        m_Damage.Forget();
+        return m_Canvas != nullptr;
+    }
+
+    /// Without a canvas, every frame is drawn whole.
+    bool PresentWhole(FramePlanner& planner, const DrawList& list, int width, int height) {
+        const std::vector<ScreenQuad>& quads = planner.Plan(list, width, height);
+        if (!planner.isWhole()) return false;
+        Draw(quads, {0, 0, width, height});
+        SDL_RenderPresent(renderer());
+        return true;
+    }
+
+    /// The quads that reach into the area, each clipped to it.
+    void Draw(const std::vector<ScreenQuad>& quads, const PixelRect& area) {
+        const ScreenQuad* pending = nullptr;
+        PixelRect pendingClip;
+        for (const ScreenQuad& quad : quads) {
+            const PixelRect clip = Intersection(quad.clip, area);
+            if (IsEmpty(clip) || IsEmpty(Intersection(BoundsOf(quad), area))) continue;
+            if (pending && (pending->picture != quad.picture || pendingClip != clip)) Flush(*pending, pendingClip);
+            Append(quad);
+            pending = &quad;
+            pendingClip = clip;
+        }
+        if (pending) Flush(*pending, pendingClip);
+    }
+
     SDL_Renderer* renderer() const { return m_Renderer.get(); }
 
     void Append(const ScreenQuad& quad) {
@@ -68,8 +114,8 @@ private:
         for (const int corner : {0, 1, 2, 0, 2, 3}) m_Indices.push_back(first + corner);
     }
 
-    void Flush(const ScreenQuad& last) {
-        const SDL_Rect clip{last.clip.x, last.clip.y, last.clip.width, last.clip.height};
+    void Flush(const ScreenQuad& last, const PixelRect& area) {
+        const SDL_Rect clip{area.x, area.y, area.width, area.height};
         if (!SDL_RectEmpty(&clip)) {
             SDL_RenderSetClipRect(renderer(), &clip);
             SDL_RenderGeometry(renderer(), last.picture ? TextureOf(*last.picture) : nullptr, m_Vertices.data(),
@@ -101,6 +147,9 @@ private:
     std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> m_Renderer{nullptr, &SDL_DestroyRenderer};
     std::vector<SDL_Vertex> m_Vertices;
     std::vector<int> m_Indices;
+    std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> m_Canvas{nullptr, &SDL_DestroyTexture};
+    std::pair<int, int> m_CanvasSize;
+    FrameDamage m_Damage;
 };
 
 WindowRenderer::WindowRenderer(SDL_Window* window, const IAssets& assets, SdlFonts& fonts)
@@ -111,6 +160,10 @@ WindowRenderer::~WindowRenderer() = default;
 void WindowRenderer::Present(const DrawList& list) {
     ShowIconOnceRead();
     m_OwesFrame = !(m_Card ? m_Card->Present(m_Planner, list) : PresentInSoftware(list));
+}
+
+void WindowRenderer::Forget() {
+    if (m_Card) m_Card->Forget();
 }
 
 void WindowRenderer::SetIcon(const SpriteInfo& sprite) {

@@ -12,9 +12,12 @@ public:
     WindowRenderer(SDL_Window* window, const Engine::IAssets& assets, SdlFonts& fonts);
     ~WindowRenderer();
 
-    /// Shows nothing while a page is on its way that nothing can stand in for; the next frame must try again.
+    /// Draws again only what changed since the last frame, where the card can keep a frame. Shows nothing while a page
+    /// is on its way that nothing can stand in for; the next frame must try again.
     void Present(const Engine::DrawList& list);
     bool owesFrame() const { return m_OwesFrame; }
+    /// The window has lost its picture: the next frame is drawn whole.
+    void Forget();
 
     /// Makes ready what a screen is about to show.
     Engine::IPictures& pictures() { return m_Planner; }

@@ -14,7 +14,8 @@ void StartToFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(StartToFirstFrame)->Unit(benchmark::kMillisecond);
 
-/// "speed" is game time over real time.
+/// A second of game time without a window, the scene settled. "speed" is game time over real time: the benchmark runs
+/// on real time, which its rate counters divide by, rather than on the CPU time of this thread alone.
 void HeadlessSecond(benchmark::State& state, const char* scene) {
     Driver game;
     game.options().scene = scene;
@@ -22,8 +23,8 @@ void HeadlessSecond(benchmark::State& state, const char* scene) {
     for ([[maybe_unused]] const auto iteration : state) game.PassSeconds(1);
     state.counters["speed"] = benchmark::Counter(1, benchmark::Counter::kIsIterationInvariantRate);
 }
-BENCHMARK_CAPTURE(HeadlessSecond, Title, "Title")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(HeadlessSecond, Game, "Game")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(HeadlessSecond, Title, "Title")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(HeadlessSecond, Game, "Game")->Unit(benchmark::kMillisecond)->UseRealTime();
 
 /// What a frame in a window costs when it turns out that nothing needs drawing.
 void UndrawnFrame(benchmark::State& state) {

@@ -82,6 +82,18 @@ TEST_F(SdlEventsTest, MinimisingLetsGoOfEverythingAndRestoringRedraws) {
     EXPECT_TRUE(events.TakeRedrawRequest());
 }
 
+TEST_F(SdlEventsTest, OnlyThePlayersInputCountsAsInputAndALostCardCopyRedraws) {
+    Window(SDL_WINDOWEVENT_EXPOSED);
+    events.Handle({.type = SDL_RENDER_TARGETS_RESET});
+    EXPECT_FALSE(events.TakeInput());
+    EXPECT_TRUE(events.TakeRedrawRequest());
+    Mouse(SDL_PRESSED, 300, 240);
+    EXPECT_TRUE(events.TakeInput());
+    EXPECT_FALSE(events.TakeInput());
+    Finger(SDL_FINGERDOWN, 7);
+    EXPECT_TRUE(events.TakeInput());
+}
+
 TEST_F(SdlEventsTest, ControlVPastesAndAHeldBackKeyCountsOnce) {
     const Subscription texts = input.onText().Subscribe([&](const std::string& text) { seen.push_back(text); });
     const Subscription keys = input.onKeyDown().Subscribe([&](Engine::Key key) {

@@ -1,0 +1,149 @@
+#include "platform/Sdl/FrameDamage.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <tuple>
+
+namespace Platform {
+
+using namespace Engine;
+
+namespace {
+
+// Going over the quads for the areas costs more than drawing the rest of the target beside them.
+constexpr float LargestShareKept = 0.7f;
+
+long AreaOf(const PixelRect& area) {
+    return IsEmpty(area) ? 0 : long{area.width} * area.height;
+}
+
+bool Overlap(const PixelRect& first, const PixelRect& second) {
+    return !IsEmpty(Intersection(first, second));
+}
+
+} // namespace
+
+PixelRect Intersection(const PixelRect& first, const PixelRect& second) {
+    const int left = std::max(first.x, second.x), top = std::max(first.y, second.y);
+    const int right = std::min(first.x + first.width, second.x + second.width);
+    const int bottom = std::min(first.y + first.height, second.y + second.height);
+    if (right <= left || bottom <= top) return {};
+    return {left, top, right - left, bottom - top};
+}
+
+PixelRect Union(const PixelRect& first, const PixelRect& second) {
+    if (IsEmpty(first)) return second;
+    if (IsEmpty(second)) return first;
+    const int left = std::min(first.x, second.x), top = std::min(first.y, second.y);
+    const int right = std::max(first.x + first.width, second.x + second.width);
+    const int bottom = std::max(first.y + first.height, second.y + second.height);
+    return {left, top, right - left, bottom - top};
+}
+
+PixelRect BoundsOf(const ScreenQuad& quad) {
+    float left = std::numeric_limits<float>::max(), top = left, right = -left, bottom = -left;
+    for (const Vec2 corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}}) {
+        const Vec2 at = quad.placement.Apply(corner);
+        left = std::min(left, at.x);
+        right = std::max(right, at.x);
+        top = std::min(top, at.y);
+        bottom = std::max(bottom, at.y);
+    }
+    // A pixel to spare on every side, for rounding and for filtering at the edges.
+    const float most = float(std::numeric_limits<int>::max() / 4);
+    const auto whole = [most](float pixels) { return static_cast<int>(std::clamp(pixels, -most, most)); };
+    const int x = whole(std::floor(left)) - 1, y = whole(std::floor(top)) - 1;
+    const PixelRect placed{x, y, whole(std::ceil(right)) + 1 - x, whole(std::ceil(bottom)) + 1 - y};
+    return Intersection(placed, quad.clip);
+}
+
+const std::vector<PixelRect>& FrameDamage::Compare(const DrawList& list, const std::vector<ScreenQuad>& quads,
+                                                   int width, int height) {
+    const PixelRect target{0, 0, width, height};
+    m_Drawn.assign(list.items.size(), Drawn{});
+    for (const ScreenQuad& quad : quads) {
+        if (quad.item < 0) continue;
+        Drawn& drawn = m_Drawn[static_cast<std::size_t>(quad.item)];
+        drawn.bounds = Union(drawn.bounds, BoundsOf(quad));
+        drawn.picture = quad.picture;
+    }
+
+    m_Areas.clear();
+    if (!m_HasLast || target != m_Target || list.background != m_Last.background) {
+        m_Areas.push_back(target);
+    } else {
+        AddChanges(list.items);
+    }
+    m_Last.background = list.background;
+    m_Last.items = list.items;
+    m_LastDrawn.swap(m_Drawn);
+    m_Target = target;
+    m_HasLast = true;
+    return m_Areas;
+}
+
+void FrameDamage::AddChanges(const std::vector<DrawItem>& items) {
+    const std::vector<DrawItem>& before = m_Last.items;
+    const auto same = [&](std::size_t old, std::size_t now) {
+        return before[old] == items[now] && m_LastDrawn[old] == m_Drawn[now];
+    };
+    // What is alike at the back and at the front of both lists is left out, so that an item put in or taken away does
+    // not count every item after it as changed.
+    const std::size_t shorter = std::min(before.size(), items.size());
+    std::size_t front = 0, back = 0;
+    while (front < shorter && same(front, front)) ++front;
+    while (back < shorter - front && same(before.size() - 1 - back, items.size() - 1 - back)) ++back;
+    const std::size_t oldEnd = before.size() - back, newEnd = items.size() - back;
+
+    if (oldEnd == newEnd) {
+        for (std::size_t index = front; index < newEnd; ++index) {
+            if (same(index, index)) continue;
+            Add(m_LastDrawn[index].bounds);
+            Add(m_Drawn[index].bounds);
+        }
+    } else {
+        for (std::size_t index = front; index < oldEnd; ++index) Add(m_LastDrawn[index].bounds);
+        for (std::size_t index = front; index < newEnd; ++index) Add(m_Drawn[index].bounds);
+    }
+
+    long covered = 0;
+    for (const PixelRect& area : m_Areas) covered += AreaOf(area);
+    if (float(covered) > LargestShareKept * float(AreaOf(m_Target))) m_Areas.assign(1, m_Target);
+}
+
+void FrameDamage::Add(PixelRect area) {
+    area = Intersection(area, m_Target);
+    if (IsEmpty(area)) return;
+    // Overlapping areas become one, so that no pixel is drawn twice.
+    for (auto other = m_Areas.begin(); other != m_Areas.end();) {
+        if (Overlap(area, *other)) {
+            area = Union(area, *other);
+            m_Areas.erase(other);
+            other = m_Areas.begin();
+        } else {
+            ++other;
+        }
+    }
+    m_Areas.push_back(area);
+    if (m_Areas.size() > MostAreas) MergeCheapestPair();
+}
+
+void FrameDamage::MergeCheapestPair() {
+    std::size_t first = 0, second = 1;
+    long leastWaste = std::numeric_limits<long>::max();
+    for (std::size_t one = 0; one < m_Areas.size(); ++one) {
+        for (std::size_t other = one + 1; other < m_Areas.size(); ++other) {
+            const long waste =
+                AreaOf(Union(m_Areas[one], m_Areas[other])) - AreaOf(m_Areas[one]) - AreaOf(m_Areas[other]);
+            if (waste < leastWaste) std::tie(leastWaste, first, second) = std::tuple(waste, one, other);
+        }
+    }
+    const PixelRect merged = Union(m_Areas[first], m_Areas[second]);
+    m_Areas.erase(m_Areas.begin() + static_cast<std::ptrdiff_t>(second));
+    m_Areas.erase(m_Areas.begin() + static_cast<std::ptrdiff_t>(first));
+    // The union may reach over others.
+    Add(merged);
+}
+
+} // namespace Platform

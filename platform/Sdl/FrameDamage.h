@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/Sdl/FramePlanner.h"
+
+namespace Platform {
+
+/// The parts of a target whose pixels may differ from the frame drawn on it before, found from what changed in the
+/// draw list, so that the rest of the target can be kept as it is.
+class FrameDamage {
+public:
+    /// At most this many areas come back: more would cost more in going over the quads again than they save.
+    static constexpr std::size_t MostAreas = 32;
+
+    /// Compares the frame with the last one given, whose quads came from its items. The areas, which do not overlap,
+    /// cover every pixel that may have changed; they are the whole target for the first frame, after `Forget` or a
+    /// change of size, or when little would be kept.
+    const std::vector<PixelRect>& Compare(const Engine::DrawList& list, const std::vector<ScreenQuad>& quads, int width,
+                                          int height);
+    /// The next frame is drawn whole: what was drawn last has been lost.
+    void Forget() { m_HasLast = false; }
+
+private:
+    /// Where an item was drawn, and from which picture: an item that is alike may yet draw differently, as one whose
+    /// page was not ready does.
+    struct Drawn {
+        PixelRect bounds;
+        const Picture* picture = nullptr;
+
+        bool operator==(const Drawn&) const = default;
+    };
+
+    void AddChanges(const std::vector<Engine::DrawItem>& items);
+    void Add(PixelRect area);
+    void MergeCheapestPair();
+
+    Engine::DrawList m_Last;
+    std::vector<Drawn> m_LastDrawn;
+    std::vector<Drawn> m_Drawn;
+    std::vector<PixelRect> m_Areas;
+    PixelRect m_Target;
+    bool m_HasLast = false;
+};
+
+/// The pixels of the target that the quad may touch: its clip, and within that its placement with a pixel to spare.
+PixelRect BoundsOf(const ScreenQuad& quad);
+PixelRect Intersection(const PixelRect& first, const PixelRect& second);
+PixelRect Union(const PixelRect& first, const PixelRect& second);
+inline bool IsEmpty(const PixelRect& area) {
+    return area.width <= 0 || area.height <= 0;
+}
+
+} // namespace Platform

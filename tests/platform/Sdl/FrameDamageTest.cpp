@@ -1,0 +1,132 @@
+#include "platform/Sdl/FrameDamage.h"
+
+#include "engine/Scene/Node.h"
+
+#include "platform/Headless/MemoryAssets.h"
+#include "platform/Sdl/Rasteriser.h"
+
+#include <gmock/gmock.h>
+
+#include <functional>
+
+namespace Platform {
+namespace {
+
+using namespace Engine;
+
+constexpr int Width = 108, Height = 192;
+constexpr Rect WholeScreen{0, 0, ScreenSize.x, ScreenSize.y};
+
+DrawItem Fill(Rect area, Color color, Affine transform = {}, Rect clip = WholeScreen) {
+    return {QuadShape{.area = area}, transform, color, clip};
+}
+
+/// A scene of overlapping, translucent and turned rectangles.
+DrawList Scene() {
+    DrawList list{.background = Color::FromRgb(0x203040)};
+    for (int index = 0; index < 12; ++index) {
+        const float at = float(index) * 80;
+        list.items.push_back(Fill({at, at * 1.5f, 200, 160}, Color{0.9f, 0.2f + 0.05f * float(index), 0.4f, 0.6f}));
+    }
+    list.items.push_back(Fill({-60, -40, 120, 80}, Color::White(), Affine::From({540, 960}, 30, {1, 1})));
+    list.items.push_back(Fill({100, 1500, 600, 300}, Color{0.1f, 0.8f, 0.3f, 1}, {}, {0, 1400, 540, 500}));
+    return list;
+}
+
+class FrameDamageTest : public testing::Test {
+protected:
+    /// Draws the list over the last frame in the areas that the damage gives, as the window does.
+    const std::vector<PixelRect>& DrawOver(const DrawList& list) {
+        const std::vector<ScreenQuad>& quads = m_Planner.Plan(list, Width, Height);
+        const std::vector<PixelRect>& areas = m_Damage.Compare(list, quads, Width, Height);
+        for (const PixelRect& area : areas) {
+            for (ScreenQuad quad : quads) {
+                quad.clip = Intersection(quad.clip, area);
+                if (!IsEmpty(quad.clip)) Rasterise(quad, m_Kept);
+            }
+        }
+        return areas;
+    }
+
+    Bitmap Whole(const DrawList& list) {
+        Bitmap frame(Width, Height);
+        for (const ScreenQuad& quad : m_Planner.Plan(list, Width, Height)) Rasterise(quad, frame);
+        return frame;
+    }
+
+    MemoryAssets m_Assets;
+    SdlFonts m_Fonts;
+    FramePlanner m_Planner{m_Assets, m_Fonts, MissingPages::Wait};
+    FrameDamage m_Damage;
+    Bitmap m_Kept{Width, Height};
+};
+
+TEST_F(FrameDamageTest, DrawingTheDamageOverTheLastFrameGivesTheNewFrame) {
+    using Change = std::function<void(DrawList&)>;
+    const std::pair<const char*, Change> changes[] = {
+        {"one moved", [](DrawList& list) { list.items[3].transform.tx += 70; }},
+        {"one recoloured", [](DrawList& list) { list.items[5].color.a = 0.2f; }},
+        {"one put in", [](DrawList& list) { list.items.insert(list.items.begin() + 4, Fill({0, 0, 50, 50}, {})); }},
+        {"one taken out", [](DrawList& list) { list.items.erase(list.items.begin() + 6); }},
+        {"the turned one turned further",
+         [](DrawList& list) { list.items[12].transform = Affine::From({540, 960}, 75, {1.5f, 1}); }},
+        {"a clip widened", [](DrawList& list) { list.items[13].clip = WholeScreen; }},
+        {"every one moved",
+         [](DrawList& list) {
+             for (DrawItem& item : list.items) item.transform.ty -= 130;
+         }},
+        {"the front and the back swapped", [](DrawList& list) { std::swap(list.items.front(), list.items.back()); }},
+    };
+    for (const auto& [name, change] : changes) {
+        m_Damage.Forget();
+        DrawList list = Scene();
+        DrawOver(list);
+        change(list);
+        const std::vector<PixelRect> areas = DrawOver(list);
+        EXPECT_FALSE(areas.empty()) << name;
+        EXPECT_LE(areas.size(), FrameDamage::MostAreas) << name;
+        for (std::size_t one = 0; one < areas.size(); ++one)
+            for (std::size_t other = one + 1; other < areas.size(); ++other)
+                EXPECT_TRUE(IsEmpty(Intersection(areas[one], areas[other]))) << name << ": areas overlap";
+        EXPECT_TRUE(m_Kept.pixels == Whole(list).pixels) << name;
+    }
+}
+
+TEST_F(FrameDamageTest, OnlyWhatChangedIsDrawnAgain) {
+    DrawList list = Scene();
+    EXPECT_THAT(DrawOver(list), testing::ElementsAre(PixelRect{0, 0, Width, Height}));
+    EXPECT_THAT(DrawOver(list), testing::IsEmpty());
+
+    // A small square put in near the front, beside the large ones after it.
+    list.items.insert(list.items.end() - 2, Fill({500, 900, 40, 40}, Color::White()));
+    const std::vector<PixelRect> areas = DrawOver(list);
+    ASSERT_EQ(areas.size(), 1u);
+    EXPECT_LE(areas[0].width * areas[0].height, 8 * 8);
+}
+
+TEST_F(FrameDamageTest, ManySmallChangesStayWithinTheMostAreas) {
+    DrawList list{.background = Color::FromRgb(0x102030)};
+    for (int index = 0; index < 80; ++index)
+        list.items.push_back(Fill({float(index % 9) * 120, float(index / 9) * 200, 10, 10}, Color::White()));
+    DrawOver(list);
+    for (DrawItem& item : list.items) item.transform.tx += 30;
+    const std::vector<PixelRect> areas = DrawOver(list);
+    EXPECT_LE(areas.size(), FrameDamage::MostAreas);
+    EXPECT_TRUE(m_Kept.pixels == Whole(list).pixels);
+}
+
+TEST_F(FrameDamageTest, ANewBackgroundOrSizeOrALostFrameIsDrawnWhole) {
+    const PixelRect whole{0, 0, Width, Height};
+    DrawList list = Scene();
+    DrawOver(list);
+    list.background = Color::White();
+    EXPECT_THAT(DrawOver(list), testing::ElementsAre(whole));
+    m_Damage.Forget();
+    EXPECT_THAT(DrawOver(list), testing::ElementsAre(whole));
+    const std::vector<ScreenQuad>& quads = m_Planner.Plan(list, Width * 2, Height);
+    EXPECT_THAT(m_Damage.Compare(list, quads, Width * 2, Height),
+                testing::ElementsAre(PixelRect{0, 0, Width * 2, Height}));
+}
+
+} // namespace
+} // namespace Platform
