@@ -57,6 +57,7 @@ void SaveLateGame(benchmark::State& state, Platform::LocalFileSystem::Flush flus
 BENCHMARK_CAPTURE(SaveLateGame, Written, Platform::LocalFileSystem::Flush::Never)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SaveLateGame, OnTheDisk, Platform::LocalFileSystem::Flush::ToDisk)->Unit(benchmark::kMillisecond);
 
+/// Reading that save back from the disk and deciphering it, and its action log with it, as the game does at a start.
 void LoadLateGame(benchmark::State& state) {
     LateGame game;
     game.Save();

@@ -36,11 +36,13 @@ struct Board {
     World world{loop, assets, sprites, Random(1)};
 };
 
+/// One frame of that board's updates, tweens and animations, without drawing.
 void SceneUpdate(benchmark::State& state) {
     Board board;
     for ([[maybe_unused]] auto run : state) board.world.Advance(FrameSeconds);
 }
 
+/// The same frame, and the draw list that it gives.
 void SceneUpdateAndDrawList(benchmark::State& state) {
     Board board;
     DrawList list;
@@ -50,11 +52,13 @@ void SceneUpdateAndDrawList(benchmark::State& state) {
     }
 }
 
+/// Finding what a touch in the middle of the screen falls on, among all those nodes.
 void SceneHitTest(benchmark::State& state) {
     Board board;
     for ([[maybe_unused]] auto run : state) benchmark::DoNotOptimize(board.world.input().HitTest(ScreenSize / 2));
 }
 
+/// Building the whole board from its layout, and destroying the one before.
 void SceneBuildAndDestroy(benchmark::State& state) {
     Board board;
     for ([[maybe_unused]] auto run : state) {
