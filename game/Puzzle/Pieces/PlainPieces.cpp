@@ -20,6 +20,12 @@ PiecePtr MakeEmptyPiece() {
     return std::make_shared<EmptyPiece>();
 }
 
+PiecePtr EmptyPiece::Written() {
+    auto piece = std::make_shared<EmptyPiece>();
+    piece->m_Written = true;
+    return piece;
+}
+
 StandardPiece::StandardPiece(PieceType type) : PieceBase(RequireStandard(type)) {}
 
 void StandardPiece::Initialize(const IPiece& srcPiece, PieceId srcId, PiecePosition srcViewPosition) {

@@ -4,13 +4,20 @@
 
 namespace Orlep::Puzzle {
 
-/// What a free slot holds. It has no id, and nothing affects it.
+/// What a free slot holds. It has no id, unless a stage file wrote it as an object of its own; nothing affects it.
 class EmptyPiece final : public PieceBase {
 public:
     EmptyPiece() : PieceBase(PieceType::Empty, 0) {}
 
+    /// A free slot that a stage file wrote out, rather than left as a gap: the board built from it gives it an id.
+    static PiecePtr Written();
+    bool written() const { return m_Written; }
+
     PiecePtr ApplyDamage(int, PuzzleData&, PieceId) override { return shared_from_this(); }
     void ResetTurnInfo(PiecePosition) override {}
+
+private:
+    bool m_Written = false;
 };
 
 PiecePtr MakeEmptyPiece();

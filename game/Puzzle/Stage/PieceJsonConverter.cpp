@@ -3,6 +3,7 @@
 #include "game/Puzzle/Pieces/BlockPieces.h"
 #include "game/Puzzle/Pieces/ConnectedPieces.h"
 #include "game/Puzzle/Pieces/PieceFactory.h"
+#include "game/Puzzle/Pieces/PlainPieces.h"
 
 #include <algorithm>
 
@@ -55,7 +56,7 @@ void WriteAuthoredGroupMembers(const IPiece& piece, Json& json) {
 PiecePtr PieceJsonConverter::ReadJson(const Json& json) {
     if (json.members().empty()) return nullptr;
     PiecePtr piece = PieceFactory::CreateDefault(ReadEnum(json["pieceType"], PieceType::None));
-    if (piece->isEmpty()) return piece;
+    if (piece->isEmpty()) return EmptyPiece::Written();
 
     piece->SetId(PieceId::Parse(json["id"].asString()));
     piece->SetSubType(ReadEnum(json["subType"], piece->subType()));

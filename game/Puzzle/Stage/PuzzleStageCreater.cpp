@@ -5,6 +5,7 @@
 #include "game/Puzzle/Pieces/BlockPieces.h"
 #include "game/Puzzle/Pieces/ConnectedPieces.h"
 #include "game/Puzzle/Pieces/PieceFactory.h"
+#include "game/Puzzle/Pieces/PlainPieces.h"
 #include "game/Puzzle/Rules/BubbleGimmickController.h"
 #include "game/Puzzle/Rules/PuzzlePieceFallController.h"
 #include "game/Puzzle/Rules/PuzzleUtil.h"
@@ -39,6 +40,17 @@ void AttachChildren(const PieceData& board) {
             parent->piece->As<IParentPiece>()->AddChild(child.piece);
 }
 
+/// The free slots outside the holes that the stage file wrote as objects: unlike its gaps, they are pieces.
+std::vector<std::pair<PiecePosition, PieceLayer>> WrittenFreeSlots(const PieceData& source) {
+    std::vector<std::pair<PiecePosition, PieceLayer>> slots;
+    for (const PiecePosition cell : source.cells())
+        for (const PieceLayer layer : AllPieceLayers)
+            if (const auto* empty = source.Get(cell)[layer]->As<EmptyPiece>();
+                !source.Get(cell).blank() && empty && empty->written())
+                slots.emplace_back(cell, layer);
+    return slots;
+}
+
 bool InSameGroup(const IConnectPiece& one, const IConnectPiece& other) {
     return one.pieceType() == other.pieceType() && one.subType() == other.subType() &&
            one.parentId() == other.parentId();
@@ -62,6 +74,8 @@ void PuzzleStageCreater::Create(PuzzleData& puzzleData, const PieceData& source)
     for (const PiecePosition cell : source.cells()) board.Get(cell).CopyPieceData(source.Get(cell));
     for (const auto& [cell, layer, piece] : PiecesOn(source))
         if (piece->pieceType() != PieceType::Random) board.Get(cell)[layer] = CopyOf(*piece, puzzleData, cell);
+    for (const auto& [cell, layer] : WrittenFreeSlots(source))
+        board.Get(cell)[layer] = CopyOf(*source.Get(cell)[layer], puzzleData, cell);
 
     // The source may be the puzzle's own board, so it has to outlast the fill.
     const bool fromOwnBoard = &source == &puzzleData.pieceList;

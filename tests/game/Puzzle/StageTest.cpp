@@ -46,6 +46,20 @@ TEST_F(StageTest, TheReaderTakesNumbersForNamesAndGapsForFreeSlots) {
     EXPECT_EQ(Board(), TextRows{"Grass:3+1+Ice"});
 }
 
+TEST_F(StageTest, OnlyAFreeSlotThatTheFileWritesOutGetsAnId) {
+    controller.Create(ReadStage(R"({"m_StageTargetList": [], "m_GeneratePieceList": ["Piece01"],
+        "m_PieceData": {"m_PieceWidthDataList": [{"m_PieceHeightDataList": [
+            {"m_PieceLayerList": [null, {"pieceType": "Empty"}, {}, {"pieceType": "Piece01"}, null, null]},
+            {"m_PieceLayerList": [null, {"pieceType": "Empty"}, null, {"pieceType": "Empty"}, null, null],
+             "m_Blank": true}]}]}})"));
+    const PieceHeightData& cell = data.pieceList.Get({0, 0});
+    EXPECT_EQ(cell[PieceLayer::Treasure]->id().ToString().size(), 32U);
+    EXPECT_TRUE(cell[PieceLayer::Treasure]->isEmpty());
+    for (const PieceLayer gap : {PieceLayer::None, PieceLayer::Hide, PieceLayer::Hold})
+        EXPECT_TRUE(cell[gap]->id().empty()) << NameOf(gap);
+    for (const PiecePtr& piece : data.pieceList.Get({0, 1}).pieceLayerList()) EXPECT_TRUE(piece->id().empty());
+}
+
 TEST_F(StageTest, RandomCellsAreFilledWithoutAMatch) {
     StageData stage = StageFromText(Filled("?"));
     stage.UpdateGenerateList({Piece01, Piece02, Piece03});
