@@ -13,6 +13,9 @@ Task<> PlayToEnd(Node& root, Handle<Animator> animator, std::string state, int l
     animator->Play(state, layer);
     co_await root.NextFrame(token);
     if (!animator) co_return;
+    // A state started inside a frame has been advanced once already in that frame. Starting it again takes that
+    // frame back, so that the state plays its whole length wherever it was started.
+    animator->Play(state, layer);
     co_await root.NextFrame(token);
     co_await root.WaitUntil([&] { return CheckEndAnimation(animator, layer); }, token);
     if (callback) callback();

@@ -9,7 +9,8 @@ namespace Corvane::AnimationUtility {
 bool CheckEndAnimation(const Handle<Animator>& animator, int layerIndex = 0);
 bool CheckPlayingAnimationName(const Animator& animator, std::string_view checkName);
 
-/// Plays a state from its beginning and waits, for at least two frames, until it has run to its end once.
+/// Plays a state from its beginning, and from its beginning again a frame later, and waits, for at least two frames,
+/// until it has run to its end once.
 Task<> AnimationAsync(Handle<Animator> animator, std::string_view animationName, int layer,
                       std::function<void()> callback = {}, CancellationToken token = {});
 Task<> AnimationAsync(Handle<Animator> animator, std::string_view animationName, std::function<void()> callback = {},

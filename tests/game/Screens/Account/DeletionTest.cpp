@@ -122,6 +122,7 @@ TEST_P(DeletionSweepTest, LeavesTheWholeAccountOrANewGame) {
             game.Dismiss();
         }
         game.WriteFile("PuzzleSaveData.dat", "a suspended stage");
+        const int coinsBefore = game.Get<IPlayerDataController>().playerData().freeCoin;
         PressDelete(game);
         game.PassSeconds(4.6);
         hasStruck = mishap.Strike(game, moment, "SplashView", false);
@@ -129,7 +130,12 @@ TEST_P(DeletionSweepTest, LeavesTheWholeAccountOrANewGame) {
 
         RestartHealthy(game);
         const SaveData save = SavedGame(game);
-        const bool isKept = save.serverData->playerId == id && HasPlayedUpTo(save, Stage);
+        // The finger holds the button's place until the restart, so in the store a customer who walks under it once
+        // the dialogs have closed pays, and the kept game may have a few coins more.
+        SaveData played = save;
+        played.playerData.freeCoin = coinsBefore;
+        const bool isKept =
+            save.serverData->playerId == id && save.playerData.freeCoin >= coinsBefore && HasPlayedUpTo(played, Stage);
         const bool isNew =
             save.serverData->playerId != id && save.playerData.stageNum == 1 && !game.HasFile("PuzzleSaveData.dat");
         EXPECT_TRUE(hasStruck ? isKept || isNew : isNew) << "at moment " << moment;
