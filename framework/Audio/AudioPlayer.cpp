@@ -1,5 +1,7 @@
 #include "framework/Audio/AudioPlayer.h"
 
+#include <stdexcept>
+
 namespace Corvane {
 
 Task<> AudioPlayer::PlayBGM(std::string audioName, int beforeBGMFadeOutMillisecond) {
@@ -12,7 +14,8 @@ Task<> AudioPlayer::CrossFadeBGM(std::string audioName, int fadeMillisecond) {
 
 Task<> AudioPlayer::ReplayBGM() {
     m_Deps.bgm.ForceStop();
-    return m_BeforeBgmName.empty() ? Task<>() : PlayBGM(m_BeforeBgmName, 1);
+    if (m_BeforeBgmName.empty()) throw std::runtime_error("No tune has been played, so none can be played again");
+    co_await PlayBGM(m_BeforeBgmName, 1);
 }
 
 Task<AudioEntity> AudioPlayer::RequestTune(std::string audioName) {

@@ -24,7 +24,7 @@ public:
     virtual Task<> PlayBGM(std::string audioName, int beforeBGMFadeOutMillisecond = DefaultFadeMillisecond) = 0;
     virtual Task<> StopBGM(int fadeOutMillisecond = DefaultFadeMillisecond) = 0;
     virtual Task<> CrossFadeBGM(std::string audioName, int fadeMillisecond = DefaultFadeMillisecond) = 0;
-    /// Cuts all music and starts the last tune from its beginning.
+    /// Cuts all music and starts the last tune from its beginning; fails when no tune has been asked for yet.
     virtual Task<> ReplayBGM() = 0;
 
     /// An effect starts at once, so there is nothing to wait for. An unknown name is logged.

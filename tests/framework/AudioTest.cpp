@@ -59,6 +59,22 @@ TEST_F(AudioTest, NoRunOfRequestsLeavesTwoTunesOrOneThatCannotBeStopped) {
     }
 }
 
+TEST_F(AudioTest, ReplayingBeforeAnyTuneSilencesTheMusicAndFails) {
+    {
+        const Task<> replay = audio.ReplayBGM();
+        Frames(3);
+        EXPECT_TRUE(replay.hasFailed());
+    }
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(testing::HasSubstr("No tune")));
+    EXPECT_THAT(tunes.sounding(), testing::IsEmpty());
+    audio.PlayBGM("A").Forget();
+    Frames(3);
+    const Task<> again = audio.ReplayBGM();
+    Frames(3);
+    EXPECT_TRUE(again.isDone() && !again.hasFailed());
+    EXPECT_THAT(tunes.sounding(), ElementsAre("A"));
+}
+
 TEST_F(AudioTest, AnEffectLeavesItsChannelWhenItIsStoppedOrEnds) {
     for (const char* name : {"Pop", "Coin", "Pop"}) audio.PlaySE(name);
     Frames(3);
