@@ -221,6 +221,11 @@ std::optional<Vec2> Input::PositionOf(int pointerId) const {
     return pointer ? std::optional(pointer->event.position) : std::nullopt;
 }
 
+std::optional<Vec2> Input::FirstHeldPosition() const {
+    const auto held = std::ranges::find_if(m_Pointers, [](const auto& entry) { return entry.second->down; });
+    return held == m_Pointers.end() ? std::nullopt : std::optional(held->second->event.position);
+}
+
 Node* Input::HitTest(Vec2 position) {
     return FrontAt(m_World.m_DrawOrder->TouchTargets(), position);
 }

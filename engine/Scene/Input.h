@@ -43,6 +43,8 @@ public:
     Vec2 pointerPosition() const { return m_LastPosition; }
     /// Where that pointer is, while it is down or hovers.
     std::optional<Vec2> PositionOf(int pointerId) const;
+    /// Where the first pointer that is down is, if one is.
+    std::optional<Vec2> FirstHeldPosition() const;
     bool IsHeld(Key key) const { return m_HeldKeys.contains(key); }
     bool WasPressed(Key key) const { return m_PressedKeys.contains(key); }
 

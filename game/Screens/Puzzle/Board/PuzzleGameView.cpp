@@ -58,7 +58,7 @@ PuzzleGameView::PuzzleGameView(Node& node, Deps deps)
     Listen(m_PiecePoolManager.onCreate(), [this](PieceComponentBase* view) { Connect(*view); });
     Listen(m_StageClearAnimation.onResumeClearEffect(), [this] { m_Events.onResumeClearEffect.Publish(); });
     Listen(Bind<ButtonBase>("ShuffleButton").onClick(), [this] { OnClickShuffle(); });
-    Listen(world().input().onPointerDown(), [this](const PointerEvent& press) { OnPress(press.position); });
+    Listen(world().input().onPointerDown(), [this](const PointerEvent& press) { AimSupportItem(press.position); });
 }
 
 void PuzzleGameView::OnDestroy() {

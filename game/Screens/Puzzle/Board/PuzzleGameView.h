@@ -155,7 +155,8 @@ private:
     void CountReplacedPieces(const BonusItemData& placed);
     Task<> PlayGenerateItemEffect(PiecePtr item, Vec2 turnCountPosition, CancellationToken token);
     bool AllowsAction(PiecePosition cell, PiecePosition swapVector);
-    void OnPress(Vec2 screenPosition);
+    void OnUpdate() override;
+    void AimSupportItem(Vec2 screenPosition);
     void OnClickShuffle();
     void CallUseSupportItem(PieceType type, PiecePosition cell);
     bool isSelectingSupportItem() const { return m_SelectSupportItemType != PieceType::Empty; }

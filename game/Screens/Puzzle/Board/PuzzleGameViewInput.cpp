@@ -28,7 +28,14 @@ PiecePosition PuzzleGameView::GetPiecePositionFromClickPosition(Vec2 worldPositi
     return m_Geometry.CellAt(m_Offset.WorldToLocal(worldPosition));
 }
 
-void PuzzleGameView::OnPress(Vec2 screenPosition) {
+void PuzzleGameView::OnUpdate() {
+    // A press was aimed with when it came; a finger held down aims again on every later frame, so that it can move the
+    // aim from cell to cell until one is taken.
+    if (world().input().pressedThisFrame()) return;
+    if (const std::optional<Vec2> held = world().input().FirstHeldPosition()) AimSupportItem(*held);
+}
+
+void PuzzleGameView::AimSupportItem(Vec2 screenPosition) {
     if (!isSelectingSupportItem() || m_SelectSupportItemType == PieceType::Shuffle) return;
     // Every press comes here, also one that is meant for a dialog.
     if (m_Deps.modals.hasActive() || m_Deps.modals.isReserved()) return;

@@ -125,7 +125,7 @@ Task<> GeneratorPieceComponent::GenerateItem(TaskGroup& use) {
     PlayHit("GIM_031", "Damage1");
     co_await use.Delay(GeneratorBeat);
 
-    PlayHit("GIM_031B", "Damage2");
+    PlaySE("GIM_031B");
     m_BeforeHp = hp();
     m_OnDamage.Publish(pieceData());
     m_Generating = false;

@@ -2,22 +2,12 @@
 
 #include "engine/Scene/Animator.h"
 #include "engine/Scene/Emitter.h"
+#include "engine/Scene/Geometry.h"
 #include "game/Screens/Puzzle/Pieces/PieceViewPositionManager.h"
 #include "game/Screens/Puzzle/PuzzleAudioController.h"
 
 namespace Orlep::Puzzle {
-namespace {
-
-/// How far a finger must travel, in reference pixels, to ask for a swap.
-constexpr float SwapDistance = 36;
-
-PiecePosition DirectionOf(Vec2 drag) {
-    if (std::abs(drag.x) > SwapDistance) return drag.x > 0 ? BoardStep::Right : BoardStep::Left;
-    if (std::abs(drag.y) > SwapDistance) return drag.y > 0 ? BoardStep::Up : BoardStep::Down;
-    return {};
-}
-
-} // namespace
+namespace {} // namespace
 
 PieceComponentBase::PieceComponentBase(Node& node, Deps deps)
     : Component(node),
@@ -106,9 +96,22 @@ void PieceComponentBase::OnPointerClick(const PointerEvent&) {
     m_OnSelect.Publish(m_PieceData);
 }
 
+/// The distances scale with the side of the screen that limits a picture of the base size; a drag along both axes
+/// swaps sideways.
+PiecePosition PieceComponentBase::SwapDirectionOf(Vec2 drag) const {
+    const Vec2 screen = Engine::ScreenSize;
+    const float scale = m_SwapBaseScreenSize.x / m_SwapBaseScreenSize.y > screen.x / screen.y
+                            ? screen.x / m_SwapBaseScreenSize.x
+                            : screen.y / m_SwapBaseScreenSize.y;
+    const Vec2 distance = m_SwapDist * scale;
+    if (std::abs(drag.x) > distance.x) return drag.x > 0 ? BoardStep::Right : BoardStep::Left;
+    if (std::abs(drag.y) > distance.y) return drag.y > 0 ? BoardStep::Up : BoardStep::Down;
+    return {};
+}
+
 void PieceComponentBase::OnDrag(const PointerEvent& event) {
     if (!m_IsDragging || !AcceptsInput()) return;
-    const PiecePosition direction = DirectionOf(event.position - event.pressPosition);
+    const PiecePosition direction = SwapDirectionOf(event.position - event.pressPosition);
     if (direction.IsZero()) return;
     // One swap for each press.
     m_IsDragging = false;

@@ -129,6 +129,7 @@ private:
     void OnPointerClick(const PointerEvent&) override;
     void OnDrag(const PointerEvent& event) override;
     bool AcceptsInput() const;
+    PiecePosition SwapDirectionOf(Vec2 drag) const;
 
     void MoveRecordTo(PiecePosition cell);
     Task<> StartFall(TaskGroup& use);
@@ -144,6 +145,9 @@ private:
 
     Node& m_MoveAnimationBase = BindNode("Body");
     std::string m_EraseSe = node().param<std::string>("eraseSe", "");
+    /// How far a finger must travel on each axis to ask for a swap, on a screen of the base size.
+    Vec2 m_SwapBaseScreenSize = node().param<Vec2>("swapBaseScreenSize");
+    Vec2 m_SwapDist = node().param<Vec2>("swapDist");
     bool m_Touchable = !node().ignoresTouch();
 
     PiecePtr m_PieceData = MakeEmptyPiece();

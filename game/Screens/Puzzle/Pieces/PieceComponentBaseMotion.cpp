@@ -100,19 +100,13 @@ void PieceComponentBase::EndFalling() {
 }
 
 void PieceComponentBase::UpdateFall() {
-    // What is left of the frame's way at the end of a segment goes into the next, or a fall would stutter at each cell.
-    float way = m_FallSpeed * loop().deltaTime();
-    while (m_Falling && way > 0) {
-        const float from = node().position().y;
-        const float y = KeepDistance(from - way);
-        if (y > m_FallPosition.y) {
-            const float drop = m_BeforePosition.y - m_FallPosition.y;
-            const float progress = drop > 0 ? Clamp01((m_BeforePosition.y - y) / drop) : 1;
-            node().SetPosition({Lerp(m_BeforePosition.x, m_FallPosition.x, progress), y});
-            break;
-        }
-        way = m_FallPosition.y - y;
-        if (m_PiecePosition == m_AfterPiecePosition) way = 0;
+    // One step a frame at a constant speed: what is left of it at the end of a segment is not carried into the next.
+    const float y = KeepDistance(node().position().y - m_FallSpeed * loop().deltaTime());
+    if (y > m_FallPosition.y) {
+        const float drop = m_BeforePosition.y - m_FallPosition.y;
+        const float progress = drop > 0 ? Clamp01((m_BeforePosition.y - y) / drop) : 1;
+        node().SetPosition({Lerp(m_BeforePosition.x, m_FallPosition.x, progress), y});
+    } else {
         ArriveAtFallPosition();
     }
     UpdateEntrance();

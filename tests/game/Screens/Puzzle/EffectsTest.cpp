@@ -1,3 +1,4 @@
+#include "engine/Scene/Animator.h"
 #include "engine/Scene/World.h"
 #include "game/Player/IItemStockController.h"
 #include "game/Screens/Puzzle/Effects/MissileFlyEffect.h"
@@ -128,11 +129,18 @@ TEST_F(EffectsTest, FlyInsLandAndThenFadeAway) {
 
 TEST_F(EffectsTest, AGeneratorLeavesNoEffectBehind) {
     OpenFullBoard("Missile", "Generator:1/1");
+    // Its show is one shake; the throw that follows it is heard, not played.
+    Animator& generator =
+        *Get<PieceComponentManager>().Get(PieceLayer::Piece, Middle + BoardStep::Left)->node().Get<Animator>();
+    std::vector<std::string> states;
+    for (const char* state : {"Damage1", "Damage2"})
+        generator.AddBehaviour(state, {.onEnter = [&states, state] { states.emplace_back(state); }});
     TapCell(Middle);
     WaitUntil([&] { return IsShown("GenerateEffect"); }, "a thrown sweet", 2);
     WaitForTurnEnd();
     PassSeconds(1);
     EXPECT_FALSE(IsShown("GenerateEffect"));
+    EXPECT_THAT(states, testing::ElementsAre("Damage1"));
 }
 
 TEST_F(EffectsTest, StreakItemsFlyFromTheGrandmotherToTheirCells) {

@@ -3,6 +3,7 @@
 #include "game/Data/PuzzlePlayData.h"
 #include "game/Player/IItemStockController.h"
 #include "game/Puzzle/Stage/IPuzzleRepository.h"
+#include "game/Screens/Puzzle/Page/PuzzlePresenter.h"
 #include "game/Screens/Puzzle/Pieces/PieceComponentBase.h"
 #include "game/Screens/Puzzle/Pieces/PieceComponentManager.h"
 #include "tests/game/Screens/Puzzle/PageTest.h"
@@ -72,6 +73,61 @@ TEST_F(PuzzlePageTest, TheHammerStrikesTheCellTouchedAndNothingElseSpendsIt) {
     EXPECT_EQ(puzzle().pieceList.CountOf(Stone), 8);
     EXPECT_EQ(stock.activeHammer(), hammers - 1);
     EXPECT_EQ(puzzle().turnCount, 15);
+}
+
+TEST_F(PuzzlePageTest, AFingerHeldDownMovesTheAimUntilACellIsTaken) {
+    OpenStage(StageFromText({"Stone Stone Stone Bomb", "Stone Daruma Stone #", "Stone Stone Stone Stone"}));
+    std::vector<PiecePosition> aimed;
+    const Subscription watch =
+        Get<PuzzleEvents>().onUseSupportItem.Subscribe([&](PieceType, PiecePosition cell) { aimed.push_back(cell); });
+    Tap("UseHammerButton");
+    Press(PointOfCell({3, 1}));
+    Frames(2);
+    Move(PointOfCell({0, 0}));
+    Frames(2);
+    Release();
+    WaitForTurnEnd();
+    // The hole is refused on every frame that the finger stays on it; the stone is taken once.
+    EXPECT_THAT(aimed, testing::ElementsAre(PiecePosition{3, 1}, PiecePosition{3, 1}, PiecePosition{3, 1},
+                                            PiecePosition{0, 0}));
+    EXPECT_NE(PieceAt({0, 0}).pieceType(), Stone);
+}
+
+TEST_F(PuzzlePageTest, ADragSwapsOnceItPassesTheDistanceOfItsAxis) {
+    OpenStage(OneMatch());
+    std::vector<PiecePosition> sent;
+    const Subscription watch =
+        Get<PuzzleEvents>().onSwap.Subscribe([&](const SwapData& swap) { sent.push_back(swap.swapVec); });
+    const Vec2 cell = PointOfCell({1, 2});
+    const Vec2 start{std::round(cell.x), std::round(cell.y)};
+    const std::pair<Vec2, std::vector<PiecePosition>> cases[] = {
+        {{36, 0}, {}},  {{36.5f, 0}, {Right}}, {{-36.5f, 0}, {BoardStep::Left}},
+        {{0, -36}, {}}, {{0, 36.5f}, {Down}},  {{50, -50}, {Right}},
+    };
+    for (const auto& [drag, swaps] : cases) {
+        sent.clear();
+        Press(start);
+        Move(start + drag);
+        // Once a swap is sent, the rest of the press sends nothing more.
+        if (!swaps.empty()) Move(start + drag * 3);
+        Release();
+        WaitForTurnEnd();
+        EXPECT_EQ(sent, swaps) << drag.x << ", " << drag.y;
+    }
+}
+
+TEST_F(PuzzlePageTest, AFallingPieceTakesItsOwnFramesForEachCell) {
+    // Fifty frames a second: each cell of 1.28 takes seven steps of 0.21, and no step is shared by two cells.
+    options().fps = 50;
+    OpenStage(StageFromText({"3 4 3", "5 6 5", "1 1 2", "1 2 1"}));
+    PieceComponentBase& falling = *Get<PieceComponentManager>().Get(PieceLayer::Piece, PiecePosition{0, 2});
+    std::vector<double> moves;
+    const Subscription watch =
+        falling.onFallMove().Subscribe([&](PiecePosition) { moves.push_back(world().loop().time()); });
+    Play({1, 0}, Right);
+    ASSERT_EQ(puzzle().pieceList.Get({0, 0})[PieceLayer::Piece], falling.pieceData());
+    ASSERT_FALSE(moves.empty());
+    EXPECT_EQ(std::lround((moves.back() - moves.front()) * 50) + 1, 14);
 }
 
 TEST_F(PuzzlePageTest, AnItemChosenInOneStageDoesNotBlockTheNext) {
