@@ -136,7 +136,12 @@ void PuzzlePresenter::ViewTutorial(const PuzzleTutorialStep* step) {
 }
 
 Task<> PuzzlePresenter::AddCoin(Vec2 position, int count) {
-    return FlyCoin(m_Stage, position, count);
+    return EndingWithTheBoard(FlyCoin(m_Stage, position, count));
+}
+
+Task<> PuzzlePresenter::EndingWithTheBoard(Task<> flight) {
+    // A flight that its board took along has nothing left to count, and its caller nothing to be told.
+    co_await flight.SuppressCancellation();
 }
 
 Task<> PuzzlePresenter::FlyCoin([[maybe_unused]] TaskGroup& stage, Vec2 position, int count) {
@@ -158,7 +163,7 @@ Task<> PuzzlePresenter::SubTarget(PiecePtr piece, Vec2 position) {
     if (!goal) return {};
     // A post can be hit for ever, but no more letters fly than are still asked for.
     if (type == PieceType::Post && targets.GetTargetCount(type) <= m_InFlight[type]) return {};
-    return FlyTarget(m_Stage, std::move(piece), position, *goal);
+    return EndingWithTheBoard(FlyTarget(m_Stage, std::move(piece), position, *goal));
 }
 
 Task<> PuzzlePresenter::FlyTarget([[maybe_unused]] TaskGroup& stage, PiecePtr piece, Vec2 position, Vec2 goal) {

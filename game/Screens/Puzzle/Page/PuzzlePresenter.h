@@ -60,7 +60,8 @@ public:
     /// Null shows nothing.
     virtual void ViewTutorial(const PuzzleTutorialStep* step) = 0;
 
-    /// The HUD counts a coin or a target when it has flown there from that point of the world.
+    /// The HUD counts a coin or a target when it has flown there from that point of the world. A flight that ends
+    /// with its board counts nothing and completes as usual.
     virtual Task<> AddCoin(Vec2 position, int count) = 0;
     virtual Task<> SubTarget(PiecePtr piece, Vec2 position) = 0;
     /// For a target that has grown. What is still to land is counted in.
@@ -144,6 +145,8 @@ private:
     Task<> SpreadCoins(TaskGroup& stage, Vec2 position, int count);
     Task<> FlyCoin(TaskGroup& stage, Vec2 position, int count);
     Task<> FlyTarget(TaskGroup& stage, PiecePtr piece, Vec2 position, Vec2 goal);
+    /// Completes when the flight does, also when it ends with the board.
+    Task<> EndingWithTheBoard(Task<> flight);
 
     Deps m_Deps;
     const PuzzleData& m_PuzzleData;

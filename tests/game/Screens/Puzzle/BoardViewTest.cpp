@@ -265,6 +265,19 @@ TEST_F(BoardViewTest, APieceReleasedAndDestroyedByOneSweepIsCountedDown) {
     EXPECT_EQ(LastingDifference(), "");
 }
 
+TEST_F(BoardViewTest, AFlightThatEndsWithItsBoardCompletesAndCountsNothing) {
+    OpenStage(StageFromText({"1 2 1", "3 1 4"}, {{Piece01, 3}}));
+    IPuzzlePresenter& presenter = Get<IPuzzlePresenter>();
+    const Task<> coin = presenter.AddCoin({0, 0}, 1);
+    const Task<> target = presenter.SubTarget(PieceAt({1, 0}).shared_from_this(), {0, 0});
+    ASSERT_FALSE(coin.isDone() || target.isDone());
+    presenter.Close().Forget();
+    Frames();
+    for (const Task<>* flight : {&coin, &target})
+        EXPECT_TRUE(flight->isDone() && !flight->isCancelled() && !flight->hasFailed());
+    EXPECT_EQ(NodeNamed("PuzzleUIView").Get<PuzzleUIView>()->targetView().GetTargetCount(Piece01), 3);
+}
+
 TEST_F(BoardViewTest, EveryObstacleHasItsPictures) {
     const SpriteCatalog& sprites = world().sprites();
     for (const GimmickLimits& limits : GimmickLimits::All()) {
