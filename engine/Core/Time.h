@@ -70,6 +70,9 @@ public:
     /// The midnight that began this day.
     constexpr BasicTime date() const { return BasicTime(m_Since - timeOfDay()); }
 
+    /// The first whole second at or after this moment: what a record kept to the second can hold without losing any.
+    constexpr BasicTime CeilSecond() const { return BasicTime(std::chrono::ceil<std::chrono::seconds>(m_Since)); }
+
     constexpr BasicTime operator+(TimeSpan span) const { return BasicTime(m_Since + Bounded(span)); }
     constexpr BasicTime operator-(TimeSpan span) const { return BasicTime(m_Since - Bounded(span)); }
     constexpr TimeSpan operator-(BasicTime other) const { return m_Since - other.m_Since; }

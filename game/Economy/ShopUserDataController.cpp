@@ -69,7 +69,8 @@ LocalTime ShopUserDataController::AddSubscriptionMove3Time(int seconds) {
 }
 
 LocalTime ShopUserDataController::Extend(LocalTime& end, int seconds) const {
-    end = std::max(end, m_Clock.Now()) + std::chrono::seconds(seconds);
+    // The save keeps whole seconds, so the end is rounded up to one: what was granted is never cut short.
+    end = (std::max(end, m_Clock.Now()) + std::chrono::seconds(seconds)).CeilSecond();
     return end;
 }
 

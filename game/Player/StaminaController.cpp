@@ -154,7 +154,8 @@ void StaminaController::AddHeartSlots(int count) {
 }
 
 LocalTime StaminaController::Extend(std::string& endText, Engine::TimeSpan span) const {
-    const LocalTime end = std::max(TimeOf(endText), m_Deps.clock.Now()) + span;
+    // The text keeps whole seconds, so the end is rounded up to one: what was granted is never cut short.
+    const LocalTime end = (std::max(TimeOf(endText), m_Deps.clock.Now()) + span).CeilSecond();
     endText = ToClientText(end);
     return end;
 }

@@ -2,6 +2,7 @@
 #include "game/Data/DatetimeFormat.h"
 #include "game/Data/ShopUserData.h"
 #include "game/Player/IShopUserDataController.h"
+#include "game/Save/SaveDataJson.h"
 #include "tests/game/Player/PlayerTest.h"
 
 namespace Orlep {
@@ -80,6 +81,19 @@ TEST_F(StaminaTest, UnlimitedHeartsAreFreeAndPeriodsAddUp) {
     clock.Advance(91min);
     EXPECT_TRUE(hearts.Use(1));
     EXPECT_EQ(State().first, 2);
+}
+
+TEST_F(StaminaTest, AGrantedEndIsRoundedUpToTheSecondThatTheSaveKeeps) {
+    clock.Advance(400ms);
+    const Engine::LocalTime now = clock.Now();
+    IShopUserDataController& shop = Get<IShopUserDataController>();
+    EXPECT_EQ(shop.AddSubscriptionAdSkipTime(420) - now, 420s + 600ms);
+    shop.AddSubscriptionMove3Time(60);
+    EXPECT_EQ(hearts.AddInfiniteStaminaTime(1h) - now, 1h + 600ms);
+    EXPECT_EQ(hearts.staminaData().infiniteEndTime, In(1h + 600ms));
+
+    const SaveData save{.staminaData = hearts.staminaData(), .shopUserData = shop.shopUserData()};
+    EXPECT_EQ(ReadSaveData(WriteSaveData(save, clock), clock).shopUserData, save.shopUserData);
 }
 
 TEST_F(StaminaTest, ShopEffectsApplyAtOnceAndAgainAfterALoad) {
