@@ -63,7 +63,7 @@ Task<> CoinGenerator::GenerateReward(const Currency& currency, int amount, Vec2 
                                      std::string_view logName) {
     const Burst burst{&currency, GetLocalPositonFromWorldPosition(worldPosition), amount,
                       Limited(DivideUp(amount, m_Deps.parameter.divisorCoin))};
-    loop().log().Debug(Format("{0}: generate={1}, add={2}, single={3}", logName, burst.count, amount, burst.share()));
+    loop().log().Info(Format("{0}: generate={1}, add={2}, single={3}", logName, burst.count, amount, burst.share()));
     return Emit(burst);
 }
 
