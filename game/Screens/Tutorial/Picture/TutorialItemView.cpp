@@ -1,6 +1,7 @@
 #include "game/Screens/Tutorial/Picture/TutorialItemView.h"
 
 #include "engine/Ui/PageIndicator.h"
+#include "game/Data/TutorialType.h"
 #include "game/Screens/Common/IPuzzleTutorialRepository.h"
 
 #include <algorithm>
@@ -21,13 +22,28 @@ TutorialItemView::TutorialItemView(Node& node, Deps deps)
     Listen(m_LeftButton.onClick(), [this] { SetPage(m_Page - 1); });
 }
 
-Task<> TutorialItemView::Open() {
-    const std::string tutorial(NameOf(m_Deps.tutorialRepository.tutorialType()));
-    m_Contents = m_Pictures;
-    std::erase_if(m_Contents, [&](const Node* picture) { return picture->param<std::string>("tutorial") != tutorial; });
-    if (m_Contents.empty()) throw std::out_of_range("The tutorial " + tutorial + " has no pictures");
+std::vector<TutorialItemView::TutorialPage> TutorialItemView::ReadPages() const {
+    std::vector<TutorialPage> pages;
+    for (const LayoutElement& row : BindNode("PageList").rows()) {
+        const auto type = row.Require<std::string>("type");
+        TutorialPage& page = pages.emplace_back(MemberNamed<TutorialType>(type).value_or(TutorialType::Empty),
+                                                row.Require<std::string>("title"));
+        if (page.type == TutorialType::Empty) throw std::invalid_argument("A page names no tutorial: " + type);
+        for (const LayoutElement& content : row.children())
+            page.contentList.push_back(
+                {&m_PageParent.Require(content.Require<std::string>("image")), content.Require<std::string>("text")});
+        if (page.contentList.empty()) throw std::invalid_argument("The page of " + type + " has no pictures");
+    }
+    return pages;
+}
 
-    m_TitleText.SetEntry(std::string(Table), tutorial + "_Title");
+Task<> TutorialItemView::Open() {
+    const TutorialType tutorial = m_Deps.tutorialRepository.tutorialType();
+    const auto page = std::ranges::find(m_PageList, tutorial, &TutorialPage::type);
+    if (page == m_PageList.end()) throw std::out_of_range("The tutorial " + NameOf(tutorial) + " has no pictures");
+    m_ActivePage = &*page;
+
+    m_TitleText.SetEntry(std::string(Table), m_ActivePage->titleLocalizeKey);
     SetPage(0);
     co_await ModalViewBase::Open();
 }
@@ -47,9 +63,9 @@ void TutorialItemView::SetPage(int page) {
     m_Dots.node().SetActive(lastPage() > 0);
     m_Dots.Show(m_Page, lastPage() + 1);
 
-    const Node* shown = m_Contents[static_cast<size_t>(m_Page)];
-    for (Node* picture : m_Pictures) picture->SetActive(picture == shown);
-    m_InfoText.SetEntry(std::string(Table), shown->name());
+    const TutorialContent& shown = m_ActivePage->contentList[static_cast<size_t>(m_Page)];
+    for (Node* picture : m_PageParent.children()) picture->SetActive(picture == shown.image);
+    m_InfoText.SetEntry(std::string(Table), shown.localizeKey);
 }
 
 } // namespace Orlep

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/Data/TutorialType.h"
 #include "game/Screens/Tutorial/Picture/TutorialModalViewBase.h"
 
 namespace Engine {
@@ -11,12 +12,23 @@ namespace Orlep {
 class IPuzzleTutorialRepository;
 
 /// Explains the rule or the item that the stage has just taught, in pictures that the player leafs through.
-/// The pictures of all tutorials lie under "PageParent". Each names its tutorial in `param.tutorial`, and is itself
-/// named like its text in the table "Tutorial".
+/// The pictures of all tutorials lie under "PageParent"; the table "PageList" groups them into pages, one run of
+/// pictures for a tutorial each, with the keys of their texts in the table "Tutorial". The first page of the stage's
+/// tutorial is shown, and the player leafs through it alone.
 class TutorialItemView final : public ITutorialModalViewBase {
 public:
     struct Deps {
         IPuzzleTutorialRepository& tutorialRepository;
+    };
+
+    struct TutorialContent {
+        Node* image;
+        std::string localizeKey;
+    };
+    struct TutorialPage {
+        TutorialType type;
+        std::string titleLocalizeKey;
+        std::vector<TutorialContent> contentList;
     };
 
     TutorialItemView(Node& node, Deps deps);
@@ -27,7 +39,8 @@ public:
 private:
     void Advance();
     void SetPage(int page);
-    int lastPage() const { return static_cast<int>(m_Contents.size()) - 1; }
+    std::vector<TutorialPage> ReadPages() const;
+    int lastPage() const { return static_cast<int>(m_ActivePage->contentList.size()) - 1; }
 
     Deps m_Deps;
     ButtonBase& m_Button = Bind<ButtonBase>("NextButton");
@@ -37,9 +50,9 @@ private:
     TextBase& m_TitleText = Bind<TextBase>("Title");
     TextBase& m_InfoText = Bind<TextBase>("InfoText");
     Engine::PageIndicator& m_Dots;
-    std::vector<Node*> m_Pictures = BindNodes("PageParent");
-    /// The pictures of the stage's tutorial.
-    std::vector<Node*> m_Contents;
+    Node& m_PageParent = BindNode("PageParent");
+    std::vector<TutorialPage> m_PageList = ReadPages();
+    const TutorialPage* m_ActivePage = nullptr;
     int m_Page = 0;
     Subject<> m_OnClick;
 };

@@ -1,5 +1,6 @@
 #include "engine/Scene/Node.h"
 #include "engine/Scene/World.h"
+#include "engine/Ui/Text.h"
 #include "framework/Common/IModalStateChanger.h"
 #include "game/Data/ITutorialManager.h"
 #include "game/Data/MasterData.h"
@@ -102,6 +103,49 @@ TEST_F(TutorialTest, ASupportItemIsLentAndCostsNeitherStockNorAMove) {
         EXPECT_TRUE(puzzle().endTutorial);
         LeavePuzzle();
     }
+}
+
+TEST_F(TutorialTest, OnlyTheFirstPageOfTheStagesTutorialIsLeafedThrough) {
+    Overlay("layouts/Tutorial/Pictures/TutorialModalAViewBase.xml", R"(<View states="Dialog">
+          <DialogFrame titleText="-" close="false">
+            <Node name="PageParent">
+              <Image name="Rule_1" sprite="Panel_Inset" size="100,100"/>
+              <Image name="Rule_2" sprite="Panel_Inset" size="100,100"/>
+              <Image name="Bomb_1" sprite="Panel_Inset" size="100,100"/>
+            </Node>
+            <IconButton name="LeftButton" icon="Glyph_Left" hue="Orange" side="130"/>
+            <IconButton name="RightButton" icon="Glyph_Right" hue="Orange" side="130"/>
+            <PageDots/>
+            <Text name="InfoText" style="body" size="784,200"/>
+            <LabelButton name="NextButton" key="STR_NEXT"/>
+          </DialogFrame>
+          <Data name="PageList">
+            <Page type="Bomb" title="Bomb_Title"><Content image="Bomb_1" text="Bomb_1"/></Page>
+            <Page type="Rule" title="Rule_Title"><Content image="Rule_1" text="Rule_1"/><Content image="Bomb_1" text="Bomb_2"/></Page>
+            <Page type="Rule" title="Bomb_Title"><Content image="Rule_2" text="Rule_2"/></Page>
+          </Data>
+        </View>)");
+    EnterStore({});
+    // The first stage's lesson names the paged view, as the puzzle page finds when the stage starts.
+    Get<ITutorialManager>().Reset(-1);
+    Get<ITutorialManager>().CheckTutorial(1, true);
+    ASSERT_EQ(Get<ITutorialManager>().viewName(), TutorialManager::s_PuzzleViewName);
+    Get<IPuzzleTutorialRepository>().SetTutorialType(TutorialType::Rule);
+    Get<Corvane::IModalStateChanger>().Push(ModalIndex::TutorialModalBase);
+    WaitFor(ModalIndex::TutorialModalBase);
+    // The title, the picture shown, the key of its text and the two paging buttons.
+    const auto shown = [this] {
+        std::string pictures;
+        for (const char* name : {"Rule_1", "Rule_2", "Bomb_1"})
+            if (IsShown(name)) pictures += name;
+        const auto key = [this](const char* name) { return NodeNamed(name).Get<Engine::Text>()->key(); };
+        return std::tuple(key("Title"), pictures, key("InfoText"), IsShown("LeftButton"), IsShown("RightButton"));
+    };
+    EXPECT_EQ(shown(), std::tuple("Rule_Title", "Rule_1", "Rule_1", false, true));
+    Tap("RightButton");
+    EXPECT_EQ(shown(), std::tuple("Rule_Title", "Bomb_1", "Bomb_2", true, false));
+    Tap("NextButton");
+    WaitUntil([&] { return state().modals.empty(); });
 }
 
 TEST_F(TutorialTest, EveryIntroductionAndHintFitsInEveryLanguageAndOnlyPicturesReportTheirClose) {
