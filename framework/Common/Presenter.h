@@ -1,7 +1,10 @@
 #pragma once
 
+#include "engine/Core/TypeName.h"
 #include "framework/Common/IViewLoader.h"
 #include "framework/Common/Screen.h"
+
+#include <stdexcept>
 
 namespace Corvane {
 
@@ -22,10 +25,7 @@ public:
           m_Slot(slot) {}
 
     using Interface::Open;
-    Task<> Open() override {
-        Prepare(EnsureView());
-        co_await view().Open();
-    }
+    Task<> Open() override { return OpenView(); }
 
     /// Does nothing without a view.
     Task<> Close() override {
@@ -35,6 +35,13 @@ public:
     }
 
 protected:
+    /// What Open does: creates the view if there is none, prepares it and opens it. A presenter that needs data to
+    /// open calls it once it has handed them on, and refuses the bare Open.
+    Task<> OpenView() {
+        Prepare(EnsureView());
+        co_await view().Open();
+    }
+
     /// Once for each view, before it is first prepared.
     virtual void OnViewCreated(View&) {}
     /// Before every opening.
@@ -75,5 +82,12 @@ private:
     SceneSlotIndex m_Slot;
     ReactiveProperty<Handle<View>> m_View;
 };
+
+/// The bare Open of a presenter that cannot open without its data.
+template <class Self>
+[[noreturn]] Task<> RefuseOpenWithoutArguments(const Self&) {
+    const std::string_view name = Engine::TypeName<Self>();
+    throw std::logic_error(std::string(name.substr(name.rfind(':') + 1)) + ".Open() requires arguments.");
+}
 
 } // namespace Corvane

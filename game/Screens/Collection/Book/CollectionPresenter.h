@@ -20,7 +20,7 @@ public:
     CollectionPresenter(FrameLoop& loop, IViewLoader& loader)
         : ClosablePresenter(loop, loader, "CollectionView", AfterClose::Keep) {}
 
-    using Presenter::Open;
+    Task<> Open() override { return RefuseOpenWithoutArguments(*this); }
 
     Stream<int> onClickItem() override { return Relay(&CollectionView::onClickItem); }
     Stream<> onClickComplete() override { return Relay(&CollectionView::onClickComplete); }
@@ -29,7 +29,7 @@ public:
     }
     Task<> Open(const std::vector<CollectionData>& list) override {
         EnsureView().Setup(list);
-        return Open();
+        return OpenView();
     }
 };
 

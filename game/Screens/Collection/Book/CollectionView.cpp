@@ -4,11 +4,15 @@
 #include "game/Data/SoundNameKeys.h"
 #include "game/Screens/Collection/Book/CollectionPage.h"
 
+#include <algorithm>
+#include <array>
+
 namespace Orlep {
 
 namespace {
 
 constexpr float MoveSeconds = 0.5f;
+constexpr std::array Tabs{CollectionCategory::Customer, CollectionCategory::Gacha, CollectionCategory::Letter};
 
 } // namespace
 
@@ -23,13 +27,15 @@ CollectionView::CollectionView(Node& node, Deps deps) : ModalViewBase(node), m_D
     Listen(m_Scroll.onScrolled(), [this] {
         if (!m_Scroll.isDragging() && !m_IsMoving) SnapAfterDelay(m_Snap.Restart()).Forget();
     });
-    Listen(m_ScrollbarH.onValueChanged(),
-           [this](float value) { GoToPage(RoundToInt(static_cast<float>(m_TotalPage - 1) * value)); });
+    // A page move sets the bar as it goes, and must not be sent somewhere else by it.
+    Listen(m_ScrollbarH.onValueChanged(), [this](float value) {
+        if (!m_IsMoving) GoToPage(RoundToInt(static_cast<float>(m_TotalPage - 1) * value));
+    });
 }
 
 void CollectionView::Setup(const std::vector<CollectionData>& collectionList) {
     for (const CollectionData& entry : collectionList) {
-        if (entry.masterData.category == CollectionCategory::Empty)
+        if (std::ranges::find(Tabs, entry.masterData.category) == Tabs.end())
             throw std::out_of_range(Format("The collection entry {0} belongs to no tab", entry.masterData.id));
     }
     m_CurrentPage = m_TotalPage = 0;
@@ -125,11 +131,13 @@ Task<> CollectionView::MovePage(TaskGroup& move) {
     const ScopeGuard stop([this] { m_IsMoving = false; });
     const float from = m_Scroll.content().position().x;
     const float to = -pageWidth() * static_cast<float>(m_CurrentPage);
-    for (float progress = 0; progress < 1;) {
-        progress = Clamp01(progress + loop().deltaTime() / MoveSeconds);
-        m_Scroll.StopMovement();
-        m_Scroll.content().SetX(Lerp(from, to, Evaluate(Ease::OutQuart, progress)));
+    // The move starts where the page stands in the frame of the tap, and takes its first step in the next.
+    m_Scroll.StopMovement();
+    for (float seconds = 0; seconds < MoveSeconds;) {
         co_await move.NextFrame();
+        seconds += loop().deltaTime();
+        m_Scroll.StopMovement();
+        m_Scroll.content().SetX(Lerp(from, to, Evaluate(Ease::OutQuart, Clamp01(seconds / MoveSeconds))));
     }
 }
 

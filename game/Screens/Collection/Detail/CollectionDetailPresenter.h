@@ -20,7 +20,7 @@ public:
           m_Letter(loop, loader, "CollectionDetailLetter", AfterClose::Keep) {}
 
     Stream<> onClose() override { return Merge(m_Detail.onClose(), m_Letter.onClose()); }
-    Task<> Open() override { return m_Current->Open(); }
+    Task<> Open() override { return RefuseOpenWithoutArguments(*this); }
     Task<> Close() override { return m_Current->Close(); }
     Task<> Open(const CollectionMasterData& data, bool isOwned, bool isNewGacha) override {
         if (data.category == CollectionCategory::Letter) {
@@ -30,7 +30,7 @@ public:
             m_Detail.EnsureView().Set(data, isOwned, isNewGacha);
             m_Current = &m_Detail;
         }
-        return Open();
+        return m_Current->Open();
     }
 
 private:

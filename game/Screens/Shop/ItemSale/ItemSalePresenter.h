@@ -20,7 +20,7 @@ public:
     ItemSalePresenter(FrameLoop& loop, IViewLoader& loader)
         : ClosablePresenter(loop, loader, "ItemSaleView", AfterClose::Keep) {}
 
-    using Presenter::Open;
+    Task<> Open() override { return RefuseOpenWithoutArguments(*this); }
 
     Stream<LogBundleId> onBuyItem() override { return Relay(&ItemSaleView::onBuyItem); }
     Stream<> onCoin() override { return Relay(&ItemSaleView::onCoin); }
@@ -29,7 +29,7 @@ public:
     }
     Task<> Open(const LogBundleData& bundle, int coin) override {
         EnsureView().Set(bundle, coin);
-        return Open();
+        return OpenView();
     }
 };
 

@@ -18,14 +18,14 @@ public:
     ShopCoinDetailPresenter(FrameLoop& loop, IViewLoader& loader)
         : ClosablePresenter(loop, loader, "ShopCoinDetailView", AfterClose::Keep) {}
 
-    using Presenter::Open;
+    Task<> Open() override { return RefuseOpenWithoutArguments(*this); }
 
     void UpdateCoinAmount(int paidCoin, int freeCoin) override {
         if (hasView()) view().UpdateCoinAmount(paidCoin, freeCoin);
     }
     Task<> Open(int paidCoin, int freeCoin) override {
         EnsureView().UpdateCoinAmount(paidCoin, freeCoin);
-        return Open();
+        return OpenView();
     }
 };
 

@@ -17,11 +17,11 @@ public:
     ShopConfirmPresenter(FrameLoop& loop, IViewLoader& loader)
         : ClosablePresenter(loop, loader, "ShopConfirmView", AfterClose::Keep) {}
 
-    using Presenter::Open;
+    Task<> Open() override { return RefuseOpenWithoutArguments(*this); }
 
     Task<> Open(const BundleIcons& items, const ShopConfirmRequest& request) override {
         EnsureView().Set(items, request);
-        return Open();
+        return OpenView();
     }
 };
 

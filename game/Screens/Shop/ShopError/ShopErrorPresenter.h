@@ -17,11 +17,11 @@ public:
     ShopErrorPresenter(FrameLoop& loop, IViewLoader& loader)
         : ClosablePresenter(loop, loader, "ShopErrorView", AfterClose::Keep) {}
 
-    using Presenter::Open;
+    Task<> Open() override { return RefuseOpenWithoutArguments(*this); }
 
     Task<> Open(const std::string& title, const std::string& message) override {
         EnsureView().Set(title, message);
-        return Open();
+        return OpenView();
     }
 };
 

@@ -19,13 +19,13 @@ public:
     ShopReturnPresenter(FrameLoop& loop, IViewLoader& loader)
         : ClosablePresenter(loop, loader, "ShopReturnView", AfterClose::Keep) {}
 
-    using Presenter::Open;
+    Task<> Open() override { return RefuseOpenWithoutArguments(*this); }
 
     Stream<ShopItemBuyParameter> onBuy() override { return Relay(&ShopReturnView::onBuy); }
     Stream<ShopItemBuyParameter> onDetail() override { return Relay(&ShopReturnView::onDetail); }
     Task<> Open(const ShopViewItemData& viewItemData, IShopReturnRepository::ReturnType type) override {
         EnsureView().Set(viewItemData, type);
-        return Open();
+        return OpenView();
     }
 };
 

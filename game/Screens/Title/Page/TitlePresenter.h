@@ -25,10 +25,10 @@ public:
     Stream<> onContactObserve() override { return Relay(&TitleView::onContactObserve); }
     Stream<ModalIndex> changeModalIndex() override { return Relay(&TitleView::changeModalIndex); }
 
-    using Presenter::Open;
+    Task<> Open() override { return RefuseOpenWithoutArguments(*this); }
     Task<> Open(const std::string& userId) override {
         ShowUserId(userId);
-        return Open();
+        return OpenView();
     }
     void ShowUserId(const std::string& userId) override { EnsureView().SetUserId(userId); }
 };

@@ -1,6 +1,10 @@
 #include "engine/Core/Format.h"
+#include "engine/Scene/Ease.h"
 #include "engine/Services/IStringTables.h"
+#include "engine/Ui/ScrollView.h"
+#include "engine/Ui/Scrollbar.h"
 #include "game/Player/ICollectionManager.h"
+#include "game/Screens/Collection/Book/CollectionPresenter.h"
 #include "tests/support/StoreTest.h"
 
 namespace Orlep {
@@ -29,6 +33,29 @@ TEST_F(CollectionBookTest, OnlyADragOfOverAHundredPixelsTurnsThePage) {
     EXPECT_TRUE(CanTouch("Entry2"));
     DragLeft(101);
     EXPECT_FALSE(CanTouch("Entry2"));
+}
+
+TEST_F(CollectionBookTest, APageTurnsInHalfASecondFromTheTapAndTheBarCannotDivertIt) {
+    Do("tap CollectionButton\n wait NextArrowButton");
+    const Engine::ScrollView& pages = *NodeNamed("CollectionView/Pages").Get<Engine::ScrollView>();
+    const float width = pages.viewportSize().x;
+    Press("NextArrowButton");
+    Release();
+    NodeNamed("CollectionView/PageBar").Get<Engine::Scrollbar>()->SetValue(1);
+    // Thirty frames of a sixtieth of a second, the first of them the one that followed the tap.
+    for (int frame = 1; frame <= 30; Frames(), ++frame)
+        ASSERT_NEAR(pages.content().position().x, -width * Engine::Evaluate(Engine::Ease::OutQuart, frame / 30.F), 0.5F)
+            << "frame " << frame;
+    EXPECT_FLOAT_EQ(pages.content().position().x, -width);
+}
+
+TEST_F(CollectionBookTest, AnEntryOfNoTabAndAnOpeningWithoutEntriesAreRefused) {
+    Do("tap CollectionButton\n wait NextArrowButton");
+    CollectionView& view = *NodeNamed("CollectionView").Get<CollectionView>();
+    for (const CollectionCategory category : {CollectionCategory::Empty, static_cast<CollectionCategory>(7)})
+        EXPECT_THROW(view.Setup({{.masterData = {.id = 5, .category = category}}}), std::out_of_range);
+    EXPECT_THAT([this] { Get<ICollectionPresenter>().Open().Forget(); },
+                testing::ThrowsMessage<std::logic_error>("CollectionPresenter.Open() requires arguments."));
 }
 
 TEST_F(CollectionBookTest, ABookClosedOnItsWayToTheLastPageReopensAtTheFirst) {

@@ -19,13 +19,13 @@ public:
     BonusStartPresenter(FrameLoop& loop, IViewLoader& loader)
         : ClosablePresenter(loop, loader, "BonusStartView", AfterClose::Keep) {}
 
-    using Presenter::Open;
+    Task<> Open() override { return RefuseOpenWithoutArguments(*this); }
 
     Stream<> onPlay() override { return Relay(&BonusStartView::onPlay); }
     Stream<> onSkip() override { return Relay(&BonusStartView::onSkip); }
     Task<> Open(bool hasAdSkip) override {
         EnsureView().Set(hasAdSkip);
-        return Open();
+        return OpenView();
     }
 };
 

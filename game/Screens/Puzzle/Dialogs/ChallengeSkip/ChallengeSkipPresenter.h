@@ -18,12 +18,12 @@ public:
     ChallengeSkipPresenter(FrameLoop& loop, IViewLoader& loader)
         : ClosablePresenter(loop, loader, "ChallengeSkipView", AfterClose::Keep) {}
 
-    using Presenter::Open;
+    Task<> Open() override { return RefuseOpenWithoutArguments(*this); }
 
     Stream<> onSkip() override { return Relay(&ChallengeSkipView::onSkip); }
     Task<> Open(bool hasAdSkip) override {
         EnsureView().Set(hasAdSkip);
-        return Open();
+        return OpenView();
     }
 };
 

@@ -17,11 +17,11 @@ public:
     PuzzleClearPresenter(FrameLoop& loop, IViewLoader& loader)
         : ClosablePresenter(loop, loader, "PuzzleClearView", AfterClose::Keep) {}
 
-    using Presenter::Open;
+    Task<> Open() override { return RefuseOpenWithoutArguments(*this); }
 
     Task<> Open(const RewardData& reward) override {
         EnsureView().Setup(reward);
-        return Open();
+        return OpenView();
     }
 };
 

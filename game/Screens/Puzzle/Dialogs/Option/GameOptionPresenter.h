@@ -22,7 +22,7 @@ public:
     GameOptionPresenter(FrameLoop& loop, IViewLoader& loader)
         : ClosablePresenter(loop, loader, "GameOptionView", AfterClose::Keep) {}
 
-    using Presenter::Open;
+    Task<> Open() override { return RefuseOpenWithoutArguments(*this); }
 
     Stream<> onSuspend() override { return Relay(&GameOptionView::onSuspend); }
     Stream<bool> changeBgmEnable() override { return Relay(&GameOptionView::changeBgmEnable); }
@@ -32,7 +32,7 @@ public:
 
     Task<> Open(bool activeVibration, bool offersDebugMenu) override {
         EnsureView().Set(activeVibration, offersDebugMenu);
-        return Open();
+        return OpenView();
     }
 };
 

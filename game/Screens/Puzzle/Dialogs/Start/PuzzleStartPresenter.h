@@ -27,7 +27,7 @@ public:
     PuzzleStartPresenter(FrameLoop& loop, IViewLoader& loader)
         : ClosablePresenter(loop, loader, "PuzzleStartView", AfterClose::Keep) {}
 
-    using Presenter::Open;
+    Task<> Open() override { return RefuseOpenWithoutArguments(*this); }
 
     Stream<SupportItemList> onPlay() override { return Relay(&PuzzleStartView::onPlay); }
     Stream<> onSkip() override { return Relay(&PuzzleStartView::onSkip); }
@@ -37,7 +37,7 @@ public:
 
     Task<> Open(const PuzzleStartViewData& data) override {
         EnsureView().SetData(data);
-        return Open();
+        return OpenView();
     }
     void UpdateItemData(const ItemStockData& itemData, int stageNum, LogBundleId buyBundleId) override {
         if (hasView()) view().UpdateItemData(itemData, stageNum, buyBundleId);

@@ -18,12 +18,12 @@ public:
     StreakDetailPresenter(FrameLoop& loop, IViewLoader& loader)
         : ClosablePresenter(loop, loader, "StreakDetailView", AfterClose::Keep) {}
 
-    using Presenter::Open;
+    Task<> Open() override { return RefuseOpenWithoutArguments(*this); }
 
     Stream<> onToPuzzle() override { return Relay(&StreakDetailView::onToPuzzle); }
     Task<> Open(int streakNum) override {
         EnsureView().SetStreak(streakNum);
-        return Open();
+        return OpenView();
     }
 };
 
