@@ -138,7 +138,9 @@ Task<> Title::OnStartProcess() {
     bool goesOn = true;
     while (goesOn) {
         const StartViewState next = GetNextViewState();
-        Log(Format("ChangeState: {0} -> {1}", StepName(m_ViewState), StepName(next)));
+        // Neither the play note nor a sequence that has already ended is told of.
+        if (next != StartViewState::PlayNote && m_ViewState != StartViewState::Completed)
+            Log(Format("ChangeState: {0} -> {1}", StepName(m_ViewState), StepName(next)));
         m_ViewState = next;
         goesOn = co_await CarryOut(next);
     }

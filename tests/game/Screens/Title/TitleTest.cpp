@@ -93,6 +93,10 @@ TEST_F(TitleTest, TheTenthColdStartAfterTheFirstEpisodeShowsThePlayNote) {
 
     for (int start = 1; start <= 11; ++start)
         EXPECT_EQ(std::ranges::count(RestartAndWalk(), ModalIndex::PlayNote), start == 10) << "start " << start;
+    // The walk past the note is told of, but not the step to it.
+    EXPECT_EQ(CountInLog("-> PlayNote"), 0);
+    EXPECT_EQ(CountInLog("ChangeState: PlayNote -> "), 1);
+    EXPECT_EQ(CountInLog("ChangeState: Completed -> "), 0);
 }
 
 TEST_F(TitleTest, TheBackKeyCannotCutIntoTheWaitForAHouseAdThatNeverLoads) {
@@ -248,8 +252,10 @@ TEST_F(DamagedSaveTest, KeepsBothFilesAndBringsTheGameBackFromTheBackEnd) {
 
 TEST_F(DamagedSaveTest, AFailedRecoveryCanBeTriedAgainOrGivenUpForANewGame) {
     SetOnline(false);
-    Asks();
+    const std::string first = Asks();
     Tap("ConfirmQuestionView/YesButton");
+    // The first question may still be closing when the next is asked.
+    WaitUntil([&] { return Asks() != first; }, "the next question");
     EXPECT_THAT(Asks(), HasSubstr("try again"));
     SetOnline(true);
     Tap("ConfirmQuestionView/NoButton");
