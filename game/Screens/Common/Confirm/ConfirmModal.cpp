@@ -10,8 +10,11 @@ ConfirmModal::ConfirmModal(Deps deps) : ModalBase(deps.context, ModalIndex::Conf
 }
 
 Task<> ConfirmModal::Begin() {
+    // Openers set the message and push in one frame, and the last message of that frame is the one answered, so it
+    // is the one shown.
+    co_await NextFrame();
     m_Deps.presenter.Set(m_Deps.repository.Get());
-    return m_Deps.presenter.Open();
+    co_await m_Deps.presenter.Open();
 }
 
 void ConfirmModal::Answer(bool isYes) {

@@ -36,6 +36,18 @@ TEST_F(CommonDialogsTest, EveryWayOutOfTheConfirmDialogIsOneAnswer) {
     EXPECT_THAT(answers, ElementsAre("yes", "no", "no", "no"));
 }
 
+TEST_F(CommonDialogsTest, OfTwoQuestionsAskedInOneFrameTheSecondIsShownAndAnswered) {
+    for (const char* asker : {"first", "second"}) {
+        Get<IConfirmRepository>().Set(asker, "Text", [this, asker] { answers.emplace_back(asker); });
+        Get<Corvane::IModalStateChanger>().Push(ModalIndex::Confirm);
+    }
+    Do("wait YesButton");
+    EXPECT_EQ(TextOf("ConfirmModalView/Title"), "second");
+    Do("tap YesButton\n frames 40");
+    EXPECT_THAT(answers, ElementsAre("second"));
+    EXPECT_THAT(state().modals, IsEmpty());
+}
+
 TEST_F(CommonDialogsTest, StackedDialogsShareOneMaskAndTheBackKeyClosesOnlyTheFrontOne) {
     Do("open 10\n wait CloseButton");
     Ask();
