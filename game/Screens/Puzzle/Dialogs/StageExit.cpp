@@ -32,6 +32,8 @@ void StageExit::AddStaminaLog() const {
 
 Task<> StageExit::ChangeToCandyStore() {
     co_await m_Deps.transition.Start();
+    // Nothing sets the play's moves left, so a stage given up reports "0" here, as it always has; the event's readers
+    // know it by that value, so it is kept.
     m_Deps.analytics.SendStageEnd(m_Deps.play.stageNum(), false, m_Deps.play.movesLeft());
     m_Deps.screen.modals.CloseAll();
     m_Deps.screen.menus.ChangeIndex(MenuIndex::CandyStore);
