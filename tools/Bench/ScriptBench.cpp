@@ -17,8 +17,9 @@ constexpr int FramesOfLoading = 10;
 /// The game thread's CPU time for every frame of a journey, as a window of the usual size would spend it, drawing
 /// aside (see `onFrameTimed`): the longest (`max_ms`), loading frames included, and percentiles. The first frames of
 /// each scene, which load it, also have their own longest (`loading_max_ms`). `page_loads` counts the atlas pages
-/// read or decoded, on other threads; `frames_held` those frames that a window would not have shown, since a page
-/// was on its way that no other level of it could stand in for. The `wall_` figures include the waits for other
+/// read or decoded, on other threads; `frames_held` the frames that lacked a page which no other level of it could
+/// stand in for, and which a window would have shown late. A screen in a window waits, hidden, for the pages that it
+/// names, where one here shows at once, so this counts those too. The `wall_` figures include the waits for other
 /// threads. Run it from the top of the source tree, which holds the scripts.
 void JourneyFrames(benchmark::State& state, const char* journey) {
     const std::string path = Engine::Format("tests/journeys/{0}.drive", journey);

@@ -1,5 +1,8 @@
 #include "game/Screens/Puzzle/Page/PuzzlePresenter.h"
 
+#include "engine/Scene/Pictures.h"
+#include "engine/Scene/World.h"
+#include "engine/Services/IPictures.h"
 #include "framework/Common/ILogger.h"
 #include "framework/Common/IViewLoader.h"
 #include "game/Puzzle/Board/Describe.h"
@@ -35,7 +38,21 @@ Task<> PuzzlePresenter::Open() {
     m_GameView = m_Deps.loader.Create<PuzzleGameView>("PuzzleGameView", SceneSlotIndex::Empty);
     m_GameView->Set();
     m_UIView->Set(m_PuzzleData);
-    return m_UIView->Open();
+    co_await ShowBoardOnceDrawable();
+    co_await m_UIView->Open();
+}
+
+// The board is built at once and shows without an opening of its own, so it waits hidden, behind the curtain, until
+// the pictures of its pieces are ready to draw.
+Task<> PuzzlePresenter::ShowBoardOnceDrawable() {
+    Node& board = m_GameView->node();
+    IPictures& pictures = board.world().service<IPictures>();
+    std::vector<const SpriteInfo*> sprites = SpritesBelow(board);
+    pictures.Prepare(sprites);
+    if (pictures.AreReady(sprites)) co_return;
+    board.SetActive(false);
+    co_await PreparePictures(*this, pictures, std::move(sprites));
+    if (m_GameView) m_GameView->node().SetActive(true);
 }
 
 Task<> PuzzlePresenter::Close() {
