@@ -346,6 +346,8 @@ bool AtlasPages::IsReady(const std::string& path, int level) {
     const auto found = m_Pages.find(path);
     if (found == m_Pages.end()) return false;
     ReceiveArrived(found->second);
+    // A screen that waits may draw no frame meanwhile, so what arrives here makes room for the next.
+    StartLoading();
     const auto& levels = found->second.levels;
     return !levels.empty() && levels.begin()->first <= level;
 }

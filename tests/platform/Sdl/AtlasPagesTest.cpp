@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 namespace Platform {
 namespace {
@@ -116,6 +117,24 @@ TEST_F(AtlasPagesTest, AFrameIsNeverShownWithoutAPageButAnotherLevelOfItMayStand
     EXPECT_EQ(finest.source, coarsest.source);
     EXPECT_FALSE(planner.pages().Held(PagePath, 0));
     EXPECT_EQ(planner.pages().Await(PagePath, 0).bitmap.pixels, Decoded(0).pixels);
+}
+
+TEST_F(AtlasPagesTest, AScreenThatWaitsWithoutDrawingGetsMorePagesThanThereAreThreads) {
+    SdlFonts fonts;
+    FramePlanner planner(m_Assets, fonts, MissingPages::StandIn);
+    std::vector<SpriteInfo> infos;
+    for (int page = 0; page < 8; ++page) {
+        const std::string path = "atlases/Page" + std::to_string(page) + ".png";
+        m_Assets.Add(path, m_Assets.Read(PagePath));
+        infos.push_back({.page = path, .rect = {0, 0, Side, Side}, .size = {Side, Side}});
+    }
+    std::vector<const SpriteInfo*> sprites;
+    for (const SpriteInfo& info : infos) sprites.push_back(&info);
+    planner.Prepare(sprites);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!planner.AreReady(sprites) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_TRUE(planner.AreReady(sprites));
 }
 
 TEST_F(AtlasPagesTest, AScreenIsToldWhenThePagesOfItsSpritesHaveArrived) {
