@@ -41,6 +41,8 @@ struct SaveData {
     std::vector<TutorialType> completedTutorialTypeList{};
     std::vector<int> recentChallengeStageIds{};
     std::string saveTime{}; ///< Client time text.
+    /// Client time text: the latest start of a game day that the daily counters saw. Older saves lack it.
+    std::string dailyResetTime{};
     std::shared_ptr<ServerData> serverData = std::make_shared<ServerData>();
     LogData logData{};
     ShopUserData shopUserData{};

@@ -13,6 +13,7 @@ struct StaminaData {
     bool unusedInfiniteFlag = false;                 ///< Part of the file format only.
     std::string infiniteEndTime = "20250101000000";  ///< Hearts are unlimited until then.
     std::string unrecoverEndTime = "20250101000000"; ///< No heart comes back until then.
+    std::string infiniteStartTime{}; ///< When the unlimited hearts until `infiniteEndTime` began; older saves lack it.
 
     bool isInfinite(const Engine::IClock& clock) const;
 

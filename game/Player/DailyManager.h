@@ -33,6 +33,7 @@ public:
     explicit DailyManager(Deps deps);
 
     int collectedCoin() const override { return m_CollectedCoin; }
+    Engine::LocalTime resetTime() const override { return m_BeforeTime; }
     int dailyCoinLimit() const override { return m_Deps.parameter.dailyCoinLimit + m_DailyCoinLimitAdd; }
     int dailyAdStamina() const override { return m_DailyAdStamina; }
     int dailyAdStock() const override { return m_DailyAdStock; }

@@ -15,9 +15,12 @@ public:
     /// Videos left today that give a heart, and that refill the stock.
     virtual int dailyAdStamina() const = 0;
     virtual int dailyAdStock() const = 0;
+    /// The latest day's start that the counters have seen. A clock set back does not take it back.
+    virtual Engine::LocalTime resetTime() const = 0;
 
-    /// A save from before the latest 05:00 starts a new day. One dated before 2025 leaves nothing for today.
-    virtual void Load(Engine::LocalTime saveTime, int collectedCoin, int dailyAdStamina, int dailyAdStock) = 0;
+    /// Counters from before the latest 05:00 start a new day; `countersTime` is the reset that they saw, or for an
+    /// older save its time. One dated before 2025 leaves nothing for today.
+    virtual void Load(Engine::LocalTime countersTime, int collectedCoin, int dailyAdStamina, int dailyAdStock) = 0;
     /// Applies EffectCat. Any other id raises std::invalid_argument.
     virtual void EffectShopItem(LogItemId id) = 0;
 

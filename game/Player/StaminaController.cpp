@@ -89,6 +89,7 @@ void StaminaController::EffectShopItem(LogItemId id) {
 
 LocalTime StaminaController::AddInfiniteStaminaTime(Engine::TimeSpan span) {
     m_Data.stamina = maximum();
+    if (!isInfinite() || m_Data.infiniteStartTime.empty()) m_Data.infiniteStartTime = ToClientText(m_Deps.clock.Now());
     return Extend(m_Data.infiniteEndTime, span);
 }
 
@@ -178,14 +179,28 @@ void StaminaController::CountDown() {
     ++m_Data.stamina;
 }
 
+// A clock set back must not stretch the unlimited hearts beyond what was granted: they begin again now, as long.
+void StaminaController::KeepInfiniteToItsGrant() {
+    if (m_Data.infiniteStartTime.empty()) return;
+    const LocalTime now = m_Deps.clock.Now();
+    const LocalTime start = TimeOf(m_Data.infiniteStartTime);
+    if (now >= start) return;
+    m_Data.infiniteEndTime = ToClientText(now + (TimeOf(m_Data.infiniteEndTime) - start));
+    m_Data.infiniteStartTime = ToClientText(now);
+}
+
 void StaminaController::RecoverOutGame() {
+    KeepInfiniteToItsGrant();
     const LocalTime now = m_Deps.clock.Now();
     const LocalTime unrecoverEnd = TimeOf(m_Data.unrecoverEndTime);
     if (now <= unrecoverEnd) return;
 
     const LocalTime recoverStart = TimeOf(m_Data.recoverStartTime);
     if (now < recoverStart) {
-        m_WaitTime = interval() + static_cast<float>(Engine::TotalSeconds(recoverStart - now));
+        // The clock was set back. The wait still counts from the later start, so that setting it forward again gives
+        // nothing, but it is never longer than a day.
+        const double wait = interval() + Engine::TotalSeconds(recoverStart - now);
+        m_WaitTime = static_cast<float>(std::min(wait, Engine::TotalSeconds(std::chrono::days(1))));
         return;
     }
 

@@ -74,6 +74,7 @@ private:
     void RestartWait();
     void CountDown();
     void RecoverOutGame();
+    void KeepInfiniteToItsGrant();
     void OnBackgroundChanged(bool isBackground);
     void ScheduleReminder();
 

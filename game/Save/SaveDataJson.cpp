@@ -36,6 +36,7 @@ constexpr std::tuple Fields<StaminaData> = {
     Field{"m_IsInfinite", &StaminaData::unusedInfiniteFlag},
     Field{"m_InfiniteEndTime", &StaminaData::infiniteEndTime},
     Field{"m_UnrecoverEndTime", &StaminaData::unrecoverEndTime},
+    Field{"m_InfiniteStartTime", &StaminaData::infiniteStartTime},
 };
 
 template <>
@@ -165,6 +166,7 @@ constexpr std::tuple Fields<SaveData> = {
     Field{"m_CompletedTutorialTypeList", &SaveData::completedTutorialTypeList},
     Field{"m_RecentChallengeStageIds", &SaveData::recentChallengeStageIds},
     Field{"m_SaveTime", &SaveData::saveTime},
+    Field{"m_DailyResetTime", &SaveData::dailyResetTime},
     Field{"m_ServerData", &SaveData::serverData},
     Field{"m_LogData", &SaveData::logData},
     Field{"m_ShopUserData", &SaveData::shopUserData},

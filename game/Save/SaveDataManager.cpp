@@ -1,5 +1,6 @@
 #include "game/Save/SaveDataManager.h"
 
+#include "engine/Core/Format.h"
 #include "framework/Common/ILogger.h"
 #include "game/Data/DatetimeFormat.h"
 #include "game/Data/ITutorialManager.h"
@@ -38,7 +39,7 @@ bool SaveDataManager::Save() {
 void SaveDataManager::Load() {
     m_LoadEnd = false;
     if (const auto record = m_Deps.accessor.Load(false)) {
-        Distribute(*record);
+        Distribute(WithoutNegativeBalances(*record));
         m_ServerSaveData.reset();
     }
     m_LoadEnd = true;
@@ -86,11 +87,35 @@ SaveData SaveDataManager::Gather() const {
         .completedTutorialTypeList = m_Deps.tutorials.completedTutorialTypeList(),
         .recentChallengeStageIds = m_Deps.challenges.recentStageIds(),
         .saveTime = DatetimeFormat::ToClientText(m_Deps.clock.Now()),
+        .dailyResetTime = DatetimeFormat::ToClientText(m_Deps.day.resetTime()),
         .serverData = m_Deps.server.serverData(),
         .logData = m_Deps.actionLog.logData(),
         .shopUserData = m_Deps.shop.shopUserData(),
         .lotteryUserData = *m_Deps.offers.lotteryUserData(),
     };
+}
+
+// A balance below zero can only come from an edited or damaged file, and would play on as a debt.
+SaveData SaveDataManager::WithoutNegativeBalances(SaveData record) const {
+    const auto clamp = [this](int& balance, std::string_view name) {
+        if (balance >= 0) return;
+        m_Deps.logger.Log(Engine::Format("The save held {0} {1}, which count as none", balance, name));
+        balance = 0;
+    };
+    clamp(record.playerData.paidCoin, "paid coins");
+    clamp(record.playerData.freeCoin, "free coins");
+    clamp(record.staminaData.stamina, "hearts");
+    ItemStockData& items = record.itemStockData;
+    for (auto [count, name] : {std::pair{&items.activeHammer, "hammers"},
+                               {&items.activeArrow, "arrows"},
+                               {&items.activeHanabi, "fireworks"},
+                               {&items.activeShuffle, "shuffles"},
+                               {&items.supportRocket, "rockets"},
+                               {&items.supportBomb, "bombs"},
+                               {&items.supportRainbow, "rainbows"}})
+        clamp(*count, name);
+    record.playerData.UpdateView();
+    return record;
 }
 
 void SaveDataManager::Distribute(const SaveData& record) {
@@ -116,7 +141,10 @@ void SaveDataManager::Distribute(const SaveData& record) {
     // These come last: the hearts and the day read the shop's effects, a new day is logged, and the customers share
     // what the day has left.
     m_Deps.stamina.Load(record.staminaData);
-    m_Deps.day.Load(saveTime, record.collectedCoin, record.dailyAdStamina, record.dailyAdStock);
+    // The save's time goes back with the clock; the day's start that the counters saw does not.
+    const Engine::LocalTime countersTime =
+        record.dailyResetTime.empty() ? saveTime : DatetimeFormat::ParseOrEarliest(record.dailyResetTime, m_Deps.clock);
+    m_Deps.day.Load(countersTime, record.collectedCoin, record.dailyAdStamina, record.dailyAdStock);
     m_Deps.customers.Load(record.customerDataList, saveTime, record.season, m_Deps.day.GetRemainingCoin());
 }
 

@@ -8,6 +8,7 @@ namespace Orlep {
 class MockDailyManager : public IDailyManager {
 public:
     int collectedCoin() const override { return m_CollectedCoin; }
+    Engine::LocalTime resetTime() const override { return {}; }
     int dailyCoinLimit() const override { return 150; }
     int dailyAdStamina() const override { return 3; }
     int dailyAdStock() const override { return 3; }

@@ -25,6 +25,7 @@ inline SaveData LateGameSave(Engine::LocalTime now) {
         .season = Season::Winter,
         .isViewedCollectionComplete = true,
         .saveTime = in(0),
+        .dailyResetTime = in(0),
         .serverData = std::make_shared<ServerData>(ServerData{"012345678",
                                                               "device",
                                                               ServerData::MigrationState::Running,

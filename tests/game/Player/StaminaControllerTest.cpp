@@ -51,6 +51,7 @@ TEST_F(StaminaTest, LoadingCountsTheTimeAway) {
         {"keeps the remainder", In(-40min), "", {1, 1200}},
         {"stops at the maximum", In(-130min), "", {3, 0}},
         {"a clock set back lengthens the wait", In(5min), "", {0, 2100}},
+        {"but never beyond a day", In(72h), "", {0, 86400}},
         {"counts from the end of a penalty", In(-5h), In(-35min), {1, 1500}},
         {"a damaged start is long ago", "soon", "", {3, 0}},
         {"a damaged penalty is none", In(-40min), "never", {1, 1200}},
@@ -94,6 +95,16 @@ TEST_F(StaminaTest, AGrantedEndIsRoundedUpToTheSecondThatTheSaveKeeps) {
 
     const SaveData save{.staminaData = hearts.staminaData(), .shopUserData = shop.shopUserData()};
     EXPECT_EQ(ReadSaveData(WriteSaveData(save, clock), clock).shopUserData, save.shopUserData);
+}
+
+TEST_F(StaminaTest, AClockSetBackDoesNotStretchUnlimitedHearts) {
+    hearts.AddInfiniteStaminaTime(1h);
+    const StaminaData granted = hearts.staminaData();
+    clock.Advance(-24h);
+    hearts.Load(granted);
+    EXPECT_EQ(hearts.CreateViewData().infiniteSpan, 1h);
+    clock.Advance(61min);
+    EXPECT_FALSE(hearts.isInfinite());
 }
 
 TEST_F(StaminaTest, ShopEffectsApplyAtOnceAndAgainAfterALoad) {

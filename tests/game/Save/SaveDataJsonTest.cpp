@@ -22,12 +22,11 @@ TEST(SaveFormat, KeepsItsKeysAndSpellings) {
 
     std::string keys;
     for (const auto& member : json.members()) keys += member.first + ' ';
-    EXPECT_EQ(
-        keys,
-        "m_PlayerData m_StaminaData m_ItemStockData m_TaskProgressData m_FacilityIdList m_StoryPlayingData "
-        "m_CollectedCoin m_DailyAdStamina m_DailyAdStock m_CustomerList m_CustomerSpanData m_Season "
-        "m_CollectionStateData m_IsViewedCollectionComplete m_CompletedTutorialTypeList "
-        "m_RecentChallengeStageIds m_SaveTime m_ServerData m_LogData m_ShopUserData m_LotteryUserData m_Version ");
+    EXPECT_EQ(keys, "m_PlayerData m_StaminaData m_ItemStockData m_TaskProgressData m_FacilityIdList m_StoryPlayingData "
+                    "m_CollectedCoin m_DailyAdStamina m_DailyAdStock m_CustomerList m_CustomerSpanData m_Season "
+                    "m_CollectionStateData m_IsViewedCollectionComplete m_CompletedTutorialTypeList "
+                    "m_RecentChallengeStageIds m_SaveTime m_DailyResetTime m_ServerData m_LogData m_ShopUserData "
+                    "m_LotteryUserData m_Version ");
     EXPECT_EQ(json["m_StoryPlayingData"].Dump(), R"({"m_ChapterId":12,"m_StoryId":1203})");
     EXPECT_EQ(json["m_LogData"].Dump(), R"({"m_SerializedLogList":[0,0,0,0],"m_LogIdCounter":51})");
     EXPECT_EQ(json["m_Season"].asInt(), 4);

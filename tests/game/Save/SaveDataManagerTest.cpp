@@ -97,6 +97,36 @@ TEST_F(SaveManagerTest, PendingGrantsAndTheNewDayComeBeforeTheRecord) {
     EXPECT_EQ(Written().collectedCoin, 0);
 }
 
+TEST_F(SaveManagerTest, AClockSetBackADayAndForwardAgainDoesNotRefillTheDay) {
+    saves().Load();
+    IDailyManager& day = Get<IDailyManager>();
+    day.SubDailyAdStamina();
+    const int left = day.dailyAdStamina();
+    for (const auto jump : {-24h, 24h}) {
+        clock.Advance(jump);
+        ASSERT_TRUE(saves().Save());
+        Restart();
+        saves().Load();
+        EXPECT_EQ(Get<IDailyManager>().dailyAdStamina(), left) << "after " << jump.count() << " hours";
+    }
+    // The next day still comes.
+    clock.Advance(24h);
+    Get<IDailyManager>().CheckChangeDay();
+    EXPECT_GT(Get<IDailyManager>().dailyAdStamina(), left);
+}
+
+TEST_F(SaveManagerTest, NegativeBalancesAreTakenAsNoneAtTheLoad) {
+    SaveData edited = LateGameSave(clock.Now());
+    edited.playerData.freeCoin = -100;
+    edited.itemStockData.activeHammer = -3;
+    Get<ISaveDataAccessor>().Save(edited);
+    Restart();
+    saves().Load();
+    EXPECT_EQ(wallet().playerData().freeCoin, 0);
+    EXPECT_EQ(wallet().playerData().paidCoin, edited.playerData.paidCoin);
+    EXPECT_EQ(Get<IItemStockController>().itemStockData().activeHammer, 0);
+}
+
 TEST_F(SaveManagerTest, DamagedLogBytesCostOnlyTheLog) {
     SaveData save = LateGameSave(clock.Now());
     save.logData.serializedLogList = {255, 255, 255, 127, 1};
