@@ -19,7 +19,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-/// A secret is far too long to guess, so this only keeps a game from being used to try.
+/// A secret is far too long to guess, so this only keeps a game from being used to try, and never shuts out the owner.
 constexpr Throttle::Policy LoginThrottle{.mostFailures = 10, .window = 10min};
 constexpr int NewPlayerIdAttempts = 20;
 constexpr size_t MostUserDataLength = 64;
@@ -154,14 +154,17 @@ std::string EmbeddedBackend::CreateAccount(Database& database, const std::string
 void EmbeddedBackend::Authenticate(Database& database, const std::string& playerId, const Wire::Bytes& secretDigest) {
     // Ids that do not exist are counted alike, so that the throttle tells nothing either.
     Throttle throttle(database, ThrottleSubject(playerId, "login"), LoginThrottle, m_Deps.clock.UtcNow());
-    if (throttle.isClosed()) throw CallError(BackendErrorCode::TooManyAttempts, "Too many failed logins of late");
+    // The right secret opens the account even while it is closed to tries: nobody guesses a secret this long, so a
+    // closed account only shuts out whoever repeats wrong ones, never its owner.
     if (!playerId.empty() && Account(database, playerId).IsHeldBy(secretDigest)) {
         throttle.Clear();
         return;
     }
-    throttle.CountFailure();
+    const bool closed = throttle.isClosed();
+    if (!closed) throttle.CountFailure();
     // The failure must count although the login is refused.
     database.Commit();
+    if (closed) throw CallError(BackendErrorCode::TooManyAttempts, "Too many failed logins of late");
     throw CallError(BackendErrorCode::NotAuthenticated, "The player id or the device secret is not right");
 }
 

@@ -89,16 +89,21 @@ TEST_F(AuthenticationTest, AGameWritesOnlyItsOwnKeys) {
     EXPECT_EQ(attacker.LogIn().resultCode, ResultCode::OK);
 }
 
-TEST_F(AuthenticationTest, FailedLoginsCloseTheAccountForAWhile) {
+TEST_F(AuthenticationTest, FailedLoginsCloseTheAccountToTriesButNotToItsOwner) {
     for (int failure = 0; failure < 10; ++failure) LogInAs(victimId, std::string(64, '0'));
-    for (const std::string& secret : {std::string(64, '0'), victimSecret}) {
-        EXPECT_EQ(ErrorOf(LogInAs(victimId, secret))->code, BackendErrorCode::TooManyAttempts);
+    for (const std::string& secret : {std::string(64, '0'), std::string(64, '1'), std::string()}) {
+        EXPECT_EQ(ErrorOf(LogInAs(victimId, secret))->code, BackendErrorCode::TooManyAttempts) << secret;
     }
-    EXPECT_EQ(player.LogIn().resultCode, ResultCode::NG) << "a closed account is no reason to start afresh";
+    EXPECT_EQ(player.LogIn().resultCode, ResultCode::OK) << "whoever repeats wrong secrets keeps nobody out";
     EXPECT_EQ(player.ids().playerId, victimId);
 
-    attacker.clock.Advance(11min);
     EXPECT_FALSE(ErrorOf(LogInAs(victimId, victimSecret)));
+    EXPECT_EQ(ErrorOf(LogInAs(victimId, std::string(64, '0')))->code, BackendErrorCode::NotAuthenticated)
+        << "the owner's login starts the count afresh";
+    for (int failure = 0; failure < 10; ++failure) LogInAs(victimId, std::string(64, '0'));
+    attacker.clock.Advance(11min);
+    EXPECT_EQ(ErrorOf(LogInAs(victimId, std::string(64, '0')))->code, BackendErrorCode::NotAuthenticated)
+        << "the window has passed";
 }
 
 TEST_F(AuthenticationTest, AWrongCheckCountsAlikeForIdsThatDoNotExist) {
