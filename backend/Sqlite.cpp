@@ -70,6 +70,9 @@ Database::Database(const std::string& path, IfMissing ifMissing) : m_Handle(null
 
     sqlite3_busy_handler(handle, WaitForLock, nullptr);
     Run("PRAGMA synchronous = EXTRA");
+    // What is deleted is overwritten too, so that a deleted account leaves nothing in the file's free pages, however
+    // the library was built.
+    Run("PRAGMA secure_delete = ON");
 }
 
 void Database::RunScript(Sql sql) {

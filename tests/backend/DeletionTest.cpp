@@ -58,6 +58,7 @@ TEST_F(DeletionTest, LeavesNothingOfTheAccountAndAllOfTheOthers) {
     player.server().ResetAccount(true);
     EXPECT_TRUE(player.Await(player.server().SettleDeletion()));
     EXPECT_EQ(Total(RowsOf(playerId)), 0);
+    EXPECT_EQ(FileContent().find(playerId), std::string::npos) << "the freed pages keep no trace of it either";
     EXPECT_EQ(RowsOf(other.ids().playerId), othersBefore);
     EXPECT_EQ(player.ids().deletingPlayerId, "");
     EXPECT_FALSE(player.server().isLogin());
