@@ -8,13 +8,17 @@
 namespace Orlep::Puzzle {
 
 void BoardTest::OpenStage(const StageData& stage, std::vector<SupportItemId> startItems, int stageNum) {
+    SetStage(stage, std::move(startItems), stageNum);
+    GoToPuzzle();
+    WaitForPage(MenuIndex::Puzzle);
+    WaitForTurnEnd();
+}
+
+void BoardTest::SetStage(const StageData& stage, std::vector<SupportItemId> startItems, int stageNum) {
     LeavePuzzle();
     const bool isBonus = stage.difficultyLevel() == DifficultyLevel::Bonus;
     Get<PuzzlePlayData>().SetPlayData(stageNum, stageNum, std::move(startItems), isBonus, false);
     Get<IPuzzleRepository>().Set(std::make_shared<StageData>(stage));
-    GoToPuzzle();
-    WaitForPage(MenuIndex::Puzzle);
-    WaitForTurnEnd();
 }
 
 void BoardTest::GoToPuzzle() {

@@ -23,6 +23,8 @@ protected:
 
     /// Goes to the puzzle page as the start dialog would, and waits until the player may move.
     void OpenStage(const StageData& stage, std::vector<SupportItemId> startItems = {}, int stageNum = FixtureStageNum);
+    /// In the store, makes it the next stage to play.
+    void SetStage(const StageData& stage, std::vector<SupportItemId> startItems = {}, int stageNum = FixtureStageNum);
     /// Only asks for the page, with whatever the play data, the repository and the suspend file hold.
     void GoToPuzzle();
     /// Goes to the store. A game that has not started begins there, with nothing else in the way.

@@ -11,6 +11,8 @@ namespace Orlep::Puzzle {
 namespace {
 
 constexpr int ItemPoolSize = 5;
+/// About a third of a millisecond: a board's pools fill within a third of a second.
+constexpr int ViewsMadeInAFrame = 16;
 /// Views for each row and spawn point.
 constexpr float StandardShare = 3.0f;
 constexpr float OtherShare = 2.2f;
@@ -50,12 +52,19 @@ void PiecePoolManager::Init(const PuzzleData& puzzleData) {
         const float share = type == PieceType::Piece01 ? StandardShare : OtherShare;
         sizes[type] = static_cast<int>(std::ceil(static_cast<float>(puzzleData.pieceList.height() * count) * share));
     }
-    for (const auto& [type, size] : sizes) InitPool(type, size);
+    for (const auto& [type, size] : sizes) {
+        m_PoolDic[type];
+        m_Wanted[type] = std::max(m_Wanted[type], size);
+    }
 }
 
-void PiecePoolManager::InitPool(PieceType type, int size) {
-    auto& pool = m_PoolDic[type];
-    while (std::ssize(pool) < size) pool.push_back(&Create(type));
+void PiecePoolManager::OnUpdate() {
+    int budget = ViewsMadeInAFrame;
+    for (auto wanted = m_Wanted.begin(); wanted != m_Wanted.end() && budget > 0;) {
+        const auto [type, size] = *wanted;
+        for (; budget > 0 && m_Made[type] < size; --budget) m_PoolDic[type].push_back(&Create(type));
+        wanted = m_Made[type] < size ? std::next(wanted) : m_Wanted.erase(wanted);
+    }
 }
 
 PieceComponentBase& PiecePoolManager::Get(PieceType type) {
@@ -86,6 +95,7 @@ PieceComponentBase& PiecePoolManager::Create(PieceType type) {
     const ViewClass* viewClass = std::ranges::find(ViewClasses, className, &ViewClass::name);
     if (viewClass == std::end(ViewClasses)) node.element()->Fail("there is no piece view '" + className + "'");
     PieceComponentBase& view = viewClass->attach(m_Loader, node);
+    if (m_PoolDic.contains(ConvertPieceType(type))) ++m_Made[ConvertPieceType(type)];
     m_OnCreate.Publish(&view);
     return view;
 }

@@ -173,6 +173,28 @@ TEST_P(SeededPlayTest, ViewsEqualTheModelAfterEveryTurn) {
 
 INSTANTIATE_TEST_SUITE_P(FramesASecond, SeededPlayTest, testing::Values(30, 60), testing::PrintToStringParamName());
 
+// A stage's first frame builds what the board shows; the views kept for what falls later come over the next frames.
+TEST_F(BoardViewTest, AStageOpensWithoutBuildingItsPoolsAtOnce) {
+    const StageData stage = StageFromText(
+        {"?+>? ?+>? ?+>? ?+>? ?+>? ?+>? ?+>? ?+>? ?+>?", "? ? ? ? ? ? ? ? ?", "? ? ? ? ? ? ? ? ?", "? ? ? ? ? ? ? ? ?",
+         "? ? ? ? ? ? ? ? ?", "? ? ? ? ? ? ? ? ?", "? ? ? ? ? ? ? ? ?", "? ? ? ? ? ? ? ? ?", "? ? ? ? ? ? ? ? ?"},
+        {{Piece01, 30}});
+    SetStage(stage);
+    GoToPuzzle();
+    int mostBuilt = 0;
+    while (!world().root().Find("PuzzleGameView/PiecePools")) {
+        const int before = world().nodeCount();
+        Frames();
+        mostBuilt = std::max(mostBuilt, world().nodeCount() - before);
+    }
+    const auto& pools = *NodeNamed("PiecePools").Get<PiecePoolManager>();
+    // Three views for each of 9 rows and 9 + 1 spawn points, of which 81 are on the board.
+    EXPECT_LT(pools.CountWaiting(Piece01), 3 * 9 * 10 - 81);
+    WaitForTurnEnd();
+    EXPECT_EQ(pools.CountWaiting(Piece01), 3 * 9 * 10 - 81);
+    EXPECT_LT(mostBuilt, 2500);
+}
+
 TEST_F(BoardViewTest, FiftyStagesWonOrLeftInMidEffectLeaveNothingBehind) {
     StageData stage = StageFromText({"?+>? ?+>? ?+>? ?+>? ?+>?", //
                                      "? ? ? ? Generator:1/2",    //
