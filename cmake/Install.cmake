@@ -6,10 +6,11 @@ install(TARGETS orlep RUNTIME DESTINATION bin)
 install(DIRECTORY ${PROJECT_BINARY_DIR}/baked ${PROJECT_BINARY_DIR}/pages DESTINATION share/orlep)
 install(DIRECTORY ${PROJECT_BINARY_DIR}/icons/ DESTINATION share/icons)
 install(FILES ${PROJECT_SOURCE_DIR}/assets/desktop/${ORLEP_APP_ID}.metainfo.xml DESTINATION share/metainfo)
-# The menu entry names the program by its full path, which is known only once the prefix is.
+# The menu entry names the program by its full path, which is known only once the prefix is; a relative prefix is
+# taken from the folder that the install runs in, as the files' places are. file(INSTALL) stages below DESTDIR itself.
 set(ORLEP_MENU_ENTRY ${PROJECT_BINARY_DIR}/${ORLEP_APP_ID}.desktop)
 install(CODE "
-    set(program \"\${CMAKE_INSTALL_PREFIX}/bin/orlep\")
+    get_filename_component(program \"\${CMAKE_INSTALL_PREFIX}/bin/orlep\" ABSOLUTE)
     configure_file(${PROJECT_SOURCE_DIR}/assets/desktop/${ORLEP_APP_ID}.desktop.in ${ORLEP_MENU_ENTRY} @ONLY)
-    file(INSTALL ${ORLEP_MENU_ENTRY} DESTINATION \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/share/applications\")
+    file(INSTALL ${ORLEP_MENU_ENTRY} DESTINATION \"\${CMAKE_INSTALL_PREFIX}/share/applications\")
 ")
