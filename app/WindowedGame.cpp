@@ -30,6 +30,9 @@ using namespace Platform;
 namespace {
 
 constexpr int LargeBuffer = 1 << 20;
+constexpr std::chrono::milliseconds StartingFrameGap{1};
+/// A scene that draws nothing but its background is shown after this.
+constexpr std::chrono::seconds LongestStart{1};
 
 class WindowedGame {
 public:
@@ -82,11 +85,7 @@ private:
     }
 
     void RunFrame() {
-        // At rest a touch does not wait for the next frame; at the full rate, frames keep their even pace.
-        if (m_Pacer.isResting())
-            m_Events.WaitUntil(m_Pacer.nextFrame());
-        else
-            std::this_thread::sleep_until(m_Pacer.nextFrame());
+        WaitForFrame();
         const auto now = FramePacer::Clock::now();
         const float seconds = m_Pacer.BeginFrame(now);
         m_Events.Poll();
@@ -103,8 +102,23 @@ private:
         if (!mustRedraw && !m_App.world().hasChanged()) return;
         m_App.world().BuildDrawList(m_Frame);
         if (!mustRedraw && m_Frame == m_ShownFrame) return;
+        // The window waits for the first screen rather than show its plain paper first.
+        if (!m_HasShownPicture && m_Frame.items.empty() && now - m_Started < LongestStart) return;
         m_Renderer.Present(m_Frame);
+        m_HasShownPicture = m_HasShownPicture || !m_Renderer.owesFrame();
         std::swap(m_Frame, m_ShownFrame);
+    }
+
+    void WaitForFrame() {
+        // Until the first screen shows, frames follow each other closely, since each step of a start takes a frame.
+        if (!m_HasShownPicture) {
+            std::this_thread::sleep_for(StartingFrameGap);
+        } else if (m_Pacer.isResting()) {
+            // At rest a touch does not wait for the next frame; at the full rate, frames keep their even pace.
+            m_Events.WaitUntil(m_Pacer.nextFrame());
+        } else {
+            std::this_thread::sleep_until(m_Pacer.nextFrame());
+        }
     }
 
     ConsoleLog m_Log;
@@ -125,6 +139,8 @@ private:
     DrawList m_Frame;
     DrawList m_ShownFrame;
     std::string m_ShownScene;
+    FramePacer::Clock::time_point m_Started = FramePacer::Clock::now();
+    bool m_HasShownPicture = false;
 };
 
 } // namespace
