@@ -219,6 +219,14 @@ TEST_F(Journeys, AMonkeyBreaksNothingEarlyOrLateInTheGame) {
     }
 }
 
+// Part of its inputs go through the bot, or a new player would never leave the first stages.
+TEST_F(Journeys, AMonkeyFromANewStoreReachesTheLaterStages) {
+    options().fps = DriveOptions().fps;
+    EnterStore({.stageNum = 1});
+    const std::string summary = Monkey(1000);
+    EXPECT_GT(TitleSteps::SavedGame(*this).playerData.stageNum, 5) << summary;
+}
+
 std::string Page(MenuIndex page) {
     return Engine::Format("page {0}", page);
 }

@@ -120,6 +120,8 @@ private:
     Engine::Input& input();
     void MonkeyAround(Engine::Random& random, Spell& spell);
     void Befall(Engine::Random& random, Spell& spell);
+    /// The bot clears the next stage and does the tasks it can afford.
+    void Progress(Spell& spell);
     void EndSpell(Spell& spell, bool now = false);
     void CheckBalances();
     void CheckSaveLoads();

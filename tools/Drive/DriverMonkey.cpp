@@ -44,6 +44,10 @@ constexpr int InputsOfAftermath = 30;
 // How often the monkey checks that it can get back to the store, and that the save it leaves on the way loads.
 constexpr int InputsBetweenChecks = 500;
 
+// About one input in so many has the bot clear the next stage and do the tasks it can afford, so that a new save
+// reaches the later stages, the tasks, the draws and the shop.
+constexpr int InputsPerProgress = 40;
+
 constexpr int LongestAbsenceSeconds = 3 * 86400;
 constexpr int LongestClockBackSeconds = 86400;
 constexpr int MostFileChangesBeforeAKill = 6;
@@ -62,6 +66,7 @@ struct Driver::Spell {
     int aftermath = 0;
     std::optional<Fault> fault;
     std::array<int, Mishaps.size()> befallen{};
+    int progressed = 0;
     std::optional<int> stage;
 };
 
@@ -89,9 +94,10 @@ std::string Driver::Monkey(int inputs) {
     }
     const auto& count = spell.befallen;
     return Format("{0} inputs with {1} kills, {2} in a write, {3} times in the background, the clock {4} times on "
-                  "and {5} back, {6} times offline and {7} failing services; {8} starts, from stage {9} to {10}",
-                  inputs, count[0], count[1], count[2], count[3], count[4], count[5], count[6], startCount() - starts,
-                  firstStage.value_or(0), spell.stage.value_or(0));
+                  "and {5} back, {6} times offline and {7} failing services, {8} stages by the bot; {9} starts, from "
+                  "stage {10} to {11}",
+                  inputs, count[0], count[1], count[2], count[3], count[4], count[5], count[6], spell.progressed,
+                  startCount() - starts, firstStage.value_or(0), spell.stage.value_or(0));
 }
 
 void Driver::MonkeyAround(Random& random, Spell& spell) {
@@ -99,6 +105,11 @@ void Driver::MonkeyAround(Random& random, Spell& spell) {
     WaitUntil([&] { return !(touchable = input().TouchableNodes()).empty(); }, "anything to be touchable");
     const Vec2 onNode = PointOf(*random.Pick(touchable));
     const Vec2 anywhere = AnyPoint(random);
+    // Only on a quiet device: a failing service or a lost network could keep the bot from any stage.
+    const bool isQuiet = spell.inputsLeft == 0 && spell.aftermath == 0;
+    if (random.Range(0, InputsPerProgress) == 0 && isQuiet && sceneName() == "Game") {
+        return Progress(spell);
+    }
 
     switch (random.Pick(Antics)) {
     case Antic::TapNode: return Tap(onNode);
@@ -109,6 +120,19 @@ void Driver::MonkeyAround(Random& random, Spell& spell) {
     case Antic::Type: return Type(random.Pick(Words));
     case Antic::Idle: return PassSeconds(random.Range(0.0f, LongestIdleSeconds));
     case Antic::Mishap: return Befall(random, spell);
+    }
+}
+
+// The bot knows the way from the store, not from wherever the monkey has left the game. Where it gets lost, the monkey
+// goes on from there; whatever the game itself logs or leaves broken is still caught by the checks.
+void Driver::Progress(Spell& spell) {
+    try {
+        if (state().menu == MenuIndex::Puzzle && state().modals.empty()) Play();
+        Advance(state().stage.value_or(1) + 1);
+        ++spell.progressed;
+    } catch (const std::exception& error) {
+        // Errors in the game's frames are logged, not thrown: what comes here is the bot's own.
+        log().Info(Format("The bot lost its way: {0}", error.what()));
     }
 }
 
