@@ -5,6 +5,7 @@
 #include "game/Save/ISaveDataAccessor.h"
 #include "game/Save/ISaveDataManager.h"
 #include "game/Server/IServerController.h"
+#include "game/Server/IdentityFile.h"
 
 namespace Orlep {
 
@@ -22,6 +23,10 @@ Task<> TitleLogin::Login() {
     m_Deps.saves.Load();
     m_LoginResult = {};
     m_SaveTrouble = m_Deps.saveFile.trouble();
+    // Files set aside at an earlier start, whose player was killed or quit before choosing, leave no save but the
+    // identity: a login now would begin a new player in place of the one that can still be recovered.
+    if (m_SaveTrouble == SaveFileTrouble::None && !m_Deps.saveFile.HasFile() && m_Deps.identity.Load())
+        m_SaveTrouble = SaveFileTrouble::SetAside;
     // Without a record, a login would begin a new player before the player could choose to recover the old one.
     const bool isLost = m_SaveTrouble == SaveFileTrouble::SetAside && !m_Deps.saveFile.Load(false);
     if (isLost || m_SaveTrouble == SaveFileTrouble::Newer) co_return;

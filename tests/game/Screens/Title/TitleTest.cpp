@@ -250,6 +250,19 @@ TEST_F(DamagedSaveTest, KeepsBothFilesAndBringsTheGameBackFromTheBackEnd) {
     EXPECT_EQ(TextOf("UserIdText"), id);
 }
 
+TEST_F(DamagedSaveTest, AGameEndedOnTheQuestionAsksItAgainAtTheNextStart) {
+    for (const char* end : {"kill", "restart"}) {
+        EXPECT_THAT(Asks(), HasSubstr("bring your game back")) << end;
+        Do(end);
+        ReachTitle(*this);
+    }
+    EXPECT_THAT(Asks(), HasSubstr("bring your game back"));
+    Tap("ConfirmQuestionView/YesButton");
+    WaitUntil([&] { return CanTouch("TitleView/StartButton"); }, "the title page");
+    EXPECT_EQ(TextOf("UserIdText"), id);
+    EXPECT_TRUE(HasPlayedUpTo(SavedGame(*this), Stage));
+}
+
 TEST_F(DamagedSaveTest, AFailedRecoveryCanBeTriedAgainOrGivenUpForANewGame) {
     SetOnline(false);
     const std::string first = Asks();
