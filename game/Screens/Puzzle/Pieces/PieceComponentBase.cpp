@@ -7,7 +7,6 @@
 #include "game/Screens/Puzzle/PuzzleAudioController.h"
 
 namespace Orlep::Puzzle {
-namespace {} // namespace
 
 PieceComponentBase::PieceComponentBase(Node& node, Deps deps)
     : Component(node),
@@ -97,7 +96,8 @@ void PieceComponentBase::OnPointerClick(const PointerEvent&) {
 }
 
 /// The distances scale with the side of the screen that limits a picture of the base size; a drag along both axes
-/// swaps sideways.
+/// swaps sideways. Pointers arrive on the reference screen, which a window of any shape shows whole at one scale, so a
+/// distance of the reference screen stands for the same share of the limiting side of every window.
 PiecePosition PieceComponentBase::SwapDirectionOf(Vec2 drag) const {
     const Vec2 screen = Engine::ScreenSize;
     const float scale = m_SwapBaseScreenSize.x / m_SwapBaseScreenSize.y > screen.x / screen.y

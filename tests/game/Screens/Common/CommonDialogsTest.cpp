@@ -94,5 +94,24 @@ TEST_F(GameTest, NeitherAFailedDialogNorOneThatASceneEndsUnderLeavesTheMaskUp) {
     Do(openAndClose);
 }
 
+TEST_F(CommonDialogsTest, TheConfirmDialogNeverShowsAnotherQuestionThanTheOneItAnswers) {
+    // Once with the dialog made afresh, once with the one kept from before, whose old text must not show for a frame.
+    for (const std::vector<std::string>& askers : {std::vector<std::string>{"first", "second"}, {"third"}}) {
+        for (const std::string& asker : askers) {
+            Get<IConfirmRepository>().Set(asker, "Text", [] {});
+            Get<Corvane::IModalStateChanger>().Push(ModalIndex::Confirm);
+        }
+        int shownFrames = 0;
+        for (int frame = 0; frame < 30; ++frame) {
+            Do("frames 1");
+            if (!IsShown("ConfirmModalView/Title")) continue;
+            ++shownFrames;
+            EXPECT_EQ(TextOf("ConfirmModalView/Title"), askers.back()) << "frame " << frame;
+        }
+        EXPECT_GT(shownFrames, 20);
+        Do("tap YesButton\n frames 40");
+    }
+}
+
 } // namespace
 } // namespace Orlep
