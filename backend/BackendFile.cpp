@@ -141,7 +141,12 @@ Database BackendFile::OpenKnown(const std::string& storedId) const {
     database.Begin();
     if (IsEmpty(database)) Refuse("is empty");
     if (ReadId(database) != storedId) Refuse("is not the one that this data folder plays with");
-    if (!IsUpToDate(database)) StoreDeviceIdsAsDigests(database);
+    if (!IsUpToDate(database)) {
+        StoreDeviceIdsAsDigests(database);
+        // Older games made the file readable by everybody. What it holds now is for its owner alone, as in a new one.
+        std::filesystem::permissions(m_Path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                                     ignored);
+    }
     return database;
 }
 

@@ -138,7 +138,11 @@ TEST_F(AuthenticationTest, AnOlderFileKeepsItsAccountsAndLosesTheIdsInTheClear) 
         file.Run("INSERT INTO user_data VALUES (?, 'deviceId', ?)", legacyId, legacySecret);
         file.Run("INSERT INTO handover_offers VALUES (?, ?, x'00', x'00', 0, 0)", legacyId, legacySecret);
     }
+    ASSERT_EQ(chmod(path.c_str(), 0644), 0);
     EXPECT_FALSE(ErrorOf(LogInAs(legacyId, legacySecret)));
+    struct stat status{};
+    ASSERT_EQ(stat(path.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0600) << "an older game made it readable by everybody";
     EXPECT_EQ(ErrorOf(LogInAs(legacyId, std::string(32, '0')))->code, BackendErrorCode::NotAuthenticated);
     EXPECT_EQ(FileContent().find(legacySecret), std::string::npos);
 }
