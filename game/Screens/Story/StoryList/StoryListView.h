@@ -45,6 +45,9 @@ public:
     Task<> Open() override;
     Task<> Close() override;
 
+    /// The view's end is a line of the log.
+    void OnDestroy() override { loop().log().Info("Dispose"); }
+
 private:
     /// Takes over from any change that is still under way.
     Task<> ChangeEpisodes(int chapter);

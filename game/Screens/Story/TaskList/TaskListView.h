@@ -38,6 +38,9 @@ public:
     /// The first row with a task of that kind, or else the first of all.
     const Node& RowOf(TaskKind kind) const;
 
+    /// The view's end is a line of the log.
+    void OnDestroy() override { loop().log().Info("Dispose"); }
+
 private:
     Deps m_Deps;
     ButtonBase& m_LookBackButton = Bind<ButtonBase>("LookBackButton");

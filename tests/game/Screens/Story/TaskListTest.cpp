@@ -1,3 +1,4 @@
+#include "engine/Services/ISceneLoader.h"
 #include "framework/Common/IModalStateChanger.h"
 #include "game/Data/ITutorialManager.h"
 #include "game/Player/IFacilityManager.h"
@@ -21,6 +22,18 @@ TEST_F(TaskListTest, TheFirstVisitExplainsThreeRowsAndEndsWithThePlayNote) {
     }
     WaitFor(ModalIndex::PlayNote);
     EXPECT_TRUE(Get<ITutorialManager>().IsCompleted(TutorialType::Task));
+}
+
+TEST_F(TaskListTest, TheTaskAndEpisodeListsStayUntilTheSceneEndsAndThenSayDispose) {
+    EnterStore({});
+    Do("tap TaskButton\n tap LookBackButton\n wait Episode1\n dismiss");
+    const auto disposals = [&] {
+        return std::ranges::count_if(log().lines(), [](const std::string& line) { return line.ends_with("Dispose"); });
+    };
+    EXPECT_EQ(disposals(), 0);
+    Get<Engine::ISceneLoader>().Load("Title").Forget();
+    Wait("StartButton");
+    EXPECT_EQ(disposals(), 2);
 }
 
 TEST_F(TaskListTest, ATaskTakesNothingWhenOnePointShortAndEverythingAtTheExactPrice) {

@@ -22,6 +22,9 @@ public:
             m_RewardList[i]->Setup(i < rewards.size() ? &rewards[i] : nullptr, hasAdSkip, hasBarrier);
     }
 
+    /// The view's end is a line of the log.
+    void OnDestroy() override { loop().log().Info("Dispose"); }
+
 private:
     TextBase& m_GrandmaText = Bind<TextBase>("GrandmaText");
     std::vector<RewardItemView*> m_RewardList = BindChildren<RewardItemView>("RewardList");
