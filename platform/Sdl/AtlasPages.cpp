@@ -18,6 +18,7 @@
 #include <iterator>
 #include <optional>
 #include <span>
+#include <system_error>
 #include <tuple>
 #include <utility>
 
@@ -200,6 +201,15 @@ std::optional<Bitmap> PageFiles::Read(const std::filesystem::path& pageFile, con
     std::ifstream file(pageFile, std::ios::binary);
     const std::optional<PageFileHeader> header = file ? ReadHeader(file) : std::nullopt;
     if (!header || !MatchesPng(*header, png)) return std::nullopt;
+    // The size is checked against the file's before any memory is taken for it: a damaged width or height could
+    // otherwise ask for more than there is.
+    const std::uintmax_t pixelCount = std::uintmax_t(header->width) * std::uintmax_t(header->height);
+    std::error_code error;
+    if (const std::uintmax_t fileSize = std::filesystem::file_size(pageFile, error);
+        error || fileSize < sizeof(PageFileHeader) ||
+        (fileSize - sizeof(PageFileHeader)) / sizeof(std::uint32_t) != pixelCount ||
+        (fileSize - sizeof(PageFileHeader)) % sizeof(std::uint32_t) != 0)
+        return std::nullopt;
     Bitmap bitmap(header->width, header->height);
     const auto bytes = static_cast<std::streamsize>(bitmap.pixels.size() * sizeof(std::uint32_t));
     // One read, straight into the pixels; a byte more would mean a file of the wrong length.

@@ -72,6 +72,10 @@ TEST_F(AtlasPagesTest, AReadyPageHasThePixelsOfItsPngAndIsPassedOverOnceEitherCh
         {"a byte short", [](std::string& file) { file.pop_back(); }},
         {"a byte more", [](std::string& file) { file.push_back('\0'); }},
         {"no pixels at all", [](std::string& file) { file.resize(10); }},
+        // The width and height follow the mark, the PNG's size, time and hash, and the pixels' sum.
+        {"a width and height that no memory holds",
+         [](std::string& file) { file.replace(40, 8, std::string("\xff\xff\xff\x7f\xff\xff\xff\x7f", 8)); }},
+        {"a height that asks for more rows than the file has", [](std::string& file) { file[44 + 1] ^= 1; }},
     };
     for (const auto& [what, damage] : damages) {
         std::string file = made;
