@@ -44,7 +44,7 @@ struct Host {
     std::string dataFolder;
     std::uint64_t seed = 0;
 
-    /// Registers last in the root scope, and so can replace any service.
+    /// Registers last in the root scope, and so can replace any service: Unregister it first.
     std::function<void(Engine::Container&)> amendServices;
 };
 

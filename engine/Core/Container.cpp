@@ -48,12 +48,31 @@ void Container::EndTasks() {
 }
 
 Container::Service& Container::NewService(std::string_view name) {
+    const auto found = m_Bindings.find(name);
+    if (found != m_Bindings.end() &&
+        std::ranges::any_of(found->second, [name](const Binding& binding) { return binding.service->name == name; }))
+        throw std::logic_error(Format("{0} is registered twice in one scope", name));
     return *m_Services.emplace_back(std::make_unique<Service>(name));
 }
 
 void Container::Bind(std::string_view type, Binding binding) {
     auto& bindings = m_Bindings[type];
     if (bindings.empty() || bindings.back().service != binding.service) bindings.push_back(binding);
+}
+
+void Container::Unbind(std::string_view type) {
+    const auto found = m_Bindings.find(type);
+    if (found == m_Bindings.end()) throw std::logic_error(Format("Nothing is registered as {0} to take back", type));
+    const std::vector<Binding> taken = std::move(found->second);
+    m_Bindings.erase(found);
+    // Start must not make, for its ticks, a class that nothing can ask for any more.
+    for (const Binding& binding : taken) {
+        const bool stillBound = std::ranges::any_of(m_Bindings, [&binding](const auto& entry) {
+            return std::ranges::any_of(entry.second,
+                                       [&binding](const Binding& other) { return other.service == binding.service; });
+        });
+        if (!stillBound) binding.service->asTickable = nullptr;
+    }
 }
 
 void* Container::Instantiate(Service& service) {
@@ -73,6 +92,10 @@ void* Container::Instantiate(Service& service) {
 void* Container::Resolve(std::string_view type) {
     const auto found = m_Bindings.find(type);
     if (found == m_Bindings.end()) return m_Parent ? m_Parent->Resolve(type) : nullptr;
+    if (found->second.size() > 1) {
+        throw std::logic_error(Format("{0} is registered as both {1} and {2}: ask for a std::vector of them", type,
+                                      found->second[0].service->name, found->second[1].service->name));
+    }
     const Binding binding = found->second.back();
     return binding.cast(Instantiate(*binding.service));
 }
@@ -91,4 +114,13 @@ std::vector<void*> Container::ResolveAll(std::string_view type) {
     return all;
 }
 
+namespace Detail {
+
+void RefuseMember(std::string_view built, std::string_view member) {
+    throw std::logic_error(Format("{0} needs {1} in its Deps, which no container fills: take a reference, a "
+                                  "std::vector of pointers or a Lazy",
+                                  built, member));
+}
+
+} // namespace Detail
 } // namespace Engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Core/MemberTypes.h"
 #include "engine/Core/Tickable.h"
 #include "engine/Core/TypeName.h"
 
@@ -29,10 +30,17 @@ private:
 };
 
 /// A scope of services. Each is made when it is first needed and destroyed with the scope, in reverse order.
-/// What a scope lacks it takes from its parent, and of two registrations for one type the later holds.
+/// What a scope lacks it takes from its parent.
 ///
 /// A constructor may ask for `I&`, for `std::vector<I*>` (everything registered as I) and for `Lazy<I>`.
-/// A class with many services lists them in a nested `struct Deps` instead and takes that.
+/// A class with many services lists them in a nested `struct Deps` instead and takes that. The container fills
+/// every member of a `Deps`, so each must be one of those three: anything else, a member with a default
+/// included, is refused when the class is registered, naming the class and the member's type.
+///
+/// A class is registered once in a scope; a second registration of it is refused, naming it, unless Unregister
+/// took the first back. Several classes may be registered as one interface, for `std::vector<I*>`, but then
+/// asking for that interface alone is refused, naming the interface and two of them. A child scope may register
+/// what its parent has: the child's registration holds there, and its vector adds the child's to the parent's.
 class Container {
 public:
     explicit Container(Container* parent = nullptr);
@@ -56,6 +64,13 @@ public:
         Service& service = NewService(TypeName<T>());
         service.object = &instance;
         Expose<T, T, Interfaces...>(service);
+    }
+
+    /// Takes back what this scope registered as T, so that a test can register a double in its place. What was made
+    /// from the first registration keeps it, and it is destroyed with the scope.
+    template <class T>
+    void Unregister() {
+        Unbind(TypeName<T>());
     }
 
     /// Has Start make T although nothing asks for it.
@@ -123,6 +138,7 @@ private:
 
     Service& NewService(std::string_view name);
     void Bind(std::string_view type, Binding binding);
+    void Unbind(std::string_view type);
     void* Instantiate(Service& service);
     void* Resolve(std::string_view type);
     void* Require(std::string_view type);
@@ -173,6 +189,32 @@ struct Dependency {
 template <class Built, std::size_t>
 using DependencyAt = Dependency<Built>;
 
+template <class T>
+inline constexpr bool Fillable = std::is_lvalue_reference_v<T> || PassedByValue<std::remove_cv_t<T>>;
+
+[[noreturn]] void RefuseMember(std::string_view built, std::string_view member);
+
+template <class Member, class... Rest>
+std::string_view FirstUnfillable(TypeList<Member, Rest...>) {
+    if constexpr (!Fillable<Member>)
+        return TypeName<Member>();
+    else
+        return FirstUnfillable(TypeList<Rest...>{});
+}
+inline std::string_view FirstUnfillable(TypeList<>) {
+    return {};
+}
+
+/// Throws, naming Built and the member's type, when a member of `Built::Deps` is none of what the container gives.
+template <class Built>
+void RefuseUnfillableDeps() {
+    if constexpr (requires { typename Built::Deps; }) {
+        using Members = decltype(MemberTypes(std::declval<typename Built::Deps&>()));
+        if (const std::string_view member = FirstUnfillable(Members{}); !member.empty())
+            RefuseMember(TypeName<Built>(), member);
+    }
+}
+
 /// Tries ever more parameters until T can be built. Braces fix the order in which the dependencies are made.
 template <class T, std::size_t... Index>
 T Construct(Container& scope, std::index_sequence<Index...> = {}) {
@@ -194,6 +236,7 @@ T Construct(Container& scope, std::index_sequence<Index...> = {}) {
 
 template <class T, class... Interfaces>
 void Container::Add() {
+    Detail::RefuseUnfillableDeps<T>();
     Register<T, Interfaces...>(+[]([[maybe_unused]] Container& scope) -> void* {
         if constexpr (requires(typename T::Deps deps) { T(deps); })
             return new T(Detail::Construct<typename T::Deps>(scope));

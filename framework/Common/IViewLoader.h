@@ -25,6 +25,7 @@ public:
     /// Attaches a component to a node that exists already, with its `Deps` if it has any.
     template <class View>
     View& Attach(Node& node) {
+        Engine::Detail::RefuseUnfillableDeps<View>();
         if constexpr (requires { typename View::Deps; })
             return node.Add<View>(Engine::Detail::Construct<typename View::Deps>(services()));
         else

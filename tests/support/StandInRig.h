@@ -27,6 +27,7 @@ struct StandInRig : Engine::TestLoop {
         scope.AddInstance<Engine::IApplication>(application);
         scope.AddInstance<Engine::IDevice>(device);
         RegisterStandIns(scope);
+        scope.Unregister<IAdDisplay>();
         scope.AddInstance<IAdDisplay>(display);
     }
 

@@ -73,6 +73,7 @@ private:
 };
 
 void PutNetworkBeforeBackend(Container& root) {
+    root.Unregister<IBackend>();
     root.AddFactory<FaultyBackend, IBackend>([](Container& scope) {
         return std::make_unique<FaultyBackend>(scope.Get<Backend::EmbeddedBackend>(), scope.Get<Network>());
     });

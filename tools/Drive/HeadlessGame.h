@@ -28,7 +28,8 @@ struct DriveOptions : Options {
     int fps = 60;
     std::string overlay;
 
-    /// Registers last in the root scope at every start, and so can replace any app-wide service.
+    /// Registers last in the root scope at every start, and so can replace any app-wide service once it has taken
+    /// it back with Unregister.
     std::function<void(Engine::Container&)> amendServices;
     /// Given after each frame what a window of the usual size would spend on it, drawing aside: the update and, when
     /// something has changed, the draw list and its plan, which decodes the atlas pages that are new to it.

@@ -34,6 +34,14 @@ struct Shelf : ITickable {
     Deps deps;
 };
 
+struct Counter {
+    struct Deps {
+        Trace& trace;
+        int start = 3;
+    };
+    explicit Counter(Deps) {}
+};
+
 struct Egg;
 struct Hen {
     explicit Hen(Egg&) {}
@@ -68,6 +76,52 @@ TEST(Container, NamesBothEndsOfAMissingOrCircularDependency) {
     EXPECT_THAT([&] { scope.Get<Hen>(); }, namesBoth);
     scope.Add<Egg>();
     EXPECT_THAT([&] { scope.Get<Hen>(); }, namesBoth);
+}
+
+TEST(Container, RefusesAtRegistrationADepsMemberItCannotFill) {
+    Trace trace;
+    int number = 1;
+    Container scope;
+    scope.AddInstance(trace);
+    scope.AddInstance(number); // even then: a copy would silently replace the member's default
+    EXPECT_THAT([&] { scope.Add<Counter>(); },
+                ThrowsMessage<std::logic_error>(AllOf(HasSubstr("Counter needs int"), HasSubstr("Deps"))));
+    EXPECT_EQ(scope.Find<Counter>(), nullptr);
+}
+
+TEST(Container, RefusesATypeRegisteredTwiceAndOneOfSeveralAskedForAlone) {
+    Trace trace;
+    Container root;
+    root.AddInstance(trace);
+    root.Add<Toffee, ISweet>();
+    EXPECT_THAT([&] { root.Add<Toffee>(); }, ThrowsMessage<std::logic_error>(HasSubstr(
+                                                 "Engine::(anonymous namespace)::Toffee is registered twice")));
+    EXPECT_THAT([&] { root.AddInstance(trace); }, ThrowsMessage<std::logic_error>(HasSubstr("registered twice")));
+
+    root.Add<Jelly, ISweet>();
+    EXPECT_THAT([&] { root.Get<ISweet>(); },
+                ThrowsMessage<std::logic_error>(
+                    AllOf(HasSubstr("ISweet is registered as both"), HasSubstr("Toffee"), HasSubstr("Jelly"))));
+    EXPECT_THAT(root.GetAll<ISweet>(), ElementsAre(&root.Get<Toffee>(), &root.Get<Jelly>()));
+
+    Container scene(&root);
+    scene.Add<Toffee, ISweet>();
+    EXPECT_EQ(&scene.Get<ISweet>(), &scene.Get<Toffee>());
+    EXPECT_NE(&scene.Get<Toffee>(), &root.Get<Toffee>());
+}
+
+TEST(Container, TakesARegistrationBackForADoubleInItsPlace) {
+    Trace trace;
+    Container scope;
+    scope.AddInstance(trace);
+    scope.Add<Toffee, ISweet>();
+    ISweet& first = scope.Get<ISweet>();
+    scope.Unregister<ISweet>();
+    EXPECT_EQ(scope.Find<ISweet>(), nullptr);
+    scope.Add<Jelly, ISweet>();
+    EXPECT_EQ(&scope.Get<ISweet>(), &scope.Get<Jelly>());
+    EXPECT_EQ(&first, &scope.Get<Toffee>());
+    EXPECT_THAT([&] { scope.Unregister<Lazy<Toffee>>(); }, ThrowsMessage<std::logic_error>(HasSubstr("Nothing")));
 }
 
 } // namespace

@@ -161,7 +161,9 @@ TEST_F(Offers, ABadRowIsNamedAndLeavesTheStoredOffer) {
 }
 
 TEST_F(Offers, WithNothingInStockTheDefaultRowIsDrawnButNotSold) {
+    services.Unregister<IShopUserDataController>();
     services.Add<MockShopUserDataController, IShopUserDataController>();
+    services.Unregister<ILotteryMasterRepository>();
     services.Add<MockLotteryMasterRepository, ILotteryMasterRepository>();
     EXPECT_EQ(offers().LotteryBargain(now()), PackA);
     EXPECT_FALSE(offers().IsBuyBargain(now()));

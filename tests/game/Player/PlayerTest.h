@@ -40,6 +40,7 @@ protected:
     /// Stands in for the authored table, if called before anything has asked for it.
     template <typename Row>
     void UseTable(const std::vector<Row>& rows) {
+        m_Root->Unregister<MasterTable<Row>>();
         m_Root->AddFactory<MasterTable<Row>>(
             [rows](Engine::Container&) { return std::make_unique<MasterTable<Row>>(rows); });
     }

@@ -35,11 +35,13 @@ struct BasicSuspendRig : Corvane::ILogger {
     explicit BasicSuspendRig(std::uint64_t seed = 1, FileArguments&... fileArguments)
         : files(fileArguments...), game(seed) {
         Engine::Container& scope = game.scope();
+        scope.Unregister<Corvane::ILogger>();
         scope.AddInstance<Corvane::ILogger>(*this);
         scope.AddInstance(crypt);
         scope.AddInstance<Files, Engine::IFileSystem>(files);
         scope.AddInstance<Engine::Application, Engine::IApplication>(application);
         scope.AddInstance<Engine::IClock>(clock);
+        scope.Unregister<IPuzzleSaveDataManager>();
         scope.Add<PuzzleSaveDataManager, IPuzzleSaveDataManager>();
     }
 

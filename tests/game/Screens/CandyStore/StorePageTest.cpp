@@ -132,7 +132,10 @@ class MissingPictures final : public Engine::IPictures {
 
 TEST_F(StorePageTest, AnOfferWhoseIconsCannotBeHadSaysSoAndHidesTheBanners) {
     MissingPictures missing;
-    options().amendServices = [&missing](Engine::Container& root) { root.AddInstance<Engine::IPictures>(missing); };
+    options().amendServices = [&missing](Engine::Container& root) {
+        root.Unregister<Engine::IPictures>();
+        root.AddInstance<Engine::IPictures>(missing);
+    };
     EnterStore({.stageNum = 3});
     ASSERT_TRUE(IsShown("BargainButton"));
     Tap("BargainButton");

@@ -176,6 +176,7 @@ TEST_F(TitleTest, AGamePlayedOfflineSurvivesAFirstLoginThatFails) {
 TEST_F(TitleTest, ARefusedLoginOfANewPlayerIsNotTriedAgainAndLeavesNoId) {
     int logins = 0;
     options().amendServices = [&logins](Engine::Container& root) {
+        root.Unregister<Engine::IBackend>();
         root.AddFactory<LoginRefusingBackend, Engine::IBackend>([&logins](Engine::Container& scope) {
             return std::make_unique<LoginRefusingBackend>(scope.Get<Platform::FaultyBackend>(), logins);
         });
