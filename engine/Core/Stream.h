@@ -142,7 +142,7 @@ public:
         if (m_Handlers) m_Handlers->Clear();
     }
 
-    void Publish(const Args&... args) const {
+    void Publish(const Args&... args) {
         if (!m_Handlers) return;
         const auto call = [&](void* handler) { (*static_cast<Handler*>(handler))(args...); };
         m_Handlers->ForEach(std::cref(call));

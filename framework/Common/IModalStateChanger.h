@@ -5,6 +5,7 @@
 namespace Corvane {
 
 /// How the game opens and closes dialogs. When nothing else is under way a request starts inside the call.
+/// A dropped change or push is noted in the log, naming both dialogs.
 class IModalStateChanger {
 public:
     virtual ~IModalStateChanger() = default;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Core/Format.h"
+#include "framework/Common/ILogger.h"
 #include "framework/Common/IMenuStateChanger.h"
 #include "framework/Common/IModalStateChanger.h"
 
@@ -26,8 +28,10 @@ private:
 
 class ModalStateChanger final : public IModalStateChanger {
 public:
-    void Change(ScreenIndex index) override { Request(m_ChangeIndex, index); }
-    void Push(ScreenIndex index) override { Request(m_PushIndex, index); }
+    explicit ModalStateChanger(ILogger& logger) : m_Logger(logger) {}
+
+    void Change(ScreenIndex index) override { Request(m_ChangeIndex, "change to", index); }
+    void Push(ScreenIndex index) override { Request(m_PushIndex, "push of", index); }
     void Pop() override { m_PopIndex.Publish(); }
     ScreenIndex activeIndex() const override { return m_ActiveIndex; }
     ScreenIndex reserveIndex() const override { return m_ReserveIndex; }
@@ -39,12 +43,17 @@ public:
     void SetReserveIndex(ScreenIndex index) override { m_ReserveIndex = index; }
 
 private:
-    void Request(const Subject<ScreenIndex>& requests, ScreenIndex index) {
-        if (isReserved()) return;
+    void Request(Subject<ScreenIndex>& requests, std::string_view what, ScreenIndex index) {
+        if (isReserved()) {
+            m_Logger.Log(Format("The {0} dialog {1} was dropped: dialog {2} is still pending", what, index.value,
+                                m_ReserveIndex.value));
+            return;
+        }
         m_ReserveIndex = index;
         requests.Publish(index);
     }
 
+    ILogger& m_Logger;
     Subject<ScreenIndex> m_ChangeIndex;
     Subject<ScreenIndex> m_PushIndex;
     Subject<> m_PopIndex;

@@ -74,7 +74,7 @@ public:
     SilentCrashReporter crashReporter;
     ModalMockBase first{loop, 1}, second{loop, 2}, third{loop, 3};
     ModalPrePostProcessMock hook;
-    ModalStateChanger changer;
+    ModalStateChanger changer{logger};
     ModalStateMachine machine{{loop, logger, crashReporter, {&first, &second, &third}, {&hook}, {&hook}, changer}};
 
     void Settle() { Frames(16); }
@@ -90,6 +90,7 @@ TEST_F(ModalMachineTest, OperationsTakeTurnsAndASecondPendingPushIsDropped) {
     Open({1});
     changer.Push(2);
     changer.Push(3);
+    EXPECT_THAT(log.lines, testing::Contains(testing::HasSubstr("push of dialog 3 was dropped: dialog 2")));
     changer.Pop();
     changer.Pop();
     EXPECT_EQ(machine.GetActiveModalCount(), 0);

@@ -94,7 +94,7 @@ void FullScreenAdSlot::Keep(std::shared_ptr<IFullScreenAd> ad) {
     });
 }
 
-void FullScreenAdSlot::Release(std::string_view logLine, const Subject<>& outcome) {
+void FullScreenAdSlot::Release(std::string_view logLine, Subject<>& outcome) {
     m_IsReserved = false;
     m_IsShowing = false;
     m_Logger.Log(logLine);

@@ -43,7 +43,7 @@ public:
 private:
     bool isInUse() const { return m_IsReserved || m_IsShowing; }
     void Keep(std::shared_ptr<Engine::IFullScreenAd> ad);
-    void Release(std::string_view logLine, const Engine::Subject<>& outcome);
+    void Release(std::string_view logLine, Engine::Subject<>& outcome);
 
     Engine::IAdNetwork& m_Network;
     const Engine::IClock& m_Clock;

@@ -102,7 +102,7 @@ private:
 TEST_F(NodeTest, CanBeDestroyedFromInsideAnythingThatItRuns) {
     for (const char* culprit : {"task", "subscription", "tween", "sequence", "event", "update"}) {
         SCOPED_TRACE(culprit);
-        const Subject<> signal;
+        Subject<> signal;
         Node& root = Build(R"(<Node><Node name="Busy"><State name="S" default="true">
             <Event name="First"/><Event name="Second"/></State></Node></Node>)");
         const Handle<Busy> busy = root.Require("Busy").Add<Busy>(signal, culprit);

@@ -59,8 +59,7 @@ void CoinGenerator::CancelAndClear() {
     }
 }
 
-Task<> CoinGenerator::GenerateReward(const Currency& currency, int amount, Vec2 worldPosition,
-                                     std::string_view logName) {
+Task<> CoinGenerator::GenerateReward(Currency& currency, int amount, Vec2 worldPosition, std::string_view logName) {
     const Burst burst{&currency, GetLocalPositonFromWorldPosition(worldPosition), amount,
                       Limited(DivideUp(amount, m_Deps.parameter.divisorCoin))};
     loop().log().Info(Format("{0}: generate={1}, add={2}, single={3}", logName, burst.count, amount, burst.share()));
@@ -87,7 +86,7 @@ Task<> CoinGenerator::Emit(Burst burst) {
 }
 
 Task<> CoinGenerator::Fly([[maybe_unused]] TaskGroup& flights, Burst burst, int amount) {
-    const Currency& currency = *burst.currency;
+    Currency& currency = *burst.currency;
     Random& random = world().random();
     Node& object = currency.flyingTemplate.Instantiate(m_CoinParent);
     object.SetLocalPosition(burst.basePoint +

@@ -44,7 +44,7 @@ private:
         Subject<int> onAdd{};
     };
     struct Burst {
-        const Currency* currency;
+        Currency* currency;
         Vec2 basePoint; ///< In the coin area.
         int total;
         int count;
@@ -52,7 +52,7 @@ private:
         int share() const;
     };
 
-    Task<> GenerateReward(const Currency& currency, int amount, Vec2 worldPosition, std::string_view logName);
+    Task<> GenerateReward(Currency& currency, int amount, Vec2 worldPosition, std::string_view logName);
     int Limited(int count) const;
     Task<> Emit(Burst burst);
     Task<> Fly(TaskGroup& flights, Burst burst, int amount);

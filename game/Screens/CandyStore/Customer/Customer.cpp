@@ -28,7 +28,7 @@ void Customer::Pay(Vec2 screenPosition) {
         {guid(), GetCustomerMasterId(), m_CustomerData.data.collectionId, GetAddCoin(), screenPosition});
 }
 
-void Customer::ReportLeft() const {
+void Customer::ReportLeft() {
     // A copy, since the handlers outlast this customer.
     m_OnLeave.Publish(std::string(guid()));
 }

@@ -24,7 +24,7 @@ public:
 
 private:
     void Pay(Vec2 screenPosition);
-    void ReportLeft() const;
+    void ReportLeft();
 
     CustomerData m_CustomerData;
     std::unique_ptr<ICustomerPresenter> m_Presenter;

@@ -81,7 +81,7 @@ private:
     void ViewTutorialMask(std::string_view layout, ModalIndex dialog);
 
     template <class... Args>
-    void Forward(const Stream<Args...>& from, const Subject<Args...>& to) {
+    void Forward(const Stream<Args...>& from, Subject<Args...>& to) {
         Listen(from, [&to](const Args&... args) { to.Publish(args...); });
     }
 

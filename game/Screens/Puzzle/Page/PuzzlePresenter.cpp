@@ -62,7 +62,7 @@ Task<> PuzzlePresenter::Close() {
 }
 
 void PuzzlePresenter::CreateHud() {
-    const PuzzleEvents& events = m_Deps.events;
+    PuzzleEvents& events = m_Deps.events;
     m_UIView = m_Deps.loader.Create<PuzzleUIView>("PuzzleUIView", SceneSlotIndex::StandardCanvas);
     Listen(m_UIView->changeModalIndex(), [&events](ModalIndex index) { events.changeModalIndex.Publish(index); });
 
