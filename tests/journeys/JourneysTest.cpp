@@ -306,7 +306,7 @@ void OpenTheGamesMessages(Driver& game) {
     shopError.SetMessage(ui("STR_STORE_ERROR_TITLE"), ui("STR_STORE_ERROR_DESC"));
     OpenAndClose(game, ModalIndex::ShopError, "CloseButton");
 
-    game.Get<IErrorModalRepository>().SetErrorMessageKey("STR_OFFLINE_DESC");
+    game.Get<IErrorModalRepository>().Set({"STR_OFFLINE_DESC"});
     OpenAndClose(game, ModalIndex::Error, "YesButton");
 
     // The back end's verdicts on the action log. Asked for by no dialog, the notice leads nowhere when it closes.

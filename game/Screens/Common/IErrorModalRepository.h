@@ -1,16 +1,17 @@
 #pragma once
 
+#include "game/Screens/Common/RequestSlot.h"
+
 #include <string>
 
 namespace Orlep {
 
 /// What the error dialog shows: set a key of the table "UI", then push ModalIndex::Error.
-class IErrorModalRepository {
-public:
-    virtual ~IErrorModalRepository() = default;
-
-    virtual const std::string& errorMessageKey() const = 0;
-    virtual void SetErrorMessageKey(std::string key) = 0;
+struct ErrorModalRequest {
+    std::string errorMessageKey;
 };
+
+using IErrorModalRepository = IRequestSlot<ErrorModalRequest>;
+using ErrorModalRepository = RequestSlot<ErrorModalRequest>;
 
 } // namespace Orlep

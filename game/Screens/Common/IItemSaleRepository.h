@@ -3,18 +3,19 @@
 #include "framework/Common/Screen.h"
 #include "game/Data/BundleIds.h"
 #include "game/Data/LogIds.h"
+#include "game/Screens/Common/RequestSlot.h"
 
 namespace Orlep {
 
 /// What the item sale dialog is to offer. Set it, then open ModalIndex::ItemSale.
-class IItemSaleRepository {
-public:
-    virtual ~IItemSaleRepository() = default;
-
-    virtual LogBundleId bundleId() const = 0;
-    virtual LogAction action() const = 0;
-    virtual Corvane::ScreenIndex fromMenuIndex() const = 0;
-    virtual void Set(LogBundleId bundleId, LogAction action, Corvane::ScreenIndex fromMenuIndex) = 0;
+struct ItemSaleRequest {
+    LogBundleId bundleId = LogBundleId::BundleItemBomb;
+    LogAction action = LogAction::Shop;
+    /// The menu to come back to.
+    Corvane::ScreenIndex fromMenuIndex;
 };
+
+using IItemSaleRepository = IRequestSlot<ItemSaleRequest>;
+using ItemSaleRepository = RequestSlot<ItemSaleRequest>;
 
 } // namespace Orlep

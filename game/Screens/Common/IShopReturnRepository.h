@@ -1,18 +1,18 @@
 #pragma once
 
+#include "game/Screens/Common/RequestSlot.h"
+
 namespace Orlep {
 
-/// Which timed offer ModalIndex::ShopReturn shows. Its opener sets `active`, and every way out clears it.
-class IShopReturnRepository {
-public:
+/// Which timed offer ModalIndex::ShopReturn shows. Its opener sets it `active`, and every way out clears that.
+struct ShopReturnRequest {
     enum class ReturnType { Bargain, Recommend };
 
-    virtual ~IShopReturnRepository() = default;
-
-    virtual ReturnType type() const = 0;
-    virtual bool active() const = 0;
-    virtual void Set(ReturnType type) = 0;
-    virtual void SetActive(bool active) = 0;
+    ReturnType type = ReturnType::Bargain;
+    bool active = false;
 };
+
+using IShopReturnRepository = IRequestSlot<ShopReturnRequest>;
+using ShopReturnRepository = RequestSlot<ShopReturnRequest>;
 
 } // namespace Orlep

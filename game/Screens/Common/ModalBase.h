@@ -22,10 +22,16 @@ protected:
     Stream<> onBack() const {
         return backKey().onBack().Where([this] { return isInFront(); });
     }
+    /// The view's way out, its cross or its mask, or the back key while this dialog is in front.
+    Stream<> closeOrBack(const Stream<>& close) const { return Merge(close, onBack()); }
     /// Leaves with the cancel sound.
     void Dismiss() const {
         PlayCancel();
         modals().Pop();
+    }
+    /// Leaves with the cancel sound by the view's way out or by the back key.
+    void DismissOn(const Stream<>& close) {
+        Listen(closeOrBack(close), [this] { Dismiss(); });
     }
 
 private:

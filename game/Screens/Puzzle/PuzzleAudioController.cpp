@@ -2,6 +2,7 @@
 
 #include "engine/Core/FrameLoop.h"
 #include "framework/Audio/IAudioPlayer.h"
+#include "game/Data/SoundNameKeys.h"
 
 #include <algorithm>
 #include <limits>
@@ -16,7 +17,8 @@ struct Limit {
 };
 
 constexpr Limit Limits[] = {
-    {"PZL_002", 5, 0.02}, {"PZL_002B", 1}, {"PZL_116", 1}, {"GIM_008", 8}, {"PZL_205", 30}, {"PZL_023", 1},
+    {SoundNameKeys::seMatch, 5, 0.02}, {SoundNameKeys::seSwap, 1},           {SoundNameKeys::seSwapUndone, 1},
+    {SoundNameKeys::seGrass, 8},       {SoundNameKeys::seCoinCollected, 30}, {SoundNameKeys::seItemAppears, 1},
 };
 
 /// How long a play counts as running, whatever the length of its sound.

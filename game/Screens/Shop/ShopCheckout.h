@@ -5,11 +5,11 @@
 #include "game/Economy/IBundleDataRepository.h"
 #include "game/Screens/Common/ScreenBase.h"
 #include "game/Screens/Shop/Items/ShopViewItemData.h"
+#include "game/Screens/Shop/ShopConfirm/IShopConfirm.h"
 
 namespace Orlep {
 
 class IBundlePurchaseManager;
-class IShopConfirmRepository;
 class IShopErrorRepository;
 
 /// By server name. They throw for a bundle that the catalogue lacks.

@@ -6,7 +6,7 @@ namespace Orlep {
 
 MigrationMessage::MigrationMessage(Deps deps)
     : ModalBase(deps.context, ModalIndex::MigrationMessage, deps.presenter), m_Deps(deps) {
-    Listen(Merge(m_Deps.presenter.onClose(), onBack()), [this] { CommonOnClose(SoundNameKeys::seCancel); });
+    Listen(closeOrBack(m_Deps.presenter.onClose()), [this] { CommonOnClose(SoundNameKeys::seCancel); });
     Listen(m_Deps.presenter.onOK(), [this] { CommonOnClose(SoundNameKeys::seClick); });
 }
 

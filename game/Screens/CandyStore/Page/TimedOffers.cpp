@@ -50,14 +50,13 @@ Task<> TimedOffers::ShowShopReturnModal(ReturnType type, LocalTime currentTime) 
 
     // While another dialog is opening the push would be dropped. The offer then stays due, unseen and unstamped.
     if (!modals().isReserved()) {
-        m_Deps.shopReturn.Set(type);
-        m_Deps.shopReturn.SetActive(true);
+        m_Deps.shopReturn.Set({type, true});
         modals().Push(ModalIndex::ShopReturn);
         if (type == ReturnType::Bargain)
             m_Deps.lottery.ViewBargain(currentTime);
         else
             m_Deps.lottery.ViewRecommend(currentTime);
-        co_await WaitWhile([this] { return m_Deps.shopReturn.active(); });
+        co_await WaitWhile([this] { return m_Deps.shopReturn.request().active; });
     }
     RefreshBanner();
 }

@@ -44,7 +44,7 @@ public:
     void RefreshBanner();
 
 private:
-    using ReturnType = IShopReturnRepository::ReturnType;
+    using ReturnType = ShopReturnRequest::ReturnType;
 
     std::optional<ReturnType> FindDueOffer(LocalTime now) const;
     Task<> ShowShopReturnModal(ReturnType type, LocalTime currentTime);

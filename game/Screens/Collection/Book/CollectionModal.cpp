@@ -9,7 +9,7 @@ namespace Orlep {
 
 CollectionModal::CollectionModal(Deps deps)
     : ModalBase(deps.context, ModalIndex::Collection, deps.presenter), m_Deps(deps) {
-    Listen(Merge(m_Deps.presenter.onClose(), onBack()), [this] { Dismiss(); });
+    DismissOn(m_Deps.presenter.onClose());
     Listen(m_Deps.presenter.onClickItem(), [this](int id) { OnClickItem(id); });
     Listen(m_Deps.presenter.onClickComplete(), [this] {
         PlayClick();

@@ -18,7 +18,7 @@ public:
     };
     explicit CollectionCompleteModal(Deps deps)
         : ModalBase(deps.context, ModalIndex::CollectionComplete, deps.presenter), m_Deps(deps) {
-        Listen(Merge(m_Deps.presenter.onClose(), onBack()), [this] { Dismiss(); });
+        DismissOn(m_Deps.presenter.onClose());
     }
 
     Task<> Begin() override {

@@ -9,7 +9,7 @@ namespace Orlep {
 CollectionDetailModal::CollectionDetailModal(const ScreenContext& context, ICollectionDetailPresenter& presenter,
                                              ICollectionManager& collection)
     : ModalBase(context, ModalIndex::CollectionDetail, presenter), m_Presenter(presenter), m_Collection(collection) {
-    Listen(Merge(presenter.onClose(), onBack()), [this] { Dismiss(); });
+    DismissOn(presenter.onClose());
 }
 
 Task<> CollectionDetailModal::Begin() {

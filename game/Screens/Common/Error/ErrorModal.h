@@ -6,15 +6,6 @@
 
 namespace Orlep {
 
-class ErrorModalRepository final : public IErrorModalRepository {
-public:
-    const std::string& errorMessageKey() const override { return m_ErrorMessageKey; }
-    void SetErrorMessageKey(std::string key) override { m_ErrorMessageKey = std::move(key); }
-
-private:
-    std::string m_ErrorMessageKey;
-};
-
 /// Shows one message, chosen by its key.
 class ErrorModal final : public ModalBase {
 public:
@@ -23,7 +14,7 @@ public:
         Listen(Merge(presenter.select(), onBack()), [this] { Dismiss(); });
     }
 
-    Task<> Begin() override { return m_Presenter.Open(m_Repository.errorMessageKey()); }
+    Task<> Begin() override { return m_Presenter.Open(m_Repository.request().errorMessageKey); }
 
 private:
     IErrorModalPresenter& m_Presenter;

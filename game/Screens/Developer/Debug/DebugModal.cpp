@@ -22,7 +22,7 @@ namespace Orlep {
 using DebugEntity::Effect;
 
 DebugModal::DebugModal(Deps deps) : ModalBase(deps.context, ModalIndex::Debug, deps.presenter), m_Deps(deps) {
-    Listen(Merge(deps.presenter.onClose(), onBack()), [this] { modals().Pop(); });
+    Listen(closeOrBack(deps.presenter.onClose()), [this] { modals().Pop(); });
     Listen(deps.presenter.onDebug(), [this](const DebugEntity::EffectData& press) { EnterEffect(press); });
 }
 

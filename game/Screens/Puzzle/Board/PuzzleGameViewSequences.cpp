@@ -3,6 +3,7 @@
 #include "game/Screens/Puzzle/Board/PuzzleGameView.h"
 
 #include "engine/Core/ScopeGuard.h"
+#include "game/Data/SoundNameKeys.h"
 #include "game/Puzzle/Board/Describe.h"
 #include "game/Puzzle/Board/PuzzleData.h"
 #include "game/Puzzle/Rules/PuzzleUtil.h"
@@ -58,7 +59,7 @@ Task<> PuzzleGameView::PlayAddUseItem() {
     std::vector<Task<>> entrances;
     for (const PiecePtr& item : placed.itemPieceList) {
         entrances.push_back(CreateAddedItem(item).PlayItemGenerateAnimation());
-        m_Deps.audio.PlaySE("PZL_023");
+        m_Deps.audio.PlaySE(SoundNameKeys::seItemAppears);
     }
     co_await WhenAll(std::move(entrances));
 

@@ -4,6 +4,7 @@
 
 #include "engine/Core/ScopeGuard.h"
 #include "engine/Scene/Animator.h"
+#include "game/Data/SoundNameKeys.h"
 #include "game/Puzzle/Board/PuzzleData.h"
 #include "game/Puzzle/Pieces/BlockPieces.h"
 #include "game/Screens/Puzzle/Effects/ItemEffects.h"
@@ -17,11 +18,11 @@ namespace {
 
 std::string_view SoundOfMaking(PieceType item) {
     switch (item) {
-    case PieceType::Rainbow: return "PZL_004";
-    case PieceType::Missile: return "PZL_005";
-    case PieceType::Bomb: return "PZL_006";
+    case PieceType::Rainbow: return SoundNameKeys::seMakeRainbow;
+    case PieceType::Missile: return SoundNameKeys::seMakeMissile;
+    case PieceType::Bomb: return SoundNameKeys::seMakeBomb;
     case PieceType::RocketH:
-    case PieceType::RocketV: return "PZL_007";
+    case PieceType::RocketV: return SoundNameKeys::seMakeRocket;
     default: return {};
     }
 }
@@ -104,7 +105,7 @@ void PuzzleGameView::MovePiece(PieceComponentBase& view, PiecePosition cell, std
     const SwapData& swap = m_PuzzleData.swapData;
     if (piece.layer() != PieceLayer::Piece || !swap.CheckSwapPosition(view.piecePosition(), m_PuzzleData))
         return view.Fall();
-    m_Deps.audio.PlaySE(swap.reverse ? "PZL_116" : "PZL_002B");
+    m_Deps.audio.PlaySE(swap.reverse ? SoundNameKeys::seSwapUndone : SoundNameKeys::seSwap);
     swaps.push_back(view.Move(GetCellLocalPosition(cell), cell).SuppressCancellation().WithoutValue());
 }
 
@@ -148,7 +149,7 @@ void PuzzleGameView::ErodeBubble() {
     const PieceComponentBase* source = m_PieceComponentList.Get(PieceLayer::Piece, spread.baseBubblePiece->id());
     PieceComponentBase* bubble = m_PieceComponentList.Get(PieceLayer::Piece, spread.erodeBubblePiece->id());
     if (!source || !bubble) return;
-    m_Deps.audio.PlaySE("GIM_024");
+    m_Deps.audio.PlaySE(SoundNameKeys::seBubbleSpreads);
     bubble->EffectMoveAsync(source->node().worldPosition(), bubble->node().worldPosition()).Forget();
 }
 

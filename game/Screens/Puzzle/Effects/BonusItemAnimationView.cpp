@@ -1,5 +1,6 @@
 #include "game/Screens/Puzzle/Effects/BonusItemAnimationView.h"
 
+#include "game/Data/SoundNameKeys.h"
 #include "game/Screens/Puzzle/Pieces/PieceComponentBase.h"
 #include "game/Screens/Puzzle/PuzzleAudioController.h"
 
@@ -36,7 +37,7 @@ Task<> BonusItemAnimationView::PlayAsync(Views addItemList, Views targetPieceLis
     m_Character.Play("Puzzle_Bonus", false);
     co_await Delay(UntilItemsAppear);
 
-    m_Deps.audio.PlaySE("PZL_027");
+    m_Deps.audio.PlaySE(SoundNameKeys::seGrandmaThrows);
     HoldOut(addItemList);
     co_await NextFrame();
 

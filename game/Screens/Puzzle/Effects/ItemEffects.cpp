@@ -1,5 +1,6 @@
 #include "game/Screens/Puzzle/Effects/ItemEffects.h"
 
+#include "game/Data/SoundNameKeys.h"
 #include "game/Screens/Puzzle/Effects/StagedItemEffects.h"
 
 #include <variant>
@@ -37,27 +38,38 @@ constexpr Sweep Cross{.alongRow = true, .alongColumn = true};
 constexpr Sweep WideCross{.alongRow = true, .alongColumn = true, .spread = 1};
 
 constexpr ItemEffectEntry Entries[] = {
-    {RocketV, Empty, "ItemRocketVerticalEffect", Burst("PZL_009"), Sweep{.alongColumn = true}},
-    {RocketH, Empty, "ItemRocketHorizontalEffect", Burst("PZL_009"), Sweep{.alongRow = true}},
-    {Bomb, Empty, "ItemBombEffect", Burst("PZL_010"), Blast{.fuse = 170ms}},
-    {Missile, Empty, "ItemMissileEffect", Burst("PZL_201"), Blast{}},
+    {RocketV, Empty, "ItemRocketVerticalEffect", Burst(SoundNameKeys::seRocketBurst), Sweep{.alongColumn = true}},
+    {RocketH, Empty, "ItemRocketHorizontalEffect", Burst(SoundNameKeys::seRocketBurst), Sweep{.alongRow = true}},
+    {Bomb, Empty, "ItemBombEffect", Burst(SoundNameKeys::seBombBurst), Blast{.fuse = 170ms}},
+    {Missile, Empty, "ItemMissileEffect", Burst(SoundNameKeys::seMissileLeaves), Blast{}},
 
-    {Hammer, Empty, "ItemHammerEffect", Tool("PZL_019_01", "PZL_019_02"), Blast{.pause = 0s}},
-    {Bow, Empty, "ItemBowEffect", Tool("PZL_020_01", "PZL_020_02"), Sweep{.alongRow = true, .fromEdge = true}},
-    {Fireworks, Empty, "ItemFireworksEffect", Tool("PZL_021_01", "PZL_021_02"),
+    {Hammer, Empty, "ItemHammerEffect", Tool(SoundNameKeys::seHammerSwing, SoundNameKeys::seHammerStrike),
+     Blast{.pause = 0s}},
+    {Bow, Empty, "ItemBowEffect", Tool(SoundNameKeys::seBowDraw, SoundNameKeys::seBowShoot),
+     Sweep{.alongRow = true, .fromEdge = true}},
+    {Fireworks, Empty, "ItemFireworksEffect", Tool(SoundNameKeys::seFireworksFuse, SoundNameKeys::seFireworksLaunch),
      Sweep{.alongColumn = true, .fromEdge = true}},
 
-    {Bomb, Bomb, "ItemCombineBombEffect", Pair("PZL_210", "PZL_108", 500ms), Blast{.fuse = 500ms}},
-    {Missile, Missile, "ItemCombineMissileEffect", Pair("PZL_220", "PZL_201"), Blast{}},
-    {Missile, Bomb, "ItemCombineMissileBombEffect", Pair("PZL_209", "PZL_201"), Blast{}},
-    {Missile, RocketH, "ItemCombineMissileRocketHEffect", Pair("PZL_220", "PZL_201"), Blast{}},
-    {Missile, RocketV, "ItemCombineMissileRocketVEffect", Pair("PZL_220", "PZL_201"), Blast{}},
-    {RocketH, RocketV, "ItemCombineRocketEffect", Pair("PZL_220", "PZL_009"), Cross},
-    {RocketH, RocketH, "ItemCombineRocketEffect", Pair("PZL_220", "PZL_009"), Cross},
-    {RocketV, RocketV, "ItemCombineRocketEffect", Pair("PZL_220", "PZL_009"), Cross},
-    {Bomb, RocketH, "ItemCombineRocketBombEffect", Pair("PZL_109", ""), WideCross},
-    {Bomb, RocketV, "ItemCombineRocketBombEffect", Pair("PZL_109", ""), WideCross},
-    {Rainbow, Rainbow, "ItemCombineRainbowEffect", Pair("PZL_101", "PZL_106", 170ms), WholeBoard{}},
+    {Bomb, Bomb, "ItemCombineBombEffect", Pair(SoundNameKeys::seBombsMerge, SoundNameKeys::seBombsBlast, 500ms),
+     Blast{.fuse = 500ms}},
+    {Missile, Missile, "ItemCombineMissileEffect", Pair(SoundNameKeys::seItemsMerge, SoundNameKeys::seMissileLeaves),
+     Blast{}},
+    {Missile, Bomb, "ItemCombineMissileBombEffect",
+     Pair(SoundNameKeys::seMissileWithBomb, SoundNameKeys::seMissileLeaves), Blast{}},
+    {Missile, RocketH, "ItemCombineMissileRocketHEffect",
+     Pair(SoundNameKeys::seItemsMerge, SoundNameKeys::seMissileLeaves), Blast{}},
+    {Missile, RocketV, "ItemCombineMissileRocketVEffect",
+     Pair(SoundNameKeys::seItemsMerge, SoundNameKeys::seMissileLeaves), Blast{}},
+    {RocketH, RocketV, "ItemCombineRocketEffect", Pair(SoundNameKeys::seItemsMerge, SoundNameKeys::seRocketBurst),
+     Cross},
+    {RocketH, RocketH, "ItemCombineRocketEffect", Pair(SoundNameKeys::seItemsMerge, SoundNameKeys::seRocketBurst),
+     Cross},
+    {RocketV, RocketV, "ItemCombineRocketEffect", Pair(SoundNameKeys::seItemsMerge, SoundNameKeys::seRocketBurst),
+     Cross},
+    {Bomb, RocketH, "ItemCombineRocketBombEffect", Pair(SoundNameKeys::seRocketWithBomb, ""), WideCross},
+    {Bomb, RocketV, "ItemCombineRocketBombEffect", Pair(SoundNameKeys::seRocketWithBomb, ""), WideCross},
+    {Rainbow, Rainbow, "ItemCombineRainbowEffect",
+     Pair(SoundNameKeys::seRainbowsMerge, SoundNameKeys::seRainbowsBurst, 170ms), WholeBoard{}},
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/Scene/Tween.h"
 #include "game/Data/PieceType.h"
+#include "game/Data/SoundNameKeys.h"
 #include "game/Screens/Puzzle/Effects/BoardEffect.h"
 #include "game/Screens/Puzzle/Pieces/PieceViewRef.h"
 
@@ -36,7 +37,7 @@ private:
     Node& m_HitEffect = BindNode("Hit");
     Animator& m_Animator = Bind<Animator>();
 
-    std::string m_HitSe = node().param<std::string>("hitSe", "PZL_202");
+    std::string m_HitSe = node().param<std::string>("hitSe", SoundNameKeys::seMissileLands);
     /// Speeds are units a second, and durations seconds.
     float m_AscendPower = node().param("ascendPower", 8.f);
     float m_AscendDuration = node().param("ascendDuration", 1.5f);

@@ -1,5 +1,6 @@
 #include "game/Screens/Puzzle/Effects/RainbowEffect.h"
 
+#include "game/Data/SoundNameKeys.h"
 #include "game/Screens/Puzzle/PuzzleAudioController.h"
 
 namespace Orlep::Puzzle {
@@ -9,7 +10,7 @@ RainbowEffect& RainbowEffect::Create(Node& parent, PuzzleAudioController& audio)
 }
 
 void RainbowEffect::Play(Vec2 executePosition) {
-    m_Audio.PlaySE("PZL_011");
+    m_Audio.PlaySE(SoundNameKeys::seRainbowBurst);
     node().SetWorldPosition(executePosition);
     m_Animator.Play("Start");
 }

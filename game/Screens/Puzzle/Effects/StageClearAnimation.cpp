@@ -4,6 +4,7 @@
 #include "engine/Scene/Pointer.h"
 #include "engine/Scene/Tween.h"
 #include "engine/Scene/World.h"
+#include "game/Data/SoundNameKeys.h"
 #include "game/Screens/Puzzle/PuzzleAudioController.h"
 
 namespace Orlep::Puzzle {
@@ -17,7 +18,7 @@ constexpr float FireworkSeconds = 3;
 } // namespace
 
 StageClearEffect::StageClearEffect(Node& node, PuzzleAudioController& audio) : Component(node) {
-    audio.PlaySE("PZL_222");
+    audio.PlaySE(SoundNameKeys::seClearFirework);
     Tweens::Delay(node, FireworkSeconds, [&node] { node.Destroy(); });
 }
 
@@ -31,7 +32,7 @@ Task<> StageClearAnimation::PlayAsync() {
     ScheduleFirework();
     SetActive(true);
     m_Deps.audioPlayer.StopBGM(MusicFadeMilliseconds).Forget();
-    m_Deps.audio.PlaySE("SE_PuzzleClear");
+    m_Deps.audio.PlaySE(SoundNameKeys::sePuzzleClear);
     co_await Delay(BannerDuration);
     loop().log().Info("StageClearAnimation End");
 }

@@ -1,6 +1,7 @@
 #include "game/Screens/Puzzle/Hud/PuzzleFailedDirection.h"
 
 #include "framework/UI/AnimationUtility.h"
+#include "game/Data/SoundNameKeys.h"
 #include "game/Screens/Puzzle/PuzzleAudioController.h"
 
 namespace Orlep::Puzzle {
@@ -17,7 +18,7 @@ PuzzleFailedView::PuzzleFailedView(Node& node, Deps deps) : Component(node), m_D
 
 void PuzzleFailedView::Play() {
     m_Deps.audioPlayer.StopBGM(MusicFadeMilliseconds).Forget();
-    m_Deps.audio.PlaySE("PZL_112");
+    m_Deps.audio.PlaySE(SoundNameKeys::sePuzzleFailed);
     SetActive(true);
     Move().Forget();
 }

@@ -6,6 +6,7 @@
 #include "engine/Services/ICrashReporter.h"
 #include "framework/UI/ITransition.h"
 #include "game/Data/PuzzlePlayData.h"
+#include "game/Data/SoundNameKeys.h"
 #include "game/Player/IItemStockController.h"
 #include "game/Puzzle/Rules/PuzzleController.h"
 #include "game/Puzzle/Stage/IPuzzleRepository.h"
@@ -15,6 +16,7 @@
 #include "game/Screens/Common/IPuzzleTutorialRepository.h"
 #include "game/Screens/Puzzle/Page/Hint.h"
 #include "game/Screens/Puzzle/Page/PuzzlePresenter.h"
+#include "game/Screens/Puzzle/SupportItemKinds.h"
 
 namespace Orlep::Puzzle {
 namespace {
@@ -135,7 +137,7 @@ Task<> PuzzleMenu::AddTimedMoves() {
 }
 
 void PuzzleMenu::PlayMusic() {
-    audio().PlayBGM("BGM_Puzzle").Forget();
+    audio().PlayBGM(SoundNameKeys::bgmPuzzle).Forget();
 }
 
 void PuzzleMenu::Save() {
@@ -147,13 +149,8 @@ void PuzzleMenu::Save() {
 void PuzzleMenu::SubItemCount() {
     const PieceType used = std::exchange(m_State.useItemType, PieceType::Empty);
     // A tutorial lends its item.
-    if (m_PuzzleData.endTutorial) {
-        IItemStockController& stock = m_Deps.itemStock;
-        if (used == PieceType::Hammer) stock.UseActiveHammer(1);
-        if (used == PieceType::Bow) stock.UseActiveArrow(1);
-        if (used == PieceType::Fireworks) stock.UseActiveHanabi(1);
-        if (used == PieceType::Shuffle) stock.UseActiveShuffle(1);
-    }
+    if (const SupportItemKind* kind = FindSupportItem(used); kind && m_PuzzleData.endTutorial)
+        m_Deps.itemStock.Use(kind->stock, 1);
     RefreshSupportItems();
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/Data/DifficultyLevel.h"
 #include "game/Puzzle/Board/TurnRecords.h"
+#include "game/Screens/Common/IItemSaleRepository.h"
 #include "game/Screens/Common/MenuBase.h"
 #include "game/Screens/Puzzle/SupportItemListData.h"
 
@@ -18,7 +19,6 @@ namespace Orlep {
 class IConfirmRepository;
 class IGameInformationController;
 class IItemSale;
-class IItemSaleRepository;
 class IPuzzleFailed;
 class IPuzzleTutorialRepository;
 class ITutorialManager;

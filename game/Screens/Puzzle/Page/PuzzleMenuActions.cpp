@@ -12,18 +12,15 @@
 #include "game/Screens/Puzzle/Page/Hint.h"
 #include "game/Screens/Puzzle/Page/PuzzlePresenter.h"
 #include "game/Screens/Puzzle/PuzzleTutorialChecker.h"
+#include "game/Screens/Puzzle/SupportItemKinds.h"
 
 namespace Orlep::Puzzle {
 namespace {
 
 LogBundleId BundleOf(PieceType supportItem) {
-    switch (supportItem) {
-    case PieceType::Hammer: return LogBundleId::BundleItemHammer;
-    case PieceType::Bow: return LogBundleId::BundleItemBowandarrow;
-    case PieceType::Fireworks: return LogBundleId::BundleItemFireworks;
-    case PieceType::Shuffle: return LogBundleId::BundleItemShuffle;
-    default: throw std::invalid_argument(Describe("{0}は購入可能な下部アイテムではありません", supportItem));
-    }
+    const SupportItemKind* kind = FindSupportItem(supportItem);
+    if (!kind) throw std::invalid_argument(Describe("{0}は購入可能な下部アイテムではありません", supportItem));
+    return kind->bundle;
 }
 
 } // namespace
@@ -115,7 +112,7 @@ Task<> PuzzleMenu::PlayShuffle(TaskGroup& stage) {
 }
 
 void PuzzleMenu::BuySupportItem(PieceType type) {
-    m_Deps.itemSaleRepository.Set(BundleOf(type), LogAction::Shop, menus().activeIndex());
+    m_Deps.itemSaleRepository.Set({BundleOf(type), LogAction::Shop, menus().activeIndex()});
     modals().Change(ModalIndex::ItemSale);
 }
 

@@ -10,6 +10,7 @@
 #include "game/Screens/Common/IPuzzleTutorialRepository.h"
 #include "game/Screens/Puzzle/Page/PuzzlePresenter.h"
 #include "game/Screens/Puzzle/PuzzleTutorialChecker.h"
+#include "game/Screens/Puzzle/SupportItemKinds.h"
 
 namespace Orlep::Puzzle {
 namespace {
@@ -19,13 +20,8 @@ constexpr int FewMoves = 3;
 constexpr auto ShuffleNotice = 2000ms;
 
 PieceType ItemLentBy(TutorialType tutorial) {
-    switch (tutorial) {
-    case TutorialType::Hammer_Puzzle: return PieceType::Hammer;
-    case TutorialType::Arrow_Puzzle: return PieceType::Bow;
-    case TutorialType::Fireworks_Puzzle: return PieceType::Fireworks;
-    case TutorialType::Shuffle_Puzzle: return PieceType::Shuffle;
-    default: return PieceType::Empty;
-    }
+    const SupportItemKind* kind = SupportItemLentBy(tutorial);
+    return kind ? kind->itemType : PieceType::Empty;
 }
 
 } // namespace

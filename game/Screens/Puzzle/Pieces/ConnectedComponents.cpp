@@ -4,6 +4,7 @@
 #include "engine/Scene/World.h"
 #include "engine/Services/SpriteCatalog.h"
 #include "engine/Ui/Text.h"
+#include "game/Data/SoundNameKeys.h"
 #include "game/Puzzle/Board/Describe.h"
 #include "game/Puzzle/Pieces/ConnectedPieces.h"
 #include "game/Screens/Puzzle/Board/BoardGeometry.h"
@@ -73,7 +74,7 @@ void CurtainPieceComponent::Stretch(PiecePosition extent) {
 }
 
 void CurtainPieceComponent::OnHit() {
-    if (m_Offset.activeSelf()) PlayHit("GIM_029", "Damage1");
+    if (m_Offset.activeSelf()) PlayHit(SoundNameKeys::seCurtainCounts, "Damage1");
 }
 
 void CurtainPieceComponent::RefreshImage() {

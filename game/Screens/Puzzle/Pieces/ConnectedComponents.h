@@ -2,6 +2,7 @@
 
 // The views of obstacles whose like cells join into groups.
 
+#include "game/Data/SoundNameKeys.h"
 #include "game/Screens/Puzzle/Pieces/ConnectionPattern.h"
 #include "game/Screens/Puzzle/Pieces/GimmickComponents.h"
 
@@ -34,7 +35,7 @@ public:
     using GroundedPieceComponent::GroundedPieceComponent;
 
 private:
-    void OnHit() override { PlayHit("GIM_037", "Damage1"); }
+    void OnHit() override { PlayHit(SoundNameKeys::seFossilHit, "Damage1"); }
 };
 
 class TeacupPieceComponent final : public GroundedPieceComponent {
@@ -42,7 +43,7 @@ public:
     using GroundedPieceComponent::GroundedPieceComponent;
 
 private:
-    void OnHit() override { PlayHit("GIM_034", "Damage1"); }
+    void OnHit() override { PlayHit(SoundNameKeys::seTeacupHit, "Damage1"); }
 };
 
 /// The head of a group draws one cloth over all of it, with the count of pieces still to clear. The others draw

@@ -4,6 +4,7 @@
 #include "engine/Scene/Emitter.h"
 #include "engine/Scene/World.h"
 #include "engine/Services/SpriteCatalog.h"
+#include "game/Data/SoundNameKeys.h"
 #include "game/Puzzle/Board/Describe.h"
 #include "game/Puzzle/Pieces/GeneratorPiece.h"
 
@@ -92,11 +93,11 @@ void CardboardPieceComponent::SetUp() {
 
 void SubTypeGimmickPieceComponent::OnHit() {
     if (hp() == GeneratorPiece::HpMax)
-        PlayHit("GIM_031B", "Damage1");
+        PlayHit(SoundNameKeys::seMakerFills, "Damage1");
     else if (hp() == 0)
-        PlaySE("GIM_032");
+        PlaySE(SoundNameKeys::seMakerRunsOut);
     else
-        PlayHit("GIM_031", "Damage2");
+        PlayHit(SoundNameKeys::seMakerHit, "Damage2");
 }
 
 void GeneratorPieceComponent::UpdatePieceData(const PiecePtr& piece) {
@@ -110,9 +111,9 @@ void GeneratorPieceComponent::UpdatePieceData(const PiecePtr& piece) {
 
 void GeneratorPieceComponent::OnHit() {
     if (hp() == 0)
-        PlaySE("GIM_032");
+        PlaySE(SoundNameKeys::seMakerRunsOut);
     else
-        PlayHit("GIM_031", "Damage2");
+        PlayHit(SoundNameKeys::seMakerHit, "Damage2");
 }
 
 void GeneratorPieceComponent::RefreshImage() {
@@ -122,10 +123,10 @@ void GeneratorPieceComponent::RefreshImage() {
 Task<> GeneratorPieceComponent::GenerateItem(TaskGroup& use) {
     m_Generating = true;
     ShowSubTypeImage(1);
-    PlayHit("GIM_031", "Damage1");
+    PlayHit(SoundNameKeys::seMakerHit, "Damage1");
     co_await use.Delay(GeneratorBeat);
 
-    PlaySE("GIM_031B");
+    PlaySE(SoundNameKeys::seMakerFills);
     m_BeforeHp = hp();
     m_OnDamage.Publish(pieceData());
     m_Generating = false;
@@ -134,7 +135,7 @@ Task<> GeneratorPieceComponent::GenerateItem(TaskGroup& use) {
 }
 
 void PostPieceComponent::OnHit() {
-    PlayHit("GIM_007", "Damage1");
+    PlayHit(SoundNameKeys::sePostbox, "Damage1");
     OnDamageAsync(m_Use, hp() - m_BeforeHp).Forget();
 }
 

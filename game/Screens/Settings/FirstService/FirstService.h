@@ -12,7 +12,7 @@ class FirstService final : public ModalBase, public IFirstService {
 public:
     FirstService(const ScreenContext& context, IFirstServicePresenter& presenter, const WebPages& webPages)
         : ModalBase(context, ModalIndex::FirstService, presenter) {
-        Listen(Merge(presenter.onClose(), onBack()), [this] { Decide(Result::Cancel); });
+        Listen(closeOrBack(presenter.onClose()), [this] { Decide(Result::Cancel); });
         Listen(presenter.onConfirm(), [this] { Decide(Result::Confirm); });
         Listen(presenter.onPolicy(), [&webPages] { webPages.OpenPrivacyPolicy(); });
         Listen(presenter.onTerms(), [&webPages] { webPages.OpenTerms(); });

@@ -9,7 +9,7 @@ template <ModalIndex Index, class PagesPresenter>
 class HelpModal final : public ModalBase {
 public:
     HelpModal(const ScreenContext& context, PagesPresenter& presenter) : ModalBase(context, Index, presenter) {
-        Listen(Merge(presenter.onClose(), onBack()), [this] { Dismiss(); });
+        DismissOn(presenter.onClose());
     }
 };
 

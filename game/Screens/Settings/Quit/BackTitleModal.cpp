@@ -6,7 +6,7 @@ namespace Orlep {
 
 BackTitleModal::BackTitleModal(const ScreenContext& context, IQuitPresenter& presenter, const WayToTitle& exit)
     : ModalBase(context, ModalIndex::BackTitle, presenter), m_Presenter(presenter), m_Exit(exit) {
-    Listen(Merge(presenter.onClose(), onBack()), [this] { Dismiss(); });
+    DismissOn(presenter.onClose());
     Listen(presenter.onQuit(), [this] { return MoveScene(); });
 }
 

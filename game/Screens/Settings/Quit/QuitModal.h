@@ -11,7 +11,7 @@ class QuitModal final : public ModalBase {
 public:
     QuitModal(const ScreenContext& context, IQuitPresenter& presenter, IApplication& application)
         : ModalBase(context, ModalIndex::Quit, presenter), m_Presenter(presenter) {
-        Listen(Merge(presenter.onClose(), onBack()), [this] { Dismiss(); });
+        DismissOn(presenter.onClose());
         Listen(presenter.onQuit(), [&application] { application.Quit(); });
     }
 

@@ -7,7 +7,7 @@ namespace Orlep {
 
 Setting::Setting(Deps deps) : ModalBase(deps.context, ModalIndex::Setting, deps.presenter), m_Deps(deps) {
     ISettingPresenter& presenter = m_Deps.presenter;
-    Listen(Merge(presenter.onClose(), onBack()), [this] { Dismiss(); });
+    DismissOn(presenter.onClose());
     Listen(presenter.onTitle(), [this] { return MoveScene(); });
     Listen(presenter.onGdpr(), [this] { m_Deps.ads.ShowPrivacyOptionsForm(); });
     Listen(presenter.onTerms(), [this] { m_Deps.webPages.OpenTerms(); });

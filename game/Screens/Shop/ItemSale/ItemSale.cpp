@@ -14,7 +14,7 @@ ItemSale::ItemSale(Deps deps) : ModalBase(deps.context, ModalIndex::ItemSale, de
     Listen(onBack(), [this] { Dismiss(); });
     Listen(presenter.onClose(), [this] {
         Dismiss();
-        m_OnClose.Publish(m_Deps.repository.fromMenuIndex());
+        m_OnClose.Publish(m_Deps.repository.request().fromMenuIndex);
     });
     Listen(presenter.onBuyItem(), [this](LogBundleId id) { Buy(id); });
     Listen(ThrottleFirst(presenter.onCoin(), loop(), 100ms), [this] { OfferCoins(); });
@@ -27,7 +27,7 @@ ItemSale::ItemSale(Deps deps) : ModalBase(deps.context, ModalIndex::ItemSale, de
 
 Task<> ItemSale::Begin() {
     m_BuyItem = false;
-    return m_Deps.presenter.Open(Bundle(m_Deps.repository.bundleId()), m_Deps.player.CreateViewData().coin);
+    return m_Deps.presenter.Open(Bundle(m_Deps.repository.request().bundleId), m_Deps.player.CreateViewData().coin);
 }
 
 const LogBundleData& ItemSale::Bundle(LogBundleId id) const {
@@ -39,9 +39,10 @@ void ItemSale::Buy(LogBundleId id) {
     m_BuyItem = true;
     const ShopItemBuyParameter item{.bundleId = LogBundleUtility::GetServerId(id),
                                     .itemType = ShopItemData::ItemType::Free};
-    const bool wasGranted = m_Deps.checkout.Buy(item, m_Deps.repository.action());
+    const bool wasGranted = m_Deps.checkout.Buy(item, m_Deps.repository.request().action);
     if (wasGranted)
-        m_OnBuy.Publish({id, Bundle(id).itemList, m_Deps.items.itemStockData(), m_Deps.repository.fromMenuIndex()});
+        m_OnBuy.Publish(
+            {id, Bundle(id).itemList, m_Deps.items.itemStockData(), m_Deps.repository.request().fromMenuIndex});
     m_Deps.checkout.ShowOutcome(item, wasGranted, selfIndex());
 }
 

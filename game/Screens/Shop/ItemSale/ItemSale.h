@@ -13,23 +13,6 @@ class IItemStockController;
 class IPlayerDataController;
 class IShopConfirm;
 
-class ItemSaleRepository final : public IItemSaleRepository {
-public:
-    LogBundleId bundleId() const override { return m_BundleId; }
-    LogAction action() const override { return m_Action; }
-    ScreenIndex fromMenuIndex() const override { return m_FromMenuIndex; }
-    void Set(LogBundleId bundleId, LogAction action, ScreenIndex fromMenuIndex) override {
-        m_BundleId = bundleId;
-        m_Action = action;
-        m_FromMenuIndex = fromMenuIndex;
-    }
-
-private:
-    LogBundleId m_BundleId = LogBundleId::BundleItemBomb;
-    LogAction m_Action = LogAction::Shop;
-    ScreenIndex m_FromMenuIndex;
-};
-
 /// Sells one bundle of a puzzle item for coins, and leads to the shop when they are short.
 class ItemSale final : public ModalBase, public IItemSale {
 public:

@@ -12,7 +12,7 @@ using ItemType = ShopItemData::ItemType;
 
 Shop::Shop(Deps deps) : ModalBase(deps.context, ModalIndex::Shop, deps.presenter), m_Deps(deps) {
     IShopPresenter& presenter = m_Deps.presenter;
-    Listen(Merge(presenter.onClose(), onBack()), [this] { Dismiss(); });
+    DismissOn(presenter.onClose());
     Listen(presenter.onBuy(), [this](const ShopItemBuyParameter& item) { OnBuy(item); });
     Listen(presenter.onDetail(), [this](const ShopItemBuyParameter& item) {
         PlayClick();

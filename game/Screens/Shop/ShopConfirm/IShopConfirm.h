@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/Common/Screen.h"
+#include "game/Screens/Common/RequestSlot.h"
 #include "game/Screens/Common/Screens.h"
 #include "game/Screens/Shop/Items/ShopData.h"
 
@@ -18,13 +19,8 @@ struct ShopConfirmRequest {
     ScreenIndex fromIndex;
 };
 
-class IShopConfirmRepository {
-public:
-    virtual ~IShopConfirmRepository() = default;
-
-    virtual const ShopConfirmRequest& request() const = 0;
-    virtual void Set(ShopConfirmRequest request) = 0;
-};
+using IShopConfirmRepository = IRequestSlot<ShopConfirmRequest>;
+using ShopConfirmRepository = RequestSlot<ShopConfirmRequest>;
 
 class IShopConfirm {
 public:

@@ -6,7 +6,7 @@
 namespace Orlep {
 
 ShopConfirm::ShopConfirm(Deps deps) : ModalBase(deps.context, ModalIndex::ShopConfirm, deps.presenter), m_Deps(deps) {
-    Listen(Merge(m_Deps.presenter.onClose(), onBack()), [this] {
+    Listen(closeOrBack(m_Deps.presenter.onClose()), [this] {
         Dismiss();
         m_OnClose.Publish(m_Deps.repository.request().fromIndex);
     });

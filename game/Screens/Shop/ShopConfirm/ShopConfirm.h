@@ -9,15 +9,6 @@ class IBundleDataRepository;
 class IShopConfirmPresenter;
 struct BundleIcons;
 
-class ShopConfirmRepository final : public IShopConfirmRepository {
-public:
-    const ShopConfirmRequest& request() const override { return m_Request; }
-    void Set(ShopConfirmRequest request) override { m_Request = std::move(request); }
-
-private:
-    ShopConfirmRequest m_Request;
-};
-
 /// Lists what a bundle holds: before a purchase as its details, and after one as the receipt.
 class ShopConfirm final : public ModalBase, public IShopConfirm {
 public:

@@ -33,7 +33,7 @@ class ShopError final : public ModalBase {
 public:
     ShopError(const ScreenContext& context, IShopErrorPresenter& presenter, const IShopErrorRepository& repository)
         : ModalBase(context, ModalIndex::ShopError, presenter), m_Presenter(presenter), m_Repository(repository) {
-        Listen(Merge(presenter.onClose(), onBack()), [this] { Dismiss(); });
+        DismissOn(presenter.onClose());
     }
 
     Task<> Begin() override { return m_Presenter.Open(m_Repository.title(), m_Repository.message()); }

@@ -8,7 +8,7 @@
 namespace Orlep {
 
 ShopReturn::ShopReturn(Deps deps) : ModalBase(deps.context, ModalIndex::ShopReturn, deps.presenter), m_Deps(deps) {
-    Listen(Merge(m_Deps.presenter.onClose(), onBack()), [this] {
+    Listen(closeOrBack(m_Deps.presenter.onClose()), [this] {
         PlayCancel();
         Leave();
     });
@@ -26,7 +26,7 @@ ShopReturn::ShopReturn(Deps deps) : ModalBase(deps.context, ModalIndex::ShopRetu
 Task<> ShopReturn::Begin() {
     m_IsShown = false;
     try {
-        const Task<> opening = m_Deps.presenter.Open(DrawOffer(), m_Deps.repository.type());
+        const Task<> opening = m_Deps.presenter.Open(DrawOffer(), m_Deps.repository.request().type);
         m_IsShown = true;
         return opening;
     } catch (const std::exception& error) {
@@ -66,7 +66,7 @@ void ShopReturn::Buy(const ShopItemBuyParameter& item) {
 
 void ShopReturn::Leave() {
     modals().Pop();
-    m_Deps.repository.SetActive(false);
+    m_Deps.repository.Set({m_Deps.repository.request().type, false});
 }
 
 } // namespace Orlep

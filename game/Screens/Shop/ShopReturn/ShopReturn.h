@@ -10,18 +10,6 @@ class ILotteryDataManager;
 class IShopConfirm;
 class IShopReturnPresenter;
 
-class ShopReturnRepository final : public IShopReturnRepository {
-public:
-    ReturnType type() const override { return m_ReturnType; }
-    bool active() const override { return m_Active; }
-    void Set(ReturnType type) override { m_ReturnType = type; }
-    void SetActive(bool active) override { m_Active = active; }
-
-private:
-    ReturnType m_ReturnType = ReturnType::Bargain;
-    bool m_Active = false;
-};
-
 /// Presents the current bargain or recommended bundle.
 class ShopReturn final : public ModalBase {
 public:
@@ -41,7 +29,7 @@ public:
     Task<> Close() override;
 
 private:
-    bool isBargain() const { return m_Deps.repository.type() == IShopReturnRepository::ReturnType::Bargain; }
+    bool isBargain() const { return m_Deps.repository.request().type == ShopReturnRequest::ReturnType::Bargain; }
     ShopViewItemData DrawOffer() const;
     void Buy(const ShopItemBuyParameter& item);
     void Leave();

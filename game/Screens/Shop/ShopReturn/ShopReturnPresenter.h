@@ -11,7 +11,7 @@ public:
 
     virtual Stream<ShopItemBuyParameter> onBuy() = 0;
     virtual Stream<ShopItemBuyParameter> onDetail() = 0;
-    virtual Task<> Open(const ShopViewItemData& viewItemData, IShopReturnRepository::ReturnType type) = 0;
+    virtual Task<> Open(const ShopViewItemData& viewItemData, ShopReturnRequest::ReturnType type) = 0;
 };
 
 class ShopReturnPresenter final : public ClosablePresenter<ShopReturnView, IShopReturnPresenter> {
@@ -23,7 +23,7 @@ public:
 
     Stream<ShopItemBuyParameter> onBuy() override { return Relay(&ShopReturnView::onBuy); }
     Stream<ShopItemBuyParameter> onDetail() override { return Relay(&ShopReturnView::onDetail); }
-    Task<> Open(const ShopViewItemData& viewItemData, IShopReturnRepository::ReturnType type) override {
+    Task<> Open(const ShopViewItemData& viewItemData, ShopReturnRequest::ReturnType type) override {
         EnsureView().Set(viewItemData, type);
         return OpenView();
     }

@@ -17,8 +17,8 @@ public:
     Stream<ShopItemBuyParameter> onBuy() { return m_Content.onBuy(); }
     Stream<ShopItemBuyParameter> onDetail() { return m_Content.onDetail(); }
 
-    void Set(const ShopViewItemData& viewItemData, IShopReturnRepository::ReturnType type) {
-        const bool isBargain = type == IShopReturnRepository::ReturnType::Bargain;
+    void Set(const ShopViewItemData& viewItemData, ShopReturnRequest::ReturnType type) {
+        const bool isBargain = type == ShopReturnRequest::ReturnType::Bargain;
         m_BargainRoot.SetActive(isBargain);
         m_RecommendRoot.SetActive(!isBargain);
         m_CatchPhrase.SetKey(viewItemData.commercialKey);

@@ -10,7 +10,7 @@ class StoryLog final : public ModalBase {
 public:
     StoryLog(const ScreenContext& context, IStoryLogPresenter& presenter, IStoryRepository& repository)
         : ModalBase(context, ModalIndex::StoryLog, presenter), m_Presenter(presenter), m_Repository(repository) {
-        Listen(Merge(presenter.onClose(), onBack()), [this] { Dismiss(); });
+        DismissOn(presenter.onClose());
     }
 
     Task<> Begin() override { return m_Presenter.Open(m_Repository.CreateLog()); }

@@ -11,7 +11,7 @@ namespace Orlep {
 
 StoryListModal::StoryListModal(Deps deps)
     : ModalBase(deps.context, ModalIndex::StoryList, deps.presenter), m_Deps(deps) {
-    Listen(Merge(m_Deps.presenter.onClose(), onBack()), [this] { Dismiss(); });
+    DismissOn(m_Deps.presenter.onClose());
     Listen(m_Deps.presenter.onClickEpisode(), [this](int id) { return OnClickEpisode(id); });
 }
 

@@ -7,7 +7,7 @@ namespace Orlep {
 
 SelfBanner::SelfBanner(const ScreenContext& context, ISelfBannerPresenter& presenter, IAdManager& ads)
     : ModalBase(context, ModalIndex::SelfBanner, presenter), m_Ads(ads) {
-    Listen(Merge(presenter.onClose(), onBack()), [this] {
+    Listen(closeOrBack(presenter.onClose()), [this] {
         modals().Pop();
         m_OnClose.Publish();
     });

@@ -1,4 +1,5 @@
 #include "game/Screens/Title/Splash/SplashView.h"
+#include "game/Data/SoundNameKeys.h"
 
 namespace Orlep {
 
@@ -30,7 +31,7 @@ Task<> SplashView::PlayAnimation() {
 
 Task<> SplashView::PlaySE() {
     co_await Delay(100ms);
-    m_Deps.audio.PlaySE("SE_Splash");
+    m_Deps.audio.PlaySE(SoundNameKeys::seSplash);
 }
 
 void SplashView::Skip() {

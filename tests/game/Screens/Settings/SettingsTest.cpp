@@ -77,7 +77,7 @@ TEST_F(SettingsTest, TheDebugMenusAreOnlyForDevelopers) {
 
 TEST_F(SettingsTest, TheErrorAndInformationDialogsShowTheirTexts) {
     EnterStore({});
-    Get<IErrorModalRepository>().SetErrorMessageKey("STR_OFFLINE_DESC");
+    Get<IErrorModalRepository>().Set({"STR_OFFLINE_DESC"});
     Open(ModalIndex::Error);
     EXPECT_THAT(TextOf("Info"), HasSubstr("network"));
 

@@ -99,7 +99,7 @@ TEST_F(ShopTest, AnOfferWithoutAPriceLeavesUnshown) {
     EnterStore({});
     Do("tap BargainButton\n frames 30");
     EXPECT_TRUE(HasLogged("There is no price"));
-    EXPECT_FALSE(Get<IShopReturnRepository>().active());
+    EXPECT_FALSE(Get<IShopReturnRepository>().request().active);
     EXPECT_THAT(state().modals, IsEmpty());
 }
 

@@ -10,7 +10,7 @@ class DeleteAccountQuestion : public ModalBase {
 protected:
     DeleteAccountQuestion(const ScreenContext& context, IQuestionPresenter& presenter, ModalIndex self, ModalIndex next)
         : ModalBase(context, self, presenter) {
-        Listen(Merge(presenter.onClose(), onBack()), [this] { Dismiss(); });
+        DismissOn(presenter.onClose());
         Listen(presenter.onYes(), [this, next] {
             PlayClick();
             modals().Pop();

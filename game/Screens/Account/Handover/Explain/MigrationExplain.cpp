@@ -9,7 +9,7 @@ namespace Orlep {
 MigrationExplain::MigrationExplain(const MigrationContext& context, MigrationExplainPresenter& presenter,
                                    IMigrationTransferRepository& transferRepository)
     : MigrationModal(context, ModalIndex::MigrationExplain, presenter), m_TransferRepository(transferRepository) {
-    Listen(Merge(presenter.onClose(), onBack()), [this] {
+    Listen(closeOrBack(presenter.onClose()), [this] {
         PlayCancel();
         modals().Change(ModalIndex::MigrationTop);
     });

@@ -14,7 +14,7 @@ constexpr int MostAttempts = 5;
 MigrationImport::MigrationImport(const MigrationContext& context, IMigrationImportPresenter& presenter,
                                  ISaveDataManager& saves)
     : MigrationModal(context, ModalIndex::MigrationImport, presenter), m_Saves(saves) {
-    Listen(Merge(presenter.onClose(), onBack()), [this] {
+    Listen(closeOrBack(presenter.onClose()), [this] {
         if (networkMask().viewMask()) return;
         PlayCancel();
         modals().Change(ModalIndex::MigrationTop);

@@ -12,7 +12,7 @@ public:
     MigrationTop(const ScreenContext& context, IMigrationTopPresenter& presenter,
                  IManualModalMaskController& manualMask)
         : ModalBase(context, ModalIndex::MigrationTop, presenter) {
-        Listen(Merge(presenter.onClose(), onBack()), [this, &manualMask] {
+        Listen(closeOrBack(presenter.onClose()), [this, &manualMask] {
             Dismiss();
             manualMask.Off();
         });

@@ -41,7 +41,7 @@ void PuzzleFailed::ListenToOffers() {
 }
 
 void PuzzleFailed::ListenToRefusals() {
-    OnInput(Merge(m_Deps.presenter.onClose(), onBack()), [this] { GoBack(); });
+    OnInput(closeOrBack(m_Deps.presenter.onClose()), [this] { GoBack(); });
     OnInput(m_Deps.presenter.onGiveUpContinue(), [this] {
         PlayCancel();
         m_NoStaminaCost ? WarnOfStreakOrLeave() : m_Deps.presenter.ChangeToLostStaminaContent();

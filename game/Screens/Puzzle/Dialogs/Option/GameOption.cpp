@@ -10,7 +10,7 @@ namespace Orlep {
 
 GameOption::GameOption(Deps deps) : StageModal(deps.context, ModalIndex::GameOption, deps.presenter), m_Deps(deps) {
     IGameOptionPresenter& presenter = m_Deps.presenter;
-    OnInput(Merge(presenter.onClose(), onBack()), [this] { Dismiss(); });
+    OnInput(closeOrBack(presenter.onClose()), [this] { Dismiss(); });
     OnInput(presenter.onSuspend(), [this] { return GiveUp(); });
     OnInput(presenter.changeModalIndex(), [this](ModalIndex index) {
         PlayClick();

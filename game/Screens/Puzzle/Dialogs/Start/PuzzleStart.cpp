@@ -126,7 +126,7 @@ void PuzzleStart::OfferItem(SupportItemId id) {
     const StartItem& item = StartItemOf(id);
     PlayClick();
     Log(Format("click buyItem:id={0}", item.name));
-    m_Deps.itemSaleRepository.Set(item.bundleId, LogAction::TransferFromHome, menus().activeIndex());
+    m_Deps.itemSaleRepository.Set({item.bundleId, LogAction::TransferFromHome, menus().activeIndex()});
     modals().Push(ModalIndex::ItemSale);
 }
 

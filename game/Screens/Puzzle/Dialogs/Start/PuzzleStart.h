@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Data/StageTarget.h"
+#include "game/Screens/Common/IItemSaleRepository.h"
 #include "game/Screens/Puzzle/Dialogs/StageEntrance.h"
 #include "game/Screens/Puzzle/Dialogs/StageFinder.h"
 #include "game/Screens/Puzzle/Dialogs/StageModal.h"
@@ -15,7 +16,6 @@ namespace Orlep {
 class IAdPrivileges;
 class IInterstitialChecker;
 class IItemSale;
-class IItemSaleRepository;
 class IPuzzleStartPresenter;
 
 /// Stands between the store and every normal or challenge stage: the player chooses items here, and pays a heart.

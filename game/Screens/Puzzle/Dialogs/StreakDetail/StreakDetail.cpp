@@ -7,7 +7,7 @@ namespace Orlep {
 
 StreakDetail::StreakDetail(Deps deps)
     : StageModal(deps.context, ModalIndex::StreakDetail, deps.presenter), m_Deps(deps) {
-    OnInput(Merge(m_Deps.presenter.onClose(), onBack()), [this] { Dismiss(); });
+    OnInput(closeOrBack(m_Deps.presenter.onClose()), [this] { Dismiss(); });
     OnInput(m_Deps.presenter.onToPuzzle(), [this] { Play(); });
 }
 

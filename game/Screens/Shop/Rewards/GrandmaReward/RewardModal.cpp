@@ -19,7 +19,7 @@ namespace Orlep {
 
 RewardModal::RewardModal(Deps deps)
     : ModalBase(deps.videos.screen, ModalIndex::GrandmaReward, deps.presenter), m_Deps(deps) {
-    Listen(Merge(m_Deps.presenter.onClose(), onBack()), [this] { Dismiss(); });
+    DismissOn(m_Deps.presenter.onClose());
     Listen(m_Deps.presenter.onSelect(), [this](const LogBundleData& bundle) {
         PlayClick();
         m_RewardData = bundle;
@@ -44,7 +44,7 @@ Task<> RewardModal::Close() {
     StartCooldown();
     m_Deps.rewardChecker.InitGrandmaRewardWaitTime();
     m_Deps.rewardChecker.ChangeGrandmaStatus(false);
-    m_Deps.confirm.Set(m_RewardData);
+    m_Deps.confirm.Set({m_RewardData});
     modals().Push(ModalIndex::GrandmaRewardConfirm);
 }
 

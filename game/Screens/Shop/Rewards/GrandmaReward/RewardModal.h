@@ -4,6 +4,7 @@
 #include "game/Economy/BundleData.h"
 #include "game/Screens/Common/ModalBase.h"
 #include "game/Screens/Common/RewardedVideo.h"
+#include "game/Screens/Shop/Rewards/RewardConfirm/RewardConfirmRepository.h"
 
 namespace Orlep {
 
@@ -15,7 +16,6 @@ class ILotteryDataManager;
 class ILotteryMasterRepository;
 class IPlayerDataController;
 class IRewardChecker;
-class IRewardConfirmRepository;
 class IRewardPresenter;
 class ISeasonManager;
 

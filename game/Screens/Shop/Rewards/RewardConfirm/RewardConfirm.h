@@ -30,7 +30,7 @@ public:
     Stream<> onClose() override { return m_OnClose; }
 
     Task<> Begin() override {
-        m_Presenter.Set(m_Repository.data());
+        m_Presenter.Set(m_Repository.request().data);
         return m_Presenter.Open();
     }
 

@@ -1,25 +1,16 @@
 #pragma once
 
 #include "game/Economy/BundleData.h"
+#include "game/Screens/Common/RequestSlot.h"
 
 namespace Orlep {
 
 /// The bundle that the reward confirm dialog shows. Set it, then push ModalIndex::GrandmaRewardConfirm.
-class IRewardConfirmRepository {
-public:
-    virtual ~IRewardConfirmRepository() = default;
-
-    virtual const LogBundleData& data() const = 0;
-    virtual void Set(LogBundleData data) = 0;
+struct RewardConfirmRequest {
+    LogBundleData data;
 };
 
-class RewardConfirmRepository final : public IRewardConfirmRepository {
-public:
-    const LogBundleData& data() const override { return m_Data; }
-    void Set(LogBundleData data) override { m_Data = std::move(data); }
-
-private:
-    LogBundleData m_Data;
-};
+using IRewardConfirmRepository = IRequestSlot<RewardConfirmRequest>;
+using RewardConfirmRepository = RequestSlot<RewardConfirmRequest>;
 
 } // namespace Orlep
