@@ -141,6 +141,9 @@ void Driver::Befall(Random& random, Spell& spell) {
     const Mishap mishap = random.Pick(Mishaps);
     const bool isSpell = mishap == Mishap::Offline || mishap == Mishap::FailingService;
     if (isSpell && spell.inputsLeft > 0) return;
+    // A spell takes the errors logged while it lasts; one logged before it is the game's own.
+    if (isSpell && spell.aftermath == 0 && !log().errors().empty())
+        throw DriveError("The game logged an error: " + log().errors().front());
     ++spell.befallen[static_cast<std::size_t>(mishap)];
 
     switch (mishap) {
