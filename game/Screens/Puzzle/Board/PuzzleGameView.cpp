@@ -51,12 +51,10 @@ PuzzleGameView::PuzzleGameView(Node& node, Deps deps)
       m_PiecePoolManager(Bind<PiecePoolManager>("PiecePools", deps.loader)),
       m_GeneratorEffectView(Bind<GeneratorEffectView>("GeneratorEffects", deps.pieces, m_PuzzleData)),
       m_ShuffleAnimation(deps.loader.Create<ShuffleAnimation>("ShuffleAnimation", node)),
-      m_StageClearAnimation(deps.loader.Create<StageClearAnimation>("StageClearAnimation", node)),
       m_BonusItemView(deps.loader.Create<BonusItemAnimationView>("BonusItemAnimationView", node)),
       m_ClearItemGenerateEffectView(deps.loader.Attach<ClearItemGenerateEffectView>(BindNode("ClearItemEffects"))),
       m_TargetEffectView(deps.loader.Attach<TargetEffectView>(BindNode("TargetEffects"))) {
     Listen(m_PiecePoolManager.onCreate(), [this](PieceComponentBase* view) { Connect(*view); });
-    Listen(m_StageClearAnimation.onResumeClearEffect(), [this] { m_Events.onResumeClearEffect.Publish(); });
     Listen(Bind<ButtonBase>("ShuffleButton").onClick(), [this] { OnClickShuffle(); });
     Listen(world().input().onPointerDown(), [this](const PointerEvent& press) { AimSupportItem(press.position); });
 }

@@ -114,6 +114,7 @@ private:
     using Views = std::unordered_set<const PieceComponentBase*>;
 
     void OnDestroy() override;
+    StageClearAnimation& StageClear();
 
     // Building, and the reports of the piece views.
     void CreateCell(PiecePosition cell);
@@ -176,7 +177,8 @@ private:
     PiecePoolManager& m_PiecePoolManager;
     GeneratorEffectView& m_GeneratorEffectView;
     ShuffleAnimation& m_ShuffleAnimation;
-    StageClearAnimation& m_StageClearAnimation;
+    /// Built when first played.
+    StageClearAnimation* m_StageClearAnimation = nullptr;
     BonusItemAnimationView& m_BonusItemView;
     ClearItemGenerateEffectView& m_ClearItemGenerateEffectView;
     TargetEffectView& m_TargetEffectView;

@@ -86,7 +86,17 @@ Task<> PuzzleGameView::PlayAddBonusItem() {
 Task<> PuzzleGameView::ViewClear() {
     m_Clear = true;
     EraseTutorialView();
-    return m_StageClearAnimation.PlayAsync();
+    return StageClear().PlayAsync();
+}
+
+// Few boards are cleared in the frame that opens them, so the show is built only when it is first played. It takes
+// the place among the board's shows that it would have had from the start, so that it draws in the same order.
+StageClearAnimation& PuzzleGameView::StageClear() {
+    if (m_StageClearAnimation) return *m_StageClearAnimation;
+    m_StageClearAnimation = &m_Deps.loader.Create<StageClearAnimation>("StageClearAnimation", node());
+    m_StageClearAnimation->node().SetSiblingIndex(m_BonusItemView.node().siblingIndex());
+    Listen(m_StageClearAnimation->onResumeClearEffect(), [this] { m_Events.onResumeClearEffect.Publish(); });
+    return *m_StageClearAnimation;
 }
 
 Task<> PuzzleGameView::GenerateClearItem(std::vector<PiecePtr> items, Vec2 turnCountPosition, CancellationToken token) {

@@ -187,6 +187,8 @@ TEST_F(BoardViewTest, AStageOpensWithoutBuildingItsPoolsAtOnce) {
         Frames();
         mostBuilt = std::max(mostBuilt, world().nodeCount() - before);
     }
+    // The clear show is built only when the board is cleared.
+    EXPECT_EQ(world().root().Find("PuzzleGameView/StageClearAnimation"), nullptr);
     const auto& pools = *NodeNamed("PiecePools").Get<PiecePoolManager>();
     // Three views for each of 9 rows and 9 + 1 spawn points, of which 81 are on the board.
     EXPECT_LT(pools.CountWaiting(Piece01), 3 * 9 * 10 - 81);
@@ -219,6 +221,7 @@ TEST_F(BoardViewTest, FiftyStagesWonOrLeftInMidEffectLeaveNothingBehind) {
             WaitForTurnEnd();
         }
         WaitFor(ModalIndex::PuzzleClear);
+        EXPECT_NE(world().root().Find("PuzzleGameView/StageClearAnimation"), nullptr);
     };
 
     // The first win and the first return to the store make views that are kept.
