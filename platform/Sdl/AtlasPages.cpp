@@ -164,8 +164,11 @@ Bitmap Load(const Engine::IAssets& assets, const std::string& path, int level) {
     if (!png.empty())
         for (int ready = level; ready >= 0; --ready)
             if (std::optional<Bitmap> bitmap =
-                    PageFiles::Read(PageFiles::Folder() / PageFiles::NameOf(path, ready), png))
+                    PageFiles::Read(PageFiles::Folder() / PageFiles::NameOf(path, ready), png)) {
+                // A page at its own level is handed on as it was read: a copy would hold it twice for a while.
+                if (ready == level) return std::move(*bitmap);
                 return Shrink(*bitmap, level - ready);
+            }
     return Shrink(*Decode(assets.Read(path), path), level);
 }
 
