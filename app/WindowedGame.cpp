@@ -91,6 +91,7 @@ private:
         m_Events.Poll();
         if (m_Events.TakeInput()) m_Pacer.Wake(now);
         m_App.RunFrame(seconds);
+        if (m_App.world().loop().TakeFullRate()) m_Pacer.Wake(now);
         if (m_App.activeScene() != m_ShownScene) {
             m_ShownScene = m_App.activeScene();
             m_Pacer.Wake(now);

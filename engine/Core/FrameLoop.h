@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
 
 namespace Engine {
 
@@ -40,6 +41,11 @@ public:
     std::int64_t frame() const { return m_Frame; }
     ILog& log() const { return m_Log; }
 
+    /// Something that the player watches for an answer moves in this frame, so frames must not slow down for rest.
+    void KeepFullRate() { m_KeepsFullRate = true; }
+    /// Whether something asked for the full rate since the last call.
+    bool TakeFullRate() { return std::exchange(m_KeepsFullRate, false); }
+
     int liveTasks() const { return m_LiveTasks; }
     /// Those made through Owner::Listen.
     int liveSubscriptions() const { return *m_LiveSubscriptions; }
@@ -63,6 +69,7 @@ private:
     double m_Time = 0;
     std::int64_t m_Frame = 0;
     int m_LiveTasks = 0;
+    bool m_KeepsFullRate = false;
     std::shared_ptr<int> m_LiveSubscriptions = std::make_shared<int>(0);
     std::vector<Wait> m_Waits;
     std::vector<std::function<void()>> m_Posted;

@@ -5,8 +5,9 @@
 namespace Platform {
 
 /// Holds the frame loop to sixty frames a second of real time. Once the player has left the game alone for a while,
-/// frames come at a lower rate, which costs far less where only decoration moves, and input brings the full rate back
-/// at once. Each frame is told the real time since the last, so an animation lasts as long at either rate.
+/// and nothing that answers the player still moves (the window wakes the pacer for that too), frames come at a lower
+/// rate, which costs far less where only decoration moves, and input brings the full rate back at once. Each frame is
+/// told the real time since the last, so an animation lasts as long at either rate.
 class FramePacer {
 public:
     using Clock = std::chrono::steady_clock;

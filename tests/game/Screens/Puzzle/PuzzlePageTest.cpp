@@ -38,6 +38,24 @@ TEST_F(PuzzlePageTest, OnlyASwapThatMatchesCostsAMove) {
     EXPECT_EQ(puzzle().pieceList.CountOf(Bomb), 1);
 }
 
+TEST_F(PuzzlePageTest, AnsweringATurnKeepsTheFullFrameRateAndAwaitingAMoveDoesNot) {
+    OpenStage(OneMatch());
+    Engine::FrameLoop& loop = world().loop();
+    PassSeconds(0.1);
+    loop.TakeFullRate();
+    PassSeconds(0.1);
+    EXPECT_FALSE(loop.TakeFullRate());
+
+    DragCell({2, 1}, Down);
+    PassSeconds(0.05);
+    EXPECT_TRUE(loop.TakeFullRate());
+    WaitForTurnEnd();
+    PassSeconds(0.1);
+    loop.TakeFullRate();
+    PassSeconds(0.1);
+    EXPECT_FALSE(loop.TakeFullRate());
+}
+
 TEST_F(PuzzlePageTest, AHintPlaysAfterFiveIdleSecondsAndLeavesNoTrace) {
     OpenStage(OneMatch());
     const PiecePtr hinted = puzzle().hintDataList().front().movePiece;
