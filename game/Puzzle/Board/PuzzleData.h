@@ -64,6 +64,8 @@ public:
     bool bubbleErased = false;
     /// Cycles of the clear sequence so far.
     int afterClearGenerateCount = 0;
+    /// Pieces spawned since the player's last move.
+    int moveSpawnCount = 0;
 
     Engine::Random& random() const { return *m_Random; }
     Engine::ILog& log() const { return *m_Log; }

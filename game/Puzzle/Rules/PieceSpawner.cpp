@@ -9,6 +9,7 @@
 namespace Orlep::Puzzle {
 
 PieceType PieceSpawner::ChooseFor(PiecePosition feedCell) {
+    ++m_Puzzle.moveSpawnCount;
     if (Kinds& queue = m_Puzzle.reserveGeneratePieceList; !queue.empty()) {
         const PieceType next = queue.front();
         queue.erase(queue.begin());
@@ -17,7 +18,7 @@ PieceType PieceSpawner::ChooseFor(PiecePosition feedCell) {
 
     const GenerateData& definition = m_Puzzle.pieceList.Get(feedCell).generateData();
     Kinds kinds = CreateGenerateList(definition);
-    if (kinds.empty() || CheckAfterClearGenerate(kinds)) return m_Util.GetRandomStandardPiece(m_Puzzle);
+    if (kinds.empty() || CheckEveryColour(kinds)) return m_Util.GetRandomStandardPiece(m_Puzzle);
     switch (definition.pattern) {
     case GeneratePattern::Random: return GenerateRandom(std::move(kinds));
     case GeneratePattern::Half: return GenerateHalf(kinds);
@@ -38,8 +39,11 @@ PieceSpawner::Kinds PieceSpawner::CreateGenerateList(const GenerateData& definit
     return kinds;
 }
 
-bool PieceSpawner::CheckAfterClearGenerate(const Kinds& kinds) const {
-    return PuzzleUtil::CheckAfterClearGenerate(m_Puzzle) &&
+/// After the clear, or in a cascade that will not end, a list that may give a colour gives any of the six.
+bool PieceSpawner::CheckEveryColour(const Kinds& kinds) const {
+    const bool isEveryColour =
+        PuzzleUtil::CheckAfterClearGenerate(m_Puzzle) || PuzzleUtil::CheckRunawayCascade(m_Puzzle);
+    return isEveryColour &&
            std::ranges::any_of(kinds, [](PieceType type) { return type == PieceType::Random || IsStandard(type); });
 }
 

@@ -18,7 +18,7 @@ private:
     using Kinds = std::vector<PieceType>;
 
     Kinds CreateGenerateList(const GenerateData& definition) const;
-    bool CheckAfterClearGenerate(const Kinds& kinds) const;
+    bool CheckEveryColour(const Kinds& kinds) const;
     PieceType GenerateRandom(Kinds kinds);
     PieceType GenerateHalf(const Kinds& kinds);
     PieceType GenerateTarget(const Kinds& kinds);

@@ -104,6 +104,7 @@ void PuzzleController::ForgetMove() {
     m_SelectPosition = PiecePosition::empty();
     m_Resolved = false;
     m_SelectingSupportItem = false;
+    m_PuzzleData.moveSpawnCount = 0;
 }
 
 PiecePtr PuzzleController::GetFrontPiece(PiecePosition cell) const {
@@ -124,7 +125,10 @@ bool PuzzleController::Swap(const SwapData& swapData) {
     const bool allowed = CheckEnableSwap(cell) && CheckEnableSwap(cell + swapData.swapVec);
     m_Resolved = false;
     m_PuzzleData.swapData = m_BeforeSwapData = allowed ? swapData : SwapData::empty();
-    if (allowed) SwapCells(cell, m_BeforeSwapData.swapVec);
+    if (allowed) {
+        m_PuzzleData.moveSpawnCount = 0;
+        SwapCells(cell, m_BeforeSwapData.swapVec);
+    }
     return allowed;
 }
 
@@ -146,6 +150,7 @@ void PuzzleController::Select(const IPiece& piece) {
     if (!CheckEnableSelect()) return;
     m_SelectPosition = PuzzleUtil::GetPiecePosition(piece, GetPieceData());
     m_Resolved = false;
+    m_PuzzleData.moveSpawnCount = 0;
     m_PuzzleData.swapData = SwapData::empty();
     ResetFallInfo();
 }
@@ -225,12 +230,14 @@ bool PuzzleController::CheckEnableItem(PieceType type, PiecePosition cell) const
 bool PuzzleController::SelectSupportItem(PieceType type, PiecePosition cell) {
     if (!CheckEnableItem(type, cell)) return false;
     m_PuzzleData.supportItemData = {type, cell};
+    m_PuzzleData.moveSpawnCount = 0;
     m_SelectingSupportItem = false;
     return true;
 }
 
 void PuzzleController::Shuffle() {
     m_PuzzleData.Shuffle();
+    m_PuzzleData.moveSpawnCount = 0;
     m_SelectingSupportItem = false;
 }
 

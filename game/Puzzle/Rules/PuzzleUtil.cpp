@@ -13,6 +13,9 @@ namespace {
 
 using enum PieceType;
 
+/// No cascade of a stage's own colours comes near this many boards of refills in one move.
+constexpr int RunawayRefills = 10;
+
 /// Indexed by GenerateType.
 constexpr std::array GenerateTable = {Empty, Random, Piece01, Piece02, Piece03, Piece04,     Piece05, Piece06,  Daruma,
                                       Kite,  Egg,    Pig,     FoodCan, Capsule, RiceCracker, Pot,     BonusCoin};
@@ -20,13 +23,19 @@ constexpr std::array GenerateTable = {Empty, Random, Piece01, Piece02, Piece03, 
 } // namespace
 
 PieceType PuzzleUtil::GetRandomStandardPiece(const PuzzleData& puzzleData) {
-    if (CheckAfterClearGenerate(puzzleData)) return GetRandomStandardPieceAfterClear();
+    if (CheckAfterClearGenerate(puzzleData) || CheckRunawayCascade(puzzleData))
+        return GetRandomStandardPieceAfterClear();
     if (puzzleData.generatePieceList.empty()) throw std::logic_error("The stage lists no kind to draw from");
     return m_Rand.Pick(puzzleData.generatePieceList);
 }
 
 bool PuzzleUtil::CheckAfterClearGenerate(const PuzzleData& puzzleData) {
     return puzzleData.clear() && puzzleData.afterClearGenerateCount > 0;
+}
+
+bool PuzzleUtil::CheckRunawayCascade(const PuzzleData& puzzleData) {
+    const auto [width, height] = puzzleData.pieceList.size();
+    return puzzleData.moveSpawnCount > RunawayRefills * width * height;
 }
 
 PieceType PuzzleUtil::GetRandomStandardPieceAfterClear() {

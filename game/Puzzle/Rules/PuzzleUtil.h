@@ -11,9 +11,13 @@ class PuzzleUtil {
 public:
     explicit PuzzleUtil(Engine::Random& random) : m_Rand(random) {}
 
-    /// A kind for a refill: one of the stage's, or of all six once the clear sequence has run a cycle.
+    /// A kind for a refill: one of the stage's, or of all six once the clear sequence has run a cycle or a move's
+    /// cascade will not end.
     PieceType GetRandomStandardPiece(const PuzzleData& puzzleData);
     static bool CheckAfterClearGenerate(const PuzzleData& puzzleData);
+    /// Whether a move has refilled the board so many times over that its colours can only go on matching, as on a
+    /// stage of one colour. Refills then come from all six.
+    static bool CheckRunawayCascade(const PuzzleData& puzzleData);
     PieceType GetRandomStandardPieceAfterClear();
 
     static PieceType GetPieceTypeFromGenerateType(GenerateType type);

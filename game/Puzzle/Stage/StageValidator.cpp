@@ -7,6 +7,7 @@
 #include "game/Puzzle/Stage/GimmickLimits.h"
 
 #include <algorithm>
+#include <set>
 #include <stdexcept>
 
 namespace Orlep::Puzzle {
@@ -139,6 +140,36 @@ StageFaults CheckLoadable(const PuzzleData& puzzle) {
     check.CheckQueue(puzzle.reserveGeneratePieceList);
     check.CheckQueue(puzzle.reserveUseItemList);
     check.CheckQueue(puzzle.reserveStreakItemList);
+    return check.faults();
+}
+
+StageFaults CheckColoursSettle(const StageData& stage) {
+    FaultList check;
+    // The top of every column draws from the generate list, unless a spawn list says otherwise.
+    const std::vector<PieceType>& generated = stage.generatePieceList();
+    const std::set<PieceType> listed(generated.begin(), generated.end());
+    if (listed.size() == 1) {
+        check.Require(false, "only {0} can fall, so matches would never end. Let more colours fall", generated.front());
+        return check.faults();
+    }
+
+    const auto isTarget = [&stage](PieceType type) {
+        return std::ranges::any_of(stage.stageTargetList(), [type](const StageTarget& target) {
+            return target.IsUsed() && target.pieceType == type;
+        });
+    };
+    const PieceData& board = stage.pieceData();
+    for (const PiecePosition cell : board.cells()) {
+        const std::vector<PieceType>& spawns = board.Get(cell).generateData().pieceList;
+        // Random stands for the generate list, a target stops spawning once the board holds enough, and an obstacle
+        // among the pieces that fall ends a run of one colour.
+        const auto isOwnColour = [&](PieceType type) { return IsStandard(type) && !isTarget(type); };
+        if (spawns.empty() || !std::ranges::all_of(spawns, isOwnColour)) continue;
+        const std::set<PieceType> colours(spawns.begin(), spawns.end());
+        check.RequireAt(cell, colours.size() > 1,
+                        "only {0} can fall here, so matches would never end. Add Random or another colour",
+                        spawns.front());
+    }
     return check.faults();
 }
 

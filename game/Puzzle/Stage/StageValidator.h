@@ -31,6 +31,8 @@ StageFaults CheckBoardShape(const StageData& stage);
 StageFaults CheckLoadable(const StageData& stage);
 /// The same for a puzzle read from the suspend file.
 StageFaults CheckLoadable(const PuzzleData& puzzle);
+/// Whether every refill can stop matching: a spawn point that drops a single colour keeps a cascade going for ever.
+StageFaults CheckColoursSettle(const StageData& stage);
 /// What a stage must keep to before players get it. This includes being loadable.
 StageFaults CheckFitToShip(const StageData& stage);
 

@@ -74,6 +74,22 @@ TEST_F(FallTest, ThePatternWeighsTheSpawnList) {
     EXPECT_EQ(potsOf(GeneratePattern::Target), 99);
 }
 
+TEST_F(FallTest, AMoveThatWouldMatchOneColourForEverEndsWithAllSix) {
+    // Each refill of the top row makes three of a kind again.
+    StageData stage = StageFromText({"2 3 2 3", "3 2 3 2", "2 3 2 3", "3 3 2 3"});
+    stage.UpdateGenerateList({Piece01});
+    runner.Start(stage);
+    ASSERT_TRUE(runner.Play({{2, 0}, Right}));
+    EXPECT_EQ(runner.state(), StageState::Playing);
+    EXPECT_GT(data.moveSpawnCount, 10 * 16);
+    EXPECT_THAT(Engine::Join(Board(), " "), testing::ContainsRegex("[456]"));
+
+    // The next move, an item's too, starts the count again.
+    data.moveSpawnCount = 1000;
+    ASSERT_TRUE(runner.UseSupportItem(Hammer, {0, 0}));
+    EXPECT_LT(data.moveSpawnCount, 1000);
+}
+
 TEST_F(FallTest, AKiteRisesOnceInAMoveButNotInOneInWhichItFalls) {
     BuildWithSixes({"1 1", "2 Kite", "Kite .", "3 3"});
     controller.Resolve();

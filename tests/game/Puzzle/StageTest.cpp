@@ -124,6 +124,31 @@ TEST_F(StageTest, FitToShipNamesTheCellAndTheRule) {
     for (const auto& [stage, reason] : cases) EXPECT_THAT(Reasons(CheckFitToShip(stage)), HasSubstr(reason));
 }
 
+TEST_F(StageTest, TestPlayRefusesColoursThatWouldMatchForEver) {
+    const auto withList = [](StageData stage, std::vector<PieceType> kinds) {
+        stage.UpdateGenerateList(std::move(kinds));
+        return stage;
+    };
+    const std::pair<StageData, std::string> cases[] = {
+        {VariedStage(), ""},
+        {withList(Playable({}), {Piece02, Piece02}), "only Piece02 can fall, so matches would never end"},
+        {Playable({"?+>3 ? ? ?"}), "cell (0, 0): only Piece03 can fall here"},
+        {Playable({"?+>3,3 ? ? ?"}), "cell (0, 0): only Piece03 can fall here"},
+        {Playable({"?+>3,4 ? ? ?"}), ""},
+        {Playable({"?+>3,Egg ? ? ?"}), ""},
+        {Playable({"?+>3,? ? ? ?"}), ""},
+        // A target stops falling once the board holds as many as are asked for.
+        {Playable({"?+>1 ? ? ?"}), ""},
+    };
+    for (const auto& [stage, reason] : cases) {
+        const std::string reasons = Reasons(CheckColoursSettle(stage));
+        if (reason.empty())
+            EXPECT_EQ(reasons, "");
+        else
+            EXPECT_THAT(reasons, HasSubstr(reason));
+    }
+}
+
 TEST_F(StageTest, TheEditorReadsItsOwnFileOrElseTheUndoHistory) {
     Engine::MemoryFileSystem disk;
     const EditorFiles files{disk, "/data/a/b"};

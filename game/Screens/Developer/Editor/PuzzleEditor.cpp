@@ -89,6 +89,7 @@ std::optional<std::string> PuzzleEditor::FindFault() const {
     } catch (const std::exception& error) {
         return Format("{0}\nThe Random cells cannot be filled without a match. Let more colours fall.", error.what());
     }
+    if (const StageFaults faults = CheckColoursSettle(stage); !faults.empty()) return faults.front().ToString();
     return std::nullopt;
 }
 

@@ -375,6 +375,13 @@ TEST_F(PuzzleEditorTest, FailuresAreExplainedAndLoseNothing) {
     EXPECT_EQ(History(), history);
 }
 
+TEST_F(PuzzleEditorTest, TestPlayRefusesColoursThatWouldMatchForEver) {
+    // Filled, the board has no Random cell left to fail, and every refill of one colour would match again.
+    Do("tap Fall_Piece02\ntap Fall_Piece03\ntap Fall_Piece04\ntap Fall_Piece05\ntap Fall_Piece06\ntap RandomButton");
+    Tap("TestButton");
+    EXPECT_EQ(TakeMessage(), "only Piece01 can fall, so matches would never end. Let more colours fall");
+}
+
 } // namespace
 
 } // namespace Orlep::Puzzle

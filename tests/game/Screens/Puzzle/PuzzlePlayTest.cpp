@@ -269,7 +269,7 @@ TEST_F(PuzzlePlayTest, AKillAfterThreeMovesLosesNothingAndAStageGivenUpStaysSo) 
     EXPECT_EQ(progress(), before);
     EXPECT_EQ(TextOf("TurnCount"), "12");
 
-    // With one colour the cascade never ends.
+    // A long queue of one colour keeps the cascade going.
     puzzle().reserveGeneratePieceList.assign(2000, Piece03);
     Tap("UseBowButton");
     TapCell({0, 0});
