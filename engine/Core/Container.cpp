@@ -114,13 +114,4 @@ std::vector<void*> Container::ResolveAll(std::string_view type) {
     return all;
 }
 
-namespace Detail {
-
-void RefuseMember(std::string_view built, std::string_view member) {
-    throw std::logic_error(Format("{0} needs {1} in its Deps, which no container fills: take a reference, a "
-                                  "std::vector of pointers or a Lazy",
-                                  built, member));
-}
-
-} // namespace Detail
 } // namespace Engine

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/Core/MemberTypes.h"
 #include "engine/Core/Tickable.h"
 #include "engine/Core/TypeName.h"
 
@@ -35,7 +34,8 @@ private:
 /// A constructor may ask for `I&`, for `std::vector<I*>` (everything registered as I) and for `Lazy<I>`.
 /// A class with many services lists them in a nested `struct Deps` instead and takes that. The container fills
 /// every member of a `Deps`, so each must be one of those three: anything else, a member with a default
-/// included, is refused when the class is registered, naming the class and the member's type.
+/// included, fails to compile at the line that registers the class, naming the member's type. So does a
+/// constructor that takes anything else.
 ///
 /// A class is registered once in a scope; a second registration of it is refused, naming it, unless Unregister
 /// took the first back. Several classes may be registered as one interface, for `std::vector<I*>`, but then
@@ -184,35 +184,65 @@ struct Dependency {
     operator Lazy<T>() const {
         return Lazy<T>(scope);
     }
+    // A copy of a service is never what a class wants, and would silently replace a member's default: a parameter or
+    // a Deps member taken by value does not compile, its conversion ambiguous or deleted here. Take a reference, a
+    // std::vector of pointers or a Lazy.
+    template <class T>
+        requires(!std::is_same_v<std::remove_cv_t<T>, Built> && !PassedByValue<T>)
+    operator T() const = delete;
 };
 
 template <class Built, std::size_t>
 using DependencyAt = Dependency<Built>;
 
-template <class T>
-inline constexpr bool Fillable = std::is_lvalue_reference_v<T> || PassedByValue<std::remove_cv_t<T>>;
+/// Stands for any member in an aggregate's braces, so that its members can be counted.
+struct AnyMember {
+    template <class T>
+    operator T&() const;
+};
 
-[[noreturn]] void RefuseMember(std::string_view built, std::string_view member);
+template <class Record, std::size_t>
+using AnyMemberAt = AnyMember;
 
-template <class Member, class... Rest>
-std::string_view FirstUnfillable(TypeList<Member, Rest...>) {
-    if constexpr (!Fillable<Member>)
-        return TypeName<Member>();
+/// How many members a plain record has, defaults included: the most initialisers its braces take. Fewer than the
+/// members without a default do not fit either, so the count goes on past them.
+template <class Record, std::size_t... Index>
+consteval std::size_t MemberCount(std::index_sequence<Index...> = {}) {
+    constexpr std::size_t MostMembers = 64;
+    constexpr bool Fits = requires { Record{AnyMemberAt<Record, Index>{}...}; };
+    constexpr bool TakesMore = requires { Record{AnyMemberAt<Record, Index>{}..., AnyMember{}}; };
+    if constexpr (Fits && !TakesMore)
+        return sizeof...(Index);
+    else if constexpr (sizeof...(Index) < MostMembers)
+        return MemberCount<Record>(std::make_index_sequence<sizeof...(Index) + 1>());
     else
-        return FirstUnfillable(TypeList<Rest...>{});
-}
-inline std::string_view FirstUnfillable(TypeList<>) {
-    return {};
+        static_assert(sizeof...(Index) < MostMembers, "Deps is not a plain record of at most 64 members");
 }
 
-/// Throws, naming Built and the member's type, when a member of `Built::Deps` is none of what the container gives.
-template <class Built>
-void RefuseUnfillableDeps() {
-    if constexpr (requires { typename Built::Deps; }) {
-        using Members = decltype(MemberTypes(std::declval<typename Built::Deps&>()));
-        if (const std::string_view member = FirstUnfillable(Members{}); !member.empty())
-            RefuseMember(TypeName<Built>(), member);
-    }
+template <class Deps>
+using MemberIndices = std::make_index_sequence<MemberCount<Deps>()>;
+
+template <class Deps, std::size_t... Index>
+consteval bool FillsEach(std::index_sequence<Index...>) {
+    return requires(Container& scope) { Deps{DependencyAt<Deps, Index>{scope}...}; };
+}
+
+/// The container can fill every member of Deps, not only those before the first default.
+template <class Deps>
+concept FillableDeps = FillsEach<Deps>(MemberIndices<Deps>{});
+
+/// Every member of Deps, from the scope. Braces fix the order in which they are made.
+template <class Deps, std::size_t... Index>
+Deps Fill(Container& scope, std::index_sequence<Index...>) {
+    return Deps{DependencyAt<Deps, Index>{scope}...};
+}
+
+/// Every member of Deps, from the scope. A member that it cannot fill stops the build at the line that asks for Deps,
+/// and the error after this one names the member's type.
+template <class Deps>
+Deps Fill(Container& scope) {
+    static_assert(FillableDeps<Deps>, "A member of Deps is neither a reference, a std::vector of pointers nor a Lazy");
+    return Fill<Deps>(scope, MemberIndices<Deps>{});
 }
 
 /// Tries ever more parameters until T can be built. Braces fix the order in which the dependencies are made.
@@ -236,10 +266,9 @@ T Construct(Container& scope, std::index_sequence<Index...> = {}) {
 
 template <class T, class... Interfaces>
 void Container::Add() {
-    Detail::RefuseUnfillableDeps<T>();
     Register<T, Interfaces...>(+[]([[maybe_unused]] Container& scope) -> void* {
         if constexpr (requires(typename T::Deps deps) { T(deps); })
-            return new T(Detail::Construct<typename T::Deps>(scope));
+            return new T(Detail::Fill<typename T::Deps>(scope));
         else if constexpr (std::is_default_constructible_v<T>)
             return new T();
         else

@@ -25,9 +25,8 @@ public:
     /// Attaches a component to a node that exists already, with its `Deps` if it has any.
     template <class View>
     View& Attach(Node& node) {
-        Engine::Detail::RefuseUnfillableDeps<View>();
         if constexpr (requires { typename View::Deps; })
-            return node.Add<View>(Engine::Detail::Construct<typename View::Deps>(services()));
+            return node.Add<View>(Engine::Detail::Fill<typename View::Deps>(services()));
         else
             return node.Add<View>();
     }

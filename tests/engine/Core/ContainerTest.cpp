@@ -34,13 +34,41 @@ struct Shelf : ITickable {
     Deps deps;
 };
 
+// A member taken by value, after the references, with a default or without: a copy of a service would silently replace
+// the default, so the container refuses each at compile time.
 struct Counter {
     struct Deps {
         Trace& trace;
+        const ISweet& sweet;
         int start = 3;
     };
     explicit Counter(Deps) {}
 };
+struct Label {
+    struct Deps {
+        Trace& trace;
+        std::string text;
+        Lazy<Shelf> shelf;
+    };
+};
+struct Tally {
+    Tally(Trace&, int) {}
+};
+
+static_assert(Detail::FillableDeps<Shelf::Deps>);
+static_assert(!Detail::FillableDeps<Counter::Deps>);
+static_assert(!Detail::FillableDeps<Label::Deps>);
+template <class T, class... From>
+constexpr bool Builds = requires(From... from) { T{from...}; };
+static_assert(!Builds<Tally, Detail::Dependency<Tally>, Detail::Dependency<Tally>>);
+static_assert(Builds<Jelly, Detail::Dependency<Jelly>>);
+
+#ifdef ORLEP_REFUSED_DEPS
+// tests/CMakeLists.txt compiles this file alone with this defined, and expects the build to stop here, naming int.
+void RegisterCounter(Container& scope) {
+    scope.Add<Counter>();
+}
+#endif
 
 struct Egg;
 struct Hen {
@@ -76,17 +104,6 @@ TEST(Container, NamesBothEndsOfAMissingOrCircularDependency) {
     EXPECT_THAT([&] { scope.Get<Hen>(); }, namesBoth);
     scope.Add<Egg>();
     EXPECT_THAT([&] { scope.Get<Hen>(); }, namesBoth);
-}
-
-TEST(Container, RefusesAtRegistrationADepsMemberItCannotFill) {
-    Trace trace;
-    int number = 1;
-    Container scope;
-    scope.AddInstance(trace);
-    scope.AddInstance(number); // even then: a copy would silently replace the member's default
-    EXPECT_THAT([&] { scope.Add<Counter>(); },
-                ThrowsMessage<std::logic_error>(AllOf(HasSubstr("Counter needs int"), HasSubstr("Deps"))));
-    EXPECT_EQ(scope.Find<Counter>(), nullptr);
 }
 
 TEST(Container, RefusesATypeRegisteredTwiceAndOneOfSeveralAskedForAlone) {
