@@ -1,16 +1,16 @@
 #pragma once
 
 #include "game/Data/TutorialType.h"
+#include "game/Screens/Common/RequestSlot.h"
 
 namespace Orlep {
 
-/// The tutorial of the stage being played, or Empty. The puzzle page sets it.
-class IPuzzleTutorialRepository {
-public:
-    virtual ~IPuzzleTutorialRepository() = default;
-
-    virtual TutorialType tutorialType() const = 0;
-    virtual void SetTutorialType(TutorialType type) = 0;
+/// The tutorial of the stage being played, or Empty. The puzzle page sets it; the tutorial checker and views read it.
+struct PuzzleTutorialRequest {
+    TutorialType tutorialType = TutorialType::Empty;
 };
+
+using IPuzzleTutorialRepository = IRequestSlot<PuzzleTutorialRequest>;
+using PuzzleTutorialRepository = RequestSlot<PuzzleTutorialRequest>;
 
 } // namespace Orlep

@@ -28,7 +28,7 @@ void PuzzleTutorialChecker::AddStep() {
 }
 
 const PuzzleTutorialStep* PuzzleTutorialChecker::Get() const {
-    m_Logger.Log(Describe("チュートリアルタイプ : {0}", m_Repository.tutorialType()));
+    m_Logger.Log(Describe("チュートリアルタイプ : {0}", m_Repository.request().tutorialType));
     return CurrentStep();
 }
 
@@ -51,7 +51,7 @@ bool PuzzleTutorialChecker::Check(PieceType useSupportItem) const {
 }
 
 const PuzzleTutorialStepList* PuzzleTutorialChecker::ActiveScript() const {
-    const TutorialType type = m_Repository.tutorialType();
+    const TutorialType type = m_Repository.request().tutorialType;
     const auto found = std::ranges::find(m_StepList, type, &PuzzleTutorialStepList::tutorialType);
     return type == TutorialType::Empty || found == m_StepList.end() ? nullptr : &*found;
 }

@@ -1,13 +1,10 @@
 #pragma once
 
+#include "game/Screens/Common/IPuzzleTutorialRepository.h"
 #include "game/Screens/Puzzle/PuzzleTutorialStep.h"
 
 namespace Corvane {
 class ILogger;
-}
-
-namespace Orlep {
-class IPuzzleTutorialRepository;
 }
 
 namespace Orlep::Puzzle {

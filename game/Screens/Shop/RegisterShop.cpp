@@ -1,12 +1,12 @@
 #include "game/Screens/Shop/RegisterShop.h"
 
+#include "game/Screens/Common/IShopRepository.h"
 #include "game/Screens/Shop/ItemSale/ItemSale.h"
 #include "game/Screens/Shop/ItemSale/ItemSalePresenter.h"
 #include "game/Screens/Shop/Items/ShopDataRepository.h"
 #include "game/Screens/Shop/Items/ShopIconLoader.h"
 #include "game/Screens/Shop/Shop/Shop.h"
 #include "game/Screens/Shop/Shop/ShopPresenter.h"
-#include "game/Screens/Shop/Shop/ShopRepository.h"
 #include "game/Screens/Shop/ShopCoinDetail/ShopCoinDetail.h"
 #include "game/Screens/Shop/ShopConfirm/ShopConfirm.h"
 #include "game/Screens/Shop/ShopConfirm/ShopConfirmPresenter.h"

@@ -14,7 +14,7 @@ constexpr int MostShownWins = 9999;
 } // namespace
 
 CandyStoreBottomUIView::CandyStoreBottomUIView(Node& node, Deps deps) : ViewBase(node), m_Deps(deps) {
-    Listen(m_ShopButton.onClick(), [this] { m_Deps.shop.SetDefaultTab(ShopType::Recommend); });
+    Listen(m_ShopButton.onClick(), [this] { m_Deps.shop.Set({.defaultTab = ShopType::Recommend}); });
 }
 
 Stream<ModalIndex> CandyStoreBottomUIView::changeModalIndex() {

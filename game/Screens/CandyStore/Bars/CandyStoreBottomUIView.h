@@ -4,6 +4,7 @@
 #include "framework/Common/ILogger.h"
 #include "game/Data/DifficultyLevel.h"
 #include "game/Data/ModalIndex.h"
+#include "game/Screens/Common/IShopRepository.h"
 #include "game/Screens/Common/Views.h"
 
 namespace Engine {
@@ -11,8 +12,6 @@ class IStringTables;
 }
 
 namespace Orlep {
-
-class IShopRepository;
 
 /// What the stage button shows.
 struct StageButtonViewData {

@@ -7,7 +7,7 @@ namespace Orlep {
 
 // These subscriptions come before anyone else's, so they have run when a dialog is asked for.
 CandyStoreHeaderUIView::CandyStoreHeaderUIView(Node& node, Deps deps) : ViewBase(node), m_Deps(deps) {
-    Listen(m_CoinButton.onClick(), [this] { m_Deps.shop.SetDefaultTab(ShopType::Coin); });
+    Listen(m_CoinButton.onClick(), [this] { m_Deps.shop.Set({.defaultTab = ShopType::Coin}); });
     Listen(m_BalloonRewardButton.onClick(), [this] { m_BalloonTapPos = m_BalloonRewardButton.node().worldPosition(); });
 }
 

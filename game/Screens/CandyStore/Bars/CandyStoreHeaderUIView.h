@@ -3,10 +3,10 @@
 #include "game/Data/ModalIndex.h"
 #include "game/Screens/CandyStore/Bars/CoinGenerator.h"
 #include "game/Screens/CandyStore/Bars/HeaderViews.h"
+#include "game/Screens/Common/IShopRepository.h"
 
 namespace Orlep {
 
-class IShopRepository;
 struct PlayerViewData;
 
 /// The top of the store's page: the counters that gains fly into, the way in and out, and whatever is on offer.

@@ -30,7 +30,7 @@ PuzzleMenu::PuzzleMenu(Deps deps)
 
 Task<> PuzzleMenu::Begin() {
     m_State = {};
-    m_Deps.tutorialRepository.SetTutorialType(TutorialType::Empty);
+    m_Deps.tutorialRepository.Set({.tutorialType = TutorialType::Empty});
     const bool isNew = !m_Deps.saveDataManager.Exists();
     if (!(isNew ? co_await CreateStage() : m_PuzzleController.Load())) {
         OpenErrorModal();

@@ -3,6 +3,7 @@
 #include "game/Data/DifficultyLevel.h"
 #include "game/Puzzle/Board/TurnRecords.h"
 #include "game/Screens/Common/IItemSaleRepository.h"
+#include "game/Screens/Common/IPuzzleTutorialRepository.h"
 #include "game/Screens/Common/MenuBase.h"
 #include "game/Screens/Puzzle/SupportItemListData.h"
 
@@ -20,7 +21,6 @@ class IConfirmRepository;
 class IGameInformationController;
 class IItemSale;
 class IPuzzleFailed;
-class IPuzzleTutorialRepository;
 class ITutorialManager;
 struct ContinueData;
 } // namespace Orlep

@@ -76,12 +76,12 @@ void PuzzleMenu::InitTutorial() {
     if (m_PuzzleData.endTutorial) return;
 
     IPuzzleTutorialRepository& repository = m_Deps.tutorialRepository;
-    repository.SetTutorialType(m_Deps.tutorials.CheckTutorial(m_Deps.playData.stageNum(), true));
+    repository.Set({.tutorialType = m_Deps.tutorials.CheckTutorial(m_Deps.playData.stageNum(), true)});
     if (m_Deps.playData.isBonus() && !m_Deps.tutorials.IsCompleted(TutorialType::Coin)) {
         m_Deps.tutorials.OpenCoinTutorial();
-        repository.SetTutorialType(TutorialType::Coin);
+        repository.Set({.tutorialType = TutorialType::Coin});
     }
-    m_PuzzleData.endTutorial = repository.tutorialType() == TutorialType::Empty;
+    m_PuzzleData.endTutorial = repository.request().tutorialType == TutorialType::Empty;
     AddTutorialSupportItem();
     m_PuzzleData.reserveGeneratePieceList = m_Deps.tutorialChecker.GetReserveGeneratePieceList();
     m_Presenter.ViewTutorial(m_Deps.tutorialChecker.Get());
@@ -89,7 +89,7 @@ void PuzzleMenu::InitTutorial() {
 
 void PuzzleMenu::AddTutorialSupportItem() {
     SupportItemListData items(m_Deps.itemStock, m_Deps.playData);
-    items.AddTutorial(ItemLentBy(m_Deps.tutorialRepository.tutorialType()));
+    items.AddTutorial(ItemLentBy(m_Deps.tutorialRepository.request().tutorialType));
     m_Presenter.SetSupportItem(items);
 }
 

@@ -50,7 +50,7 @@ void ItemSale::OfferCoins() {
     if (m_BuyItem) return;
     PlayClick();
     if (!ApiUtility::IsOnline(m_Deps.device)) return modals().Push(ModalIndex::Offline);
-    m_Deps.shop.SetDefaultTab(ShopType::Coin);
+    m_Deps.shop.Set({.defaultTab = ShopType::Coin});
     modals().Push(ModalIndex::Shop);
 }
 

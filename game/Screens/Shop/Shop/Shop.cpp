@@ -20,7 +20,7 @@ Shop::Shop(Deps deps) : ModalBase(deps.context, ModalIndex::Shop, deps.presenter
     });
     Listen(presenter.onChangeTab(), [this](ShopType tab) {
         PlayClick();
-        m_Deps.repository.SetDefaultTab(tab);
+        m_Deps.repository.Set({.defaultTab = tab});
     });
     Listen(presenter.onCoinAmount(), [this] { modals().Push(ModalIndex::CoinDetail); });
     Listen(presenter.onLaw(), [this] { m_Deps.webPages.OpenSalesNotice(); });
@@ -48,7 +48,7 @@ Task<> Shop::OpenShop() {
     const std::vector<ShopViewItemData> rows = BuildRows();
     if (std::ranges::any_of(rows, &ShopViewItemData::isBadge)) m_Deps.ads.ReserveRewardMovie(true);
     m_Deps.networkMask.Setup();
-    return m_Deps.presenter.Open(m_Deps.repository.defaultTab(), rows, m_Deps.player.CreateViewData().coin,
+    return m_Deps.presenter.Open(m_Deps.repository.request().defaultTab, rows, m_Deps.player.CreateViewData().coin,
                                  ApiUtility::GetShopMode(m_Deps.remoteConfig, m_Deps.application.version()));
 }
 

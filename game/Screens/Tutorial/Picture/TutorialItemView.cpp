@@ -38,7 +38,7 @@ std::vector<TutorialItemView::TutorialPage> TutorialItemView::ReadPages() const 
 }
 
 Task<> TutorialItemView::Open() {
-    const TutorialType tutorial = m_Deps.tutorialRepository.tutorialType();
+    const TutorialType tutorial = m_Deps.tutorialRepository.request().tutorialType;
     const auto page = std::ranges::find(m_PageList, tutorial, &TutorialPage::type);
     if (page == m_PageList.end()) throw std::out_of_range("The tutorial " + NameOf(tutorial) + " has no pictures");
     m_ActivePage = &*page;

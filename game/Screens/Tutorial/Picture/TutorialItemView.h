@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Data/TutorialType.h"
+#include "game/Screens/Common/IPuzzleTutorialRepository.h"
 #include "game/Screens/Tutorial/Picture/TutorialModalViewBase.h"
 
 namespace Engine {
@@ -8,8 +9,6 @@ class PageIndicator;
 }
 
 namespace Orlep {
-
-class IPuzzleTutorialRepository;
 
 /// Explains the rule or the item that the stage has just taught, in pictures that the player leafs through.
 /// The pictures of all tutorials lie under "PageParent"; the table "PageList" groups them into pages, one run of

@@ -341,7 +341,7 @@ TEST_F(PuzzleEditorTest, AStageThatCannotBeBuiltLeadsBackAndAPictureTutorialHasI
     EXPECT_TRUE(IsShown("Palette"));
 
     // Nor does a picture tutorial, which no stage of the editor has, find its dialog missing.
-    Get<IPuzzleTutorialRepository>().SetTutorialType(TutorialType::Rocket);
+    Get<IPuzzleTutorialRepository>().Set({.tutorialType = TutorialType::Rocket});
     Get<Corvane::IModalStateChanger>().Push(ModalIndex::TutorialModalBase);
     WaitFor(ModalIndex::TutorialModalBase);
 }

@@ -164,10 +164,10 @@ TEST_F(RewardsTest, AFullRefillCostsExactlyItsPrice) {
 
 TEST_F(RewardsTest, ARefillThatIsOneCoinOutOfReachOpensTheCoinShop) {
     EnterStore({.stageNum = 30, .coins = 899, .hearts = 0});
-    Get<IShopRepository>().SetDefaultTab(ShopType::Recommend);
+    Get<IShopRepository>().Set({.defaultTab = ShopType::Recommend});
     Do("tap PuzzleButton \n tap PlayButton \n tap StaminaRecoverView/CoinButton");
     WaitFor(ModalIndex::Shop);
-    EXPECT_EQ(Get<IShopRepository>().defaultTab(), ShopType::Coin);
+    EXPECT_EQ(Get<IShopRepository>().request().defaultTab, ShopType::Coin);
     EXPECT_EQ(state().coins, 899);
     EXPECT_EQ(state().hearts, 0);
 }

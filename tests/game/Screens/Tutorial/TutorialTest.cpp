@@ -130,7 +130,7 @@ TEST_F(TutorialTest, OnlyTheFirstPageOfTheStagesTutorialIsLeafedThrough) {
     Get<ITutorialManager>().Reset(-1);
     Get<ITutorialManager>().CheckTutorial(1, true);
     ASSERT_EQ(Get<ITutorialManager>().viewName(), TutorialManager::s_PuzzleViewName);
-    Get<IPuzzleTutorialRepository>().SetTutorialType(TutorialType::Rule);
+    Get<IPuzzleTutorialRepository>().Set({.tutorialType = TutorialType::Rule});
     Get<Corvane::IModalStateChanger>().Push(ModalIndex::TutorialModalBase);
     WaitFor(ModalIndex::TutorialModalBase);
     // The title, the picture shown, the key of its text and the two paging buttons.
@@ -165,7 +165,7 @@ TEST_F(TutorialTest, EveryIntroductionAndHintFitsInEveryLanguageAndOnlyPicturesR
     // The pictures that follow a lesson on the board, which the puzzle page opens for the stage's tutorial.
     const auto readBoardPictures = [&](TutorialType type) {
         SCOPED_TRACE(NameOf(type));
-        Get<IPuzzleTutorialRepository>().SetTutorialType(type);
+        Get<IPuzzleTutorialRepository>().Set({.tutorialType = type});
         Get<Corvane::IModalStateChanger>().Push(ModalIndex::TutorialModalBase);
         ReadPictures();
         WaitUntil([&] { return state().modals.empty(); });

@@ -35,7 +35,7 @@ Task<> MigrationExplain::PrepareTransfer() {
     networkMask().Off();
     if (!Answered(offer, PrepareMigrationResultCode::OK)) co_return CallErrorModal(offer);
 
-    m_TransferRepository.SetData(server().serverData()->playerId, offer.result->password.value_or(""));
+    m_TransferRepository.Set({.codeData = {server().serverData()->playerId, offer.result->password.value_or("")}});
     modals().Push(ModalIndex::MigrationTransfer);
 }
 

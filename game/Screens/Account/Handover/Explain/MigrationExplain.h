@@ -1,10 +1,10 @@
 #pragma once
 
 #include "game/Screens/Account/Handover/MigrationModal.h"
+#include "game/Screens/Account/Handover/Transfer/MigrationTransferRepository.h"
 
 namespace Orlep {
 
-class IMigrationTransferRepository;
 class MigrationExplainPresenter;
 
 /// Explains how an account is given away, and issues the code.

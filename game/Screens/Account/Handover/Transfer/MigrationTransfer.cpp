@@ -22,7 +22,7 @@ Task<> MigrationTransfer::Begin() {
     m_IsWaitAlive = false;
     m_IsAliveError = false;
     m_IsResetSave = false;
-    return m_Presenter.Open(m_Repository.codeData());
+    return m_Presenter.Open(m_Repository.request().codeData);
 }
 
 void MigrationTransfer::Tick(float deltaTime) {

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "game/Screens/Account/Handover/MigrationModal.h"
+#include "game/Screens/Account/Handover/Transfer/MigrationTransferRepository.h"
 
 namespace Orlep {
 
 class IMigrationTransferPresenter;
-class IMigrationTransferRepository;
 
 /// Shows the code and keeps the back end's offer alive. That call is also how this device learns that the other one
 /// has taken the account. A call that fails is not reported: the next one follows on the clock.

@@ -1,27 +1,16 @@
 #pragma once
 
 #include "game/Screens/Account/Handover/MigrationCodeData.h"
+#include "game/Screens/Common/RequestSlot.h"
 
 namespace Orlep {
 
 /// The code that was issued last; empty before the first.
-class IMigrationTransferRepository {
-public:
-    virtual ~IMigrationTransferRepository() = default;
-
-    virtual const MigrationCodeData& codeData() const = 0;
-    virtual void SetData(std::string userId, std::string password) = 0;
+struct MigrationTransferRequest {
+    MigrationCodeData codeData;
 };
 
-class MigrationTransferRepository final : public IMigrationTransferRepository {
-public:
-    const MigrationCodeData& codeData() const override { return m_CodeData; }
-    void SetData(std::string userId, std::string password) override {
-        m_CodeData = {std::move(userId), std::move(password)};
-    }
-
-private:
-    MigrationCodeData m_CodeData;
-};
+using IMigrationTransferRepository = IRequestSlot<MigrationTransferRequest>;
+using MigrationTransferRepository = RequestSlot<MigrationTransferRequest>;
 
 } // namespace Orlep

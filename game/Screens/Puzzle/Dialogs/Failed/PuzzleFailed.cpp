@@ -99,7 +99,7 @@ void PuzzleFailed::Continue(const ContinueData& granted) {
 void PuzzleFailed::OpenShop() {
     PlayClick();
     if (!ApiUtility::IsOnline(m_Deps.videos.device)) return modals().Push(ModalIndex::Offline);
-    m_Deps.shop.SetDefaultTab(ShopType::Coin);
+    m_Deps.shop.Set({.defaultTab = ShopType::Coin});
     modals().Push(ModalIndex::Shop);
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/Data/Parameter.h"
 #include "game/Screens/Common/IPuzzleFailed.h"
+#include "game/Screens/Common/IShopRepository.h"
 #include "game/Screens/Common/RewardedVideo.h"
 #include "game/Screens/Puzzle/Dialogs/Failed/PuzzleFailedViewData.h"
 #include "game/Screens/Puzzle/Dialogs/StageExit.h"
@@ -19,7 +20,6 @@ class IGameInformationController;
 class IInterstitialChecker;
 class IPuzzleFailedPresenter;
 class IRemoteConfig;
-class IShopRepository;
 
 /// Offers more moves for coins or for a video. A player who refuses, or who quits from the options, is shown each thing
 /// that giving up costs, one page at a time, and the loss is booked on leaving the last.

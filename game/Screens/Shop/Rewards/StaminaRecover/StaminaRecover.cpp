@@ -36,7 +36,7 @@ int StaminaRecover::CoinCost() const {
 
 void StaminaRecover::RecoverForCoins() {
     if (m_Deps.player.GetHaveCoin() < CoinCost()) {
-        m_Deps.shop.SetDefaultTab(ShopType::Coin);
+        m_Deps.shop.Set({.defaultTab = ShopType::Coin});
         modals().Push(ModalIndex::Shop);
         return;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/Screens/Common/IShopRepository.h"
 #include "game/Screens/Shop/Rewards/StaminaRecover/StaminaRecoverPresenter.h"
 
 namespace Orlep {
@@ -9,7 +10,6 @@ class IBundlePurchaseManager;
 class IDailyManager;
 class ILogDataManager;
 class IPlayerDataController;
-class IShopRepository;
 class IStaminaController;
 
 /// All hearts back for coins, or one for a video.
