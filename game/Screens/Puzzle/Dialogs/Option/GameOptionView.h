@@ -16,7 +16,7 @@ public:
     };
     GameOptionView(Node& node, Deps deps);
 
-    Stream<> onClose() { return Merge(m_CloseButton.onClick(), m_MaskButton.onClick(), m_ResumeButton.onClick()); }
+    Stream<> onClose() { return Merge(m_CloseButton.onClick(), m_MaskButton.onClick()); }
     Stream<> onSuspend() { return m_SuspendButton.onClick(); }
     Stream<ModalIndex> changeModalIndex() { return m_DebugButton.onClick().As(ModalIndex::Debug); }
     /// The channel has been switched, and the choice stored, by then.
@@ -31,7 +31,6 @@ private:
     Deps m_Deps;
     ButtonBase& m_CloseButton = Bind<ButtonBase>("CloseButton");
     ButtonBase& m_MaskButton = Bind<ButtonBase>("MaskButton");
-    ButtonBase& m_ResumeButton = Bind<ButtonBase>("ResumeButton");
     ButtonBase& m_SuspendButton = Bind<ButtonBase>("SuspendButton");
     ButtonBase& m_DebugButton = Bind<ButtonBase>("DebugButton");
     ToggleBase& m_BgmToggle = Bind<ToggleBase>("BgmToggle");

@@ -187,8 +187,10 @@ TEST_F(StageEndTest, TheOptionsStoreTheirSwitchesAndHideTheDebugMenu) {
     EnterStore({.stageNum = NormalStage});
     StartStage();
     Do("back\n tap BgmToggle\n tap VibrationToggle");
-    EXPECT_FALSE(IsShown("DebugButton"));
-    Tap("ResumeButton");
+    // The three switches, the way back to the stage and the way out of it: nothing else.
+    EXPECT_THAT(state().touchable, testing::UnorderedElementsAre("CloseButton", "MaskButton", "SuspendButton",
+                                                                 "BgmToggle", "SeToggle", "VibrationToggle"));
+    Tap("GameOptionView/CloseButton");
     WaitForBoard();
     const auto& preferences = Get<Engine::IPreferences>();
     EXPECT_EQ(preferences.GetString("BGM"), "False");
