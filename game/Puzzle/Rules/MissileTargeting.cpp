@@ -94,11 +94,36 @@ PiecePosition MissileTargeting::FindBestBomb(int bombSize) const {
 }
 
 PiecePosition MissileTargeting::FindBestRocketH() const {
-    return FindBest({m_Board.width(), 0});
+    return FindBestLine(Line::Row);
 }
 
 PiecePosition MissileTargeting::FindBestRocketV() const {
-    return FindBest({0, m_Board.height()});
+    return FindBestLine(Line::Column);
+}
+
+/// Ties go to the line met last. Within it the missile lands on the first cell met that is no hole, so that holes in
+/// one line make no other line more likely.
+PiecePosition MissileTargeting::FindBestLine(Line kind) const {
+    const std::vector<int> columns = ShuffledIndices(m_Board.width(), m_Puzzle.random());
+    const std::vector<int> rows = ShuffledIndices(m_Board.height(), m_Puzzle.random());
+    const bool isRow = kind == Line::Row;
+    const std::vector<int>& lines = isRow ? rows : columns;
+    const std::vector<int>& along = isRow ? columns : rows;
+    const auto cellOf = [isRow](int line, int at) { return isRow ? PiecePosition{at, line} : PiecePosition{line, at}; };
+
+    PiecePosition best = PiecePosition::empty();
+    int bestSum = 0;
+    for (const int line : lines) {
+        const auto sum = std::ranges::count_if(along, [&](int at) { return CheckMissileTarget(cellOf(line, at)); });
+        if (sum < bestSum) continue;
+        const auto landing =
+            std::ranges::find_if(along, [&](int at) { return !m_Board.Get(cellOf(line, at)).blank(); });
+        // A line of holes only changes nothing.
+        if (landing == along.end()) continue;
+        best = cellOf(line, *landing);
+        bestSum = static_cast<int>(sum);
+    }
+    return best;
 }
 
 PiecePosition MissileTargeting::FindBest(PiecePosition reach) const {

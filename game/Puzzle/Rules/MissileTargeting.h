@@ -39,6 +39,9 @@ private:
     std::vector<PiecePosition> ShuffledCells() const;
     /// The cell that is no hole whose area, `reach` columns and rows to each side, holds the most target cells.
     PiecePosition FindBest(PiecePosition reach) const;
+    enum class Line { Row, Column };
+    /// A cell of the row or column that holds the most target cells.
+    PiecePosition FindBestLine(Line kind) const;
 
     const PuzzleData& m_Puzzle;
     const PieceData& m_Board;

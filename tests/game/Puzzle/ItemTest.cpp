@@ -1,3 +1,4 @@
+#include "game/Puzzle/Rules/MissileTargeting.h"
 #include "tests/game/Puzzle/PuzzleTest.h"
 
 namespace Orlep::Puzzle {
@@ -103,6 +104,35 @@ TEST_F(ItemTest, AMissileCarriesARocketToTheRowWithTheMostTargets) {
         {.missileData = missile, .targetPosition = controller.GetCombineMissileTarget(missile)});
     EXPECT_EQ(Board()[0], "Egg . . . .");
     EXPECT_EQ(Cleared(), 19);
+}
+
+TEST_F(ItemTest, ARocketsMissileTakesEquallyGoodLinesAlikeWhateverHolesTheyHave) {
+    // Two lines hold one egg each, and the first is all holes but for its egg.
+    const struct {
+        TextRows rows;
+        bool sweepsRows;
+        PiecePosition egg;
+    } cases[] = {
+        {{"Egg # #", "Egg 1 2", "1 2 3"}, true, {0, 2}},
+        {{"Egg 1 3", "# Egg 2", "# 2 1"}, false, {0, 2}},
+    };
+    constexpr int Draws = 300;
+    for (const auto& [rows, sweepsRows, egg] : cases) {
+        SCOPED_TRACE(rows.front());
+        Build(rows, {{Egg, 2}});
+        int toTheLineWithHoles = 0;
+        for (int seed = 1; seed <= Draws; ++seed) {
+            game.Reseed(seed);
+            const MissileTargeting targeting(data);
+            const PiecePosition cell = sweepsRows ? targeting.FindBestRocketH() : targeting.FindBestRocketV();
+            ASSERT_FALSE(data.pieceList.Get(cell).blank()) << cell.ToString();
+            if (sweepsRows ? cell.y == egg.y : cell.x == egg.x) {
+                EXPECT_EQ(cell, egg);
+                ++toTheLineWithHoles;
+            }
+        }
+        EXPECT_NEAR(toTheLineWithHoles, Draws / 2, Draws / 6);
+    }
 }
 
 TEST_F(ItemTest, AMissileWhoseTargetHasGoneHitsNothing) {
