@@ -163,5 +163,24 @@ TEST_F(EffectsTest, StreakItemsFlyFromTheGrandmotherToTheirCells) {
     }
 }
 
+TEST_F(EffectsTest, TheItemsChosenBeforeTheStageArriveBeforeThoseOfTheStreak) {
+    OpenFullBoard("RocketH");
+    puzzle().reserveUseItemList = {Bomb};
+    puzzle().reserveStreakItemList = {Missile, Rainbow};
+    TapCell(Middle);
+    WaitUntil([&] { return IsShown("BonusGrandma"); }, "the grandmother", 20);
+    EXPECT_THAT(puzzle().reserveUseItemList, testing::IsEmpty());
+    std::vector<PieceType> arriving;
+    for (const PiecePtr& item : puzzle().bonusItemData.itemPieceList) arriving.push_back(item->pieceType());
+    EXPECT_THAT(arriving, testing::UnorderedElementsAre(Missile, Rainbow));
+
+    const auto& lines = log().lines();
+    const auto lineOf = [&](std::string_view text) {
+        return std::ranges::find_if(lines, [text](const std::string& line) { return line.ends_with(text); });
+    };
+    ASSERT_NE(lineOf("GenerateStreakItem"), lines.end());
+    EXPECT_LT(lineOf("GenerateuseItem"), lineOf("GenerateStreakItem"));
+}
+
 } // namespace
 } // namespace Orlep::Puzzle
