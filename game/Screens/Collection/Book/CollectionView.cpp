@@ -16,7 +16,7 @@ constexpr std::array Tabs{CollectionCategory::Customer, CollectionCategory::Gach
 
 } // namespace
 
-CollectionView::CollectionView(Node& node, Deps deps) : ModalViewBase(node), m_Deps(deps) {
+CollectionView::CollectionView(Node& node, Deps deps) : LogsDispose(node), m_Deps(deps) {
     Listen(m_CustomerTab.onClick(), [this] { GoToPage(0); });
     Listen(m_GachaTab.onClick(), [this] { GoToPage(m_GachaPage); });
     Listen(m_LetterTab.onClick(), [this] { GoToPage(m_LetterPage); });

@@ -10,7 +10,7 @@ namespace Orlep {
 
 /// The album: the customers' pages, then the toys', then the letters', side by side. They follow the finger freely
 /// and then settle on a page.
-class CollectionView final : public ModalViewBase {
+class CollectionView final : public LogsDispose<ModalViewBase> {
 public:
     struct Deps {
         IAudioPlayer& audio;

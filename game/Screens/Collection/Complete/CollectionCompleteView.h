@@ -4,9 +4,9 @@
 
 namespace Orlep {
 
-class CollectionCompleteView final : public ModalViewBase {
+class CollectionCompleteView final : public LogsDispose<ModalViewBase> {
 public:
-    using ModalViewBase::ModalViewBase;
+    using LogsDispose::LogsDispose;
 
     Stream<> onClose() { return m_CloseButton.onClick(); }
 

@@ -8,9 +8,9 @@
 namespace Orlep {
 
 /// What the two views of an entry share.
-class CollectionEntryView : public DismissibleView {
+class CollectionEntryView : public LogsDispose<DismissibleView> {
 public:
-    using DismissibleView::DismissibleView;
+    using LogsDispose::LogsDispose;
 
 protected:
     TextBase& m_LocalizeDescription = Bind<TextBase>("Description");

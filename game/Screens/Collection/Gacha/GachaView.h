@@ -14,13 +14,13 @@ struct GachaNums {
     int boxNum = 0;
 };
 
-class GachaView final : public DismissibleView {
+class GachaView final : public LogsDispose<DismissibleView> {
 public:
     struct Deps {
         Random& random;
     };
 
-    GachaView(Node& node, Deps deps) : DismissibleView(node), m_Random(deps.random.Fork()) {}
+    GachaView(Node& node, Deps deps) : LogsDispose(node), m_Random(deps.random.Fork()) {}
 
     Stream<> onClickGacha() { return Merge(m_GachaButton.onClick(), m_TapButton.onClick()); }
     Stream<> onClickCollection() { return m_CollectionButton.onClick(); }

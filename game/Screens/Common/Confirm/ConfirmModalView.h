@@ -5,9 +5,9 @@
 
 namespace Orlep {
 
-class ConfirmModalView final : public ModalViewBase {
+class ConfirmModalView final : public LogsDispose<ModalViewBase> {
 public:
-    using ModalViewBase::ModalViewBase;
+    using LogsDispose::LogsDispose;
 
     /// True for yes.
     Stream<bool> selectConfirm() {

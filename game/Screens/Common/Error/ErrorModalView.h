@@ -4,9 +4,9 @@
 
 namespace Orlep {
 
-class ErrorModalView final : public ModalViewBase {
+class ErrorModalView final : public LogsDispose<ModalViewBase> {
 public:
-    using ModalViewBase::ModalViewBase;
+    using LogsDispose::LogsDispose;
 
     Stream<> select() { return m_YesButton.onClick(); }
     void Set(std::string key) { m_Info.SetKey(std::move(key)); }

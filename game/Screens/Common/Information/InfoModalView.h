@@ -5,9 +5,9 @@
 
 namespace Orlep {
 
-class InfoModalView final : public ViewBase {
+class InfoModalView final : public LogsDispose<ViewBase> {
 public:
-    using ViewBase::ViewBase;
+    using LogsDispose::LogsDispose;
 
     Stream<ScreenIndex> changeModalIndex() {
         return Merge(m_CloseButton.onClick(), m_MaskButton.onClick()).As(ModalDefine::emptyIndex);

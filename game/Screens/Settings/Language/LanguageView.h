@@ -5,12 +5,12 @@
 
 namespace Orlep {
 
-class LanguageView final : public DismissibleView {
+class LanguageView final : public LogsDispose<DismissibleView> {
 public:
     struct Deps {
         IStringTables& strings;
     };
-    LanguageView(Node& node, Deps deps) : DismissibleView(node), m_Deps(deps) {}
+    LanguageView(Node& node, Deps deps) : LogsDispose(node), m_Deps(deps) {}
 
     /// The chosen locale code.
     Stream<std::string> onChange();

@@ -7,7 +7,7 @@
 
 namespace Orlep {
 
-SettingView::SettingView(Node& node, Deps deps) : DismissibleView(node), m_Deps(deps) {
+SettingView::SettingView(Node& node, Deps deps) : LogsDispose(node), m_Deps(deps) {
     Listen(m_BgmToggle.onValueChanged(), [this](bool isOn) {
         m_Deps.volume.SetBGMActive(isOn);
         m_Deps.audio.PlaySE(SoundNameKeys::seClick);

@@ -14,7 +14,7 @@ class IAudioPlayer;
 
 namespace Orlep {
 
-class SettingView final : public DismissibleView {
+class SettingView final : public LogsDispose<DismissibleView> {
 public:
     struct Deps {
         IAudioPlayer& audio;

@@ -20,7 +20,7 @@ void StoryListItemView::Set(const EpisodeMasterData& episode) {
     if (episode.episode >= 1) m_Banner.Set(episode);
 }
 
-StoryListView::StoryListView(Node& node, Deps deps) : DismissibleView(node), m_Deps(deps) {
+StoryListView::StoryListView(Node& node, Deps deps) : LogsDispose(node), m_Deps(deps) {
     Listen(m_Strip.onSnapped(), [this](int chapter) { return ChangeEpisodes(chapter); });
 }
 

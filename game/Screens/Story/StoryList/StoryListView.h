@@ -30,7 +30,7 @@ private:
     int m_EpisodeId = 0;
 };
 
-class StoryListView final : public DismissibleView {
+class StoryListView final : public LogsDispose<DismissibleView> {
 public:
     struct Deps {
         IAudioPlayer& audio;
@@ -44,9 +44,6 @@ public:
     void Setup(TaskProgressData progress, const std::vector<EpisodeMasterData>& episodeDatas);
     Task<> Open() override;
     Task<> Close() override;
-
-    /// The view's end is a line of the log.
-    void OnDestroy() override { loop().log().Info("Dispose"); }
 
 private:
     /// Takes over from any change that is still under way.

@@ -17,7 +17,7 @@ struct TaskListContent {
     int sp = 0;
 };
 
-class TaskListView final : public DismissibleView {
+class TaskListView final : public LogsDispose<DismissibleView> {
 public:
     struct Deps {
         const MasterTable<EpisodeMasterData>& episodes;
@@ -25,7 +25,7 @@ public:
         ICollectionManager& collection;
     };
 
-    TaskListView(Node& node, Deps deps) : DismissibleView(node), m_Deps(deps) {}
+    TaskListView(Node& node, Deps deps) : LogsDispose(node), m_Deps(deps) {}
 
     /// The row's index.
     Stream<int> onClickTask();
@@ -37,9 +37,6 @@ public:
 
     /// The first row with a task of that kind, or else the first of all.
     const Node& RowOf(TaskKind kind) const;
-
-    /// The view's end is a line of the log.
-    void OnDestroy() override { loop().log().Info("Dispose"); }
 
 private:
     Deps m_Deps;

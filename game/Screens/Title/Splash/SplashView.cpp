@@ -3,7 +3,7 @@
 
 namespace Orlep {
 
-SplashView::SplashView(Node& node, Deps deps) : Component(node), m_Deps(deps) {
+SplashView::SplashView(Node& node, Deps deps) : LogsDispose(node), m_Deps(deps) {
     Listen(Merge(m_StartButton.onClick(), m_Deps.backKey.onBack()), [this] { Skip(); });
 }
 

@@ -8,7 +8,7 @@
 namespace Orlep {
 
 /// The crest and its chime. Only its first showing in a scene can be skipped.
-class SplashView final : public Component, public IView {
+class SplashView final : public LogsDispose<Component>, public IView {
 public:
     struct Deps {
         IAudioPlayer& audio;

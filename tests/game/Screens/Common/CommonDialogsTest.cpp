@@ -113,5 +113,23 @@ TEST_F(CommonDialogsTest, TheConfirmDialogNeverShowsAnotherQuestionThanTheOneItA
     }
 }
 
+TEST_F(CommonDialogsTest, AViewSaysDisposeAsItGoes) {
+    const auto disposals = [this] {
+        return std::ranges::count_if(log().lines(), [](const std::string& line) { return line.ends_with("Dispose"); });
+    };
+    Wait("StartButton");
+    // The confirm dialog makes a new view at every opening, and lets it go at every close.
+    Ask();
+    Do("tap YesButton\n frames 40");
+    EXPECT_EQ(disposals(), 1);
+
+    // The settings and the language dialog keep theirs for the next opening, as the title keeps its splash.
+    Do("tap SettingButton\n tap CloseButton\n frames 40\n tap LanguageButton\n tap CloseButton\n frames 40");
+    EXPECT_EQ(disposals(), 1);
+    Get<Engine::ISceneLoader>().Load("Title").Forget();
+    Wait("SplashButton");
+    EXPECT_EQ(disposals(), 4);
+}
+
 } // namespace
 } // namespace Orlep

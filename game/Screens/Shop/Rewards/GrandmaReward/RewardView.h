@@ -5,9 +5,9 @@
 
 namespace Orlep {
 
-class RewardView final : public DismissibleView {
+class RewardView final : public LogsDispose<DismissibleView> {
 public:
-    using DismissibleView::DismissibleView;
+    using LogsDispose::LogsDispose;
 
     Stream<LogBundleData> onSelect() {
         std::vector<Stream<LogBundleData>> picks;
@@ -21,9 +21,6 @@ public:
         for (std::size_t i = 0; i < m_RewardList.size(); ++i)
             m_RewardList[i]->Setup(i < rewards.size() ? &rewards[i] : nullptr, hasAdSkip, hasBarrier);
     }
-
-    /// The view's end is a line of the log.
-    void OnDestroy() override { loop().log().Info("Dispose"); }
 
 private:
     TextBase& m_GrandmaText = Bind<TextBase>("GrandmaText");
