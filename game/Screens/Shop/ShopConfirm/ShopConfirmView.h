@@ -12,6 +12,10 @@ public:
 
     void Set(const BundleIcons& items, const ShopConfirmRequest& request);
 
+    /// The items show once the dialog has sprung open, and stay until it has closed.
+    Task<> Open() override;
+    Task<> Close() override;
+
 private:
     TextBase& m_TitleText = Bind<TextBase>("Title");
     TextBase& m_Message = Bind<TextBase>("Message");

@@ -28,6 +28,25 @@ TEST_F(ShopTest, ACoinPackIsOneHeapWhoseFreePartIsKeptApart) {
     EXPECT_EQ(TextOf("PaidCoinAmount"), "1200");
 }
 
+TEST_F(ShopTest, TheItemsOfAPurchaseShowOnceItsDialogHasSprungOpen) {
+    EnterStore({});
+    const auto itemsShown = [this] {
+        const Node& items = NodeNamed("ShopConfirmView/ContentRoot");
+        return !items.children().empty() && items.opacity() == 1;
+    };
+    Do("tap CoinButton\n press BUNDLE_COIN2/BuyButton\n release");
+    int openingFrames = 0;
+    for (int frame = 0; frame < 120 && !CanTouch("ShopConfirmView/CloseButton"); ++frame) {
+        if (IsShown("ShopConfirmView/ContentRoot")) {
+            EXPECT_FALSE(itemsShown()) << "frame " << frame;
+            ++openingFrames;
+        }
+        Do("frames 1");
+    }
+    EXPECT_GT(openingFrames, 5);
+    EXPECT_TRUE(itemsShown());
+}
+
 TEST_F(ShopTest, ALastingEffectStaysSoldOut) {
     EnterStore({});
     Do("tap ShopButton\n tap BUNDLE_AD_ERASE/BuyButton\n wait ShopConfirmView/CloseButton\n back\n frames 30");
