@@ -29,7 +29,7 @@ namespace {
 // them again, and little enough to keep the game within its memory in a window that draws in software.
 constexpr std::size_t BytesKept = 64 << 20;
 // Each takes a core, and memory for a whole page as it is in the file.
-constexpr int MostLoadedAtOnce = 3;
+constexpr int LoadingThreads = 3;
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
@@ -243,12 +243,46 @@ std::string PageFiles::Make(const std::string& bytes, const std::filesystem::pat
 AtlasPages::AtlasPages(const Engine::IAssets& assets) : m_Assets(assets) {
     // Here rather than on the first loading thread, since it is not safe on two at once.
     IMG_Init(IMG_INIT_PNG);
+    for (int thread = 0; thread < LoadingThreads; ++thread)
+        m_Loaders.emplace_back([this](const std::stop_token& stop) { LoadWhileAsked(stop); });
+}
+
+AtlasPages::~AtlasPages() {
+    for (std::jthread& loader : m_Loaders) loader.request_stop();
+    m_Loaders.clear();
+}
+
+void AtlasPages::LoadWhileAsked(const std::stop_token& stop) {
+    // SDL keeps its errors per thread, and frees them itself only on threads that it started.
+    const Engine::ScopeGuard cleanUp([] { SDL_TLSCleanup(); });
+    while (std::optional<Job> job = NextJob(stop)) Run(*job);
+}
+
+std::optional<AtlasPages::Job> AtlasPages::NextJob(const std::stop_token& stop) {
+    std::unique_lock lock(m_JobsGuard);
+    m_JobArrived.wait(lock, stop, [this] { return !m_Jobs.empty(); });
+    if (stop.stop_requested()) return std::nullopt;
+    Job job = std::move(m_Jobs.front());
+    m_Jobs.pop_front();
+    return job;
+}
+
+void AtlasPages::Run(Job& job) const {
+    try {
+        job.bitmap.set_value(Load(m_Assets, job.path, job.level));
+    } catch (...) {
+        job.bitmap.set_exception(std::current_exception());
+    }
+}
+
+bool AtlasPages::TakeWaiting(const std::string& path, int level) {
+    const std::scoped_lock lock(m_JobsGuard);
+    return std::erase_if(m_Jobs, [&](const Job& job) { return job.level == level && job.path == path; }) > 0;
 }
 
 void AtlasPages::BeginFrame() {
     // What has arrived counts towards the pages held, whether it is drawn or not.
     for (auto& [path, page] : m_Pages) ReceiveArrived(page);
-    StartLoading();
     LetOldPagesGo();
     ++m_Frame;
 }
@@ -274,27 +308,14 @@ void AtlasPages::Prepare(const std::string& path, int level) {
     // Only drawing counts as use, but a level on its way is not let go before it has had its chance.
     page.lastUse.try_emplace(level, m_Frame);
     if (page.levels.contains(level) || page.coming.contains(level)) return;
-    page.coming.emplace(level, std::future<Bitmap>());
-    m_Queue.emplace_back(path, level);
-    StartLoading();
-}
-
-void AtlasPages::StartLoading() {
-    while (m_Loading < MostLoadedAtOnce && !m_Queue.empty()) {
-        auto [path, level] = std::move(m_Queue.front());
-        m_Queue.pop_front();
-        const auto page = m_Pages.find(path);
-        if (page == m_Pages.end()) continue;
-        const auto coming = page->second.coming.find(level);
-        if (coming == page->second.coming.end() || coming->second.valid()) continue;
-        coming->second = LoadElsewhere(path, level);
-    }
-}
-
-std::future<Bitmap> AtlasPages::LoadElsewhere(const std::string& path, int level) {
-    ++m_Loading;
+    Job job{.path = path, .level = level};
+    page.coming.emplace(level, job.bitmap.get_future());
     ++m_LoadCount;
-    return ReadElsewhere(path, level);
+    {
+        const std::scoped_lock lock(m_JobsGuard);
+        m_Jobs.push_back(std::move(job));
+    }
+    m_JobArrived.notify_one();
 }
 
 std::future<Bitmap> AtlasPages::ReadElsewhere(const std::string& path, int level) const {
@@ -308,9 +329,7 @@ std::future<Bitmap> AtlasPages::ReadElsewhere(const std::string& path, int level
 void AtlasPages::ReceiveArrived(Page& page) {
     for (auto coming = page.coming.begin(); coming != page.coming.end();) {
         const auto level = coming++->first;
-        const std::future<Bitmap>& bitmap = page.coming.at(level);
-        if (bitmap.valid() && bitmap.wait_for(std::chrono::seconds{0}) == std::future_status::ready)
-            Receive(page, level);
+        if (page.coming.at(level).wait_for(std::chrono::seconds{0}) == std::future_status::ready) Receive(page, level);
     }
 }
 
@@ -318,7 +337,6 @@ Picture& AtlasPages::Receive(Page& page, int level) {
     const auto coming = page.coming.find(level);
     std::future<Bitmap> bitmap = std::move(coming->second);
     page.coming.erase(coming);
-    --m_Loading;
     return page.levels[level] = {.bitmap = bitmap.get(), .keepsPixels = false};
 }
 
@@ -346,12 +364,8 @@ Picture& AtlasPages::Await(const std::string& path, int level) {
     Prepare(path, level);
     Page& page = m_Pages.at(path);
     page.lastUse[level] = m_Frame;
-    std::future<Bitmap>& coming = page.coming.at(level);
-    if (!coming.valid()) {
-        // It waits for a thread, and is too late to wait its turn.
-        std::erase(m_Queue, std::pair(path, level));
-        coming = LoadElsewhere(path, level);
-    }
+    // One that still waits for a thread is too late to wait its turn, and has one of its own.
+    if (TakeWaiting(path, level)) page.coming.at(level) = ReadElsewhere(path, level);
     return Receive(page, level);
 }
 
@@ -359,10 +373,12 @@ bool AtlasPages::IsReady(const std::string& path, int level) {
     const auto found = m_Pages.find(path);
     if (found == m_Pages.end()) return false;
     ReceiveArrived(found->second);
-    // A screen that waits may draw no frame meanwhile, so what arrives here makes room for the next.
-    StartLoading();
     const auto& levels = found->second.levels;
     return !levels.empty() && levels.begin()->first <= level;
+}
+
+bool AtlasPages::isLoading() const {
+    return std::ranges::any_of(m_Pages, [](const auto& page) { return !page.second.coming.empty(); });
 }
 
 std::size_t AtlasPages::bytesHeld() const {

@@ -2,13 +2,18 @@
 
 #include "platform/Sdl/Picture.h"
 
+#include <condition_variable>
 #include <deque>
 #include <filesystem>
 #include <future>
 #include <map>
+#include <mutex>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <string_view>
+#include <thread>
+#include <vector>
 
 namespace Engine {
 class IAssets;
@@ -48,10 +53,16 @@ struct PageFiles {
 };
 
 /// The atlas pages that are in use, each kept as fine as it is shown. Pages are read or decoded only on other threads,
-/// side by side and while the frames go on; the game's thread takes them when they have arrived.
+/// a few side by side, in the order they were asked for; those threads go on from one page to the next by themselves,
+/// so pages keep arriving while the game's thread is busy elsewhere, as while the window's renderer starts. The game's
+/// thread takes them when they have arrived.
 class AtlasPages {
 public:
     explicit AtlasPages(const Engine::IAssets& assets);
+    /// Waits for the pages being read, and drops those that wait for a thread.
+    ~AtlasPages();
+    AtlasPages(const AtlasPages&) = delete;
+    AtlasPages& operator=(const AtlasPages&) = delete;
 
     /// Takes the pages that have arrived, and drops the levels shown longest ago while too many are held. Pictures
     /// stay valid until the next call.
@@ -74,8 +85,10 @@ public:
     /// it.
     std::future<Bitmap> ReadElsewhere(const std::string& path, int level) const;
 
-    /// How often a page has been read or decoded.
+    /// How often a page has been read or decoded, or is to be.
     int loadCount() const { return m_LoadCount; }
+    /// Whether a page is on its way that has not been taken yet.
+    bool isLoading() const;
     /// The pixels of the pages held, on the card or here.
     std::size_t bytesHeld() const;
 
@@ -84,22 +97,35 @@ private:
         std::map<int, Picture> levels;
         /// By level, the frame that last drew it, or asked for it: a level made ready but drawn at another goes first.
         std::map<int, long> lastUse;
-        /// Levels on their way. A future is empty while its level waits for a thread.
+        /// Levels on their way, or waiting for a thread.
         std::map<int, std::future<Bitmap>> coming;
     };
 
-    void StartLoading();
-    std::future<Bitmap> LoadElsewhere(const std::string& path, int level);
+    /// A page to read at a level, for whoever holds the other end of the promise.
+    struct Job {
+        std::string path;
+        int level = 0;
+        std::promise<Bitmap> bitmap;
+    };
+
+    void Run(Job& job) const;
+    void LoadWhileAsked(const std::stop_token& stop);
+    std::optional<Job> NextJob(const std::stop_token& stop);
+    /// Drops the job for that level if it still waits for a thread.
+    bool TakeWaiting(const std::string& path, int level);
     void ReceiveArrived(Page& page);
     Picture& Receive(Page& page, int level);
     void LetOldPagesGo();
 
     const Engine::IAssets& m_Assets;
     std::map<std::string, Page> m_Pages;
-    std::deque<std::pair<std::string, int>> m_Queue;
-    int m_Loading = 0;
     int m_LoadCount = 0;
     long m_Frame = 0;
+    /// Shared with the loading threads, which are last so that they end first.
+    std::mutex m_JobsGuard;
+    std::condition_variable_any m_JobArrived;
+    std::deque<Job> m_Jobs;
+    std::vector<std::jthread> m_Loaders;
 };
 
 } // namespace Platform

@@ -7,6 +7,7 @@
 #include <SDL_image.h>
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -139,6 +140,35 @@ TEST_F(AtlasPagesTest, AScreenThatWaitsWithoutDrawingGetsMorePagesThanThereAreTh
     while (!planner.AreReady(sprites) && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     EXPECT_TRUE(planner.AreReady(sprites));
+}
+
+/// Counts the pages begun, which read their PNG first.
+class CountingAssets : public MemoryAssets {
+public:
+    std::string Read(std::string_view path) const override {
+        ++reads;
+        return MemoryAssets::Read(path);
+    }
+
+    mutable std::atomic<int> reads = 0;
+};
+
+TEST_F(AtlasPagesTest, PagesAskedForGoOnArrivingWhileNothingElseIsAskedOfThem) {
+    // As while the window's renderer starts, which keeps the game's thread for a long while.
+    CountingAssets assets;
+    std::vector<std::string> paths;
+    for (int page = 0; page < 8; ++page) {
+        paths.push_back("atlases/Page" + std::to_string(page) + ".png");
+        assets.Add(paths.back(), m_Assets.Read(PagePath));
+    }
+    AtlasPages pages(assets);
+    for (const std::string& path : paths) pages.Prepare(path, 1);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (assets.reads < int(paths.size()) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(assets.reads, int(paths.size()));
+    EXPECT_TRUE(pages.isLoading()) << "until the game's thread has taken them";
+    EXPECT_EQ(pages.Await(paths.back(), 1).bitmap.pixels, Decoded(1).pixels);
 }
 
 TEST_F(AtlasPagesTest, AScreenIsToldWhenThePagesOfItsSpritesHaveArrived) {
