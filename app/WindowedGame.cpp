@@ -20,6 +20,8 @@
 #include "platform/Sdl/WindowRenderer.h"
 
 #include <malloc.h>
+#include <optional>
+#include <stop_token>
 #include <thread>
 
 namespace Orlep {
@@ -43,25 +45,36 @@ public:
           m_DataFolder(options.dataDir.empty() ? DataFolder::DefaultPath() : options.dataDir),
           m_Device(LoadDeviceId(m_Files, m_DataFolder.path(), m_SecureRandom), !options.offline, m_Log),
           m_Sound(m_Assets, m_Log),
-          m_Renderer(m_Window.handle(), m_Assets, m_Fonts),
-          m_App(options, MakeHost(options)),
-          m_Events(m_Window, m_App.world().input()) {}
+          m_Renderer(m_Window.handle(), m_Assets, m_Fonts) {
+        // The renderer takes longer to start than anything else before the first frame. Meanwhile the game is built
+        // on another thread and takes its first steps there, until its first screen has asked for its pictures, which
+        // are then read while the renderer goes on starting. From then on, the game runs on this thread alone.
+        m_Renderer.StartWhile([this, &options](const std::stop_token& started) {
+            m_App.emplace(options, MakeHost(options));
+            while (!started.stop_requested() && !m_Renderer.isLoadingPictures()) {
+                WaitForFrame();
+                const auto now = FramePacer::Clock::now();
+                Step(now, m_Pacer.BeginFrame(now));
+            }
+        });
+        m_Events.emplace(m_Window, m_App->world().input());
+    }
 
     void Play() {
         RunFrame();
-        m_Renderer.SetIcon(m_App.world().sprites().Get("icon_large"));
+        m_Renderer.SetIcon(m_App->world().sprites().Get("icon_large"));
         do {
             RunUntilQuit();
-            m_Events.ForgetQuitRequest();
-        } while (!m_App.Quit());
+            m_Events->ForgetQuitRequest();
+        } while (!m_App->Quit());
     }
 
 private:
     void RunUntilQuit() {
-        while (!m_Events.isQuitRequested() && !m_App.wantsToQuit()) {
-            if (m_Events.isMinimized() != m_App.isInBackground()) m_App.SetInBackground(m_Events.isMinimized());
-            if (m_App.isInBackground()) {
-                m_Events.Wait();
+        while (!m_Events->isQuitRequested() && !m_App->wantsToQuit()) {
+            if (m_Events->isMinimized() != m_App->isInBackground()) m_App->SetInBackground(m_Events->isMinimized());
+            if (m_App->isInBackground()) {
+                m_Events->Wait();
             } else {
                 RunFrame();
             }
@@ -88,20 +101,28 @@ private:
         WaitForFrame();
         const auto now = FramePacer::Clock::now();
         const float seconds = m_Pacer.BeginFrame(now);
-        m_Events.Poll();
-        if (m_Events.TakeInput()) m_Pacer.Wake(now);
-        m_App.RunFrame(seconds);
-        if (m_App.world().loop().TakeFullRate()) m_Pacer.Wake(now);
-        if (m_App.activeScene() != m_ShownScene) {
-            m_ShownScene = m_App.activeScene();
+        m_Events->Poll();
+        if (m_Events->TakeInput()) m_Pacer.Wake(now);
+        Step(now, seconds);
+        Draw(now);
+    }
+
+    /// The game's part of a frame, after its input and before its drawing.
+    void Step(FramePacer::Clock::time_point now, float seconds) {
+        m_App->RunFrame(seconds);
+        if (m_App->world().loop().TakeFullRate()) m_Pacer.Wake(now);
+        if (m_App->activeScene() != m_ShownScene) {
+            m_ShownScene = m_App->activeScene();
             m_Pacer.Wake(now);
         }
+    }
 
-        const bool hasLostPicture = m_Events.TakeRedrawRequest();
+    void Draw(FramePacer::Clock::time_point now) {
+        const bool hasLostPicture = m_Events->TakeRedrawRequest();
         if (hasLostPicture) m_Renderer.Forget();
         const bool mustRedraw = hasLostPicture || m_Renderer.owesFrame();
-        if (!mustRedraw && !m_App.world().hasChanged()) return;
-        m_App.world().BuildDrawList(m_Frame);
+        if (!mustRedraw && !m_App->world().hasChanged()) return;
+        m_App->world().BuildDrawList(m_Frame);
         if (!mustRedraw && m_Frame == m_ShownFrame) return;
         // The window waits for the first screen rather than show its plain paper first.
         if (!m_HasShownPicture && m_Frame.items.empty() && now - m_Started < LongestStart) return;
@@ -116,7 +137,7 @@ private:
             std::this_thread::sleep_for(StartingFrameGap);
         } else if (m_Pacer.isResting()) {
             // At rest a touch does not wait for the next frame; at the full rate, frames keep their even pace.
-            m_Events.WaitUntil(m_Pacer.nextFrame());
+            m_Events->WaitUntil(m_Pacer.nextFrame());
         } else {
             std::this_thread::sleep_until(m_Pacer.nextFrame());
         }
@@ -134,8 +155,8 @@ private:
     SdlSoundOutput m_Sound;
     SdlFonts m_Fonts;
     WindowRenderer m_Renderer;
-    App m_App;
-    SdlEvents m_Events;
+    std::optional<App> m_App;
+    std::optional<SdlEvents> m_Events;
     FramePacer m_Pacer;
     DrawList m_Frame;
     DrawList m_ShownFrame;

@@ -46,6 +46,7 @@ public:
     bool AreReady(std::span<const Engine::SpriteInfo* const> sprites) override;
 
     AtlasPages& pages() { return m_Pages; }
+    const AtlasPages& pages() const { return m_Pages; }
 
 private:
     void AddFill(PixelRect area, Engine::Color color);

@@ -1,11 +1,13 @@
 #include "platform/Sdl/WindowRenderer.h"
 
+#include "engine/Core/ScopeGuard.h"
 #include "engine/Services/SpriteCatalog.h"
 #include "platform/Sdl/FrameDamage.h"
 #include "platform/Sdl/Rasteriser.h"
 
 #include <SDL.h>
 
+#include <future>
 #include <stdexcept>
 
 namespace Platform {
@@ -153,11 +155,28 @@ private:
 };
 
 WindowRenderer::WindowRenderer(SDL_Window* window, const IAssets& assets, SdlFonts& fonts)
-    : m_Window(window), m_Card(Card::Open(window)), m_Planner(assets, fonts, MissingPages::StandIn) {}
+    : m_Window(window), m_Planner(assets, fonts, MissingPages::StandIn) {}
 
 WindowRenderer::~WindowRenderer() = default;
 
+void WindowRenderer::StartWhile(const std::function<void(const std::stop_token& started)>& work) {
+    std::stop_source started;
+    std::future<void> worked = std::async(std::launch::async, [&work, token = started.get_token()] {
+        // SDL keeps its errors per thread, and frees them itself only on threads that it started.
+        const ScopeGuard cleanUp([] { SDL_TLSCleanup(); });
+        work(token);
+    });
+    Start();
+    started.request_stop();
+    worked.get();
+}
+
+void WindowRenderer::Start() {
+    if (!std::exchange(m_HasStarted, true)) m_Card = Card::Open(m_Window);
+}
+
 void WindowRenderer::Present(const DrawList& list) {
+    Start();
     ShowIconOnceRead();
     m_OwesFrame = !(m_Card ? m_Card->Present(m_Planner, list) : PresentInSoftware(list));
 }

@@ -2,6 +2,9 @@
 
 #include "platform/Sdl/FramePlanner.h"
 
+#include <functional>
+#include <stop_token>
+
 struct SDL_Window;
 
 namespace Platform {
@@ -9,8 +12,16 @@ namespace Platform {
 /// Shows frames in a window: in batches on the graphics card, or where there is none, drawn by the processor.
 class WindowRenderer {
 public:
+    /// Pictures can be made ready at once, and frames drawn once the card's renderer has started.
     WindowRenderer(SDL_Window* window, const Engine::IAssets& assets, SdlFonts& fonts);
     ~WindowRenderer();
+
+    /// Starts the card's renderer, which takes longer than anything else before the first frame, while `work` runs
+    /// on another thread, and waits for both. The work is told to stop once the renderer has started. What it throws
+    /// is thrown here.
+    void StartWhile(const std::function<void(const std::stop_token& started)>& work);
+    /// Whether pictures that were asked for are still on their way.
+    bool isLoadingPictures() const { return m_Planner.pages().isLoading(); }
 
     /// Draws again only what changed since the last frame, where the card can keep a frame. Shows nothing while a page
     /// is on its way that nothing can stand in for; the next frame must try again.
@@ -28,10 +39,12 @@ public:
 private:
     class Card;
 
+    void Start();
     bool PresentInSoftware(const Engine::DrawList& list);
     void ShowIconOnceRead();
 
     SDL_Window* m_Window;
+    bool m_HasStarted = false;
     std::unique_ptr<Card> m_Card; // Before the planner, whose textures must go first.
     FramePlanner m_Planner;
     Bitmap m_Frame;
