@@ -30,6 +30,7 @@ void RegisterTestPlay(Container& scope) {
     scope.Add<MockPuzzleClear, IModal>();
     scope.Add<PuzzleClearPresenter, IPuzzleClearPresenter>();
     scope.Add<MockPuzzleTransition, IPuzzleTransition>();
+    scope.Add<FreeStageFee, IStageFee>();
     scope.Add<ItemSaleRepository, IItemSaleRepository>();
     scope.Add<MockItemSale, IItemSale>();
 }

@@ -13,13 +13,17 @@ class CheckpointTest : public Puzzle::BoardTest {
 protected:
     /// A swap clears a goal of three.
     void EnterStage(int hammers, int goal = 3) {
+        TapPlay(hammers, goal);
+        WaitUntil([&] { return CanMove(); }, "the first move");
+    }
+
+    void TapPlay(int hammers, int goal) {
         const auto stage = Puzzle::StageFromText({"1 2 1 5", "3 1 4 5", "2 4 3 6"}, {{PieceType::Piece01, goal}});
         Overlay("PuzzleStage/000003.json", Puzzle::WriteStage(stage, Puzzle::JsonStyle::Compact));
         EnterStore(
             {.stageNum = StageNum, .edit = [hammers](SaveData& save) { save.itemStockData.activeHammer = hammers; }});
         heartsBefore = SavedGame().staminaData.stamina;
         Do("tap PuzzleButton\n tap PlayButton");
-        WaitUntil([&] { return CanMove(); }, "the first move");
     }
 
     int heartsBefore = 0;
@@ -34,6 +38,15 @@ TEST_F(CheckpointTest, AKillAfterATurnGivesBackNeitherTheHammerNorTheHeart) {
     WaitForPage(MenuIndex::Puzzle);
     EXPECT_EQ(SavedGame().itemStockData.activeHammer, 1);
     EXPECT_EQ(SavedGame().staminaData.stamina, heartsBefore - 1);
+    EXPECT_EQ(state().hearts, heartsBefore - 1);
+}
+
+TEST_F(CheckpointTest, AKillOnceTheStageHasBegunKeepsItsHeartSpent) {
+    TapPlay(0, 3);
+    WaitUntil([&] { return HasFile("PuzzleSaveData.dat"); }, "the stage's first save");
+    EXPECT_EQ(SavedGame().staminaData.stamina, heartsBefore - 1);
+    Do("kill");
+    WaitForPage(MenuIndex::Puzzle);
     EXPECT_EQ(state().hearts, heartsBefore - 1);
 }
 

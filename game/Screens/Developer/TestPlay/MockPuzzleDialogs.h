@@ -5,6 +5,7 @@
 
 #include "game/Screens/Common/IItemSale.h"
 #include "game/Screens/Common/IPuzzleFailed.h"
+#include "game/Screens/Common/IStageFee.h"
 #include "game/Screens/Common/ModalBase.h"
 #include "game/Screens/Puzzle/Dialogs/Suspend/PuzzleSuspend.h"
 
@@ -12,6 +13,13 @@ namespace Orlep {
 
 class IPuzzleClearPresenter;
 class IPuzzleFailedPresenter;
+
+/// A stage is free.
+class FreeStageFee final : public IStageFee {
+public:
+    void Pay() override {}
+    void Waive() override {}
+};
 
 /// Always makes the same two offers, for nothing.
 class MockPuzzleFailed final : public ModalBase, public IPuzzleFailed {

@@ -21,7 +21,7 @@ namespace Orlep {
 
 void RegisterPuzzleDialogs(Container& scope) {
     scope.Add<StageFinder>();
-    scope.Add<StageEntrance>();
+    scope.Add<StageEntrance, IStageFee>();
 
     scope.Add<PuzzleStart, IModal>();
     scope.Add<PuzzleStartPresenter, IPuzzleStartPresenter>();

@@ -15,8 +15,8 @@ namespace Orlep {
 
 namespace {
 
-bool IsSelected(const PuzzlePlayData& play, const StartItem& item) {
-    return std::ranges::count(play.selectedSupportItemList(), item.id) > 0;
+bool IsSelected(const std::vector<SupportItemId>& selection, const StartItem& item) {
+    return std::ranges::count(selection, item.id) > 0;
 }
 
 } // namespace
@@ -29,22 +29,21 @@ StreakMasterData StageEntrance::PrepareStreak() const {
     return streak;
 }
 
-bool StageEntrance::PayHeart() const {
-    if (m_Deps.stamina.Use(1)) return true;
+bool StageEntrance::HasHeart() const {
+    if (m_Deps.stamina.isInfinite() || m_Deps.stamina.staminaData().stamina >= 1) return true;
     m_Deps.screen.modals.Change(ModalIndex::StaminaRecover);
     return false;
 }
 
-void StageEntrance::SpendSelectedItems() const {
-    for (const StartItem& item : StartItems) {
-        if (IsSelected(m_Deps.play, item)) m_Deps.items.Use(item.stockId, 1);
-    }
+// The unlimited items that join the selection later are free, so the fee lists only those chosen by now.
+void StageEntrance::Charge() {
+    m_DueItems = m_Deps.play.selectedSupportItemList();
     m_Deps.items.SetMove3Time(m_Deps.shop.shopUserData().subscriptionMove3Limit);
 }
 
 void StageEntrance::AddUnlimitedItems() const {
     for (const StartItem& item : StartItems) {
-        if (m_Deps.items.IsInfinite(item.stockId) && !IsSelected(m_Deps.play, item))
+        if (m_Deps.items.IsInfinite(item.stockId) && !IsSelected(m_Deps.play.selectedSupportItemList(), item))
             m_Deps.play.AddSupportItem(item.id);
     }
 }
@@ -57,6 +56,16 @@ void StageEntrance::Enter() const {
         m_Deps.analytics.SendBonusStart(m_Deps.play.stageNum());
     else
         m_Deps.analytics.SendStageStart(m_Deps.play.stageNum());
+}
+
+void StageEntrance::Pay() {
+    const std::optional<std::vector<SupportItemId>> items = std::exchange(m_DueItems, std::nullopt);
+    if (!items) return;
+    // The dialog found a heart, and nothing spends one on the way into the stage.
+    if (!m_Deps.stamina.Use(1)) m_Deps.screen.logger.Log("The stage began without the heart that it costs");
+    for (const StartItem& item : StartItems) {
+        if (IsSelected(*items, item)) m_Deps.items.Use(item.stockId, 1);
+    }
 }
 
 } // namespace Orlep

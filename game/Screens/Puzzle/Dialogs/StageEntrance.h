@@ -1,7 +1,12 @@
 #pragma once
 
 #include "game/Data/MasterTable.h"
+#include "game/Data/SupportItemId.h"
+#include "game/Screens/Common/IStageFee.h"
 #include "game/Screens/Common/ScreenBase.h"
+
+#include <optional>
+#include <vector>
 
 namespace Orlep {
 
@@ -14,8 +19,8 @@ class IStaminaController;
 class ITutorialManager;
 class PuzzlePlayData;
 
-/// The steps from the store into a stage, for the three dialogs that start one.
-class StageEntrance {
+/// The steps from the store into a stage, for the three dialogs that start one, and the fee that they leave due.
+class StageEntrance final : public IStageFee {
 public:
     struct Deps {
         const ScreenContext& screen;
@@ -34,16 +39,21 @@ public:
     /// Sets aside, and returns, what the streak puts on the next board: nothing until streaks have been explained.
     StreakMasterData PrepareStreak() const;
     /// With no heart left, changes to the dialog that offers more and returns false.
-    bool PayHeart() const;
-    /// Spends the items that the play record lists, and passes on the period of extra moves.
-    void SpendSelectedItems() const;
+    bool HasHeart() const;
+    /// Leaves a heart and the items that the play record lists due, and passes on the period of extra moves.
+    void Charge();
     /// An item that is unlimited just now comes along whether it was chosen or not.
     void AddUnlimitedItems() const;
     /// Closes every dialog and goes to the stage of the play record.
     void Enter() const;
 
+    void Pay() override;
+    void Waive() override { m_DueItems.reset(); }
+
 private:
     Deps m_Deps;
+    /// With a heart, while a fee is due.
+    std::optional<std::vector<SupportItemId>> m_DueItems;
 };
 
 } // namespace Orlep

@@ -14,6 +14,7 @@
 #include "game/Puzzle/Stage/StageData.h"
 #include "game/Save/IConfirmRepository.h"
 #include "game/Screens/Common/IPuzzleTutorialRepository.h"
+#include "game/Screens/Common/IStageFee.h"
 #include "game/Screens/Puzzle/Page/Hint.h"
 #include "game/Screens/Puzzle/Page/PuzzlePresenter.h"
 #include "game/Screens/Puzzle/SupportItemKinds.h"
@@ -32,7 +33,10 @@ Task<> PuzzleMenu::Begin() {
     m_State = {};
     m_Deps.tutorialRepository.Set({.tutorialType = TutorialType::Empty});
     const bool isNew = !m_Deps.saveDataManager.Exists();
-    if (!(isNew ? co_await CreateStage() : m_PuzzleController.Load())) {
+    const bool isReady = isNew ? co_await CreateStage() : m_PuzzleController.Load();
+    // A resumed stage was paid for as it began, and one that cannot be played costs nothing.
+    m_Deps.fee.Waive();
+    if (!isReady) {
         OpenErrorModal();
         co_return;
     }
@@ -76,6 +80,8 @@ Task<bool> PuzzleMenu::CreateStage() {
         Log(Format("Stage {0} cannot be played: {1}", m_Deps.playData.stageId(), error.what()));
         co_return false;
     }
+    // The save that follows holds the fee spent, so that a kill from now on cannot give it back.
+    m_Deps.fee.Pay();
     SetUpNewStage(m_Deps.repository.Get()->difficultyLevel());
     Save();
     co_return true;

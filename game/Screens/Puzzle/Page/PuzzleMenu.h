@@ -21,6 +21,7 @@ class IConfirmRepository;
 class IGameInformationController;
 class IItemSale;
 class IPuzzleFailed;
+class IStageFee;
 class ITutorialManager;
 struct ContinueData;
 } // namespace Orlep
@@ -50,6 +51,7 @@ public:
         IPuzzleSaveDataManager& saveDataManager;
         PuzzlePlayData& playData;
         IItemStockController& itemStock;
+        IStageFee& fee;
         IPuzzleTransition& transition;
         IConfirmRepository& confirm;
         IPuzzleFailed& puzzleFailed;

@@ -91,12 +91,12 @@ std::optional<std::vector<StageTarget>> PuzzleStart::ReadTargets(int stageId) co
 
 Task<> PuzzleStart::Play(SupportItemList selection) {
     PlayClick();
-    if (!m_Deps.entrance.PayHeart()) co_return;
+    if (!m_Deps.entrance.HasHeart()) co_return;
     BeginLeaving();
     co_await m_Deps.transition.Start();
 
     SetPlayData(std::move(selection));
-    m_Deps.entrance.SpendSelectedItems();
+    m_Deps.entrance.Charge();
     // Their tutorial is completed only as this dialog closes.
     if (m_Deps.tutorials.IsCompleted(TutorialType::SupportItem) || stageTutorial() == TutorialType::SupportItem)
         m_Deps.entrance.AddUnlimitedItems();

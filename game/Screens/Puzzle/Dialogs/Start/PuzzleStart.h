@@ -25,7 +25,7 @@ public:
         const ScreenContext& context;
         IPuzzleStartPresenter& presenter;
         const StageFinder& finder;
-        const StageEntrance& entrance;
+        StageEntrance& entrance;
         PuzzlePlayData& play;
         IPlayerDataController& player;
         const IItemStockController& items;

@@ -16,10 +16,10 @@ Task<> StreakDetail::Show() {
 }
 
 void StreakDetail::Play() {
-    if (!m_Deps.entrance.PayHeart()) return;
+    if (!m_Deps.entrance.HasHeart()) return;
     BeginLeaving();
     PlayClick();
-    m_Deps.entrance.SpendSelectedItems();
+    m_Deps.entrance.Charge();
     m_Deps.entrance.AddUnlimitedItems();
     m_Deps.entrance.Enter();
 }

@@ -13,7 +13,7 @@ public:
     struct Deps {
         const ScreenContext& context;
         IStreakDetailPresenter& presenter;
-        const StageEntrance& entrance;
+        StageEntrance& entrance;
         IPlayerDataController& player;
     };
     explicit StreakDetail(Deps deps);

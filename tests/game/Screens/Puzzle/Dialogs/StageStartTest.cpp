@@ -73,6 +73,30 @@ TEST_F(StageStartTest, WithoutAHeartNothingIsSpent) {
     EXPECT_EQ(player().playCountForCurrentStage, 0);
 }
 
+TEST_F(StageStartTest, AStageThatCannotBeLoadedCostsNeitherItsHeartNorItsItems) {
+    Overlay(Puzzle::StageAddress(1), "{ broken");
+    EnterStore({.stageNum = NormalStage, .edit = [](SaveData& save) { save.itemStockData.supportRocket = 1; }});
+    OpenStartDialog();
+    Tap("RocketItem/SelectToggle");
+    Tap("PlayButton");
+    WaitFor(ModalIndex::Confirm);
+    PassSeconds(1);
+    EXPECT_EQ(SavedGame().staminaData.stamina, 3);
+    EXPECT_EQ(SavedGame().itemStockData.supportRocket, 1);
+
+    Tap("YesButton");
+    WaitFor(ModalIndex::ShopReturn);
+    Tap("CloseButton");
+    WaitFor(MenuIndex::CandyStore);
+    EXPECT_EQ(hearts(), 3);
+    EXPECT_EQ(items().supportRocket(), 1);
+    // Nothing is left due for the next stage to pay.
+    SetTargetCount(Unreachable);
+    StartStage();
+    EXPECT_EQ(hearts(), 2);
+    EXPECT_EQ(items().supportRocket(), 1);
+}
+
 TEST_F(StageStartTest, TheItemTutorialLeavesOnlyTheItemsAndPlay) {
     EnterStore({.stageNum = 8, .edit = [](SaveData& save) {
                     std::erase(save.completedTutorialTypeList, TutorialType::Streak);

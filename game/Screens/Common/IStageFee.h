@@ -1,0 +1,17 @@
+#pragma once
+
+namespace Orlep {
+
+/// What a stage costs to enter: a heart and the items brought into it. The dialog that starts a stage leaves it due,
+/// and the puzzle page pays it once the stage has loaded, so that a stage that cannot be played costs nothing.
+class IStageFee {
+public:
+    virtual ~IStageFee() = default;
+
+    /// Pays what is due, if anything; nothing is due after it.
+    virtual void Pay() = 0;
+    /// Nothing is due after it, and nothing has been paid.
+    virtual void Waive() = 0;
+};
+
+} // namespace Orlep
