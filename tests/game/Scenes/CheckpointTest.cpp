@@ -1,7 +1,9 @@
 #include "engine/Services/IApplication.h"
 #include "game/Puzzle/Stage/PuzzleJson.h"
 #include "tests/support/BoardTest.h"
+
 #include <filesystem>
+#include <optional>
 
 namespace Orlep {
 namespace {
@@ -17,12 +19,13 @@ protected:
         WaitUntil([&] { return CanMove(); }, "the first move");
     }
 
-    void TapPlay(int hammers, int goal) {
+    void TapPlay(int hammers, int goal, std::optional<int> killAtWrite = {}) {
         const auto stage = Puzzle::StageFromText({"1 2 1 5", "3 1 4 5", "2 4 3 6"}, {{PieceType::Piece01, goal}});
         Overlay("PuzzleStage/000003.json", Puzzle::WriteStage(stage, Puzzle::JsonStyle::Compact));
         EnterStore(
             {.stageNum = StageNum, .edit = [hammers](SaveData& save) { save.itemStockData.activeHammer = hammers; }});
         heartsBefore = SavedGame().staminaData.stamina;
+        if (killAtWrite) faults().Set(Platform::Fault::FileKill, *killAtWrite);
         Do("tap PuzzleButton\n tap PlayButton");
     }
 
@@ -48,6 +51,26 @@ TEST_F(CheckpointTest, AKillOnceTheStageHasBegunKeepsItsHeartSpent) {
     Do("kill");
     WaitForPage(MenuIndex::Puzzle);
     EXPECT_EQ(state().hearts, heartsBefore - 1);
+}
+
+// The player's save comes first, so a kill between the two files costs the heart without the stage, never the reverse.
+TEST_F(CheckpointTest, AKillAtAnyWriteOfTheStartLeavesNoStageUnpaidAndTakesNoMoreThanAHeart) {
+    int kills = 0;
+    for (bool isHit = true; isHit; kills += isHit) {
+        SCOPED_TRACE(testing::Message() << "killed at write " << kills + 1);
+        const int starts = startCount();
+        TapPlay(0, 3, kills + 1);
+        WaitUntil([&] { return startCount() > starts + 1 || CanMove(); }, "the first move or a kill");
+        isHit = startCount() > starts + 1;
+        faults().Clear();
+        const int hearts = SavedGame().staminaData.stamina;
+        if (HasFile("PuzzleSaveData.dat")) {
+            EXPECT_EQ(hearts, heartsBefore - 1);
+        } else {
+            EXPECT_THAT(hearts, testing::AnyOf(heartsBefore, heartsBefore - 1));
+        }
+    }
+    EXPECT_GE(kills, 2);
 }
 
 TEST_F(CheckpointTest, AClearedStageOutlivesASaveFileThatHasBecomeAFolder) {

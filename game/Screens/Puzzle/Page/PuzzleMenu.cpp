@@ -33,10 +33,9 @@ Task<> PuzzleMenu::Begin() {
     m_State = {};
     m_Deps.tutorialRepository.Set({.tutorialType = TutorialType::Empty});
     const bool isNew = !m_Deps.saveDataManager.Exists();
-    const bool isReady = isNew ? co_await CreateStage() : m_PuzzleController.Load();
-    // A resumed stage was paid for as it began, and one that cannot be played costs nothing.
-    m_Deps.fee.Waive();
-    if (!isReady) {
+    if (!(isNew ? co_await CreateStage() : m_PuzzleController.Load())) {
+        // A stage that cannot be played costs nothing.
+        m_Deps.fee.Waive();
         OpenErrorModal();
         co_return;
     }
@@ -45,7 +44,16 @@ Task<> PuzzleMenu::Begin() {
     ListenToBoard();
     ListenToPlayer();
     m_PuzzleController.Hint();
-    co_await m_Presenter.Open();
+    // The board's views are built in this frame, and the new stage is paid for and written in the next.
+    const Task<> opening = m_Presenter.Open();
+    if (isNew) {
+        co_await NextFrame();
+        PayAndSave();
+    } else {
+        // It was paid for as it began.
+        m_Deps.fee.Waive();
+    }
+    co_await opening;
     RefreshSupportItems();
     PlayMusic();
     co_await m_Deps.transition.End();
@@ -80,11 +88,14 @@ Task<bool> PuzzleMenu::CreateStage() {
         Log(Format("Stage {0} cannot be played: {1}", m_Deps.playData.stageId(), error.what()));
         co_return false;
     }
-    // The save that follows holds the fee spent, so that a kill from now on cannot give it back.
-    m_Deps.fee.Pay();
     SetUpNewStage(m_Deps.repository.Get()->difficultyLevel());
-    Save();
     co_return true;
+}
+
+// The save that holds the fee spent holds the stage too, so that a kill from now on resumes what was paid for.
+void PuzzleMenu::PayAndSave() {
+    m_Deps.fee.Pay();
+    Save();
 }
 
 void PuzzleMenu::SetUpNewStage(DifficultyLevel level) {
