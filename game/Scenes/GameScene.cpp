@@ -46,6 +46,8 @@ Task<> GameScene::Init() {
 Task<bool> GameScene::Login() {
     const ServerData before = *m_Deps.server.serverData();
     const LoginApi::Result login = co_await m_Deps.server.Login();
+    // An account made here, after a title that was offline, is kept like one that the title made.
+    if (login.resultCode == LoginApi::Result::ResultCode::Create && m_Deps.save.Save()) m_Deps.server.KeepIdentity();
     if (!login.isTakenAway()) co_return true;
 
     // The login has dropped the ids. With them back, the title's login finds the same, and clears this device.

@@ -23,7 +23,7 @@ public:
     virtual const std::shared_ptr<ServerData>& serverData() const = 0;
 
     /// Logs in with the stored ids, or creates an account when there are none. Ids that the back end refuses are
-    /// cleared, with the result `Reset`.
+    /// cleared, with the result `Reset`. A new account's ids reach the identity file only by `KeepIdentity`.
     virtual Engine::Task<LoginApi::Result> Login() = 0;
     /// Logs in to an existing account and adopts both ids, if the device secret opens it.
     virtual Engine::Task<LoginApi::Result> LoginCheck(std::string playerId, std::string deviceId) = 0;
@@ -47,6 +47,9 @@ public:
     virtual std::string CreateDeviceId() = 0;
     virtual void ResetMigrationData() = 0;
 
+    /// Copies the ids in force into the identity file, where a save that cannot be read does not take them along.
+    /// A new account's are copied once its save holds them: before that, nothing of it is worth bringing back.
+    virtual void KeepIdentity() = 0;
     /// Sends nothing.
     virtual void Logout() = 0;
     /// Forgets the account on this device, with its pending action log. Sends nothing. A deleted account's ids are

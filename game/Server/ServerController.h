@@ -53,6 +53,7 @@ public:
     std::string CreateDeviceId() override;
     void ResetMigrationData() override;
 
+    void KeepIdentity() override;
     void Logout() override { m_IsLogin = false; }
     void ResetAccount(bool isDeleteAccount) override;
     Engine::Task<bool> SettleDeletion() override;
@@ -72,8 +73,6 @@ private:
     Engine::Task<LoginApi::Result> LoginAsNewPlayer();
     void LoadOffersAndPresents(const Engine::BackendLogin& login);
     void SignIn(std::string playerId, std::string deviceId);
-    /// Copies the ids in force into the identity file, where a save that cannot be read does not take them along.
-    void KeepIdentity();
     /// Deletes the identity file if it still names that player.
     void ForgetIdentityOf(const std::string& playerId);
     void ForgetIds();

@@ -73,6 +73,7 @@ Task<LoginApi::Result> ServerController::LoginCheck(std::string playerId, std::s
         // No other login follows, and an earlier one may have left another player's presents.
         LoadOffersAndPresents(*outcome.result);
         SignIn(std::move(playerId), std::move(deviceId));
+        KeepIdentity();
         outcome.resultCode = ResultCode::OK;
     }
     co_return outcome;
@@ -94,7 +95,6 @@ void ServerController::SignIn(std::string playerId, std::string deviceId) {
     m_ServerData->playerId = std::move(playerId);
     m_ServerData->deviceId = std::move(deviceId);
     m_IsLogin = true;
-    KeepIdentity();
 }
 
 void ServerController::KeepIdentity() {

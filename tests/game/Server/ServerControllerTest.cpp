@@ -85,8 +85,11 @@ TEST_F(ServerControllerTest, ANewPlayerSendsASecretAndTakesTheIdThatTheBackEndCh
     EXPECT_EQ(login.result().resultCode, ResultCode::Create);
     EXPECT_EQ(ids().playerId, "000000042");
     EXPECT_EQ(ids().deviceId, request.deviceSecret);
-    EXPECT_EQ(identity().Load(), (DeviceIdentity{"000000042", request.deviceSecret}));
     EXPECT_TRUE(server().isLogin());
+    // Only once the caller has saved the new account.
+    EXPECT_FALSE(identity().Load());
+    server().KeepIdentity();
+    EXPECT_EQ(identity().Load(), (DeviceIdentity{"000000042", request.deviceSecret}));
 }
 
 TEST_F(ServerControllerTest, ASecretInUseIsReplacedFiveTimesAtMost) {

@@ -77,7 +77,9 @@ Task<> TitleLogin::LoginWithStoredIds() {
         isWritten = m_Deps.account.StartOver(before);
         m_Deps.saves.Load();
     } else if (m_LoginResult.resultCode == ResultCode::Create) {
+        // A kill before the save would otherwise leave an identity without a save, which looks like a lost game.
         isWritten = SaveCreatedAccount(before);
+        if (isWritten) m_Deps.server.KeepIdentity();
     }
     if (!isWritten) m_LoginResult.resultCode = ResultCode::NG;
 }

@@ -5,6 +5,7 @@
 #include "game/Save/ISaveDataAccessor.h"
 #include "game/Screens/Common/ITitleCounter.h"
 #include "game/Server/IServerController.h"
+#include "game/Server/IdentityFile.h"
 #include "platform/Headless/FaultyBackend.h"
 #include "tests/game/Screens/Account/TwoDevices.h"
 #include "tests/support/TitleSteps.h"
@@ -173,6 +174,16 @@ TEST_F(TitleTest, AGamePlayedOfflineSurvivesAFirstLoginThatFails) {
     EXPECT_THAT(SavedGame(*this).serverData->playerId, testing::SizeIs(9));
 }
 
+TEST_F(TitleTest, AnAccountMadeAfterAnOfflineTitleIsSavedWithItsIdentity) {
+    SetOnline(false);
+    ReachTitle(*this);
+    SetOnline(true);
+    WalkIntoGame(*this);
+    WaitUntil([&] { return HasFile("SaveData.dat") && !SavedGame(*this).serverData->playerId.empty(); },
+              "the new account saved");
+    EXPECT_EQ(Get<IdentityFile>().Load().value_or(DeviceIdentity{}).playerId, SavedGame(*this).serverData->playerId);
+}
+
 TEST_F(TitleTest, ARefusedLoginOfANewPlayerIsNotTriedAgainAndLeavesNoId) {
     int logins = 0;
     options().amendServices = [&logins](Engine::Container& root) {
@@ -209,6 +220,27 @@ TEST_F(TitleTest, OpeningTheTitleKeepsAnUnreadableSaveUnderAnotherName) {
     const auto aside = FilesNamed("SaveData-unreadable-");
     ASSERT_EQ(aside.size(), 1);
     EXPECT_EQ(ReadFile(aside[0]), "damaged");
+}
+
+// Killed between its account and its first save, a new player has nothing to recover, and is not asked to.
+TEST(NewPlayerKillTest, AKillInAnyFileChangeOfAFirstStartAsksNothingAtTheNextStart) {
+    int changes = 0;
+    for (bool isHit = true; isHit; changes += isHit) {
+        SCOPED_TRACE(testing::Message() << "killed in change " << changes + 1);
+        TestGame game;
+        game.options().fps = QuickFps;
+        game.faults().Set(Fault::FileKill, changes + 1);
+        ReachTitle(game);
+        game.Do("frames 30");
+        isHit = !game.faults().IsOn(Fault::FileKill);
+        RestartHealthy(game);
+        game.Do("frames 30");
+        EXPECT_THAT(game.state().modals, IsEmpty());
+        const std::string& saved = SavedGame(game).serverData->playerId;
+        EXPECT_THAT(saved, testing::SizeIs(9));
+        EXPECT_EQ(game.Get<IdentityFile>().Load().value_or(DeviceIdentity{}).playerId, saved);
+    }
+    EXPECT_GE(changes, 3);
 }
 
 /// A player at stage 12 whose save and backup have both been damaged, and who now starts the game again.
