@@ -32,6 +32,8 @@ using namespace Platform;
 namespace {
 
 constexpr int LargeBuffer = 1 << 20;
+/// Free memory at the top of the heap that is kept rather than given back to the system.
+constexpr int KeptHeapTop = 8 << 20;
 constexpr std::chrono::milliseconds StartingFrameGap{1};
 /// A scene that draws nothing but its background is shown after this.
 constexpr std::chrono::seconds LongestStart{1};
@@ -171,6 +173,10 @@ void PlayInWindow(const Options& options) {
     // Atlas pages are decoded on other threads, and the memory of each would stay with that thread's heap. Buffers this
     // large go back to the system when they are freed instead.
     mallopt(M_MMAP_THRESHOLD, LargeBuffer);
+    // Fixing that threshold also fixes the one below which the heap is trimmed, at 128 KiB. The stand-in for the
+    // graphics card takes and frees several MiB of the heap in every frame that it shows, which would then go back to
+    // the system and be faulted in again each time: most of the game thread's time at rest.
+    mallopt(M_TRIM_THRESHOLD, KeptHeapTop);
     WindowedGame(options).Play();
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <tuple>
 
@@ -13,6 +14,8 @@ namespace {
 
 // Going over the quads for the areas costs more than drawing the rest of the target beside them.
 constexpr float LargestShareKept = 0.7f;
+// Longer lists of changed items are taken as changed whole rather than compared item by item with each other.
+constexpr std::size_t MostCompared = std::size_t{1} << 18;
 
 long AreaOf(const PixelRect& area) {
     return IsEmpty(area) ? 0 : long{area.width} * area.height;
@@ -20,6 +23,20 @@ long AreaOf(const PixelRect& area) {
 
 bool Overlap(const PixelRect& first, const PixelRect& second) {
     return !IsEmpty(Intersection(first, second));
+}
+
+/// Adds the parts of `area` outside `cut`, which overlaps it: at most a band above, one below, and one on each side
+/// between them.
+void AddDifference(const PixelRect& area, const PixelRect& cut, std::vector<PixelRect>& parts) {
+    const int top = std::max(area.y, cut.y), bottom = std::min(area.y + area.height, cut.y + cut.height);
+    const int left = std::max(area.x, cut.x), right = std::min(area.x + area.width, cut.x + cut.width);
+    const auto add = [&parts](PixelRect part) {
+        if (!IsEmpty(part)) parts.push_back(part);
+    };
+    add({area.x, area.y, area.width, top - area.y});
+    add({area.x, bottom, area.width, area.y + area.height - bottom});
+    add({area.x, top, left - area.x, bottom - top});
+    add({right, top, area.x + area.width - right, bottom - top});
 }
 
 } // namespace
@@ -86,7 +103,7 @@ const std::vector<PixelRect>& FrameDamage::Compare(const DrawList& list, const s
 void FrameDamage::AddChanges(const std::vector<DrawItem>& items) {
     const std::vector<DrawItem>& before = m_Last.items;
     const auto same = [&](std::size_t old, std::size_t now) {
-        return before[old] == items[now] && m_LastDrawn[old] == m_Drawn[now];
+        return m_LastDrawn[old] == m_Drawn[now] && before[old] == items[now];
     };
     // What is alike at the back and at the front of both lists is left out, so that an item put in or taken away does
     // not count every item after it as changed.
@@ -96,26 +113,63 @@ void FrameDamage::AddChanges(const std::vector<DrawItem>& items) {
     while (back < shorter - front && same(before.size() - 1 - back, items.size() - 1 - back)) ++back;
     const std::size_t oldEnd = before.size() - back, newEnd = items.size() - back;
 
-    if (oldEnd == newEnd) {
-        for (std::size_t index = front; index < newEnd; ++index) {
-            if (same(index, index)) continue;
-            Add(m_LastDrawn[index].bounds);
-            Add(m_Drawn[index].bounds);
-        }
-    } else {
+    // Between them, items that keep their order are left out too: where none of the others was or is drawn, the same
+    // items cover every pixel in the same order. They are the longest run in common, in order, of both lists.
+    const std::size_t olds = oldEnd - front, news = newEnd - front;
+    if (olds * news > MostCompared) {
         for (std::size_t index = front; index < oldEnd; ++index) Add(m_LastDrawn[index].bounds);
         for (std::size_t index = front; index < newEnd; ++index) Add(m_Drawn[index].bounds);
+        return Settle();
     }
+    m_Common.assign((olds + 1) * (news + 1), 0);
+    const auto common = [&](std::size_t old, std::size_t now) -> std::uint16_t& {
+        return m_Common[old * (news + 1) + now];
+    };
+    for (std::size_t old = olds; old-- > 0;) {
+        for (std::size_t now = news; now-- > 0;) {
+            common(old, now) = same(front + old, front + now) ? static_cast<std::uint16_t>(common(old + 1, now + 1) + 1)
+                                                              : std::max(common(old + 1, now), common(old, now + 1));
+        }
+    }
+    std::size_t old = 0, now = 0;
+    while (old < olds || now < news) {
+        if (old < olds && now < news && same(front + old, front + now)) {
+            ++old;
+            ++now;
+        } else if (now == news || (old < olds && common(old + 1, now) >= common(old, now + 1))) {
+            Add(m_LastDrawn[front + old++].bounds);
+        } else {
+            Add(m_Drawn[front + now++].bounds);
+        }
+    }
+    Settle();
+}
 
+void FrameDamage::Settle() {
     long covered = 0;
     for (const PixelRect& area : m_Areas) covered += AreaOf(area);
     if (float(covered) > LargestShareKept * float(AreaOf(m_Target))) m_Areas.assign(1, m_Target);
 }
 
 void FrameDamage::Add(PixelRect area) {
-    area = Intersection(area, m_Target);
-    if (IsEmpty(area)) return;
-    // Overlapping areas become one, so that no pixel is drawn twice.
+    // What other areas cover already is cut away, so that no pixel is drawn twice and two changes far apart along a
+    // diagonal do not grow into the box around both.
+    m_Pieces.assign(1, Intersection(area, m_Target));
+    for (const PixelRect& other : m_Areas) {
+        for (std::size_t index = m_Pieces.size(); index-- > 0;) {
+            const PixelRect piece = m_Pieces[index];
+            if (!Overlap(piece, other)) continue;
+            m_Pieces.erase(m_Pieces.begin() + static_cast<std::ptrdiff_t>(index));
+            AddDifference(piece, other, m_Pieces);
+        }
+    }
+    for (const PixelRect& piece : m_Pieces)
+        if (!IsEmpty(piece)) m_Areas.push_back(piece);
+    while (m_Areas.size() > MostAreas) MergeCheapestPair();
+}
+
+void FrameDamage::Absorb(PixelRect area) {
+    // Overlapping areas become one, which leaves fewer of them.
     for (auto other = m_Areas.begin(); other != m_Areas.end();) {
         if (Overlap(area, *other)) {
             area = Union(area, *other);
@@ -126,7 +180,6 @@ void FrameDamage::Add(PixelRect area) {
         }
     }
     m_Areas.push_back(area);
-    if (m_Areas.size() > MostAreas) MergeCheapestPair();
 }
 
 void FrameDamage::MergeCheapestPair() {
@@ -143,7 +196,7 @@ void FrameDamage::MergeCheapestPair() {
     m_Areas.erase(m_Areas.begin() + static_cast<std::ptrdiff_t>(second));
     m_Areas.erase(m_Areas.begin() + static_cast<std::ptrdiff_t>(first));
     // The union may reach over others.
-    Add(merged);
+    Absorb(merged);
 }
 
 } // namespace Platform

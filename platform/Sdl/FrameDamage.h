@@ -2,14 +2,17 @@
 
 #include "platform/Sdl/FramePlanner.h"
 
+#include <cstdint>
+
 namespace Platform {
 
 /// The parts of a target whose pixels may differ from the frame drawn on it before, found from what changed in the
 /// draw list, so that the rest of the target can be kept as it is.
 class FrameDamage {
 public:
-    /// At most this many areas come back: more would cost more in going over the quads again than they save.
-    static constexpr std::size_t MostAreas = 32;
+    /// At most this many areas come back: each costs the stand-in for the graphics card a pass over the quads that
+    /// reach into it, and more would cost more than they save.
+    static constexpr std::size_t MostAreas = 8;
 
     /// Compares the frame with the last one given, whose quads came from its items. The areas, which do not overlap,
     /// cover every pixel that may have changed; they are the whole target for the first frame, after `Forget` or a
@@ -30,13 +33,18 @@ private:
     };
 
     void AddChanges(const std::vector<Engine::DrawItem>& items);
+    /// Draws the whole target again if the areas cover most of it.
+    void Settle();
     void Add(PixelRect area);
+    void Absorb(PixelRect area);
     void MergeCheapestPair();
 
     Engine::DrawList m_Last;
     std::vector<Drawn> m_LastDrawn;
     std::vector<Drawn> m_Drawn;
     std::vector<PixelRect> m_Areas;
+    std::vector<PixelRect> m_Pieces;
+    std::vector<std::uint16_t> m_Common;
     PixelRect m_Target;
     bool m_HasLast = false;
 };

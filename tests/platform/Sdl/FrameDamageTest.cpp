@@ -76,6 +76,15 @@ TEST_F(FrameDamageTest, DrawingTheDamageOverTheLastFrameGivesTheNewFrame) {
              for (DrawItem& item : list.items) item.transform.ty -= 130;
          }},
         {"the front and the back swapped", [](DrawList& list) { std::swap(list.items.front(), list.items.back()); }},
+        {"two overlapping ones swapped", [](DrawList& list) { std::swap(list.items[2], list.items[3]); }},
+        {"one put in and the first and the last changed",
+         [](DrawList& list) {
+             list.items.insert(list.items.begin() + 6, Fill({300, 700, 60, 60}, Color::White()));
+             list.items.front().color.r = 0.1f;
+             list.items.back().transform.tx -= 40;
+         }},
+        {"one moved to the front",
+         [](DrawList& list) { std::rotate(list.items.begin() + 4, list.items.begin() + 5, list.items.end()); }},
     };
     for (const auto& [name, change] : changes) {
         m_Damage.Forget();
@@ -102,6 +111,21 @@ TEST_F(FrameDamageTest, OnlyWhatChangedIsDrawnAgain) {
     const std::vector<PixelRect> areas = DrawOver(list);
     ASSERT_EQ(areas.size(), 1u);
     EXPECT_LE(areas[0].width * areas[0].height, 8 * 8);
+}
+
+TEST_F(FrameDamageTest, AnItemPutInAmongOthersThatChangeLeavesTheRestAlone) {
+    DrawList list{.background = Color::FromRgb(0x102030)};
+    for (int index = 0; index < 40; ++index)
+        list.items.push_back(Fill({float(index % 8) * 130, float(index / 8) * 380, 20, 20}, Color::White()));
+    DrawOver(list);
+    // As when a customer walks in: one more item in the middle, and the first and the last move a little.
+    list.items.insert(list.items.begin() + 20, Fill({500, 900, 40, 40}, Color::White()));
+    list.items.front().transform.tx += 10;
+    list.items.back().transform.tx += 10;
+    long covered = 0;
+    for (const PixelRect& area : DrawOver(list)) covered += long{area.width} * area.height;
+    EXPECT_LE(covered, 3 * 8 * 8);
+    EXPECT_TRUE(m_Kept.pixels == Whole(list).pixels);
 }
 
 TEST_F(FrameDamageTest, ManySmallChangesStayWithinTheMostAreas) {
