@@ -112,7 +112,7 @@ private:
     /// The game's part of a frame, after its input and before its drawing.
     void Step(FramePacer::Clock::time_point now, float seconds) {
         m_App->RunFrame(seconds);
-        if (m_App->world().loop().TakeFullRate()) m_Pacer.Wake(now);
+        if (m_App->world().loop().keepsFullRate()) m_Pacer.Wake(now);
         if (m_App->activeScene() != m_ShownScene) {
             m_ShownScene = m_App->activeScene();
             m_Pacer.Wake(now);

@@ -12,6 +12,21 @@ namespace Engine {
 /// Logs what a caught exception says. A cancellation says nothing.
 void LogException(ILog& log, const std::exception_ptr& error);
 
+/// Held while something that the player watches for an answer moves, so that frames do not slow down for rest: a turn,
+/// a curtain, a text typing out, a capsule dropping. Dropping it, or putting an empty one in its place, lets go.
+class FullRate {
+public:
+    FullRate() = default;
+
+    explicit operator bool() const { return m_Hold != nullptr; }
+
+private:
+    friend class FrameLoop;
+    explicit FullRate(std::shared_ptr<const bool> hold) : m_Hold(std::move(hold)) {}
+
+    std::shared_ptr<const bool> m_Hold;
+};
+
 /// Game time, and the waits that end with its frames. It outlives every Owner.
 class FrameLoop {
 public:
@@ -41,10 +56,10 @@ public:
     std::int64_t frame() const { return m_Frame; }
     ILog& log() const { return m_Log; }
 
-    /// Something that the player watches for an answer moves in this frame, so frames must not slow down for rest.
-    void KeepFullRate() { m_KeepsFullRate = true; }
-    /// Whether something asked for the full rate since the last call.
-    bool TakeFullRate() { return std::exchange(m_KeepsFullRate, false); }
+    /// Keeps frames at the full rate for as long as the result is held.
+    [[nodiscard]] FullRate HoldFullRate() const { return FullRate(m_FullRate); }
+    /// Whether anything holds the full rate.
+    bool keepsFullRate() const { return m_FullRate.use_count() > 1; }
 
     int liveTasks() const { return m_LiveTasks; }
     /// Those made through Owner::Listen.
@@ -69,8 +84,8 @@ private:
     double m_Time = 0;
     std::int64_t m_Frame = 0;
     int m_LiveTasks = 0;
-    bool m_KeepsFullRate = false;
     std::shared_ptr<int> m_LiveSubscriptions = std::make_shared<int>(0);
+    std::shared_ptr<const bool> m_FullRate = std::make_shared<const bool>();
     std::vector<Wait> m_Waits;
     std::vector<std::function<void()>> m_Posted;
 };

@@ -17,6 +17,7 @@ Task<> CoverView::EndView() {
 
 Task<> CoverPresenter::Cover() {
     if (std::exchange(m_IsTransitioning, true)) return {};
+    m_FullRate = loop().HoldFullRate();
     return m_View.StartView();
 }
 
@@ -25,6 +26,7 @@ Task<> CoverPresenter::Uncover() {
     m_Logger.Log("Transition End");
     co_await m_View.EndView();
     m_IsTransitioning = false;
+    m_FullRate = {};
 }
 
 Task<> Transition::Start() {

@@ -40,6 +40,8 @@ private:
     CoverView& m_View;
     ILogger& m_Logger;
     bool m_IsTransitioning = false;
+    /// From the cover's coming to its going, loading included: the player waits for what comes next.
+    FullRate m_FullRate;
 };
 
 class Transition final : public ITransition {

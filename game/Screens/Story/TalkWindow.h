@@ -29,7 +29,7 @@ private:
     Image& m_Window = Bind<Image>("Window");
     TextBase& m_Text = Bind<TextBase>("Text");
     Node* m_Arrow = BindOptionalNode("Arrow");
-    Typewriter m_Typewriter{m_Text, node().param<float>("viewSpeed", Typewriter::s_ViewSpeed)};
+    Typewriter m_Typewriter{m_Text, loop(), node().param<float>("viewSpeed", Typewriter::s_ViewSpeed)};
 };
 
 } // namespace Orlep

@@ -19,6 +19,7 @@ constexpr float FlightSeconds = 0.5f;
 } // namespace
 
 Task<> FlyingView::PlayAnimationAsync(Handle<Node> goal, Vec2 basePosition) {
+    const FullRate watched = loop().HoldFullRate();
     const float direction = node().localPosition().x < basePosition.x ? -1 : 1;
     const float drift = direction * world().random().Range(0.f, MostDrift);
     const float jumpScale = world().random().Range(LeastJumpScale, MostJumpScale);

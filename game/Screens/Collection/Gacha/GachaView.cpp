@@ -29,6 +29,7 @@ void GachaView::UpdateNums(GachaNums nums) {
 }
 
 Task<> GachaView::TurnGacha() {
+    const FullRate watched = loop().HoldFullRate();
     SetButtonsInteractable(false);
     m_DropCupsule.SetSprite(m_Random.Pick(m_CupsuleSprites).Require<std::string>("sprite"));
     m_GachaAnimator.SetTrigger(s_ANIM_TURN);

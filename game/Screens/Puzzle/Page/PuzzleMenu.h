@@ -182,6 +182,7 @@ private:
     /// All that is done and heard for the stage in play, so that none of it reaches the next.
     TaskGroup m_Stage{*this};
     CancellationSource m_ClearEffectCancellation;
+    FullRate m_FullRate;
 };
 
 } // namespace Orlep::Puzzle

@@ -59,7 +59,10 @@ void PuzzleMenu::ListenToBoard() {
 void PuzzleMenu::Update(float deltaTime) {
     m_State.executedMissileHitTargetInFrame = false;
     // A turn, an item or the stage's end is an answer that the player watches: the window must not slow down for rest.
-    if (!EnableControl()) loop().KeepFullRate();
+    if (EnableControl())
+        m_FullRate = {};
+    else if (!m_FullRate)
+        m_FullRate = loop().HoldFullRate();
     if (std::exchange(m_State.reserveUpdate, false)) UpdatePuzzle(m_Stage).Forget();
     if (m_State.puzzleUpdating) ReleaseWaitingSpawns();
     if (!EnableControl() || m_PuzzleData.hintDataList().empty()) return;

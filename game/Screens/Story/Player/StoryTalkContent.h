@@ -29,7 +29,7 @@ private:
     Image* m_WindowBubble = BindOptional<Image>("Bubble");
     Image* m_WindowHorn = BindOptional<Image>("Horn");
     Animator* m_WindowAnim = node().Get<Animator>();
-    Typewriter m_Typewriter{m_Text};
+    Typewriter m_Typewriter{m_Text, loop()};
 };
 
 } // namespace Orlep

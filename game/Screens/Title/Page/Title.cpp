@@ -134,6 +134,8 @@ Task<> Title::OnTermsClosed(IFirstService::Result result) {
 Task<> Title::OnStartProcess() {
     if (std::exchange(m_LockStartProcess, true)) co_return;
     const ScopeGuard unlock([this] { m_LockStartProcess = false; });
+    // The steps that follow a tap on start are its answer, banners and logins that keep the player waiting among them.
+    const FullRate watched = loop().HoldFullRate();
 
     bool goesOn = true;
     while (goesOn) {

@@ -40,20 +40,16 @@ TEST_F(PuzzlePageTest, OnlyASwapThatMatchesCostsAMove) {
 
 TEST_F(PuzzlePageTest, AnsweringATurnKeepsTheFullFrameRateAndAwaitingAMoveDoesNot) {
     OpenStage(OneMatch());
-    Engine::FrameLoop& loop = world().loop();
+    const Engine::FrameLoop& loop = world().loop();
     PassSeconds(0.1);
-    loop.TakeFullRate();
-    PassSeconds(0.1);
-    EXPECT_FALSE(loop.TakeFullRate());
+    EXPECT_FALSE(loop.keepsFullRate());
 
     DragCell({2, 1}, Down);
     PassSeconds(0.05);
-    EXPECT_TRUE(loop.TakeFullRate());
+    EXPECT_TRUE(loop.keepsFullRate());
     WaitForTurnEnd();
     PassSeconds(0.1);
-    loop.TakeFullRate();
-    PassSeconds(0.1);
-    EXPECT_FALSE(loop.TakeFullRate());
+    EXPECT_FALSE(loop.keepsFullRate());
 }
 
 TEST_F(PuzzlePageTest, AHintPlaysAfterFiveIdleSecondsAndLeavesNoTrace) {

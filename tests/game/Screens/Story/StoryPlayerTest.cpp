@@ -43,6 +43,18 @@ TEST_F(StoryPlayerTest, ANewGameLeadsThroughTheOpeningAndTheFirstEpisodeWhichARe
     EXPECT_EQ(Get<IStoryRepository>().storyPlayingData(), StoryPlayingData{});
 }
 
+TEST_F(StoryPlayerTest, ALineTypingOutKeepsTheFullFrameRateAndAWholeOneDoesNot) {
+    const Engine::FrameLoop& loop = world().loop();
+    Do("tap OpeningView/CloseButton\n wait NextButton\n frames 2");
+    EXPECT_TRUE(loop.keepsFullRate());
+    FinishLine();
+    EXPECT_FALSE(loop.keepsFullRate());
+    Do("tap NextButton\n frames 2");
+    EXPECT_TRUE(loop.keepsFullRate());
+    Do("frames 1800");
+    EXPECT_FALSE(loop.keepsFullRate());
+}
+
 TEST_F(StoryPlayerTest, TheOpeningGoesOnAfterASaveThatFailed) {
     Do("wait OpeningView/CloseButton\n fault disk-full\n tap OpeningView/CloseButton\n wait NextButton");
     EXPECT_THAT(state().modals, ElementsAre(ModalIndex::Story));
