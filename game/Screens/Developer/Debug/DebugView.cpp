@@ -39,4 +39,9 @@ void DebugView::Set() {
     }
 }
 
+Task<> DebugView::Close() {
+    m_LayoutGroup.DestroyChildren();
+    co_await DismissibleView::Close();
+}
+
 } // namespace Orlep

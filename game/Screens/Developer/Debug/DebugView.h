@@ -37,6 +37,8 @@ public:
 
     /// Builds the rows afresh, so that every field holds 0 again.
     void Set();
+    /// The rows go first: the dialog closes empty.
+    Task<> Close() override;
 
 private:
     Deps m_Deps;

@@ -299,6 +299,10 @@ TEST_F(DebugMenusTest, EveryEffectHasARowAndReopeningLeavesNoSubscriptionBehind)
     EnterStore({});
     Do("tap SettingButton\n tap DebugButton\n wait DebugView/CloseButton");
     EXPECT_EQ(NodeNamed("DebugView/Rows").children().size(), 31U);
+    Do("press DebugView/CloseButton\n release\n frames 1");
+    ASSERT_TRUE(IsShown("DebugView/Rows"));
+    EXPECT_THAT(NodeNamed("DebugView/Rows").children(), IsEmpty());
+    Do("frames 40\n tap DebugButton\n wait DebugView/CloseButton");
     const auto reopen = [this] {
         Do("tap DebugView/CloseButton\n frames 40\n tap DebugButton\n wait DebugView/CloseButton");
         return Get<Engine::FrameLoop>().liveSubscriptions();
