@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/Screens/Common/RequestSlot.h"
+
 #include <string>
 
 namespace Orlep {
@@ -9,5 +11,13 @@ struct MigrationCodeData {
     std::string userId;
     std::string password;
 };
+
+/// The code that was issued last, for the dialog that shows it; empty before the first.
+struct MigrationTransferRequest {
+    MigrationCodeData codeData;
+};
+
+using IMigrationTransferRepository = IRequestSlot<MigrationTransferRequest>;
+using MigrationTransferRepository = RequestSlot<MigrationTransferRequest>;
 
 } // namespace Orlep

@@ -1,7 +1,6 @@
 #include "game/Screens/Account/Handover/Explain/MigrationExplain.h"
 
 #include "game/Data/ServerData.h"
-#include "game/Screens/Account/Handover/Transfer/MigrationTransferRepository.h"
 #include "game/Screens/Account/QuestionPresenter.h"
 
 namespace Orlep {

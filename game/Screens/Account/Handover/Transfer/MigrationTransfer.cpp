@@ -2,7 +2,6 @@
 
 #include "game/Save/AccountKeeper.h"
 #include "game/Screens/Account/Handover/Transfer/MigrationTransferPresenter.h"
-#include "game/Screens/Account/Handover/Transfer/MigrationTransferRepository.h"
 
 namespace Orlep {
 

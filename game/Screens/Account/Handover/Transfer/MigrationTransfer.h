@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/Screens/Account/Handover/MigrationCodeData.h"
 #include "game/Screens/Account/Handover/MigrationModal.h"
-#include "game/Screens/Account/Handover/Transfer/MigrationTransferRepository.h"
 
 namespace Orlep {
 
