@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace Engine {
 namespace {
@@ -43,6 +44,28 @@ bool IsBlank(char32_t code) {
 bool EndsPhrase(char32_t code) {
     constexpr std::u32string_view Pauses = U"、。，．！？：；」』）】〉》”";
     return IsBlank(code) || Pauses.find(code) != std::u32string_view::npos;
+}
+
+/// Japanese writes no spaces, but a phrase mostly ends in kana before the next word's kanji or katakana, as in
+/// 電柱の・かげの・女の子. A lone kana after a word ends a phrase only when it is a particle (or, before a word, a
+/// verb's て), since 助け and 集め end in kana too, and not when の or は follows, as in 町への. お or ご
+/// before a word is its polite prefix, as in お店.
+bool StartsPhrase(const std::vector<RichCharacter>& text, std::size_t i) {
+    constexpr std::u32string_view Particles = U"のをはがにへもとや";
+    constexpr std::u32string_view BeforeWords = U"のをはがにへもとやて";
+    constexpr std::u32string_view Prefixes = U"おご";
+    constexpr std::u32string_view SecondParticles = U"のは";
+    constexpr std::u32string_view Openings = U"「『（【〈《“";
+    const auto holds = [](std::u32string_view set, char32_t code) {
+        return set.find(code) != std::u32string_view::npos;
+    };
+    if (i < 2 || i >= text.size() || !IsHiragana(text[i - 1].code)) return false;
+    const char32_t last = text[i - 1].code, next = text[i].code;
+    const bool isLone = !IsHiragana(text[i - 2].code);
+    if (IsHiragana(next))
+        return isLone && IsKanaOrIdeograph(text[i - 2].code) && holds(Particles, last) && !holds(SecondParticles, next);
+    const bool opensWord = (IsKanaOrIdeograph(next) && next != U'ー') || IsLetterOrDigit(next) || holds(Openings, next);
+    return opensWord && !holds(Prefixes, last) && (!isLone || holds(BeforeWords, last));
 }
 
 /// A line that began at the character would open on the last kana of a word, alone before its stop, as "す。" is.
@@ -85,6 +108,18 @@ float Share(TextAlign align) {
     return align == TextAlign::Start ? 0.0f : align == TextAlign::Center ? 0.5f : 1.0f;
 }
 
+/// Where a line may end. A line that holds no break of the kinds asked for ends where it strands no kana, if it can.
+struct Breaking {
+    bool atPausesFirst = false; ///< after the last pause that the line holds, such as 、 or 。
+    bool atPhrases = false;     ///< else after the last phrase, at a pause or not
+
+    bool isAnywhere() const { return !atPausesFirst && !atPhrases; }
+};
+
+/// The ways to break a centred text, from the one preferred when they read as well.
+constexpr Breaking Phrasings[] = {
+    {.atPausesFirst = true, .atPhrases = true}, {.atPhrases = true}, {.atPausesFirst = true}};
+
 // Works in ems, so that trying a smaller size only breaks the lines again.
 class Typesetter {
 public:
@@ -107,11 +142,15 @@ public:
         }
         if ((m_Format.align == TextAlign::Center || m_Format.evensLines) && block.isWrapped && !block.splitsWord) {
             // A centred message, or a line of speech, reads best broken between phrases, where that costs no line.
-            Block phrased = Break(box.x / size, true);
-            if (phrased.lines.size() == block.lines.size() && phrased.strandsEnd <= block.strandsEnd &&
-                (Fits(phrased, box, size) || !Fits(block, box, size)))
-                block = std::move(phrased);
-            block = Balance(block);
+            std::optional<Block> phrased;
+            for (const Breaking breaking : Phrasings) {
+                Block candidate = Break(box.x / size, breaking);
+                const bool costsNothing = candidate.lines.size() == block.lines.size() &&
+                                          candidate.strandsEnd <= block.strandsEnd &&
+                                          (Fits(candidate, box, size) || !Fits(block, box, size));
+                if (costsNothing && (!phrased || ReadsBetter(candidate, *phrased))) phrased = std::move(candidate);
+            }
+            block = Balance(phrased ? std::move(*phrased) : std::move(block));
         }
         return Place(block, box, size);
     }
@@ -129,10 +168,11 @@ private:
         Vec2 extent;
         bool isWrapped = false;
         bool splitsWord = false;
-        bool byPhrase = false;
+        Breaking breaking;
         bool strandsKana = false;
         bool strandsEnd = false; ///< the last of several lines holds only a character or two
         int pauses = 0;          ///< lines but the last that end at a pause
+        int phraseEnds = 0;      ///< lines but the last that end between phrases, at a pause or not
     };
 
     Glyph GlyphFor(const RichCharacter& character, IFonts& fonts) const {
@@ -145,9 +185,8 @@ private:
         return block.extent.x * size <= box.x + Slack * size && block.extent.y * size <= box.y + Slack * size;
     }
 
-    /// By phrase, each line ends at the last pause that it holds, if it holds one, and else where it strands no kana.
-    Block Break(float limit, bool byPhrase = false) const {
-        Block block{.byPhrase = byPhrase};
+    Block Break(float limit, Breaking breaking = {}) const {
+        Block block{.breaking = breaking};
         for (std::size_t begin = 0; begin < m_Text.size();) {
             const Line line = MeasureLine(begin, FindLineEnd(begin, limit, block));
             block.extent.x = std::max(block.extent.x, line.width);
@@ -155,13 +194,14 @@ private:
             block.lines.push_back(line);
             begin = line.end;
             if (begin < m_Text.size() && EndsPhrase(m_Text[begin - 1].code)) ++block.pauses;
+            if (begin < m_Text.size() && EndsPhraseBefore(begin)) ++block.phraseEnds;
         }
         block.strandsEnd = block.lines.size() > 1 && InkedLength(block.lines.back()) <= StrandedLength;
         return block;
     }
 
     std::size_t FindLineEnd(std::size_t begin, float limit, Block& block) const {
-        std::size_t lastBreak = begin, lastPause = begin, lastWhole = begin;
+        std::size_t lastBreak = begin, lastPause = begin, lastPhrase = begin, lastWhole = begin;
         float width = 0;
         for (std::size_t i = begin; i < m_Text.size(); ++i) {
             if (m_Text[i].code == U'\n') return i + 1;
@@ -169,19 +209,24 @@ private:
             if (m_Format.wraps && i > begin && width > limit + Slack && !IsBlank(m_Text[i].code)) {
                 block.isWrapped = true;
                 block.splitsWord |= lastBreak == begin;
-                if (block.byPhrase && lastPause > begin) return lastPause;
-                if (block.byPhrase && lastWhole > begin) return lastWhole;
+                const Breaking breaking = block.breaking;
+                if (breaking.atPausesFirst && lastPause > begin) return lastPause;
+                if (breaking.atPhrases && lastPhrase > begin) return lastPhrase;
+                if (!breaking.isAnywhere() && lastWhole > begin) return lastWhole;
                 block.strandsKana |= lastBreak != begin && StrandsKana(m_Text, lastBreak);
                 return lastBreak == begin ? i : lastBreak;
             }
             if (m_Breaks[i] != LINEBREAK_NOBREAK) {
                 lastBreak = i + 1;
                 if (EndsPhrase(m_Text[i].code)) lastPause = i + 1;
+                if (EndsPhraseBefore(i + 1) && !StrandsKana(m_Text, i + 1)) lastPhrase = i + 1;
                 if (!StrandsKana(m_Text, i + 1)) lastWhole = i + 1;
             }
         }
         return m_Text.size();
     }
+
+    bool EndsPhraseBefore(std::size_t i) const { return EndsPhrase(m_Text[i - 1].code) || StartsPhrase(m_Text, i); }
 
     int InkedLength(const Line& line) const {
         const auto inked = [](const RichCharacter& character) {
@@ -202,20 +247,34 @@ private:
     }
 
     // The narrowest setting with as many lines, so that no word is left alone on the last one, and as many of them
-    // ending at a pause, unless one fewer is what keeps the last line from holding only a character or two.
+    // ending at a pause and between phrases, unless one fewer is what keeps the last line from holding only a character
+    // or two.
     Block Balance(Block best) const {
         float tooNarrow = best.extent.x / 2, wideEnough = best.extent.x;
         for (int round = 0; round < BalanceRounds; ++round) {
             const float width = (tooNarrow + wideEnough) / 2;
-            Block block = Break(width, best.byPhrase);
+            Block block = Break(width, best.breaking);
             const bool mendsEnd = best.strandsEnd && !block.strandsEnd;
             const bool holds = block.lines.size() == best.lines.size() && !block.splitsWord &&
                                block.strandsKana <= best.strandsKana && block.strandsEnd <= best.strandsEnd &&
-                               (block.pauses >= best.pauses || mendsEnd);
+                               (EndsAsWell(block, best) || mendsEnd);
             (holds ? wideEnough : tooNarrow) = width;
             if (holds) best = std::move(block);
         }
         return best;
+    }
+
+    /// Its last line holds more than a character or two, or more lines end between phrases, or as many and more of
+    /// them at a pause.
+    static bool ReadsBetter(const Block& block, const Block& than) {
+        if (block.strandsEnd != than.strandsEnd) return !block.strandsEnd;
+        if (block.phraseEnds != than.phraseEnds) return block.phraseEnds > than.phraseEnds;
+        return block.pauses > than.pauses;
+    }
+
+    /// As many lines end at a pause, and, where they were broken between phrases, between phrases.
+    static bool EndsAsWell(const Block& block, const Block& best) {
+        return block.pauses >= best.pauses && (!best.breaking.atPhrases || block.phraseEnds >= best.phraseEnds);
     }
 
     TextLayout Place(const Block& block, Vec2 box, float size) const {

@@ -45,9 +45,10 @@ struct TextLayout {
 };
 
 /// Breaks lines by the Unicode rules, with Korean words kept whole and no small kana at the start of a line.
-/// Centred lines, and any that `evensLines`, break after a pause such as 、 or 。, or else not before a word's last
-/// kana, where that costs no line; they are evened out only as far as that keeps them so, and until the last line holds
-/// more than a character or two. A side of the box may be Unbounded; the text then starts at that side's edge.
+/// Centred lines, and any that `evensLines`, break after a pause such as 、 or 。, or else between Japanese phrases, or
+/// else not before a word's last kana, where that costs no line; of the ways that cost none, the one with the most
+/// lines ending between phrases is kept. They are evened out only as far as that keeps them so, and until the last line
+/// holds more than a character or two. A side of the box may be Unbounded; the text then starts at that side's edge.
 TextLayout LayOutText(const std::vector<RichCharacter>& text, const TextFormat& format, Vec2 box, IFonts& fonts);
 
 } // namespace Engine

@@ -27,12 +27,15 @@ std::string Lines(std::string_view text, float ems, TextAlign align = TextAlign:
     return lines;
 }
 
+/// A text, the width of its box in ems, and its lines as `Lines` gives them.
+struct LinesCase {
+    const char* text;
+    float ems;
+    const char* lines;
+};
+
 TEST(TextLayout, BreaksLinesAsEachLanguageDoes) {
-    const struct {
-        const char* text;
-        float ems;
-        const char* lines;
-    } cases[] = {
+    const LinesCase cases[] = {
         {"one two three", 4, "one two |three"},
         {"one two", 3.5f, "one two"},
         {"a\nb<br>c", 9, "a|b|c"},
@@ -65,6 +68,26 @@ TEST(TextLayout, EvensOutCentredLinesAndBreaksThemBetweenPhrases) {
               "弓矢は横1列を射ぬきます。|手数は減りません。");
     // Not at the cost of a line.
     EXPECT_EQ(Lines("はい、おかしをたくさんどうぞ", 8, TextAlign::Center), "はい、おかしを|たくさんどうぞ");
+}
+
+TEST(TextLayout, BreaksCentredJapaneseBetweenPhrasesWhereItHasNoPause) {
+    // Task cards and messages as the game shows them, their phrases kept whole; a particle or an ending goes with the
+    // word before it, and a polite お with the word after it.
+    const LinesCase cases[] = {
+        {"電柱のかげの女の子", 7.5f, "電柱のかげの|女の子"},
+        {"ガチャのおもちゃ集め", 7.5f, "ガチャの|おもちゃ集め"},
+        {"アカウントを削除しました。", 9, "アカウントを|削除しました。"},
+        {"ハートを全回復します。", 9, "ハートを|全回復します。"},
+        {"ゲームを終了しますか？\nまた遊びに来てくださいね。", 9,
+         "ゲームを|終了しますか？|また遊びに|来てくださいね。"},
+        {"五歳のお客さま", 6.5f, "五歳の|お客さま"},
+        {"動画を見てコンティニュー", 9, "動画を見て|コンティニュー"},
+        {"それ以来、レジを一枚も狂わせたことがない。この町への転勤も、自分で願い出た。", 15,
+         "それ以来、レジを一枚も|狂わせたことがない。この町への|転勤も、自分で願い出た。"},
+    };
+    for (const auto& [text, ems, lines] : cases) EXPECT_EQ(Lines(text, ems, TextAlign::Center), lines) << text;
+    // Text aligned to a side still breaks as late as it can.
+    EXPECT_EQ(Lines("電柱のかげの女の子", 8), "電柱のかげの女の|子");
 }
 
 TEST(TextLayout, EvensOutTheLinesOfAnyAlignmentThatAsks) {
