@@ -23,6 +23,8 @@ namespace Orlep::Puzzle {
 namespace {
 
 constexpr int TimedExtraMoves = 3;
+// The HUD's and the board's, one frame each. The new stage is paid for and written in the frame after them.
+constexpr int FramesToBuildTheViews = 2;
 
 } // namespace
 
@@ -44,10 +46,9 @@ Task<> PuzzleMenu::Begin() {
     ListenToBoard();
     ListenToPlayer();
     m_PuzzleController.Hint();
-    // The board's views are built in this frame, and the new stage is paid for and written in the next.
     const Task<> opening = m_Presenter.Open();
     if (isNew) {
-        co_await NextFrame();
+        co_await DelayFrames(FramesToBuildTheViews);
         PayAndSave();
     } else {
         // It was paid for as it began.

@@ -36,22 +36,25 @@ Task<> PuzzlePresenter::Open() {
     if (!m_UIView) CreateHud();
     m_InFlight.clear();
     m_GameView = m_Deps.loader.Create<PuzzleGameView>("PuzzleGameView", SceneSlotIndex::Empty);
-    m_GameView->Set();
     m_UIView->Set(m_PuzzleData);
-    co_await ShowBoardOnceDrawable();
-    co_await m_UIView->Open();
+    // Both stay behind the curtain until this ends, so the HUD opens while the board is built.
+    const Task<> hud = m_UIView->Open();
+    co_await BuildBoard();
+    co_await hud;
 }
 
-// The board is built at once and shows without an opening of its own, so it waits hidden, behind the curtain, until
-// the pictures of its pieces are ready to draw.
-Task<> PuzzlePresenter::ShowBoardOnceDrawable() {
+// The board shows without an opening of its own, so it waits hidden, behind the curtain: its views are built in the
+// next frame, which has less to do than this one, and it shows once the pictures of its pieces are ready to draw.
+Task<> PuzzlePresenter::BuildBoard() {
+    m_GameView->node().SetActive(false);
+    co_await NextFrame();
+    if (!m_GameView) co_return;
+    m_GameView->Set();
     Node& board = m_GameView->node();
     IPictures& pictures = board.world().service<IPictures>();
     std::vector<const SpriteInfo*> sprites = SpritesBelow(board);
     pictures.Prepare(sprites);
-    if (pictures.AreReady(sprites)) co_return;
-    board.SetActive(false);
-    co_await PreparePictures(*this, pictures, std::move(sprites));
+    if (!pictures.AreReady(sprites)) co_await PreparePictures(*this, pictures, std::move(sprites));
     if (m_GameView) m_GameView->node().SetActive(true);
 }
 

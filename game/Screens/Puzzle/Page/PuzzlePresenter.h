@@ -142,7 +142,7 @@ public:
 
 private:
     void CreateHud();
-    Task<> ShowBoardOnceDrawable();
+    Task<> BuildBoard();
     Task<> SpreadCoins(TaskGroup& stage, Vec2 position, int count);
     Task<> FlyCoin(TaskGroup& stage, Vec2 position, int count);
     Task<> FlyTarget(TaskGroup& stage, PiecePtr piece, Vec2 position, Vec2 goal);

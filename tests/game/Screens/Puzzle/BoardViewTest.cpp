@@ -182,7 +182,7 @@ TEST_F(BoardViewTest, AStageOpensWithoutBuildingItsPoolsAtOnce) {
     SetStage(stage);
     GoToPuzzle();
     int mostBuilt = 0;
-    while (!world().root().Find("PuzzleGameView/PiecePools")) {
+    while (!IsShown("PuzzleGameView/PiecePools")) {
         const int before = world().nodeCount();
         Frames();
         mostBuilt = std::max(mostBuilt, world().nodeCount() - before);
