@@ -48,11 +48,13 @@ Task<> BonusItemAnimationView::PlayAsync(Views addItemList, Views targetPieceLis
     }
     co_await WhenAll(std::move(takeOffs));
 
-    for (const PieceComponentBase* item : addItemList) ReplacedBy(*item, targetPieceList).Erase(false);
-    Bind<Animator>().Play("Leave");
-    co_await Delay(FlightDuration);
-    for (PieceComponentBase* item : addItemList) item->SetSortingLayer("Puzzle");
+    // She is gone as soon as the items are on their way, and they fly on over the board.
+    for (PieceComponentBase* item : addItemList) {
+        item->SetSortingLayer("Puzzle");
+        ReplacedBy(*item, targetPieceList).Erase(false);
+    }
     SetActive(false);
+    co_await Delay(FlightDuration);
 }
 
 void BonusItemAnimationView::HoldOut(const Views& items) {

@@ -155,12 +155,14 @@ TEST_F(EffectsTest, StreakItemsFlyFromTheGrandmotherToTheirCells) {
     };
     EXPECT_FALSE(nodeOf(items.front()).activeSelf());
 
-    WaitUntil([&] { return !IsShown("BonusGrandma"); }, "her to leave", 2.3);
-    Frames(2);
+    // She leaves as the items take off, and they fly on over the board.
+    WaitUntil([&] { return !IsShown("BonusGrandma"); }, "her to leave", 1.6);
     for (const PiecePtr& item : items) {
-        EXPECT_LT(Distance(PointOf(nodeOf(item)), PointOfCell(item->endPosition)), 1);
+        EXPECT_GT(Distance(PointOf(nodeOf(item)), PointOfCell(item->endPosition)), 1);
         EXPECT_EQ(nodeOf(item).sortingLayer(), "Puzzle");
     }
+    PassSeconds(0.8);
+    for (const PiecePtr& item : items) EXPECT_LT(Distance(PointOf(nodeOf(item)), PointOfCell(item->endPosition)), 1);
 }
 
 TEST_F(EffectsTest, TheItemsChosenBeforeTheStageArriveBeforeThoseOfTheStreak) {
