@@ -19,26 +19,32 @@ public:
     }
 
 protected:
-    MaskController(IViewLoader& loader, std::string_view viewAssetName, SceneSlotIndex slot)
-        : m_Loader(loader), m_ViewAssetName(viewAssetName), m_Slot(slot) {}
+    /// With a loop, frames keep the full rate while the mask is on: the player waits for what it waits for.
+    MaskController(IViewLoader& loader, std::string_view viewAssetName, SceneSlotIndex slot,
+                   const FrameLoop* loop = nullptr)
+        : m_Loader(loader), m_ViewAssetName(viewAssetName), m_Slot(slot), m_Loop(loop) {}
 
 private:
     void Show(bool isOn) {
         m_IsOn = isOn;
         if (m_View) m_View->Show(isOn);
+        if (m_Loop) m_FullRate = isOn ? m_Loop->HoldFullRate() : FullRate{};
     }
 
     IViewLoader& m_Loader;
     std::string m_ViewAssetName;
     SceneSlotIndex m_Slot;
+    const FrameLoop* m_Loop;
     Handle<MaskView> m_View;
     bool m_IsOn = false;
+    FullRate m_FullRate;
 };
 
+/// Its spinner turns while a call to the back end is answered.
 class NetworkMaskController final : public MaskController<INetworkMaskController> {
 public:
-    explicit NetworkMaskController(IViewLoader& loader)
-        : MaskController(loader, "NetworkMaskView", SceneSlotIndex::MaskCanvas) {}
+    NetworkMaskController(IViewLoader& loader, const FrameLoop& loop)
+        : MaskController(loader, "NetworkMaskView", SceneSlotIndex::MaskCanvas, &loop) {}
 };
 
 class ManualModalMaskController final : public MaskController<IManualModalMaskController> {

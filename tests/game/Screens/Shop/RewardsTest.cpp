@@ -1,3 +1,4 @@
+#include "engine/Scene/World.h"
 #include "engine/Services/Mixer.h"
 #include "game/Data/GameDay.h"
 #include "game/Data/LotteryUserData.h"
@@ -325,16 +326,21 @@ TEST_F(InterstitialTest, TheCountRestsWhileThePlayerIsAdFree) {
     EXPECT_TRUE(Count(1));
 }
 
-TEST_F(RewardsTest, TheNetworkMaskBlocksUntilItIsSwitchedOff) {
+TEST_F(RewardsTest, TheNetworkMaskBlocksAndKeepsTheFullFrameRateUntilItIsSwitchedOff) {
     EnterWithAds();
     Open(ModalIndex::Offline);
+    Do("frames 600");
+    const Engine::FrameLoop& loop = world().loop();
+    EXPECT_FALSE(loop.keepsFullRate());
     auto& mask = Get<INetworkMaskController>();
     mask.On();
     mask.Setup();
     mask.Setup();
     EXPECT_THAT(state().touchable, IsEmpty());
+    EXPECT_TRUE(loop.keepsFullRate());
     mask.Off();
     EXPECT_THAT(state().touchable, Contains("CloseButton"));
+    EXPECT_FALSE(loop.keepsFullRate());
 }
 
 } // namespace
