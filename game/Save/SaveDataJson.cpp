@@ -107,6 +107,7 @@ template <>
 constexpr std::tuple Fields<LogData> = {
     Field{"m_SerializedLogList", &LogData::serializedLogList},
     Field{"m_LogIdCounter", &LogData::logIdCounter},
+    Field{"m_SerializedRefusedLogList", &LogData::serializedRefusedLogList},
 };
 
 template <>

@@ -36,8 +36,11 @@ public:
 
     /// Removes the oldest record with that id, if there is one.
     virtual void Remove(int logId) = 0;
+    /// Moves the oldest record with that id out of the queue, among those that the back end refused.
+    virtual void SetAside(int logId) = 0;
+    virtual std::vector<LogRecord> GetRefusedLogListCopy() const = 0;
     virtual void RemoveList(const std::vector<int>& logIds) = 0;
-    /// The ids go on where they were.
+    /// Empties the queue and the refused records. The ids go on where they were.
     virtual void Clear() = 0;
     /// Makes the next customer's payment start records of its own.
     virtual void ResetCustomerCoinIndex() = 0;

@@ -10,10 +10,14 @@ namespace Orlep {
 void LogDataManager::Load(const std::optional<LogData>& logData) {
     Clear();
     m_LogIdCounter = logData ? logData->logIdCounter : s_FirstId;
-    if (!logData || logData->serializedLogList.empty()) return;
+    if (!logData) return;
     try {
-        for (LogRecord& record : Wire::DecodeLogList(logData->serializedLogList))
-            m_LogList.push_back(std::move(record));
+        if (!logData->serializedLogList.empty()) {
+            for (LogRecord& record : Wire::DecodeLogList(logData->serializedLogList))
+                m_LogList.push_back(std::move(record));
+        }
+        if (!logData->serializedRefusedLogList.empty())
+            m_RefusedLogList = Wire::DecodeLogList(logData->serializedRefusedLogList);
     } catch (const Wire::DecodeError& error) {
         // The rest of the save is worth far more than the records that were waiting.
         m_Log.Error(std::string("The saved action log is damaged and is dropped: ") + error.what());
@@ -21,7 +25,8 @@ void LogDataManager::Load(const std::optional<LogData>& logData) {
 }
 
 LogData LogDataManager::logData() const {
-    return {Wire::EncodeLogList(GetLogListCopy()), m_LogIdCounter};
+    const Wire::Bytes refused = m_RefusedLogList.empty() ? Wire::Bytes{} : Wire::EncodeLogList(m_RefusedLogList);
+    return {Wire::EncodeLogList(GetLogListCopy()), m_LogIdCounter, refused};
 }
 
 LogBase LogDataManager::NextHead(LogType type, LogAction action) {
@@ -105,6 +110,15 @@ void LogDataManager::Remove(int logId) {
     ResetCustomerCoinIndex();
 }
 
+void LogDataManager::SetAside(int logId) {
+    const auto found =
+        std::ranges::find(m_LogList, logId, [](const LogRecord& record) { return HeadOf(record).logId; });
+    if (found == m_LogList.end()) return;
+    m_RefusedLogList.push_back(std::move(*found));
+    m_LogList.erase(found);
+    ResetCustomerCoinIndex();
+}
+
 void LogDataManager::RemoveList(const std::vector<int>& logIds) {
     for (const int logId : logIds) Remove(logId);
     ResetCustomerCoinIndex();
@@ -112,6 +126,7 @@ void LogDataManager::RemoveList(const std::vector<int>& logIds) {
 
 void LogDataManager::Clear() {
     m_LogList.clear();
+    m_RefusedLogList.clear();
     ResetCustomerCoinIndex();
 }
 

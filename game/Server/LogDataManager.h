@@ -36,6 +36,8 @@ public:
     void AppendPresentId(LogPresentType type, int presentId, LogAction action) override;
 
     void Remove(int logId) override;
+    void SetAside(int logId) override;
+    std::vector<LogRecord> GetRefusedLogListCopy() const override { return m_RefusedLogList; }
     void RemoveList(const std::vector<int>& logIds) override;
     void Clear() override;
     void ResetCustomerCoinIndex() override { m_CustomerCoinIndex.reset(); }
@@ -49,6 +51,7 @@ private:
     const Engine::IClock& m_Clock;
     Engine::ILog& m_Log;
     std::deque<LogRecord> m_LogList;
+    std::vector<LogRecord> m_RefusedLogList;
     int m_LogIdCounter = 0;
     /// Where the newest customer payment's three records end, while they may still be added to.
     std::optional<size_t> m_CustomerCoinIndex;

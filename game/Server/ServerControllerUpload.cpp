@@ -12,8 +12,15 @@ namespace {
 constexpr std::chrono::seconds s_ProcessLogBlankSeconds{600};
 constexpr std::chrono::seconds s_TimeoutSeconds{12};
 
+/// Each costs a few calls to find; the rest wait for the next upload.
+constexpr int s_MostSetAsideInAnUpload = 8;
+
 bool IsTooLarge(const ProcessLogApi::Result& outcome) {
     return outcome.error && outcome.error->code == BackendErrorCode::FunctionArgumentTooLarge;
+}
+
+bool IsRuleBroken(const ProcessLogApi::Result& outcome) {
+    return outcome.isOk() && outcome.result && outcome.result->resultCode == ProcessLogResultCode::RuleBroken;
 }
 
 std::vector<int> ProcessedIds(const ProcessLogApi::Result& outcome) {
@@ -44,15 +51,35 @@ Task<ProcessLogApi::Result> ServerController::Upload() {
     loop().log().Info(Format("log process : {0}", records.size()));
 
     std::span unsent = records;
+    // The most records that the back end has taken in one call.
+    size_t fits = records.size();
     size_t chunkSize = records.size();
+    int setAside = 0;
     while (true) {
         const auto chunk = unsent.first(std::min(chunkSize, unsent.size()));
         const auto outcome = co_await SendChunk({chunk.begin(), chunk.end()});
         if (IsTooLarge(outcome) && chunk.size() > 1) {
             chunkSize /= 2;
+            fits = chunkSize;
             continue;
         }
         if (!outcome.isOk()) co_return outcome;
+
+        // A chunk is refused whole. Halving it finds the record at fault, which is kept aside, so that one record
+        // does not hold back all that come after it.
+        if (IsRuleBroken(outcome)) {
+            if (chunk.size() > 1) {
+                chunkSize = chunk.size() / 2;
+                continue;
+            }
+            const int logId = HeadOf(chunk.front()).logId;
+            loop().log().Info(Format("The back end refused the log record {0}, which is kept aside", logId));
+            m_Deps.actionLog.SetAside(logId);
+            unsent = unsent.subspan(1);
+            chunkSize = fits;
+            if (unsent.empty() || ++setAside >= s_MostSetAsideInAnUpload) co_return outcome;
+            continue;
+        }
 
         const std::vector<int> processed = ProcessedIds(outcome);
         loop().log().Info(Format("processed log : {0}", processed.size()));

@@ -132,12 +132,23 @@ TEST_F(PlayerCopyTest, AChunkThatBreaksTheRulesIsRefusedWholeAndKeepsNothing) {
     EXPECT_EQ(player.Send({Gain(20, ItemBomb, 1, 4)}).resultCode, OK) << "nothing of the refused chunks was stored";
 }
 
-TEST_F(PlayerCopyTest, TheGameKeepsARefusedChunkAndGoesOn) {
+TEST_F(PlayerCopyTest, TheGameKeepsARefusedRecordAsideAndTheRecordsAfterItArrive) {
+    log.AppendGetItem(ItemBomb, 1, 4, Cause);
     log.AppendGetItem(PaidCoin, 0, 999'999, Cause);
-    const ProcessLogApi::Result upload = player.Upload();
-    EXPECT_EQ(upload.result->resultCode, RuleBroken);
-    EXPECT_EQ(player.queued(), 1U);
-    EXPECT_EQ(player.Copy().paidCoin, 0);
+    log.AppendGetItem(ItemBomb, 1, 5, Cause);
+    EXPECT_EQ(player.Upload().result->resultCode, OK);
+    EXPECT_EQ(player.queued(), 0U);
+    EXPECT_EQ(std::tuple(player.Copy().paidCoin, player.Copy().itemSupportBomb), std::tuple(0, 5));
+
+    // The save keeps it, and it is not sent again.
+    ASSERT_EQ(log.GetRefusedLogListCopy().size(), 1U);
+    const int refused = HeadOf(log.GetRefusedLogListCopy().at(0)).logId;
+    log.Load(log.logData());
+    EXPECT_EQ(HeadOf(log.GetRefusedLogListCopy().at(0)).logId, refused);
+    log.AppendGetItem(ItemBomb, 1, 6, Cause);
+    EXPECT_EQ(player.Upload().result->resultCode, OK);
+    EXPECT_EQ(player.Copy().itemSupportBomb, 6);
+    EXPECT_EQ(log.GetRefusedLogListCopy().size(), 1U);
 }
 
 TEST_F(PlayerCopyTest, TakesTheOddValuesThatAnHonestGameSends) {

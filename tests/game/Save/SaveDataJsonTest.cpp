@@ -28,7 +28,8 @@ TEST(SaveFormat, KeepsItsKeysAndSpellings) {
                     "m_RecentChallengeStageIds m_SaveTime m_DailyResetTime m_ServerData m_LogData m_ShopUserData "
                     "m_LotteryUserData m_Version ");
     EXPECT_EQ(json["m_StoryPlayingData"].Dump(), R"({"m_ChapterId":12,"m_StoryId":1203})");
-    EXPECT_EQ(json["m_LogData"].Dump(), R"({"m_SerializedLogList":[0,0,0,0],"m_LogIdCounter":51})");
+    EXPECT_EQ(json["m_LogData"].Dump(),
+              R"({"m_SerializedLogList":[0,0,0,0],"m_LogIdCounter":51,"m_SerializedRefusedLogList":[]})");
     EXPECT_EQ(json["m_Season"].asInt(), 4);
     EXPECT_EQ(json["m_CustomerSpanData"].members().size(), 4U);
     EXPECT_EQ(json["m_ItemStockData"]["m_StrInfiniteRocketLimit"].asString(), "2026-06-15T15:00:00.0000000+09:00");

@@ -176,6 +176,30 @@ TEST_F(ServerControllerTest, HalvesARefusedChunkAndKeepsTheSmallerSize) {
     EXPECT_EQ(queued(), 0U);
 }
 
+TEST_F(ServerControllerTest, ARecordThatBreaksTheRulesIsFoundAndKeptAsideWhileTheRestArrive) {
+    const auto upload = Upload(8);
+    const int refused = HeadOf(actionLog().GetLogListCopy().at(5)).logId;
+    std::vector<size_t> sizes;
+    while (backend.function) {
+        const std::vector<int> sent = SentIds();
+        sizes.push_back(sent.size());
+        std::ranges::count(sent, refused) ? Accept({}, ProcessLogResultCode::RuleBroken) : Accept(sent);
+    }
+    EXPECT_THAT(sizes, ElementsAre(8, 4, 4, 2, 1, 1, 2));
+    EXPECT_EQ(upload.result().result->resultCode, ProcessLogResultCode::OK);
+    EXPECT_EQ(queued(), 0U);
+    ASSERT_EQ(actionLog().GetRefusedLogListCopy().size(), 1U);
+    EXPECT_EQ(HeadOf(actionLog().GetRefusedLogListCopy()[0]).logId, refused);
+}
+
+TEST_F(ServerControllerTest, AnUploadSetsAsideEightRecordsAtMost) {
+    const auto upload = Upload(10);
+    while (backend.function) Accept({}, ProcessLogResultCode::RuleBroken);
+    EXPECT_EQ(upload.result().result->resultCode, ProcessLogResultCode::RuleBroken);
+    EXPECT_EQ(actionLog().GetRefusedLogListCopy().size(), 8U);
+    EXPECT_EQ(queued(), 2U);
+}
+
 TEST_F(ServerControllerTest, ASingleRecordThatIsTooLargeEndsTheUpload) {
     const auto upload = Upload(2);
     Answer(backend.function, TooLarge);

@@ -73,7 +73,8 @@ bool ProcessLogGate::TakeVerdict(const ProcessLogApi::Result& upload) {
     }
     if (!upload.result || upload.result->resultCode == ProcessLogResultCode::OK) return true;
     if (upload.result->resultCode == ProcessLogResultCode::RuleBroken) {
-        // The records stay in the log. It is the back end's to look into, and no reason to stop an honest player.
+        // The records at fault are kept aside in the save. It is the back end's to look into, and no reason to stop an
+        // honest player.
         Log("ProcessLog refused a chunk that breaks the rules");
         return true;
     }
