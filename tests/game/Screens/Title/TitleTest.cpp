@@ -236,7 +236,7 @@ TEST(NewPlayerKillTest, AKillInAnyFileChangeOfAFirstStartAsksNothingAtTheNextSta
         RestartHealthy(game);
         game.Do("frames 30");
         EXPECT_THAT(game.state().modals, IsEmpty());
-        const std::string& saved = SavedGame(game).serverData->playerId;
+        const std::string saved = SavedGame(game).serverData->playerId;
         EXPECT_THAT(saved, testing::SizeIs(9));
         EXPECT_EQ(game.Get<IdentityFile>().Load().value_or(DeviceIdentity{}).playerId, saved);
     }
