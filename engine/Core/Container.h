@@ -231,35 +231,69 @@ consteval bool FillsEach(std::index_sequence<Index...>) {
 template <class Deps>
 concept FillableDeps = FillsEach<Deps>(MemberIndices<Deps>{});
 
+/// Says what Deps may hold. A function of its own, so that every compiler goes on to Fill's braces, whose error names
+/// the member's type.
+template <class Deps>
+void CheckFillable() {
+    static_assert(FillableDeps<Deps>, "A member of Deps is neither a reference, a std::vector of pointers nor a Lazy");
+}
+
 /// Every member of Deps, from the scope. Braces fix the order in which they are made.
 template <class Deps, std::size_t... Index>
 Deps Fill(Container& scope, std::index_sequence<Index...>) {
     return Deps{DependencyAt<Deps, Index>{scope}...};
 }
 
-/// Every member of Deps, from the scope. A member that it cannot fill stops the build at the line that asks for Deps,
-/// and the error after this one names the member's type.
+/// Every member of Deps, from the scope. A member that it cannot fill stops the build at the line that asks for Deps.
 template <class Deps>
 Deps Fill(Container& scope) {
-    static_assert(FillableDeps<Deps>, "A member of Deps is neither a reference, a std::vector of pointers nor a Lazy");
+    CheckFillable<Deps>();
     return Fill<Deps>(scope, MemberIndices<Deps>{});
 }
 
-/// Tries ever more parameters until T can be built. Braces fix the order in which the dependencies are made.
+/// Stands for one argument of Built's constructor whatever it takes, so that the arguments can be counted.
+template <class Built>
+struct AnyArgument {
+    template <class T>
+        requires(!std::is_same_v<std::remove_const_t<T>, Built>)
+    operator T&() const;
+    template <class T>
+        requires(!std::is_same_v<std::remove_const_t<T>, Built>)
+    operator T&&() const;
+};
+
+template <class Built, std::size_t>
+using AnyArgumentAt = AnyArgument<Built>;
+
+/// How many arguments the container gives T: the fewest that a constructor takes, or for a plain record the most
+/// initialisers that its braces take.
 template <class T, std::size_t... Index>
-T Construct(Container& scope, std::index_sequence<Index...> = {}) {
+consteval std::size_t ArgumentCount(std::index_sequence<Index...> = {}) {
     constexpr std::size_t MostDependencies = 64;
-    constexpr bool Fits = requires { T{DependencyAt<T, Index>{scope}...}; };
+    constexpr bool Fits = requires { T{AnyArgumentAt<T, Index>{}...}; };
     constexpr bool TakesMore = requires {
         requires std::is_aggregate_v<T>;
-        T{DependencyAt<T, Index>{scope}..., Dependency<T>{scope}};
+        T{AnyArgumentAt<T, Index>{}..., AnyArgument<T>{}};
     };
     static_assert(Fits || sizeof...(Index) < MostDependencies,
                   "The container cannot build this class: is it abstract, or does it take something by value?");
     if constexpr (Fits && !TakesMore)
-        return T{DependencyAt<T, Index>{scope}...};
+        return sizeof...(Index);
     else if constexpr (sizeof...(Index) < MostDependencies)
-        return Construct<T>(scope, std::make_index_sequence<sizeof...(Index) + 1>());
+        return ArgumentCount<T>(std::make_index_sequence<sizeof...(Index) + 1>());
+    else
+        return 0;
+}
+
+/// T, built from the scope. A parameter that the container cannot fill stops the build here, naming its type.
+/// Braces fix the order in which the dependencies are made.
+template <class T, std::size_t... Index>
+T Construct(Container& scope, std::index_sequence<Index...>) {
+    return T{DependencyAt<T, Index>{scope}...};
+}
+template <class T>
+T Construct(Container& scope) {
+    return Construct<T>(scope, std::make_index_sequence<ArgumentCount<T>()>());
 }
 
 } // namespace Detail

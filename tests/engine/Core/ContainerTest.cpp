@@ -63,10 +63,16 @@ constexpr bool Builds = requires(From... from) { T{from...}; };
 static_assert(!Builds<Tally, Detail::Dependency<Tally>, Detail::Dependency<Tally>>);
 static_assert(Builds<Jelly, Detail::Dependency<Jelly>>);
 
+// tests/CMakeLists.txt compiles this file alone with one of these defined, and expects the build to stop here, naming
+// int.
 #ifdef ORLEP_REFUSED_DEPS
-// tests/CMakeLists.txt compiles this file alone with this defined, and expects the build to stop here, naming int.
 void RegisterCounter(Container& scope) {
     scope.Add<Counter>();
+}
+#endif
+#ifdef ORLEP_REFUSED_PARAMETER
+void RegisterTally(Container& scope) {
+    scope.Add<Tally>();
 }
 #endif
 
