@@ -31,6 +31,10 @@ bool IsKatakana(char32_t code) {
     return (code >= U'ァ' && code <= U'ヺ') || code == U'ー';
 }
 
+bool IsKana(char32_t code) {
+    return IsHiragana(code) || IsKatakana(code);
+}
+
 bool IsLetterOrDigit(char32_t code) {
     return IsHangul(code) || (code >= U'0' && code <= U'9') || (code >= U'A' && code <= U'Z') ||
            (code >= U'a' && code <= U'z');
@@ -70,8 +74,7 @@ bool StartsPhrase(const std::vector<RichCharacter>& text, std::size_t i) {
 
 /// A line that began at the character would open on the last kana of a word, alone before its stop, as "す。" is.
 bool StrandsKana(const std::vector<RichCharacter>& text, std::size_t i) {
-    const auto isKana = [](char32_t code) { return IsHiragana(code) || IsKatakana(code); };
-    return i > 0 && i + 1 < text.size() && IsKanaOrIdeograph(text[i - 1].code) && isKana(text[i].code) &&
+    return i > 0 && i + 1 < text.size() && IsKanaOrIdeograph(text[i - 1].code) && IsKana(text[i].code) &&
            !IsBlank(text[i + 1].code) && EndsPhrase(text[i + 1].code);
 }
 
@@ -145,9 +148,9 @@ public:
             std::optional<Block> phrased;
             for (const Breaking breaking : Phrasings) {
                 Block candidate = Break(box.x / size, breaking);
-                const bool costsNothing = candidate.lines.size() == block.lines.size() &&
-                                          candidate.strandsEnd <= block.strandsEnd &&
-                                          (Fits(candidate, box, size) || !Fits(block, box, size));
+                const bool costsNothing =
+                    candidate.lines.size() == block.lines.size() && candidate.strandsEnd <= block.strandsEnd &&
+                    candidate.loneKana <= block.loneKana && (Fits(candidate, box, size) || !Fits(block, box, size));
                 if (costsNothing && (!phrased || ReadsBetter(candidate, *phrased))) phrased = std::move(candidate);
             }
             block = Balance(phrased ? std::move(*phrased) : std::move(block));
@@ -171,6 +174,7 @@ private:
         Breaking breaking;
         bool strandsKana = false;
         bool strandsEnd = false; ///< the last of several lines holds only a character or two
+        int loneKana = 0;        ///< lines that hold nothing but one kana, as a particle between two phrases may
         int pauses = 0;          ///< lines but the last that end at a pause
         int phraseEnds = 0;      ///< lines but the last that end between phrases, at a pause or not
     };
@@ -197,6 +201,11 @@ private:
             if (begin < m_Text.size() && EndsPhraseBefore(begin)) ++block.phraseEnds;
         }
         block.strandsEnd = block.lines.size() > 1 && InkedLength(block.lines.back()) <= StrandedLength;
+        if (block.lines.size() > 1)
+            block.loneKana = static_cast<int>(std::ranges::count_if(block.lines, [&](const Line& line) {
+                return InkedLength(line) == 1 && std::any_of(m_Text.begin() + line.begin, m_Text.begin() + line.end,
+                                                             [](const RichCharacter& c) { return IsKana(c.code); });
+            }));
         return block;
     }
 
@@ -257,7 +266,7 @@ private:
             const bool mendsEnd = best.strandsEnd && !block.strandsEnd;
             const bool holds = block.lines.size() == best.lines.size() && !block.splitsWord &&
                                block.strandsKana <= best.strandsKana && block.strandsEnd <= best.strandsEnd &&
-                               (EndsAsWell(block, best) || mendsEnd);
+                               block.loneKana <= best.loneKana && (EndsAsWell(block, best) || mendsEnd);
             (holds ? wideEnough : tooNarrow) = width;
             if (holds) best = std::move(block);
         }

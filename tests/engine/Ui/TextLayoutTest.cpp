@@ -86,6 +86,9 @@ TEST(TextLayout, BreaksCentredJapaneseBetweenPhrasesWhereItHasNoPause) {
          "それ以来、レジを一枚も|狂わせたことがない。この町への|転勤も、自分で願い出た。"},
     };
     for (const auto& [text, ems, lines] : cases) EXPECT_EQ(Lines(text, ems, TextAlign::Center), lines) << text;
+    // Never at the cost of a line that holds one kana alone, as a particle between a quote and a verb would.
+    EXPECT_EQ(Lines("太って見える」と主張している。", 7, TextAlign::Center), "太って見える」|と主張して|いる。");
+    EXPECT_EQ(Lines("丸いからだと思ってた。", 5, TextAlign::Center), "丸いから|だと思っ|てた。");
     // Text aligned to a side still breaks as late as it can.
     EXPECT_EQ(Lines("電柱のかげの女の子", 8), "電柱のかげの女の|子");
 }
