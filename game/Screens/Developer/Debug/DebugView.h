@@ -25,13 +25,13 @@ private:
     DebugEntity::Effect m_Effect = DebugEntity::Effect::Empty;
 };
 
-class DebugView final : public DismissibleView {
+class DebugView final : public LogsDispose<DismissibleView> {
 public:
     struct Deps {
         IStringTables& strings;
     };
 
-    DebugView(Node& node, Deps deps) : DismissibleView(node), m_Deps(deps) {}
+    DebugView(Node& node, Deps deps) : LogsDispose(node), m_Deps(deps) {}
 
     Stream<DebugEntity::EffectData> onDebug() { return m_OnDebug; }
 

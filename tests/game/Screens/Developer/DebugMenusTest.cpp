@@ -1,5 +1,6 @@
 #include "engine/Core/Format.h"
 #include "engine/Scene/World.h"
+#include "engine/Services/ISceneLoader.h"
 #include "engine/Ui/TextField.h"
 #include "framework/Common/IModalStateChanger.h"
 #include "game/Data/LotteryUserData.h"
@@ -310,6 +311,20 @@ TEST_F(DebugMenusTest, EveryEffectHasARowAndReopeningLeavesNoSubscriptionBehind)
     const int once = reopen();
     EXPECT_EQ(reopen(), once);
     EXPECT_EQ(TextOf("SetFreeCoin/Input1"), "0");
+}
+
+TEST_F(DebugMenusTest, TheMenuSaysDisposeWhenItsSceneEnds) {
+    EnterStore({});
+    Do("tap SettingButton\n tap DebugButton\n wait DebugView/CloseButton\n tap DebugView/CloseButton\n frames 40\n"
+       " tap SettingView/CloseButton\n frames 40");
+    const std::size_t before = log().lines().size();
+    Get<Engine::ISceneLoader>().Load("Title").Forget();
+    Wait("SplashButton");
+    const auto& lines = log().lines();
+    const auto scene = std::ranges::find(lines.begin() + static_cast<std::ptrdiff_t>(before), lines.end(),
+                                         std::string("CommonLifetimeScope Configure Start"));
+    // The settings and the menu are the only views of the store that keep theirs until the scene ends.
+    EXPECT_EQ(std::count(lines.begin() + static_cast<std::ptrdiff_t>(before), scene, std::string("Dispose")), 2);
 }
 
 TEST_F(DebugMenusTest, TheSaveErrorMessageOpensOverTheMenuAndEveryAnswerClosesOnlyIt) {
