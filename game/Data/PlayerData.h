@@ -28,6 +28,7 @@ struct PlayerData {
     bool canViewContinueAd = false;
     int playCountForCurrentStage = 0;
     int continueCountByCoinForCurrentPuzzlePlay = 0;
+    int paidStageStarts = 0; ///< The number of the last start of a stage that was paid for.
 
     // What the headers show, which trails the totals while a gain flies in. Not saved.
     int coinViewNum = 0;

@@ -27,6 +27,7 @@ constexpr std::tuple Fields<PlayerData> = {
     Field{"m_CanViewContinueAd", &PlayerData::canViewContinueAd},
     Field{"m_PlayCountForCurrentStage", &PlayerData::playCountForCurrentStage},
     Field{"m_ContinueCountByCoinForCurrentPuzzlePlay", &PlayerData::continueCountByCoinForCurrentPuzzlePlay},
+    Field{"m_PaidStageStarts", &PlayerData::paidStageStarts},
 };
 
 template <>

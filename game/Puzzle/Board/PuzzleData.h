@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Data/DifficultyLevel.h"
+#include "game/Data/StageFee.h"
 #include "game/Data/StageTarget.h"
 #include "game/Puzzle/Board/PieceData.h"
 #include "game/Puzzle/Board/TurnRecords.h"
@@ -45,6 +46,8 @@ public:
     /// Streak items that are still to be placed.
     std::vector<PieceType> reserveStreakItemList;
     bool endTutorial = false;
+    /// What this start of the stage costs, which its first write holds before the player's save has paid it.
+    StageFee fee;
 
     // What starts afresh when a stage is resumed.
 

@@ -139,6 +139,17 @@ void ReadPuzzle(std::string_view text, PuzzleData& puzzle) {
     readKinds("reserveUseItemList", puzzle.reserveUseItemList);
     readKinds("reserveStreakItemList", puzzle.reserveStreakItemList);
     puzzle.endTutorial = json["endTutorial"].asBool(puzzle.endTutorial);
+    if (const Json& fee = json["fee"]; fee.isObject()) {
+        puzzle.fee.number = fee["number"].asInt(0);
+        puzzle.fee.items.clear();
+        const Json& items = fee["items"];
+        for (const Json& item : items.isArray() ? items.items() : Json::Items()) {
+            const int id = item.asInt(-1);
+            if (id < 0 || id > static_cast<int>(SupportItemId::Rainbow))
+                throw JsonError("an unknown start item is due");
+            puzzle.fee.items.push_back(static_cast<SupportItemId>(id));
+        }
+    }
 }
 
 std::string WritePuzzle(const PuzzleData& puzzle, JsonStyle style) {
@@ -154,6 +165,10 @@ std::string WritePuzzle(const PuzzleData& puzzle, JsonStyle style) {
     json.Set("reserveUseItemList", WriteKinds(puzzle.reserveUseItemList));
     json.Set("reserveStreakItemList", WriteKinds(puzzle.reserveStreakItemList));
     json.Set("endTutorial", puzzle.endTutorial);
+    if (puzzle.fee.number > 0) {
+        const auto id = [](SupportItemId item) { return Json(static_cast<int>(item)); };
+        json.Set("fee", Json::Object({{"number", puzzle.fee.number}, {"items", Json::ArrayOf(puzzle.fee.items, id)}}));
+    }
     return Dump(json, style);
 }
 

@@ -19,14 +19,17 @@ protected:
         WaitUntil([&] { return CanMove(); }, "the first move");
     }
 
-    void TapPlay(int hammers, int goal, std::optional<int> killAtWrite = {}) {
+    void TapPlay(int hammers, int goal, std::optional<int> killAtWrite = {}, bool withRocket = false) {
         const auto stage = Puzzle::StageFromText({"1 2 1 5", "3 1 4 5", "2 4 3 6"}, {{PieceType::Piece01, goal}});
         Overlay("PuzzleStage/000003.json", Puzzle::WriteStage(stage, Puzzle::JsonStyle::Compact));
-        EnterStore(
-            {.stageNum = StageNum, .edit = [hammers](SaveData& save) { save.itemStockData.activeHammer = hammers; }});
+        EnterStore({.stageNum = StageNum, .edit = [hammers](SaveData& save) {
+                        save.itemStockData.activeHammer = hammers;
+                        save.itemStockData.supportRocket = 1;
+                    }});
         heartsBefore = SavedGame().staminaData.stamina;
         if (killAtWrite) faults().Set(Platform::Fault::FileKill, *killAtWrite);
-        Do("tap PuzzleButton\n tap PlayButton");
+        Do(withRocket ? "tap PuzzleButton\n tap RocketItem/SelectToggle\n tap PlayButton"
+                      : "tap PuzzleButton\n tap PlayButton");
     }
 
     int heartsBefore = 0;
@@ -47,27 +50,38 @@ TEST_F(CheckpointTest, AKillAfterATurnGivesBackNeitherTheHammerNorTheHeart) {
 TEST_F(CheckpointTest, AKillOnceTheStageHasBegunKeepsItsHeartSpent) {
     TapPlay(0, 3);
     WaitUntil([&] { return HasFile("PuzzleSaveData.dat"); }, "the stage's first save");
-    EXPECT_EQ(SavedGame().staminaData.stamina, heartsBefore - 1);
     Do("kill");
     WaitForPage(MenuIndex::Puzzle);
     EXPECT_EQ(state().hearts, heartsBefore - 1);
+    WaitUntil([&] { return SavedGame().staminaData.stamina == heartsBefore - 1; }, "the heart spent in the save");
 }
 
-// The player's save comes first, so a kill between the two files costs the heart without the stage, never the reverse.
-TEST_F(CheckpointTest, AKillAtAnyWriteOfTheStartLeavesNoStageUnpaidAndTakesNoMoreThanAHeart) {
+// The stage is written before the save that pays for it, and pays as it resumes when a kill came in between.
+TEST_F(CheckpointTest, AKillAtAnyWriteOfTheStartCostsAHeartOnlyForAStageThatGoesOn) {
     int kills = 0;
     for (bool isHit = true; isHit; kills += isHit) {
         SCOPED_TRACE(testing::Message() << "killed at write " << kills + 1);
         const int starts = startCount();
-        TapPlay(0, 3, kills + 1);
+        TapPlay(0, 3, kills + 1, true);
         WaitUntil([&] { return startCount() > starts + 1 || CanMove(); }, "the first move or a kill");
         isHit = startCount() > starts + 1;
         faults().Clear();
-        const int hearts = SavedGame().staminaData.stamina;
+        if (!isHit) break;
         if (HasFile("PuzzleSaveData.dat")) {
-            EXPECT_EQ(hearts, heartsBefore - 1);
+            WaitForPage(MenuIndex::Puzzle);
+            const auto isPaid = [&] {
+                const SaveData saved = SavedGame();
+                return saved.staminaData.stamina == heartsBefore - 1 && saved.itemStockData.supportRocket == 0;
+            };
+            WaitUntil(isPaid, "the heart and the rocket spent in the save");
+            // Paid once: a kill now resumes the same stage without a second charge.
+            Do("kill");
+            WaitForPage(MenuIndex::Puzzle);
+            EXPECT_EQ(state().hearts, heartsBefore - 1);
+            EXPECT_TRUE(isPaid());
         } else {
-            EXPECT_THAT(hearts, testing::AnyOf(heartsBefore, heartsBefore - 1));
+            EXPECT_EQ(SavedGame().staminaData.stamina, heartsBefore);
+            EXPECT_EQ(SavedGame().itemStockData.supportRocket, 1);
         }
     }
     EXPECT_GE(kills, 2);

@@ -17,7 +17,9 @@ class IPuzzleFailedPresenter;
 /// A stage is free.
 class FreeStageFee final : public IStageFee {
 public:
+    std::optional<StageFee> Due() const override { return std::nullopt; }
     void Pay() override {}
+    void PayOnce(const StageFee&) override {}
     void Waive() override {}
 };
 

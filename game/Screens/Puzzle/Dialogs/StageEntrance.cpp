@@ -1,12 +1,14 @@
 #include "game/Screens/Puzzle/Dialogs/StageEntrance.h"
 
 #include "game/Data/ITutorialManager.h"
+#include "game/Data/PlayerData.h"
 #include "game/Data/PuzzlePlayData.h"
 #include "game/Data/ShopUserData.h"
 #include "game/Player/IItemStockController.h"
 #include "game/Player/IPlayerDataController.h"
 #include "game/Player/IShopUserDataController.h"
 #include "game/Player/IStaminaController.h"
+#include "game/Save/ISaveDataManager.h"
 #include "game/Screens/Puzzle/Dialogs/StartItems.h"
 #include "game/Services/IAdManager.h"
 #include "game/Services/IAnalyticsManager.h"
@@ -37,7 +39,8 @@ bool StageEntrance::HasHeart() const {
 
 // The unlimited items that join the selection later are free, so the fee lists only those chosen by now.
 void StageEntrance::Charge() {
-    m_DueItems = m_Deps.play.selectedSupportItemList();
+    m_Due = StageFee{.number = AddSaturated(m_Deps.player.playerData().paidStageStarts, 1),
+                     .items = m_Deps.play.selectedSupportItemList()};
     m_Deps.items.SetMove3Time(m_Deps.shop.shopUserData().subscriptionMove3Limit);
 }
 
@@ -59,13 +62,19 @@ void StageEntrance::Enter() const {
 }
 
 void StageEntrance::Pay() {
-    const std::optional<std::vector<SupportItemId>> items = std::exchange(m_DueItems, std::nullopt);
-    if (!items) return;
+    if (const std::optional<StageFee> fee = std::exchange(m_Due, std::nullopt)) PayOnce(*fee);
+}
+
+void StageEntrance::PayOnce(const StageFee& fee) {
+    int& paid = m_Deps.player.playerData().paidStageStarts;
+    if (fee.number <= paid) return;
+    paid = fee.number;
     // The dialog found a heart, and nothing spends one on the way into the stage.
     if (!m_Deps.stamina.Use(1)) m_Deps.screen.logger.Log("The stage began without the heart that it costs");
     for (const StartItem& item : StartItems) {
-        if (IsSelected(*items, item)) m_Deps.items.Use(item.stockId, 1);
+        if (IsSelected(fee.items, item)) m_Deps.items.Use(item.stockId, 1);
     }
+    m_Deps.saves.Save();
 }
 
 } // namespace Orlep

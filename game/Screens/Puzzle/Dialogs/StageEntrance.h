@@ -1,12 +1,10 @@
 #pragma once
 
 #include "game/Data/MasterTable.h"
-#include "game/Data/SupportItemId.h"
 #include "game/Screens/Common/IStageFee.h"
 #include "game/Screens/Common/ScreenBase.h"
 
 #include <optional>
-#include <vector>
 
 namespace Orlep {
 
@@ -14,6 +12,7 @@ class IAdManager;
 class IAnalyticsManager;
 class IItemStockController;
 class IPlayerDataController;
+class ISaveDataManager;
 class IShopUserDataController;
 class IStaminaController;
 class ITutorialManager;
@@ -33,6 +32,7 @@ public:
         const MasterTable<StreakMasterData>& streaks;
         IAdManager& ads;
         IAnalyticsManager& analytics;
+        ISaveDataManager& saves;
     };
     explicit StageEntrance(Deps deps) : m_Deps(deps) {}
 
@@ -47,13 +47,16 @@ public:
     /// Closes every dialog and goes to the stage of the play record.
     void Enter() const;
 
+    std::optional<StageFee> Due() const override { return m_Due; }
     void Pay() override;
-    void Waive() override { m_DueItems.reset(); }
+    /// Writes the player's save with the fee paid, which the stage's own file already holds due.
+    void PayOnce(const StageFee& fee) override;
+    void Waive() override { m_Due.reset(); }
 
 private:
     Deps m_Deps;
     /// With a heart, while a fee is due.
-    std::optional<std::vector<SupportItemId>> m_DueItems;
+    std::optional<StageFee> m_Due;
 };
 
 } // namespace Orlep

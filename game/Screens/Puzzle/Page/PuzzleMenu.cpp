@@ -49,10 +49,11 @@ Task<> PuzzleMenu::Begin() {
     const Task<> opening = m_Presenter.Open();
     if (isNew) {
         co_await DelayFrames(FramesToBuildTheViews);
-        PayAndSave();
+        SaveAndPay();
     } else {
-        // It was paid for as it began.
+        // It was paid for as it began, unless a kill came between its first write and the save that paid for it.
         m_Deps.fee.Waive();
+        m_Deps.fee.PayOnce(m_PuzzleData.fee);
     }
     co_await opening;
     RefreshSupportItems();
@@ -93,10 +94,12 @@ Task<bool> PuzzleMenu::CreateStage() {
     co_return true;
 }
 
-// The save that holds the fee spent holds the stage too, so that a kill from now on resumes what was paid for.
-void PuzzleMenu::PayAndSave() {
-    m_Deps.fee.Pay();
+// The stage is written first, with what it costs, and the player's save that pays for it follows. A kill in between
+// leaves a stage that pays as it resumes, and one before both leaves the heart and the items where they were.
+void PuzzleMenu::SaveAndPay() {
+    m_PuzzleData.fee = m_Deps.fee.Due().value_or(StageFee());
     Save();
+    m_Deps.fee.Pay();
 }
 
 void PuzzleMenu::SetUpNewStage(DifficultyLevel level) {

@@ -114,7 +114,7 @@ private:
     // The start of a stage.
     Task<bool> CreateStage();
     void SetUpNewStage(DifficultyLevel level);
-    void PayAndSave();
+    void SaveAndPay();
     std::vector<PieceType> CreateStreakItemList();
     void OpenErrorModal();
     void ReportStage();
