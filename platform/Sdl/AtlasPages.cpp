@@ -260,8 +260,15 @@ void AtlasPages::LoadWhileAsked(const std::stop_token& stop) {
 
 std::optional<AtlasPages::Job> AtlasPages::NextJob(const std::stop_token& stop) {
     std::unique_lock lock(m_JobsGuard);
-    m_JobArrived.wait(lock, stop, [this] { return !m_Jobs.empty(); });
-    if (stop.stop_requested()) return std::nullopt;
+    for (;;) {
+        m_JobArrived.wait(lock, stop, [this] { return !m_Jobs.empty() || !m_Unwanted.empty(); });
+        if (stop.stop_requested()) return std::nullopt;
+        if (!m_Jobs.empty()) break;
+        auto unwanted = std::exchange(m_Unwanted, {});
+        lock.unlock();
+        unwanted.clear();
+        lock.lock();
+    }
     Job job = std::move(m_Jobs.front());
     m_Jobs.pop_front();
     return job;
@@ -297,6 +304,13 @@ void AtlasPages::LetOldPagesGo() {
                 if (const long use = page.lastUse[level]; use < oldestUse)
                     std::tie(oldestPage, oldestLevel, oldestUse) = std::tuple(&page, level, use);
         if (!oldestPage) break;
+        if (auto& pixels = oldestPage->levels.at(oldestLevel).bitmap.pixels; !pixels.empty()) {
+            {
+                const std::scoped_lock lock(m_JobsGuard);
+                m_Unwanted.push_back(std::move(pixels));
+            }
+            m_JobArrived.notify_one();
+        }
         oldestPage->levels.erase(oldestLevel);
         oldestPage->lastUse.erase(oldestLevel);
     }

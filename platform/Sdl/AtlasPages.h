@@ -125,6 +125,8 @@ private:
     std::mutex m_JobsGuard;
     std::condition_variable_any m_JobArrived;
     std::deque<Job> m_Jobs;
+    /// Pixels of pages let go, which a loading thread hands back to the system: a large page takes milliseconds.
+    std::vector<std::vector<std::uint32_t>> m_Unwanted;
     std::vector<std::jthread> m_Loaders;
 };
 
