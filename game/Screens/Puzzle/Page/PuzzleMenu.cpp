@@ -75,6 +75,8 @@ Task<> PuzzleMenu::Begin() {
 Task<> PuzzleMenu::Close() {
     m_Stage.Clear();
     m_State = {};
+    // The page stays in its scene but updates no more, so what it holds for the stage goes now.
+    m_FullRate = {};
     m_Deps.hint.EndView();
     m_Deps.saveDataManager.Clear();
     co_await m_Presenter.Close();

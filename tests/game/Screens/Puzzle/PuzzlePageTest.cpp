@@ -52,6 +52,16 @@ TEST_F(PuzzlePageTest, AnsweringATurnKeepsTheFullFrameRateAndAwaitingAMoveDoesNo
     EXPECT_FALSE(loop.keepsFullRate());
 }
 
+// The page stays in its scene when the store comes back, and no longer updates: what it held must go with the stage.
+TEST_F(PuzzlePageTest, AStageLeftAtItsEndHoldsTheFullFrameRateNoLonger) {
+    OpenStage(OneMatch(1));
+    DragCell({2, 1}, Down);
+    WaitFor(ModalIndex::PuzzleFailed);
+    LeavePuzzle();
+    PassSeconds(1);
+    EXPECT_FALSE(world().loop().keepsFullRate()) << "the store waits for the player";
+}
+
 TEST_F(PuzzlePageTest, AHintPlaysAfterFiveIdleSecondsAndLeavesNoTrace) {
     OpenStage(OneMatch());
     const PiecePtr hinted = puzzle().hintDataList().front().movePiece;
