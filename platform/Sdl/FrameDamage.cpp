@@ -1,6 +1,7 @@
 #include "platform/Sdl/FrameDamage.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -37,6 +38,42 @@ void AddDifference(const PixelRect& area, const PixelRect& cut, std::vector<Pixe
     add({area.x, bottom, area.width, area.y + area.height - bottom});
     add({area.x, top, left - area.x, bottom - top});
     add({right, top, area.x + area.width - right, bottom - top});
+}
+
+std::uint64_t Mix(std::uint64_t digest, std::uint64_t value) {
+    constexpr std::uint64_t Odd = 0x9e3779b97f4a7c15;
+    return digest ^ (value + Odd + (digest << 6) + (digest >> 2));
+}
+
+/// Both zeros are equal, and so are their digests.
+std::uint64_t Mix(std::uint64_t digest, std::initializer_list<float> values) {
+    for (const float value : values) digest = Mix(digest, value == 0 ? 0 : std::bit_cast<std::uint32_t>(value));
+    return digest;
+}
+
+std::uint64_t DigestOf(const QuadShape& shape) {
+    const Rect &source = shape.source, &area = shape.area;
+    return Mix(std::bit_cast<std::uintptr_t>(shape.sprite),
+               {source.x, source.y, source.width, source.height, area.x, area.y, area.width, area.height});
+}
+
+std::uint64_t DigestOf(const GlyphShape& shape) {
+    const Glyph& glyph = shape.glyph;
+    const std::uint64_t digest = Mix(Mix(Mix(1, glyph.code), glyph.face), (glyph.isMissing ? 2 : 0) + shape.isHollow);
+    return Mix(digest, {glyph.advance, shape.pen.x, shape.pen.y, shape.size, shape.outline, shape.coverOutline,
+                        shape.coverOffset.x, shape.coverOffset.y});
+}
+
+/// Items that are equal, drawn alike, have equal digests.
+std::uint64_t DigestOf(const DrawItem& item, const PixelRect& bounds, const Picture* picture) {
+    std::uint64_t digest = std::visit([](const auto& shape) { return DigestOf(shape); }, item.shape);
+    const Affine& move = item.transform;
+    digest = Mix(digest, {move.a, move.b, move.c, move.d, move.tx, move.ty, item.color.r, item.color.g, item.color.b,
+                          item.color.a, item.clip.x, item.clip.y, item.clip.width, item.clip.height});
+    digest = Mix(Mix(digest, static_cast<std::uint64_t>(item.blend)), std::bit_cast<std::uintptr_t>(picture));
+    for (const int edge : {bounds.x, bounds.y, bounds.width, bounds.height})
+        digest = Mix(digest, static_cast<std::uint32_t>(edge));
+    return digest;
 }
 
 } // namespace
@@ -79,12 +116,18 @@ const std::vector<PixelRect>& FrameDamage::Compare(const DrawList& list, const s
                                                    int width, int height) {
     const PixelRect target{0, 0, width, height};
     m_Drawn.assign(list.items.size(), Drawn{});
-    for (const ScreenQuad& quad : quads) {
+    m_QuadBounds.resize(quads.size());
+    for (std::size_t index = 0; index < quads.size(); ++index) {
+        const ScreenQuad& quad = quads[index];
+        m_QuadBounds[index] = BoundsOf(quad);
         if (quad.item < 0) continue;
         Drawn& drawn = m_Drawn[static_cast<std::size_t>(quad.item)];
-        drawn.bounds = Union(drawn.bounds, BoundsOf(quad));
+        drawn.bounds = Union(drawn.bounds, m_QuadBounds[index]);
         drawn.picture = quad.picture;
     }
+    m_Digests.resize(list.items.size());
+    for (std::size_t index = 0; index < list.items.size(); ++index)
+        m_Digests[index] = DigestOf(list.items[index], m_Drawn[index].bounds, m_Drawn[index].picture);
 
     m_Areas.clear();
     if (!m_HasLast || target != m_Target || list.background != m_Last.background) {
@@ -95,6 +138,7 @@ const std::vector<PixelRect>& FrameDamage::Compare(const DrawList& list, const s
     m_Last.background = list.background;
     m_Last.items = list.items;
     m_LastDrawn.swap(m_Drawn);
+    m_LastDigests.swap(m_Digests);
     m_Target = target;
     m_HasLast = true;
     return m_Areas;
@@ -102,9 +146,7 @@ const std::vector<PixelRect>& FrameDamage::Compare(const DrawList& list, const s
 
 void FrameDamage::AddChanges(const std::vector<DrawItem>& items) {
     const std::vector<DrawItem>& before = m_Last.items;
-    const auto same = [&](std::size_t old, std::size_t now) {
-        return m_LastDrawn[old] == m_Drawn[now] && before[old] == items[now];
-    };
+    const auto same = [&](std::size_t old, std::size_t now) { return IsSame(old, now, items); };
     // What is alike at the back and at the front of both lists is left out, so that an item put in or taken away does
     // not count every item after it as changed.
     const std::size_t shorter = std::min(before.size(), items.size());
@@ -143,6 +185,10 @@ void FrameDamage::AddChanges(const std::vector<DrawItem>& items) {
         }
     }
     Settle();
+}
+
+bool FrameDamage::IsSame(std::size_t old, std::size_t now, const std::vector<DrawItem>& items) const {
+    return m_LastDigests[old] == m_Digests[now] && m_LastDrawn[old] == m_Drawn[now] && m_Last.items[old] == items[now];
 }
 
 void FrameDamage::Settle() {

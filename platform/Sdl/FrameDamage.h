@@ -21,6 +21,8 @@ public:
                                           int height);
     /// The next frame is drawn whole: what was drawn last has been lost.
     void Forget() { m_HasLast = false; }
+    /// `BoundsOf` each quad of the frame last compared, by its index.
+    const std::vector<PixelRect>& quadBounds() const { return m_QuadBounds; }
 
 private:
     /// Where an item was drawn, and from which picture: an item that is alike may yet draw differently, as one whose
@@ -33,6 +35,7 @@ private:
     };
 
     void AddChanges(const std::vector<Engine::DrawItem>& items);
+    bool IsSame(std::size_t old, std::size_t now, const std::vector<Engine::DrawItem>& items) const;
     /// Draws the whole target again if the areas cover most of it.
     void Settle();
     void Add(PixelRect area);
@@ -42,6 +45,11 @@ private:
     Engine::DrawList m_Last;
     std::vector<Drawn> m_LastDrawn;
     std::vector<Drawn> m_Drawn;
+    /// A digest of each item and of how it was drawn: items whose digests differ are not alike, so most comparisons
+    /// of the longest run in common need not look further.
+    std::vector<std::uint64_t> m_LastDigests;
+    std::vector<std::uint64_t> m_Digests;
+    std::vector<PixelRect> m_QuadBounds;
     std::vector<PixelRect> m_Areas;
     std::vector<PixelRect> m_Pieces;
     std::vector<std::uint16_t> m_Common;

@@ -52,7 +52,7 @@ public:
         const std::vector<PixelRect>& areas = m_Damage.Compare(list, quads, width, height);
         if (areas.empty()) return true;
         SDL_SetRenderTarget(renderer(), m_Canvas.get());
-        for (const PixelRect& area : areas) Draw(quads, area);
+        for (const PixelRect& area : areas) Draw(quads, m_Damage.quadBounds(), area);
         SDL_SetRenderTarget(renderer(), nullptr);
         SDL_RenderSetClipRect(renderer(), nullptr);
         SDL_RenderCopy(renderer(), m_Canvas.get(), nullptr, nullptr);
@@ -82,18 +82,21 @@ private:
     bool PresentWhole(FramePlanner& planner, const DrawList& list, int width, int height) {
         const std::vector<ScreenQuad>& quads = planner.Plan(list, width, height);
         if (!planner.isWhole()) return false;
-        Draw(quads, {0, 0, width, height});
+        m_WholeBounds.clear();
+        for (const ScreenQuad& quad : quads) m_WholeBounds.push_back(BoundsOf(quad));
+        Draw(quads, m_WholeBounds, {0, 0, width, height});
         SDL_RenderPresent(renderer());
         return true;
     }
 
-    /// The quads that reach into the area, each clipped to it.
-    void Draw(const std::vector<ScreenQuad>& quads, const PixelRect& area) {
+    /// The quads that reach into the area, each clipped to it. `bounds` holds, for each quad, what it may touch.
+    void Draw(const std::vector<ScreenQuad>& quads, const std::vector<PixelRect>& bounds, const PixelRect& area) {
         const ScreenQuad* pending = nullptr;
         PixelRect pendingClip;
-        for (const ScreenQuad& quad : quads) {
+        for (std::size_t index = 0; index < quads.size(); ++index) {
+            const ScreenQuad& quad = quads[index];
             const PixelRect clip = Intersection(quad.clip, area);
-            if (IsEmpty(clip) || IsEmpty(Intersection(BoundsOf(quad), area))) continue;
+            if (IsEmpty(clip) || IsEmpty(Intersection(bounds[index], area))) continue;
             if (pending && (pending->picture != quad.picture || pendingClip != clip)) Flush(*pending, pendingClip);
             Append(quad);
             pending = &quad;
@@ -152,6 +155,7 @@ private:
     std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> m_Canvas{nullptr, &SDL_DestroyTexture};
     std::pair<int, int> m_CanvasSize;
     FrameDamage m_Damage;
+    std::vector<PixelRect> m_WholeBounds;
 };
 
 WindowRenderer::WindowRenderer(SDL_Window* window, const IAssets& assets, SdlFonts& fonts)
