@@ -13,13 +13,17 @@ Node::Node(World& world, std::string name) : Owner(world.loop()), m_World(world)
 }
 
 Node::~Node() {
+    DropComponents();
+    for (const Node* child : m_Children) delete child;
+    --m_World.m_NodeCount;
+}
+
+void Node::DropComponents() {
     // A component may refer to those attached before it, and to its descendants.
     while (!m_Components.empty()) {
         const auto last = std::move(m_Components.back());
         m_Components.pop_back();
     }
-    for (const Node* child : m_Children) delete child;
-    --m_World.m_NodeCount;
 }
 
 std::string Node::path() const {

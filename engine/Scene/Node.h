@@ -74,7 +74,8 @@ public:
     Node& Instantiate(Node& parent) const;
 
     /// Takes the node and all below it out of the tree at once: handles turn empty, and tasks, tweens and
-    /// subscriptions end. The memory lasts until the end of the frame, and destroying twice is harmless.
+    /// subscriptions end, and its hooks run. The memory lasts at least until the end of the frame (a large tree goes
+    /// over the frames after it, and all at the scene's end), and destroying twice is harmless.
     void Destroy();
     void DestroyChildren();
     bool destroyed() const { return m_Destroyed; }
@@ -270,6 +271,7 @@ private:
 
     void Attach(std::unique_ptr<Component> component);
     void Detach();
+    void DropComponents();
     void MarkDestroyed(std::vector<Node*>& all);
     void RefreshActive();
     void RefreshSpace();

@@ -6,6 +6,7 @@
 #include "engine/Scene/Input.h"
 #include "engine/Scene/Layouts.h"
 
+#include <deque>
 #include <map>
 
 namespace Engine {
@@ -38,7 +39,8 @@ public:
     Node& Instantiate(std::string_view layout) { return Instantiate(layout, root()); }
 
     /// Runs one frame: the loop's tasks and tickables, then updates, tweens, animations, late updates and layout.
-    /// Start-up steps run between all of these. Destroyed nodes are freed last.
+    /// Start-up steps run between all of these. Destroyed nodes are freed last, a bounded number a frame, so that
+    /// letting a large tree go never makes one frame long: the rest wait, out of the tree, for the frames that follow.
     void Advance(float seconds);
     /// Carries out the layout requests now, for code that must measure what it has just filled.
     void FlushLayout();
@@ -51,7 +53,8 @@ public:
 
     /// Moves the node to the top of the tree, where it survives `DestroyScene`.
     void Persist(Node& node);
-    /// Destroys and frees every other node, and puts the camera back. Call it between frames.
+    /// Destroys and frees every other node, those still waiting to be freed included, and puts the camera back. Call it
+    /// between frames, before the services that the nodes refer to go.
     void DestroyScene();
 
     /// Offers components a service that outlives the world, such as the fonts.
@@ -93,7 +96,8 @@ private:
     void QueueLayout(Component& component);
     void RunStarts();
     void RunPhase(Component::Phase phase, void (Component::*hook)());
-    void FreeDestroyed();
+    void FreeDestroyed(int most);
+    bool FreeNext();
 
     FrameLoop& m_Loop;
     const SpriteCatalog& m_Sprites;
@@ -108,6 +112,12 @@ private:
     std::vector<Component*> m_StartQueue;
     std::vector<Component*> m_LayoutQueue;
     std::vector<std::unique_ptr<Node>> m_Destroyed;
+    /// Destroyed trees on their way out, the one that is being freed in front, and below it the nodes above it.
+    struct Freeing {
+        std::unique_ptr<Node> node;
+        std::size_t nextChild = 0;
+    };
+    std::deque<Freeing> m_Freeing;
     bool m_LayingOut = false;
     bool m_Changed = true;
     int m_DrawnFontRevision = -1;

@@ -185,6 +185,81 @@ TEST_F(NodeTest, OnlyPersistentNodesSurviveTheScene) {
     EXPECT_THROW(scene->name(), std::logic_error);
 }
 
+/// Says when it is freed, and may destroy another node as it goes.
+class Freed : public Component {
+public:
+    Freed(Node& node, std::vector<std::string>& freed, std::string name)
+        : Component(node), m_Freed(freed), m_Name(std::move(name)) {}
+    ~Freed() override {
+        m_Freed.push_back(m_Name);
+        if (alsoDestroy) alsoDestroy->Destroy();
+    }
+    Handle<Node> alsoDestroy;
+
+private:
+    std::vector<std::string>& m_Freed;
+    std::string m_Name;
+};
+
+/// A tree of `width` children a node, `depth` deep, with two components a node. `order` gets the names in the order in
+/// which a node's destructor frees them: its components, the last first, then its children's trees in turn.
+Node& GrowTree(Node& parent, std::vector<std::string>& freed, std::vector<std::string>& order, int width, int depth,
+               const std::string& name = "T") {
+    Node& node = parent.AddChild(name);
+    node.Add<Freed>(freed, name + ".a");
+    node.Add<Freed>(freed, name + ".b");
+    order.insert(order.end(), {name + ".b", name + ".a"});
+    for (int child = 0; depth > 1 && child < width; ++child)
+        GrowTree(node, freed, order, width, depth - 1, name + "-" + std::to_string(child));
+    return node;
+}
+
+TEST_F(NodeTest, ALargeTreeIsFreedOverTheNextFramesAsItsDestructorWouldFreeIt) {
+    std::vector<std::string> freed, order;
+    std::string story;
+    Node& bystander = world.root().AddChild("Bystander");
+    bystander.Add<Recorder>(story);
+    Node& tree = GrowTree(world.root(), freed, order, 12, 4);
+    // Freed in the middle, it takes a node that is still being updated with it.
+    tree.Require("T-5-7").Get<Freed>()->alsoDestroy = bystander;
+    const int nodes = 1 + 12 + 12 * 12 + 12 * 12 * 12;
+    Frames();
+    ASSERT_EQ(world.nodeCount(), nodes + 1);
+
+    tree.Destroy();
+    EXPECT_EQ(world.FindActive("T"), nullptr);
+    int frames = 0;
+    for (int left = world.nodeCount(); left > 0; left = world.nodeCount()) {
+        Frames();
+        ++frames;
+        ASSERT_LT(world.nodeCount(), left);
+        ASSERT_EQ(std::vector(order.begin(), order.begin() + static_cast<long>(freed.size())), freed);
+    }
+    EXPECT_EQ(freed, order);
+    EXPECT_GT(frames, 1);
+    EXPECT_THAT(story, testing::EndsWith("update late disable destroy "));
+}
+
+TEST_F(NodeTest, TreesWaitingToBeFreedGoBeforeTheirSceneAndTheirWorld) {
+    std::vector<std::string> freed, order;
+    GrowTree(world.root(), freed, order, 12, 4).Destroy();
+    Frames();
+    ASSERT_LT(freed.size(), order.size());
+    world.DestroyScene();
+    EXPECT_EQ(freed, order);
+    EXPECT_EQ(world.nodeCount(), 0);
+
+    freed.clear();
+    order.clear();
+    {
+        World other(loop, assets, sprites, Random(1));
+        GrowTree(other.root(), freed, order, 12, 4).Destroy();
+        other.Advance(1.f / 60);
+        ASSERT_LT(freed.size(), order.size());
+    }
+    EXPECT_EQ(freed, order);
+}
+
 TEST_F(NodeTest, BindsTheNearestNodeAndAttachesPlainComponents) {
     struct Label : Component {
         Label(Node& node, int number) : Component(node), number(number) {}
