@@ -51,7 +51,7 @@ SdlWindow::SdlWindow(const std::string& title, std::optional<WindowSize> size) {
     StartVideo();
     const auto [width, height] = size ? *size : FitToDesktop();
     m_Window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     if (!m_Window) throw std::runtime_error(std::string("The window cannot be opened: ") + SDL_GetError());
     SDL_SetWindowMinimumSize(m_Window, SmallestSize.width, SmallestSize.height);
 }

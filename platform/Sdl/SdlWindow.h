@@ -10,7 +10,8 @@ struct SDL_Window;
 
 namespace Platform {
 
-/// The game's resizable window. The picture keeps its proportions inside it, between bars if need be.
+/// The game's resizable window. The picture keeps its proportions inside it, between bars if need be. It opens hidden,
+/// and whatever draws in it shows it once it can.
 class SdlWindow {
 public:
     /// Without a size, the tallest portrait window that fits the desktop. Throws when there is no display.

@@ -176,7 +176,11 @@ void WindowRenderer::StartWhile(const std::function<void(const std::stop_token& 
 }
 
 void WindowRenderer::Start() {
-    if (!std::exchange(m_HasStarted, true)) m_Card = Card::Open(m_Window);
+    if (std::exchange(m_HasStarted, true)) return;
+    // The card's renderer may replace the window with one that suits it. Shown before, the first window would take a
+    // close that is never answered, since it is gone.
+    m_Card = Card::Open(m_Window);
+    SDL_ShowWindow(m_Window);
 }
 
 void WindowRenderer::Present(const DrawList& list) {

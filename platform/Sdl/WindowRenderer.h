@@ -17,8 +17,8 @@ public:
     ~WindowRenderer();
 
     /// Starts the card's renderer, which takes longer than anything else before the first frame, while `work` runs
-    /// on another thread, and waits for both. The work is told to stop once the renderer has started. What it throws
-    /// is thrown here.
+    /// on another thread, and waits for both. The work is told to stop once the renderer has started, and the window
+    /// shows then. What it throws is thrown here.
     void StartWhile(const std::function<void(const std::stop_token& started)>& work);
     /// Whether pictures that were asked for are still on their way.
     bool isLoadingPictures() const { return m_Planner.pages().isLoading(); }
