@@ -27,7 +27,6 @@ namespace {
 
 // Enough for the store's pages and a stage's together, so that the store comes back from a stage without loading
 // them again, and little enough to keep the game within its memory in a window that draws in software.
-constexpr std::size_t BytesKept = 64 << 20;
 // Each takes a core, and memory for a whole page as it is in the file.
 constexpr int LoadingThreads = 3;
 
@@ -240,7 +239,8 @@ std::string PageFiles::Make(const std::string& bytes, const std::filesystem::pat
     return file;
 }
 
-AtlasPages::AtlasPages(const Engine::IAssets& assets) : m_Assets(assets) {
+AtlasPages::AtlasPages(const Engine::IAssets& assets, std::size_t bytesKept)
+    : m_Assets(assets), m_BytesKept(bytesKept) {
     // Here rather than on the first loading thread, since it is not safe on two at once.
     IMG_Init(IMG_INIT_PNG);
     for (int thread = 0; thread < LoadingThreads; ++thread)
@@ -295,7 +295,7 @@ void AtlasPages::BeginFrame() {
 }
 
 void AtlasPages::LetOldPagesGo() {
-    while (bytesHeld() > BytesKept) {
+    while (bytesHeld() > m_BytesKept) {
         Page* oldestPage = nullptr;
         int oldestLevel = 0;
         long oldestUse = m_Frame;
@@ -319,8 +319,9 @@ void AtlasPages::LetOldPagesGo() {
 
 void AtlasPages::Prepare(const std::string& path, int level) {
     Page& page = m_Pages[path];
-    // Only drawing counts as use, but a level on its way is not let go before it has had its chance.
-    page.lastUse.try_emplace(level, m_Frame);
+    // Asking counts as a use, as drawing does: a screen that waits for its pages keeps them, even those held since it
+    // was last drawn, which would otherwise be the first to go.
+    page.lastUse[level] = m_Frame;
     if (page.levels.contains(level) || page.coming.contains(level)) return;
     Job job{.path = path, .level = level};
     page.coming.emplace(level, job.bitmap.get_future());

@@ -58,7 +58,11 @@ struct PageFiles {
 /// thread takes them when they have arrived.
 class AtlasPages {
 public:
-    explicit AtlasPages(const Engine::IAssets& assets);
+    /// The pixels of about two screens' pages, the store's and a stage's.
+    static constexpr std::size_t DefaultBytesKept = 64 << 20;
+
+    /// Beyond `bytesKept`, the levels shown or asked for longest ago are let go.
+    explicit AtlasPages(const Engine::IAssets& assets, std::size_t bytesKept = DefaultBytesKept);
     /// Waits for the pages being read, and drops those that wait for a thread.
     ~AtlasPages();
     AtlasPages(const AtlasPages&) = delete;
@@ -69,6 +73,7 @@ public:
     void BeginFrame();
 
     /// Begins to make the page at `level` on another thread, unless it is held that fine or is on its way already.
+    /// Counts as a use.
     void Prepare(const std::string& path, int level);
     /// Whether the page is held at that level. Counts as a use.
     Picture* Held(const std::string& path, int level);
@@ -95,7 +100,8 @@ public:
 private:
     struct Page {
         std::map<int, Picture> levels;
-        /// By level, the frame that last drew it, or asked for it: a level made ready but drawn at another goes first.
+        /// By level, the frame that last drew it, or asked for it: a level made ready but drawn at another goes first
+        /// once nothing asks for it.
         std::map<int, long> lastUse;
         /// Levels on their way, or waiting for a thread.
         std::map<int, std::future<Bitmap>> coming;
@@ -118,6 +124,7 @@ private:
     void LetOldPagesGo();
 
     const Engine::IAssets& m_Assets;
+    std::size_t m_BytesKept;
     std::map<std::string, Page> m_Pages;
     int m_LoadCount = 0;
     long m_Frame = 0;

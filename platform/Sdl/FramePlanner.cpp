@@ -86,7 +86,10 @@ void FramePlanner::Prepare(std::span<const SpriteInfo* const> sprites) {
     for (const SpriteInfo* sprite : sprites) m_Pages.Prepare(sprite->page, FinestLevelOf(*sprite, m_Scale));
 }
 
+// A screen asks until its pages are ready, which keeps them from being let go meanwhile, and makes one that was let go
+// all the same come again rather than keep the screen waiting for ever.
 bool FramePlanner::AreReady(std::span<const SpriteInfo* const> sprites) {
+    Prepare(sprites);
     return std::ranges::all_of(sprites, [this](const SpriteInfo* sprite) {
         return m_Pages.IsReady(sprite->page, FinestLevelOf(*sprite, m_Scale));
     });

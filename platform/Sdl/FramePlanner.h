@@ -32,8 +32,9 @@ enum class MissingPages {
 /// screens at the levels that the last target drew them at.
 class FramePlanner : public Engine::IPictures {
 public:
-    FramePlanner(const Engine::IAssets& assets, SdlFonts& fonts, MissingPages missing)
-        : m_Pages(assets), m_Glyphs(fonts), m_Missing(missing) {}
+    FramePlanner(const Engine::IAssets& assets, SdlFonts& fonts, MissingPages missing,
+                 std::size_t pageBytesKept = AtlasPages::DefaultBytesKept)
+        : m_Pages(assets, pageBytesKept), m_Glyphs(fonts), m_Missing(missing) {}
 
     /// The quads, from back to front, cover the whole target. They are valid until the next call.
     const std::vector<ScreenQuad>& Plan(const Engine::DrawList& list, int width, int height);

@@ -185,5 +185,45 @@ TEST_F(AtlasPagesTest, AScreenIsToldWhenThePagesOfItsSpritesHaveArrived) {
     EXPECT_EQ(planner.pages().loadCount(), 1);
 }
 
+// The store keeps its pages through a stage, whose own pages are drawn since. When the store comes back, it waits until
+// all of its pages are ready, and those that it kept, undrawn the longest, must not be let go for the others meanwhile.
+TEST_F(AtlasPagesTest, PagesThatAScreenWaitsForAreNotLetGoForBeingLongUndrawn) {
+    std::vector<SpriteInfo> infos;
+    for (const char* name : {"Kept", "Drawn", "Fresh"}) {
+        const std::string path = std::string("atlases/") + name + ".png";
+        m_Assets.Add(path, m_Assets.Read(PagePath));
+        infos.push_back({.page = path, .rect = {0, 0, Side, Side}, .size = {Side * 2, Side * 2}});
+    }
+    const SpriteInfo* kept = &infos[0];
+    const SpriteInfo* drawn = &infos[1];
+    const std::vector<const SpriteInfo*> screen{kept, &infos[2]};
+    // Room for two pages: the screen's two and the one drawn meanwhile do not fit.
+    SdlFonts fonts;
+    FramePlanner planner(m_Assets, fonts, MissingPages::StandIn, 2 * Side * Side * sizeof(std::uint32_t));
+    AtlasPages& pages = planner.pages();
+    pages.Await(kept->page, 0);
+    for (int frame = 0; frame < 3; ++frame) {
+        pages.BeginFrame();
+        pages.Await(drawn->page, 0);
+    }
+
+    planner.Prepare(screen);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!planner.AreReady(screen) && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        pages.BeginFrame();
+        pages.Held(drawn->page, 0);
+    }
+    EXPECT_TRUE(planner.AreReady(screen)) << "the screen would wait for ever";
+    EXPECT_EQ(pages.loadCount(), 3) << "nothing was let go and read again";
+
+    // Once the screen shows, what it no longer draws goes first.
+    pages.BeginFrame();
+    for (const SpriteInfo* sprite : screen) pages.Held(sprite->page, 0);
+    pages.BeginFrame();
+    EXPECT_FALSE(pages.Held(drawn->page, 0));
+    EXPECT_TRUE(pages.Held(kept->page, 0));
+}
+
 } // namespace
 } // namespace Platform
