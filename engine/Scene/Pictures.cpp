@@ -4,6 +4,7 @@
 #include "engine/Services/IPictures.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace Engine {
 
@@ -29,6 +30,20 @@ std::vector<const SpriteInfo*> SpritesBelow(const Node& node) {
 Task<> PreparePictures(const Owner& owner, IPictures& pictures, std::vector<const SpriteInfo*> sprites) {
     pictures.Prepare(sprites);
     return owner.WaitUntil([&pictures, sprites = std::move(sprites)] { return pictures.AreReady(sprites); });
+}
+
+Task<> PreparePicturesBelow(const Owner& owner, IPictures& pictures, const Node& node) {
+    return owner.WaitUntil([&pictures, &node, asked = std::vector<const SpriteInfo*>()]() mutable {
+        const std::vector<const SpriteInfo*> sprites = SpritesBelow(node);
+        std::vector<const SpriteInfo*> fresh;
+        std::ranges::set_difference(sprites, asked, std::back_inserter(fresh));
+        if (!fresh.empty()) {
+            pictures.Prepare(fresh);
+            asked.insert(asked.end(), fresh.begin(), fresh.end());
+            std::ranges::sort(asked);
+        }
+        return pictures.AreReady(sprites);
+    });
 }
 
 } // namespace Engine

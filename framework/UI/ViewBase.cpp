@@ -17,10 +17,12 @@ void ViewBase::OnStart() {
 }
 
 // "MoveIn" starts in the frame in which the view appears, or its last pose would flash first. Until its pictures are
-// ready it stays hidden, so that no frame stops to read them.
+// ready it stays hidden, so that no frame stops to read them. What its screen puts below it meanwhile, such as the
+// customers who come into the store a frame or two after it is asked for, is waited for too: the view then shows
+// whole, where the first frame that drew them would have been held back for their pages.
 Task<> ViewBase::Open() {
     Trace("Open view : ", "OPEN_VIEW");
-    co_await PreparePictures(*this, world().service<IPictures>(), SpritesBelow(node()));
+    co_await PreparePicturesBelow(*this, world().service<IPictures>(), node());
     m_WasOpened = true;
     SetActive(true);
     co_await WhenAll(NextFrame(), PlayAnimation("MoveIn"));

@@ -6,15 +6,21 @@
 namespace Corvane {
 namespace {
 
-/// Pages that arrive when the test says so, and the sprites that were asked for.
+/// Pages that arrive when the test says so, and the sprites that were asked for and checked.
 class SlowPictures final : public Engine::IPictures {
 public:
     void Prepare(std::span<const Engine::SpriteInfo* const> sprites) override {
         for (const Engine::SpriteInfo* sprite : sprites) asked.push_back(sprite->name);
     }
-    bool AreReady(std::span<const Engine::SpriteInfo* const>) override { return arrived; }
+    bool AreReady(std::span<const Engine::SpriteInfo* const> sprites) override {
+        checked.clear();
+        for (const Engine::SpriteInfo* sprite : sprites) checked.push_back(sprite->name);
+        return arrived;
+    }
 
     std::vector<std::string> asked;
+    /// At the last check.
+    std::vector<std::string> checked;
     bool arrived = false;
 };
 
@@ -50,6 +56,22 @@ TEST_F(ViewTest, AViewStaysHiddenUntilThePicturesThatItShowsAreReady) {
     Frames(2);
     EXPECT_TRUE(NodeNamed("View").activeSelf());
     EXPECT_TRUE(opening.isDone());
+}
+
+// A screen may fill its view after asking for it, as the store does with the customers who come in as it opens.
+TEST_F(ViewTest, WhatComesBelowAWaitingViewIsAskedForAndWaitedForToo) {
+    Show(R"(<Image name="View" sprite="Coin"><Image name="Later" sprite="Key" active="false"/></Image>)");
+    ViewBase& view = NodeNamed("View").Add<ViewBase>();
+    Frames(1);
+    const Task<> opening = view.Open();
+    Frames(1);
+    EXPECT_THAT(m_Pictures.asked, testing::Not(testing::Contains("Key")));
+
+    NodeNamed("View/Later").SetActive(true);
+    Frames(1);
+    EXPECT_THAT(m_Pictures.asked, testing::Contains("Key"));
+    EXPECT_THAT(m_Pictures.checked, testing::Contains("Key"));
+    EXPECT_FALSE(opening.isDone());
 }
 
 } // namespace
