@@ -20,7 +20,8 @@ constexpr int FramesOfLoading = 10;
 /// read or decoded, on other threads; `frames_held` the frames that lacked a page which no other level of it could
 /// stand in for, and which a window would have shown late. A screen in a window waits, hidden, for the pages that it
 /// names, where one here shows at once, so this counts those too. The `wall_` figures include the waits for other
-/// threads. Run it from the top of the source tree, which holds the scripts.
+/// threads. `update_max_ms` and `plan_max_ms` are the longest update and the longest planning of a frame, which tell
+/// what the longest frames spend their time on. Run it from the top of the source tree, which holds the scripts.
 void JourneyFrames(benchmark::State& state, const char* journey) {
     const std::string path = Engine::Format("tests/journeys/{0}.drive", journey);
     std::ifstream file(path);
@@ -29,7 +30,7 @@ void JourneyFrames(benchmark::State& state, const char* journey) {
     script << file.rdbuf();
 
     std::vector<double> cpu, wall;
-    double loadingMilliseconds = 0;
+    double loadingMilliseconds = 0, updateMilliseconds = 0, planMilliseconds = 0;
     int pageLoads = 0, framesHeld = 0;
     for ([[maybe_unused]] const auto iteration : state) {
         Driver game;
@@ -38,6 +39,8 @@ void JourneyFrames(benchmark::State& state, const char* journey) {
         game.options().onFrameTimed = [&](const FrameTime& frame) {
             if (std::exchange(scene, {game.startCount(), game.sceneName()}) != scene) framesInScene = 0;
             if (++framesInScene <= FramesOfLoading) loadingMilliseconds = std::max(loadingMilliseconds, frame.cpu);
+            updateMilliseconds = std::max(updateMilliseconds, frame.update);
+            planMilliseconds = std::max(planMilliseconds, frame.cpu - frame.update);
             cpu.push_back(frame.cpu);
             wall.push_back(frame.wall);
             pageLoads += frame.pageLoads;
@@ -54,6 +57,8 @@ void JourneyFrames(benchmark::State& state, const char* journey) {
     state.counters["wall_p999_ms"] = wall[wall.size() * 999 / 1000];
     state.counters["wall_max_ms"] = wall.back();
     state.counters["loading_max_ms"] = loadingMilliseconds;
+    state.counters["update_max_ms"] = updateMilliseconds;
+    state.counters["plan_max_ms"] = planMilliseconds;
     state.counters["page_loads"] = pageLoads;
     state.counters["frames_held"] = framesHeld;
 }

@@ -286,10 +286,12 @@ void HeadlessGame::RunFrame() {
     const auto start = FrameTimes();
     if (!game.isInBackground() && !m_Process->files.isKilled()) game.RunFrame(static_cast<float>(seconds));
     if (m_Options.onFrameTimed && !m_Process->files.isKilled()) {
+        const double updated = FrameTimes().cpu;
         const int loadsBefore = m_Process->planner ? m_Process->planner->pages().loadCount() : 0;
         const bool isWhole = PlanFrame();
         const FrameTime end = FrameTimes();
         m_Options.onFrameTimed({.cpu = end.cpu - start.cpu,
+                                .update = updated - start.cpu,
                                 .wall = end.wall - start.wall,
                                 .pageLoads = m_Process->planner->pages().loadCount() - loadsBefore,
                                 .isWhole = isWhole});
