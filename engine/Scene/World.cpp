@@ -14,8 +14,8 @@ namespace {
 
 /// Layouts that depend on each other settle in a few passes; any that never do go on in the next frame.
 constexpr int MaxLayoutPasses = 16;
-/// A stage's tree of some 2,000 nodes took 2 to 3 ms to free in one frame on a quiet machine, and up to 11 on a busy one;
-/// this many take a few tenths of a millisecond. No frame destroys as many, frame after frame, so nothing piles up.
+/// A stage's tree of 2,000 to 3,400 nodes took 2 to 3 ms to free in one frame on a quiet machine, up to 11 on a busy
+/// one; this many take a few tenths of a millisecond. No frame destroys as many, frame after frame: nothing piles up.
 constexpr int NodesFreedPerFrame = 256;
 constexpr int AllNodes = std::numeric_limits<int>::max();
 
