@@ -67,6 +67,14 @@ void ContentFit::InvalidateFit() {
         m_Widget.RequestLayout();
 }
 
+// A node asks for a layout of its own only while no group places it. One that a group has taken since, as a row built
+// hidden and then shown in a column, is the group's to place: the group heard of it and lays out once for all of them,
+// where rebuilding it here would lay out the whole group again for each such row.
+void ContentFit::LayOutWhenDue() {
+    if (ContentFit* group = manager()) return group->InvalidateFit();
+    Rebuild();
+}
+
 void ContentFit::Rebuild() {
     if (ContentFit* group = manager()) return group->Rebuild();
 

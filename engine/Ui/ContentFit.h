@@ -30,6 +30,8 @@ protected:
     void ReadFit(const LayoutElement& element);
     /// The content or the node's size has changed.
     void InvalidateFit();
+    /// What the node's own layout request does when its turn comes.
+    void LayOutWhenDue();
 
     virtual Vec2 MeasureContent(float width) = 0;
     virtual void ArrangeContent() {}

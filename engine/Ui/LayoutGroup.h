@@ -48,7 +48,7 @@ private:
     void OnEnable() override { InvalidateFit(); }
     void OnChildrenChanged() override { InvalidateFit(); }
     void OnResized() override { InvalidateFit(); }
-    void OnLayout() override { Rebuild(); }
+    void OnLayout() override { LayOutWhenDue(); }
     Vec2 MeasureContent(float width) override;
     void ArrangeContent() override;
 

@@ -76,7 +76,7 @@ public:
 
 protected:
     void OnResized() override;
-    void OnLayout() override { Rebuild(); }
+    void OnLayout() override { LayOutWhenDue(); }
 
 private:
     struct Measurement {

@@ -6,6 +6,23 @@
 namespace Engine {
 namespace {
 
+/// A box of a fixed size that counts how often it is measured.
+class CountedBox : public Component, public ContentFit {
+public:
+    CountedBox(Node& node, int& measures)
+        : Component(node), ContentFit(static_cast<Component&>(*this)), m_Measures(measures) {
+        SetFit(true, true);
+    }
+
+private:
+    Vec2 MeasureContent(float) override {
+        ++m_Measures;
+        return {100, 20};
+    }
+
+    int& m_Measures;
+};
+
 class LayoutGroupTest : public UiTest {
 protected:
     /// "x,y wxh", from the top left of the node named "Group".
@@ -59,6 +76,26 @@ TEST_F(LayoutGroupTest, AGridWrapsAtItsWidthAndRebuildsAtOnceWhileHidden) {
     EXPECT_EQ(PlaceOf("Group"), "0,0 230x120");
     EXPECT_EQ(PlaceOf("Cell2"), "160,0 70x50");
     EXPECT_EQ(PlaceOf("Cell3"), "80,70 70x50");
+}
+
+// Each row asked for a layout of its own while it was built hidden, and each of those rebuilt the whole column.
+TEST_F(LayoutGroupTest, RowsAddedInOneFrameLayTheColumnOutOnceForAll) {
+    int measures = 0;
+    m_World.layouts().Register(
+        "CountedBox", {.build = [&measures](Node& node, const LayoutElement&) { node.Add<CountedBox>(measures); }});
+    Show(R"(<Column name="Group" width="300" spacing="10">
+              <CountedBox/>
+            </Column>
+            <Row name="Line" active="false" spacing="10">
+              <Row><Node size="40"/><Text fontSize="20" text="a"/></Row>
+              <Node size="60,30"/>
+            </Row>)");
+    constexpr int Rows = 20;
+    for (int i = 0; i < Rows; ++i) NodeNamed("Line").Instantiate(NodeNamed("Group")).SetName(Format("Line{0}", i));
+    measures = 0;
+    Frames(1);
+    EXPECT_LE(measures, 4);
+    EXPECT_EQ(PlaceOf("Line19"), "0,980 300x40");
 }
 
 } // namespace
