@@ -44,24 +44,53 @@ std::vector<Rect> MaskedClips(const Graphic& graphic, const Rect& clip) {
 
 } // namespace
 
+DrawOrder::DrawOrder(World& world) : m_World(world) {}
+
+DrawOrder::~DrawOrder() = default;
+
 void DrawOrder::Paint(DrawList& list) {
+    PaintListed(list, true);
+}
+
+void DrawOrder::PaintAfresh(DrawList& list) {
+    PaintListed(list, false);
+}
+
+void DrawOrder::PaintListed(DrawList& list, bool reuses) {
+    m_Reuses = reuses && m_LastWalk != 0;
     Collect(Purpose::Drawing);
+    // What the graphics change as they draw is a change after this walk.
+    const std::uint64_t walk = std::exchange(m_Listing, m_Listing + 1);
     std::vector<Rect> masked;
     for (const Rank& rank : m_Ranks) {
-        const Placement& place = m_Placements[rank.placement];
+        Entry& entry = m_Listed.entries[rank.entry];
+        const Placement& place = entry.place;
         Graphic& graphic = *place.node->m_Graphic;
-        std::span<const Rect> clips(&place.clip, 1);
-        if (graphic.maskMode() != MaskMode::None) clips = masked = MaskedClips(graphic, place.clip);
-        m_World.Guard(*place.node, [&] { graphic.Draw({list, place.toScreen, place.tint, clips, graphic.blend()}); });
+        const auto first = static_cast<std::uint32_t>(list.items.size());
+        if (entry.isAsBefore && graphic.maskMode() == MaskMode::None) {
+            const auto drawn = m_LastItems.begin() + entry.firstItem;
+            list.items.insert(list.items.end(), drawn, drawn + entry.items);
+        } else {
+            std::span<const Rect> clips(&place.clip, 1);
+            if (graphic.maskMode() != MaskMode::None) clips = masked = MaskedClips(graphic, place.clip);
+            m_World.Guard(*place.node,
+                          [&] { graphic.Draw({list, place.toScreen, place.tint, clips, graphic.blend()}); });
+        }
+        entry.firstItem = first;
+        entry.items = static_cast<std::uint32_t>(list.items.size()) - first;
     }
+    m_LastItems.assign(list.items.begin(), list.items.end());
+    std::swap(m_Listed, m_Last);
+    m_LastWalk = walk;
 }
 
 std::vector<TouchTarget> DrawOrder::TouchTargets() {
     m_World.FlushLayout();
+    m_Reuses = false;
     Collect(Purpose::Touching);
     std::vector<TouchTarget> targets;
     for (const Rank& rank : m_Ranks) {
-        const Placement& place = m_Placements[rank.placement];
+        const Placement& place = m_Listed.entries[rank.entry].place;
         const Rect area = place.node->m_TouchArea->area();
         const Rect visible = BoundsOf(area, place.toScreen).Intersection(place.clip);
         if (!visible.empty()) targets.push_back({place.node, area, place.toScreen.inverse(), visible});
@@ -73,36 +102,91 @@ void DrawOrder::Collect(Purpose purpose) {
     const Theme& theme = m_World.layouts().theme();
     m_Purpose = purpose;
     m_CanvasLayer = theme.canvasLayer();
-    m_Placements.clear();
-    m_Ranks.clear();
+    m_Listed.entries.clear();
+    m_Listed.groups.clear();
+    if (purpose == Purpose::Drawing) ++m_Listing;
     const Placement camera{
         .toScreen = m_World.camera().worldToScreen(), .clip = ScreenRect, .layer = theme.worldLayer()};
-    Visit(m_World.root(), camera);
-    SortFrom(0);
+    Visit(m_World.root(), camera, m_Reuses ? std::optional<Before>(Before{0, 0}) : std::nullopt);
+    Sort();
 }
 
-void DrawOrder::Visit(Node& node, const Placement& parent) {
+void DrawOrder::Visit(Node& node, const Placement& parent, std::optional<Before> before) {
+    const bool isDrawing = m_Purpose == Purpose::Drawing;
+    DrawMemo& memo = node.m_Drawn;
+    // Noted even when the node shows nothing, so that its children's parts from an earlier walk are not taken for parts
+    // of the last frame.
+    const std::uint64_t walkedBefore = memo.listedAt;
+    if (isDrawing) memo.listedAt = m_Listing;
     if (!node.m_ActiveSelf || (m_Purpose == Purpose::Touching && node.m_IgnoresTouch)) return;
     Placement place = Place(node, parent);
-    if (place.clip.empty() || (m_Purpose == Purpose::Drawing && place.tint.a <= 0)) return;
+    // Placed as it was in the last frame, and unchanged since.
+    const bool isAsBefore = before && memo.changedAt < m_LastWalk && memo.placed == place;
+    if (isDrawing) memo.placed = place;
+    if (place.clip.empty() || (isDrawing && place.tint.a <= 0)) return;
 
-    const std::size_t first = m_Ranks.size();
+    const auto first = static_cast<std::uint32_t>(m_Listed.entries.size());
+    const auto firstGroup = static_cast<std::uint32_t>(m_Listed.groups.size());
     const int outerOrder = place.order;
     if (node.m_SortingGroup) place.order = 0;
     if (IsWanted(node)) {
-        m_Ranks.push_back({place.layer, place.order, static_cast<std::uint32_t>(m_Placements.size())});
-        m_Placements.push_back(place);
+        Entry entry{.place = place};
+        if (isAsBefore && before->entry < m_Last.entries.size()) {
+            const Entry& last = m_Last.entries[before->entry];
+            entry.isAsBefore = last.place.node == &node;
+            entry.firstItem = last.firstItem;
+            entry.items = last.items;
+        }
+        m_Listed.entries.push_back(entry);
     }
-    for (Node* child : node.m_Children) Visit(*child, place);
-
+    VisitChildren(node, place, {first, firstGroup}, before, isAsBefore, walkedBefore);
     if (node.m_SortingGroup) {
-        // With one rank for all its parts, the stable sort outside keeps the group together.
-        SortFrom(first);
-        for (Rank& rank : std::span(m_Ranks).subspan(first)) rank = {place.layer, outerOrder, rank.placement};
+        m_Listed.groups.push_back(
+            {first, static_cast<std::uint32_t>(m_Listed.entries.size()), place.layer, outerOrder});
     }
 }
 
-DrawOrder::Placement DrawOrder::Place(Node& node, const Placement& parent) const {
+void DrawOrder::VisitChildren(Node& node, const Placement& place, Before part, std::optional<Before> before,
+                              bool isAsBefore, std::uint64_t walkedBefore) {
+    const bool isDrawing = m_Purpose == Purpose::Drawing;
+    for (Node* child : node.m_Children) {
+        DrawMemo& memo = child->m_Drawn;
+        // Where the child's part of the last frame lies, if the node placed it there when it was last walked.
+        std::optional<Before> childBefore;
+        if (before && memo.partOf == walkedBefore)
+            childBefore = Before{before->entry + memo.first, before->group + memo.firstGroup};
+        const auto childFirst = static_cast<std::uint32_t>(m_Listed.entries.size());
+        const auto childGroups = static_cast<std::uint32_t>(m_Listed.groups.size());
+        // The child is placed from the node's own values, as well as from what it hands down.
+        if (childBefore && isAsBefore && memo.belowChangedAt < m_LastWalk && IsInLast(*childBefore, memo))
+            CopyPart(memo, *childBefore);
+        else
+            Visit(*child, place, childBefore);
+        if (!isDrawing) continue;
+        memo.partOf = m_Listing;
+        memo.first = childFirst - part.entry;
+        memo.count = static_cast<std::uint32_t>(m_Listed.entries.size()) - childFirst;
+        memo.firstGroup = childGroups - part.group;
+        memo.groups = static_cast<std::uint32_t>(m_Listed.groups.size()) - childGroups;
+    }
+}
+bool DrawOrder::IsInLast(Before before, const DrawMemo& memo) const {
+    return before.entry + memo.count <= m_Last.entries.size() && before.group + memo.groups <= m_Last.groups.size();
+}
+
+void DrawOrder::CopyPart(const DrawMemo& memo, Before before) {
+    const auto shift = static_cast<std::uint32_t>(m_Listed.entries.size()) - before.entry;
+    const auto entries = m_Last.entries.begin() + before.entry;
+    for (auto entry = entries; entry != entries + memo.count; ++entry) {
+        m_Listed.entries.push_back(*entry);
+        m_Listed.entries.back().isAsBefore = true;
+    }
+    const auto groups = m_Last.groups.begin() + before.group;
+    for (auto group = groups; group != groups + memo.groups; ++group)
+        m_Listed.groups.push_back({group->first + shift, group->end + shift, group->layer, group->order});
+}
+
+Placement DrawOrder::Place(Node& node, const Placement& parent) const {
     const bool isScreen = node.coversScreen();
     Placement place;
     place.node = &node;
@@ -122,8 +206,24 @@ bool DrawOrder::IsWanted(const Node& node) const {
     return node.m_TouchArea && node.m_TouchArea->enabled();
 }
 
-void DrawOrder::SortFrom(std::size_t first) {
-    const std::span<Rank> ranks = std::span(m_Ranks).subspan(first);
+void DrawOrder::Sort() {
+    // Each group, the innermost first, is sorted among itself and then sorts as one thing: a stable sort outside keeps
+    // its parts together.
+    m_Ranks.clear();
+    for (std::uint32_t index = 0; index < m_Listed.entries.size(); ++index) {
+        const Placement& place = m_Listed.entries[index].place;
+        m_Ranks.push_back({place.layer, place.order, index});
+    }
+    for (const Group& group : m_Listed.groups) {
+        SortRange(group.first, group.end);
+        for (Rank& rank : std::span(m_Ranks).subspan(group.first, group.end - group.first))
+            rank = {group.layer, group.order, rank.entry};
+    }
+    SortRange(0, static_cast<std::uint32_t>(m_Ranks.size()));
+}
+
+void DrawOrder::SortRange(std::uint32_t first, std::uint32_t end) {
+    const std::span<Rank> ranks = std::span(m_Ranks).subspan(first, end - first);
     const auto isBehind = [](const Rank& a, const Rank& b) {
         return a.layer != b.layer ? a.layer < b.layer : a.order < b.order;
     };

@@ -1,5 +1,6 @@
 #include "engine/Scene/Node.h"
 
+#include "engine/Scene/DrawOrder.h"
 #include "engine/Scene/Graphic.h"
 #include "engine/Scene/Theme.h"
 #include "engine/Scene/World.h"
@@ -41,6 +42,17 @@ const LayoutElement& Node::RequireElement() const {
 
 void Node::MarkChanged() {
     m_World.MarkChanged();
+    m_Drawn.changedAt = m_World.m_DrawOrder->listing();
+    NoteChangeBelow();
+}
+
+void Node::NoteChangeBelow() {
+    // Every node above one that has noted the listing has noted it too, so the walk up stops at the first that has. The
+    // node itself always notes it, since it may just have come from elsewhere.
+    const std::uint64_t listing = m_World.m_DrawOrder->listing();
+    m_Drawn.belowChangedAt = listing;
+    for (Node* node = m_Parent; node && node->m_Drawn.belowChangedAt != listing; node = node->m_Parent)
+        node->m_Drawn.belowChangedAt = listing;
 }
 
 Node& Node::AddChild(std::string name) {
@@ -82,6 +94,7 @@ void Node::Detach() {
     if (!parent) return;
     std::erase(parent->m_Children, this);
     MarkChanged();
+    parent->NoteChangeBelow();
     parent->NotifyChildrenChanged();
 }
 

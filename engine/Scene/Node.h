@@ -4,6 +4,7 @@
 #include "engine/Scene/Geometry.h"
 #include "engine/Scene/Handle.h"
 #include "engine/Scene/LayoutElement.h"
+#include "engine/Scene/Placement.h"
 
 #include <memory>
 #include <optional>
@@ -277,6 +278,8 @@ private:
     void RefreshSpace();
     void NotifyChildrenChanged();
     void NotifyResized();
+    /// Notes for the draw order that something at or below the node has changed.
+    void NoteChangeBelow();
 
     bool coversScreen() const { return isCanvas() && !(m_Parent && m_Parent->m_UnderCanvas); }
     bool stretches() const { return m_AnchorMin.x != m_AnchorMax.x || m_AnchorMin.y != m_AnchorMax.y; }
@@ -320,6 +323,7 @@ private:
     const LayoutElement* m_Element = nullptr;
     std::vector<std::unique_ptr<Component>> m_Components;
     mutable std::shared_ptr<bool> m_Alive;
+    DrawMemo m_Drawn;
 };
 
 } // namespace Engine

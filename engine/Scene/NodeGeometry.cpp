@@ -16,8 +16,8 @@ void Node::UsePixels() {
 }
 
 void Node::RefreshSpace() {
-    m_UnderCanvas = isCanvas() || (m_Parent && m_Parent->m_UnderCanvas);
-    m_InPixels = m_Space != Space::Inherited || (m_Parent && m_Parent->m_InPixels);
+    Change(m_UnderCanvas, isCanvas() || (m_Parent && m_Parent->m_UnderCanvas));
+    Change(m_InPixels, m_Space != Space::Inherited || (m_Parent && m_Parent->m_InPixels));
     for (Node* child : m_Children) child->RefreshSpace();
 }
 

@@ -162,6 +162,18 @@ bool World::FreeNext() {
 }
 
 void World::BuildDrawList(DrawList& list) {
+    // Text laid out in other fonts draws differently, though nothing in the tree says so.
+    const bool hasNewFonts = fontRevision() != m_DrawnFontRevision;
+    BeginDrawList(list);
+    hasNewFonts ? m_DrawOrder->PaintAfresh(list) : m_DrawOrder->Paint(list);
+}
+
+void World::BuildDrawListAfresh(DrawList& list) {
+    BeginDrawList(list);
+    m_DrawOrder->PaintAfresh(list);
+}
+
+void World::BeginDrawList(DrawList& list) {
     FlushLayout();
     // What drawing itself changes, such as text laid out anew, is drawn again next time.
     m_Changed = false;
@@ -169,7 +181,6 @@ void World::BuildDrawList(DrawList& list) {
     m_DrawnFontRevision = fontRevision();
     list.background = m_Camera.background();
     list.items.clear();
-    m_DrawOrder->Paint(list);
 }
 
 bool World::hasChanged() const {

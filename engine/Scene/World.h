@@ -44,8 +44,11 @@ public:
     void Advance(float seconds);
     /// Carries out the layout requests now, for code that must measure what it has just filled.
     void FlushLayout();
-    /// Replaces the list's contents with the frame as it stands.
+    /// Replaces the list's contents with the frame as it stands. Parts of the tree in which nothing has said that it
+    /// changed are listed as they were last time.
     void BuildDrawList(DrawList& list);
+    /// The same, from the whole tree: what a change that nobody said would show, for checking.
+    void BuildDrawListAfresh(DrawList& list);
     /// Whether the frame may look different from the last draw list. Until the first one, it does.
     bool hasChanged() const;
     /// Says that the next draw list may differ from the last, as nodes and graphics do when a setter changes them.
@@ -89,6 +92,7 @@ private:
     friend class Input;
     friend class Node;
 
+    void BeginDrawList(DrawList& list);
     void* RequireService(std::string_view type) const;
     int fontRevision() const;
     void ReportCurrentError(const Node& node);

@@ -269,7 +269,8 @@ const DrawList& HeadlessGame::DrawFrame() {
     return *(m_Process->lastDrawn = std::move(frame));
 }
 
-/// A window draws nothing while the world says that nothing has changed, so that must be true.
+/// A window draws nothing while the world says that nothing has changed, and lists again only the parts of the tree
+/// that say they have, so both must be true.
 void HeadlessGame::CheckStillFrame() {
     if (!m_Process || !m_Process->app) return;
     const std::optional<DrawList> before = std::move(m_Process->lastDrawn);
@@ -277,6 +278,11 @@ void HeadlessGame::CheckStillFrame() {
     const DrawList& frame = DrawFrame();
     if (isStill && frame != *before)
         m_Log.Error("The frame changed, but nothing said so: a window would still show the one before");
+    // Parts of the tree that say nothing has changed are listed as before, so they must look as they did.
+    DrawList afresh;
+    world().BuildDrawListAfresh(afresh);
+    if (afresh != frame)
+        m_Log.Error("A part of the frame changed, but nothing said so: a window would show it as it was");
 }
 
 void HeadlessGame::RunFrame() {

@@ -1,4 +1,6 @@
 #include "engine/Scene/Emitter.h"
+#include "engine/Scene/Graphic.h"
+#include "engine/Scene/Painter.h"
 #include "tests/support/TestWorld.h"
 
 #include <functional>
@@ -142,6 +144,78 @@ TEST_F(DrawListTest, AFrameChangesOnlyWhenSomethingShownDoes) {
         make();
         EXPECT_FALSE(world.hasChanged()) << what << " again";
     }
+}
+
+/// Parts of the tree are listed as they were until something in them says that it changed. Each change here lies deep
+/// in such a part, or changes how one is placed without touching it, and the frame must show it as a full walk does.
+TEST_F(DrawListTest, AChangeDeepInAnUnchangedPartIsListed) {
+    constexpr const char* Tree = R"(<Node><Canvas name="Page">
+        <View name="Group" order="5" group="true">
+          <Sprite name="Back" sprite="A"/>
+          <Node name="Row" size="200">
+            <Sprite name="Deep" sprite="B" order="2"><Sprite name="Deeper" sprite="C"/></Sprite>
+            <Sprite name="Other" sprite="A"/>
+          </Node>
+          <Box name="Masked" mask="inside" size="300"/>
+          <Mask name="Window" size="100"/>
+        </View>
+        <Node name="Side"><Sprite name="Far" sprite="C"/></Node>
+      </Canvas><Node name="Outside"><Sprite name="Worldly" sprite="A"/></Node></Node>)";
+    const std::pair<const char*, std::function<void(Node&)>> changes[] = {
+        {"colour", [](Node& root) { root.Require("Deeper").graphic()->SetAlpha(0.5f); }},
+        {"position", [](Node& root) { root.Require("Deeper").SetX(40); }},
+        {"new parent", [](Node& root) { root.Require("Deeper").SetParent(root.Require("Side")); }},
+        {"hidden", [](Node& root) { root.Require("Deep").SetActive(false); }},
+        {"sibling order", [](Node& root) { root.Require("Back").MoveToFront(); }},
+        {"sorting in a group", [](Node& root) { root.Require("Deeper").SetSortingOrder(-3); }},
+        {"group's order", [](Node& root) { root.Require("Group").SetSortingOrder(-1); }},
+        {"a mask", [](Node& root) { root.Require("Window").SetX(30); }},
+        {"the parent's pivot", [](Node& root) { root.Require("Row").SetPivot({0, 0}); }},
+        {"new node", [](Node& root) { root.Require("Other").Instantiate(root.Require("Deep")); }},
+        {"destruction", [](Node& root) { root.Require("Deeper").Destroy(); }},
+        {"pixels", [](Node& root) { root.Require("Outside").UsePixels(); }},
+        {"camera", [this](Node&) { world.camera().SetPosition({1, 0}); }},
+    };
+    for (const auto& [what, change] : changes) {
+        Node& root = Build(Tree);
+        Drawn();
+        Frames();
+        const std::vector<DrawItem> before = Drawn();
+        change(root);
+        Frames();
+        const std::vector<DrawItem> listed = Drawn();
+        DrawList afresh;
+        world.BuildDrawListAfresh(afresh);
+        EXPECT_NE(listed, before) << what;
+        EXPECT_EQ(listed, afresh.items) << what;
+        root.Destroy();
+        world.camera() = {};
+        Frames();
+    }
+}
+
+TEST_F(DrawListTest, AGraphicIsDrawnAgainOnlyWhenItOrItsPlaceChanges) {
+    struct CountedBox : ColorBox {
+        using ColorBox::ColorBox;
+        void Draw(const Painter& painter) override {
+            ++draws;
+            ColorBox::Draw(painter);
+        }
+        int draws = 0;
+    };
+    Node& root = Build(R"(<Node><Node name="Still"><Node name="Counted" size="10"/></Node>
+        <Sprite name="Moving" sprite="A"/></Node>)");
+    Node& counted = root.Require("Counted");
+    const CountedBox& box = counted.Add<CountedBox>();
+    Drawn();
+    for (int frame = 0; frame < 3; ++frame) {
+        root.Require("Moving").SetX(float(frame));
+        Drawn();
+    }
+    EXPECT_EQ(box.draws, 1);
+    root.Require("Still").SetX(5);
+    Drawn();
+    EXPECT_EQ(box.draws, 2);
 }
 
 } // namespace
