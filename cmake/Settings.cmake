@@ -3,6 +3,7 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_L
 endif()
 
 option(ORLEP_SANITIZE "Build with AddressSanitizer and UBSan" OFF)
+option(ORLEP_SANITIZE_THREADS "Build with ThreadSanitizer" OFF)
 option(ORLEP_FUZZ "Instrument everything for libFuzzer, and build the fuzzers" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
@@ -29,6 +30,19 @@ endif()
 if(ORLEP_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
+endif()
+
+if(ORLEP_SANITIZE_THREADS)
+    if(ORLEP_SANITIZE)
+        message(FATAL_ERROR "ThreadSanitizer cannot share a build with AddressSanitizer: pick one of the two")
+    endif()
+    add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=thread)
+    add_library(thread-sanitizer-options OBJECT cmake/ThreadSanitizerOptions.cpp)
+    target_compile_definitions(thread-sanitizer-options
+                               PRIVATE ORLEP_THREAD_SANITIZER_SUPPRESSIONS="${PROJECT_SOURCE_DIR}/cmake/thread-sanitizer.supp")
+    # Every program, including those that the build runs to bake the assets.
+    link_libraries(thread-sanitizer-options)
 endif()
 
 if(ORLEP_FUZZ)
