@@ -15,33 +15,42 @@ constexpr std::uint8_t Solid = 255;
 // Nearer than this to the glyph, the nearest inked pixel alone covers a pixel fully, with room to spare for rounding.
 constexpr float FullyCoveredWithin = 1.01f;
 
-std::uint8_t AlphaAt(const GlyphCoverage& glyph, int x, int y) {
-    return x < 0 || y < 0 || x >= glyph.width || y >= glyph.height ? 0 : glyph.alpha[y * glyph.width + x];
-}
+/// Where the parabolas of two pixels of a row meet, as a fraction, the left one's being nearer before it.
+struct Meeting {
+    std::int64_t numerator;
+    std::int64_t denominator; ///< above zero
+
+    bool operator<=(const Meeting& other) const {
+        return numerator * other.denominator <= other.numerator * denominator;
+    }
+    bool IsAtOrBefore(int point) const { return numerator <= point * denominator; }
+};
 
 // The distance along a row to the nearest pixel, squared, given each pixel's own squared distance down its column: the
-// lower envelope of one parabola a pixel.
+// lower envelope of one parabola a pixel, with whole numbers throughout.
 void SquaredDistancesAlong(const int* down, int* out, int count, std::vector<int>& vertices,
-                           std::vector<double>& bounds) {
+                           std::vector<Meeting>& bounds) {
     const auto meet = [&](int right, int left) {
-        return (double(down[right]) + double(right) * right - double(down[left]) - double(left) * left) /
-               (2.0 * (right - left));
+        const std::int64_t rightHeight = std::int64_t{down[right]} + std::int64_t{right} * right;
+        const std::int64_t leftHeight = std::int64_t{down[left]} + std::int64_t{left} * left;
+        return Meeting{rightHeight - leftHeight, 2 * std::int64_t{right - left}};
     };
     int hull = -1;
     for (int point = 0; point < count; ++point) {
         if (down[point] >= Far) continue;
-        double from = -std::numeric_limits<double>::infinity();
-        while (hull >= 0 && (from = meet(point, vertices[hull])) <= bounds[hull]) --hull;
+        Meeting from{};
+        // The first vertex's piece reaches back to the row's start.
+        while (hull >= 0 && (from = meet(point, vertices[hull]), hull > 0 && from <= bounds[hull])) --hull;
         ++hull;
         vertices[hull] = point;
-        bounds[hull] = hull == 0 ? -std::numeric_limits<double>::infinity() : from;
+        bounds[hull] = from;
     }
     if (hull < 0) {
         std::fill_n(out, count, Far);
         return;
     }
     for (int point = 0, piece = 0; point < count; ++point) {
-        while (piece < hull && bounds[piece + 1] <= point) ++piece;
+        while (piece < hull && bounds[piece + 1].IsAtOrBefore(point)) ++piece;
         const int gap = point - vertices[piece];
         out[point] = gap * gap + down[vertices[piece]];
     }
@@ -55,24 +64,35 @@ struct PaddedPlane {
             std::copy_n(&glyph.alpha[y * glyph.width], glyph.width, &alpha[(y + padding) * width + padding]);
     }
 
-    /// The exact squared distance from every pixel to the nearest inked one: first down each column, then along each
-    /// row.
-    std::vector<int> SquaredDistances() const {
-        std::vector<int> columns(alpha.size(), Far), result(alpha.size());
-        for (int x = 0; x < width; ++x) {
-            for (int y = 0, last = -1; y < height; ++y) {
-                if (alpha[y * width + x]) last = y;
-                if (last >= 0) columns[y * width + x] = (y - last) * (y - last);
-            }
-            for (int y = height - 1, next = -1; y >= 0; --y) {
-                if (alpha[y * width + x]) next = y;
-                if (next >= 0) columns[y * width + x] = std::min(columns[y * width + x], (next - y) * (next - y));
+    /// The exact squared distance to the nearest inked pixel from every pixel but those of a border `inset` wide,
+    /// which holds no ink: first down each column, then along each row.
+    std::vector<int> SquaredDistances(int inset) const {
+        const int innerWidth = width - 2 * inset, innerHeight = height - 2 * inset;
+        const auto inner = [&](int y) { return &alpha[std::size_t(y + inset) * width + inset]; };
+        // Row by row, for all the columns at once: the nearest inked row above each pixel, then below it.
+        std::vector<int> columns(std::size_t(innerWidth) * innerHeight, Far), result(columns.size());
+        std::vector<int> inked(innerWidth, -1);
+        for (int y = 0; y < innerHeight; ++y) {
+            const std::uint8_t* row = inner(y);
+            int* distances = &columns[std::size_t(y) * innerWidth];
+            for (int x = 0; x < innerWidth; ++x) {
+                if (row[x]) inked[x] = y;
+                if (inked[x] >= 0) distances[x] = (y - inked[x]) * (y - inked[x]);
             }
         }
-        std::vector<int> vertices(width);
-        std::vector<double> bounds(width);
-        for (int y = 0; y < height; ++y)
-            SquaredDistancesAlong(&columns[y * width], &result[y * width], width, vertices, bounds);
+        std::ranges::fill(inked, -1);
+        for (int y = innerHeight - 1; y >= 0; --y) {
+            const std::uint8_t* row = inner(y);
+            int* distances = &columns[std::size_t(y) * innerWidth];
+            for (int x = 0; x < innerWidth; ++x) {
+                if (row[x]) inked[x] = y;
+                if (inked[x] >= 0) distances[x] = std::min(distances[x], (inked[x] - y) * (inked[x] - y));
+            }
+        }
+        std::vector<int> vertices(innerWidth);
+        std::vector<Meeting> bounds(innerWidth);
+        for (std::size_t row = 0; row < columns.size(); row += innerWidth)
+            SquaredDistancesAlong(&columns[row], &result[row], innerWidth, vertices, bounds);
         return result;
     }
 
@@ -130,8 +150,12 @@ float EdgeNear(const std::uint8_t* pixel, const Neighbourhood& around, int neare
     const int root = CeilSqrt(nearest);
     float edge = 0;
     for (const Neighbourhood::Offset& offset : around.Between(nearest, (root + 1) * (root + 1))) {
+        // Nearest first: once not even a solid pixel this far would lend more, no further one does.
+        if (radius + 1 - offset.distance <= edge) break;
         const std::uint8_t alpha = pixel[offset.step];
-        if (alpha != 0) edge = std::max(edge, radius + float(alpha) / 255 - offset.distance);
+        if (alpha == 0) continue;
+        edge = std::max(edge, radius + float(alpha) / 255 - offset.distance);
+        if (edge >= 1) break;
     }
     return edge;
 }
@@ -146,13 +170,14 @@ GlyphCoverage Outlined(const GlyphCoverage& glyph, float radius) {
     // The grown glyph, and as far again beyond it as a pixel at its edge looks.
     const int lookout = reach + 1;
     const PaddedPlane plane(glyph, reach + lookout);
-    const std::vector<int> nearest = plane.SquaredDistances();
+    const std::vector<int> nearest = plane.SquaredDistances(lookout);
     const Neighbourhood around(lookout, plane.width);
 
     for (int y = 0; y < grown.height; ++y) {
         const std::size_t row = std::size_t(y + lookout) * plane.width + lookout;
+        const int* distances = &nearest[std::size_t(y) * grown.width];
         for (int x = 0; x < grown.width; ++x) {
-            const int squared = nearest[row + x];
+            const int squared = distances[x];
             if (squared >= Far) continue;
             const float distance = std::sqrt(float(squared));
             if (distance >= radius + 1) continue;
@@ -165,24 +190,28 @@ GlyphCoverage Outlined(const GlyphCoverage& glyph, float radius) {
 }
 
 void Hollow(GlyphCoverage& glyph, const GlyphCoverage& cover, int right, int down) {
-    // Where a pixel and its eight neighbours are all solid: first across, then down.
-    const int width = cover.width, height = cover.height;
-    std::vector<std::uint8_t> across(cover.alpha.size()), hidden(cover.alpha.size());
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            across[y * width + x] =
-                AlphaAt(cover, x - 1, y) == Solid && AlphaAt(cover, x, y) == Solid && AlphaAt(cover, x + 1, y) == Solid;
-    for (int y = 1; y + 1 < height; ++y)
-        for (int x = 0; x < width; ++x)
-            hidden[y * width + x] = across[(y - 1) * width + x] && across[y * width + x] && across[(y + 1) * width + x];
+    // The cover's pixels under the glyph, less its outermost ring, whose neighbours are never all there.
+    const int toCoverX = glyph.left - right - cover.left, toCoverY = glyph.top - down - cover.top;
+    const int fromX = std::max(1, toCoverX), toX = std::min(cover.width - 1, toCoverX + glyph.width);
+    const int fromY = std::max(1, toCoverY), toY = std::min(cover.height - 1, toCoverY + glyph.height);
+    if (fromX >= toX || fromY >= toY) return;
 
-    for (int y = 0; y < glyph.height; ++y) {
-        const int coverY = glyph.top + y - down - cover.top;
-        if (coverY < 0 || coverY >= height) continue;
-        for (int x = 0; x < glyph.width; ++x) {
-            const int coverX = glyph.left + x - right - cover.left;
-            if (coverX >= 0 && coverX < width && hidden[coverY * width + coverX]) glyph.alpha[y * glyph.width + x] = 0;
-        }
+    // Where a pixel and its two neighbours across are solid, for those columns and a row more above and below.
+    const int span = toX - fromX;
+    std::vector<std::uint8_t> across(std::size_t(span) * (toY - fromY + 2));
+    for (int y = fromY - 1; y <= toY; ++y) {
+        const std::uint8_t* coverRow = &cover.alpha[std::size_t(y) * cover.width];
+        std::uint8_t* row = &across[std::size_t(y - fromY + 1) * span];
+        for (int x = fromX; x < toX; ++x)
+            row[x - fromX] = (coverRow[x - 1] == Solid) & (coverRow[x] == Solid) & (coverRow[x + 1] == Solid);
+    }
+    for (int y = fromY; y < toY; ++y) {
+        const std::uint8_t* above = &across[std::size_t(y - fromY) * span];
+        const std::uint8_t* level = above + span;
+        const std::uint8_t* below = level + span;
+        std::uint8_t* shown = &glyph.alpha[std::size_t(y - toCoverY) * glyph.width + (fromX - toCoverX)];
+        for (int x = 0; x < span; ++x)
+            if (above[x] & level[x] & below[x]) shown[x] = 0;
     }
 }
 

@@ -86,18 +86,31 @@ TEST(GlyphOutlineTest, GivesExactlyThePictureOfADiscStampedOnEveryRimPixel) {
 
 TEST(GlyphOutlineTest, HollowClearsOnlyWhatTheCoverAndAllItsNeighboursHide) {
     SdlFonts fonts;
-    const GlyphCoverage cover = Outlined(fonts.Rasterise(fonts.Find(U'O', FontWeight::Heavy), 64), 3);
-    for (const auto [right, down] : {std::pair{0, 0}, {2, 3}, {-4, 1}}) {
-        GlyphCoverage glyph = cover;
+    const GlyphCoverage plain = fonts.Rasterise(fonts.Find(U'O', FontWeight::Heavy), 64);
+    const GlyphCoverage grown = Outlined(plain, 3);
+    // An outline hollowed by its own glyph, and a shadow by the outline, moved; and a cover that reaches past the
+    // glyph.
+    struct Case {
+        const GlyphCoverage& glyph;
+        const GlyphCoverage& cover;
+        int right;
+        int down;
+    };
+    for (const auto& [original, cover, right, down] : {Case{grown, plain, 0, 0},
+                                                       {grown, grown, 0, 0},
+                                                       {grown, grown, 2, 3},
+                                                       {grown, grown, -4, 1},
+                                                       {plain, grown, 5, -2}}) {
+        GlyphCoverage glyph = original;
         Hollow(glyph, cover, right, down);
         int cleared = 0;
         for (int y = 0; y < glyph.height; ++y) {
             for (int x = 0; x < glyph.width; ++x) {
-                const int coverX = x - right, coverY = y - down;
+                const int coverX = glyph.left + x - right - cover.left, coverY = glyph.top + y - down - cover.top;
                 bool isHidden = true;
                 for (int dy = -1; dy <= 1; ++dy)
                     for (int dx = -1; dx <= 1; ++dx) isHidden &= AlphaAt(cover, coverX + dx, coverY + dy) == 255;
-                const std::uint8_t expected = isHidden ? 0 : cover.alpha[y * glyph.width + x];
+                const std::uint8_t expected = isHidden ? 0 : original.alpha[y * glyph.width + x];
                 cleared += isHidden;
                 ASSERT_EQ(glyph.alpha[y * glyph.width + x], expected)
                     << "at " << x << ", " << y << " with the cover " << right << " right and " << down << " down";
