@@ -23,7 +23,13 @@ std::uint64_t ShapeKey(const Engine::Glyph& glyph, int pixelsPerEm, std::uint16_
     return std::uint64_t{glyph.face} << 56 | std::uint64_t{glyph.code} << 32 | std::uint64_t(pixelsPerEm) << 16 | steps;
 }
 
+std::future<Bitmap> MakePage() {
+    return std::async(std::launch::async, [] { return Bitmap(PageSize, PageSize); });
+}
+
 } // namespace
+
+GlyphAtlas::GlyphAtlas(SdlFonts& fonts) : m_Fonts(fonts), m_SparePage(MakePage()) {}
 
 void GlyphAtlas::BeginFrame() {
     m_Shapes.clear();
@@ -89,7 +95,8 @@ GlyphAtlas::Slot GlyphAtlas::Add(const GlyphCoverage& coverage) {
 PixelRect GlyphAtlas::Allocate(int width, int height) {
     if (m_Shelf.width + width > PageSize) m_Shelf = {0, m_Shelf.y + m_Shelf.height, 0, 0};
     if (m_Pages.empty() || m_Shelf.y + height > PageSize) {
-        m_Pages.push_back({{Bitmap(PageSize, PageSize)}});
+        m_Pages.push_back({{m_SparePage.get()}});
+        m_SparePage = MakePage();
         m_Shelf = {};
     }
     const PixelRect area{m_Shelf.width, m_Shelf.y, width, height};

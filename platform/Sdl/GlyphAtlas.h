@@ -3,6 +3,7 @@
 #include "platform/Sdl/Picture.h"
 #include "platform/Sdl/SdlFonts.h"
 
+#include <future>
 #include <list>
 #include <optional>
 #include <unordered_map>
@@ -29,7 +30,8 @@ public:
         int down = 0;
     };
 
-    explicit GlyphAtlas(SdlFonts& fonts) : m_Fonts(fonts) {}
+    /// Starts making the first page on another thread, where its memory is taken and cleared.
+    explicit GlyphAtlas(SdlFonts& fonts);
 
     /// Lets go of pages that are no longer drawn from when too many have piled up. Entries stay valid until the next
     /// call.
@@ -69,6 +71,8 @@ private:
     PixelRect m_Shelf; ///< the used part of the last page's last row
     /// What this frame has rasterised and grown, which a glyph's fill, outline and shadow share.
     std::unordered_map<std::uint64_t, GlyphCoverage> m_Shapes;
+    /// The next page's pixels, made ready on another thread: clearing a fresh page's memory takes milliseconds.
+    std::future<Bitmap> m_SparePage;
 };
 
 } // namespace Platform
