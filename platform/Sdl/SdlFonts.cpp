@@ -1,12 +1,19 @@
 #include "platform/Sdl/SdlFonts.h"
 
 #include <SDL_ttf.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
+#include <tuple>
 
 namespace Platform {
 
@@ -80,6 +87,37 @@ GlyphCoverage CropToInk(const SDL_Surface& surface, int penX, int baseline) {
     return coverage;
 }
 
+/// A font file in memory, read from the page cache as its glyphs are. Read through a stream of the file instead,
+/// every glyph that a text measures or draws for the first time cost a seek and a read of the system.
+class MappedFile {
+public:
+    explicit MappedFile(const std::string& path) {
+        const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (file < 0) return;
+        struct stat status{};
+        if (fstat(file, &status) == 0 && status.st_size > 0) {
+            void* data = mmap(nullptr, std::size_t(status.st_size), PROT_READ, MAP_PRIVATE, file, 0);
+            if (data != MAP_FAILED) std::tie(m_Data, m_Size) = std::pair(data, std::size_t(status.st_size));
+        }
+        close(file);
+    }
+    ~MappedFile() {
+        if (m_Data) munmap(m_Data, m_Size);
+    }
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+
+    /// Null when the file could not be mapped.
+    SDL_RWops* Stream() const {
+        return m_Data && m_Size <= std::size_t{INT_MAX} ? SDL_RWFromConstMem(m_Data, static_cast<int>(m_Size))
+                                                        : nullptr;
+    }
+
+private:
+    void* m_Data = nullptr;
+    std::size_t m_Size = 0;
+};
+
 } // namespace
 
 // One face of a font file, open only between its first use and its release.
@@ -113,13 +151,22 @@ public:
         return static_cast<float>(width) / MetricsSize;
     }
 
-    void Close() { m_Font.reset(); }
+    void Close() {
+        m_Font.reset();
+        m_File.reset();
+    }
 
 private:
     void Open(int size) {
         RequireFile();
-        m_Font.reset(TTF_OpenFontIndex(m_Path.c_str(), size, m_Index));
-        if (!m_Font) throw std::runtime_error("The font " + m_Path + " cannot be read: " + TTF_GetError());
+        m_File.emplace(m_Path);
+        SDL_RWops* stream = m_File->Stream();
+        if (stream) m_Font.reset(TTF_OpenFontIndexRW(stream, 1, size, m_Index));
+        if (!m_Font) {
+            m_File.reset();
+            throw std::runtime_error("The font " + m_Path + " cannot be read: " +
+                                     (stream ? TTF_GetError() : "it cannot be mapped into memory"));
+        }
         TTF_SetFontHinting(m_Font.get(), TTF_HINTING_NONE);
         m_Size = size;
     }
@@ -127,6 +174,7 @@ private:
     std::string m_Path;
     int m_Index;
     int m_Size = 0;
+    std::optional<MappedFile> m_File; ///< outlives the font that reads it
     std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)> m_Font{nullptr, &TTF_CloseFont};
 };
 
