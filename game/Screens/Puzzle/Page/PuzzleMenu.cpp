@@ -45,6 +45,7 @@ Task<> PuzzleMenu::Begin() {
     ReportStage();
     ListenToBoard();
     ListenToPlayer();
+    HoldFullRateWhileAnswering(m_Stage).Forget();
     m_PuzzleController.Hint();
     const Task<> opening = m_Presenter.Open();
     if (isNew) {
@@ -75,8 +76,6 @@ Task<> PuzzleMenu::Begin() {
 Task<> PuzzleMenu::Close() {
     m_Stage.Clear();
     m_State = {};
-    // The page stays in its scene but updates no more, so what it holds for the stage goes now.
-    m_FullRate = {};
     m_Deps.hint.EndView();
     m_Deps.saveDataManager.Clear();
     co_await m_Presenter.Close();

@@ -126,6 +126,9 @@ private:
 
     // Passes.
     void ListenToBoard();
+    Task<> HoldFullRateWhileAnswering(TaskGroup& stage);
+    /// Whether the board is busy with a turn, its items or a shuffle.
+    bool IsAnswering() const;
     Task<> UpdatePuzzle(TaskGroup& stage);
     Task<> UpdatePuzzleInline(TaskGroup& stage, int pass);
     void ReleaseWaitingSpawns();
@@ -155,6 +158,7 @@ private:
     Task<> PlayForceShuffle(TaskGroup& stage);
     Task<> ShuffleBoard(TaskGroup& stage);
     bool CheckFailed();
+    Task<> PlayFailed(TaskGroup& stage);
     Task<> ChangeModal(TaskGroup& stage, ModalIndex index);
     void Continue(const ContinueData& continueData);
 
@@ -182,7 +186,6 @@ private:
     /// All that is done and heard for the stage in play, so that none of it reaches the next.
     TaskGroup m_Stage{*this};
     CancellationSource m_ClearEffectCancellation;
-    FullRate m_FullRate;
 };
 
 } // namespace Orlep::Puzzle

@@ -51,7 +51,6 @@ void PuzzleMenu::ListenToPlayer() {
     m_Stage.Listen(m_Deps.tutorials.onCloseModal(), [this] { EndTutorial(); });
 
     m_Stage.Listen(events.onResumeClearEffect, [this] { SkipClearEffect(); });
-    m_Stage.Listen(events.onFailedEnd, [this] { return ChangeModal(m_Stage, ModalIndex::PuzzleFailed); });
     m_Stage.Listen(m_Deps.puzzleFailed.onContinue(), [this](const ContinueData& data) { Continue(data); });
 }
 

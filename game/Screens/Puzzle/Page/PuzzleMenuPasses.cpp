@@ -58,16 +58,25 @@ void PuzzleMenu::ListenToBoard() {
 
 void PuzzleMenu::Update(float deltaTime) {
     m_State.executedMissileHitTargetInFrame = false;
-    // A turn, an item or the stage's end is an answer that the player watches: the window must not slow down for rest.
-    if (EnableControl())
-        m_FullRate = {};
-    else if (!m_FullRate)
-        m_FullRate = loop().HoldFullRate();
     if (std::exchange(m_State.reserveUpdate, false)) UpdatePuzzle(m_Stage).Forget();
     if (m_State.puzzleUpdating) ReleaseWaitingSpawns();
     if (!EnableControl() || m_PuzzleData.hintDataList().empty()) return;
     UpdateHint(deltaTime);
     UpdateGrandma(deltaTime);
+}
+
+/// A turn, its items and a shuffle are answers that the player watches: the window must not slow down for rest while
+/// the board moves. The hold belongs to the stage, and so goes with it.
+Task<> PuzzleMenu::HoldFullRateWhileAnswering(TaskGroup& stage) {
+    for (;;) {
+        co_await stage.WaitUntil([this] { return IsAnswering(); });
+        const FullRate watched = loop().HoldFullRate();
+        co_await stage.WaitWhile([this] { return IsAnswering(); });
+    }
+}
+
+bool PuzzleMenu::IsAnswering() const {
+    return !m_State.stopUpdate && (m_State.puzzleUpdating || m_State.itemGenerating);
 }
 
 /// A spawned piece starts when the one before it has passed. That one may be destroyed first, and never say so.

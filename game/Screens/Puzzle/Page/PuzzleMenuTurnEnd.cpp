@@ -137,7 +137,9 @@ bool PuzzleMenu::CheckClear() {
     return true;
 }
 
+/// The player watches the clear up to the dialog, which waits for an answer at rest.
 Task<> PuzzleMenu::UpdatePuzzleClear(TaskGroup& stage) {
+    const FullRate watched = loop().HoldFullRate();
     if (co_await PlayClearItems(stage, m_ClearEffectCancellation.Restart()).SuppressCancellation()) {
         // Skipped: the rest is played unseen, for its coins.
         for (; m_PuzzleController.ResolveAllItem(); ++m_PuzzleData.afterClearGenerateCount) {
@@ -199,15 +201,27 @@ bool PuzzleMenu::CheckFailed() {
     if (m_PuzzleData.difficultyLevel == DifficultyLevel::Bonus || m_PuzzleData.turnCount >= 1) return false;
     modals().CloseAll();
     m_Presenter.PlayGrandmaFailed();
-    m_Presenter.PlayFailed();
     m_State.end = true;
+    PlayFailed(m_Stage).Forget();
     return true;
 }
 
-/// The options can be opened to the very end, and a change would be dropped while they are opening.
-Task<> PuzzleMenu::ChangeModal([[maybe_unused]] TaskGroup& stage, ModalIndex index) {
+/// The player watches the banner, and then the question whether to go on, which waits for an answer at rest.
+Task<> PuzzleMenu::PlayFailed(TaskGroup& stage) {
+    const FullRate watched = loop().HoldFullRate();
+    const Task<> shown = stage.NextEvent(m_Presenter.events().onFailedEnd.stream());
+    m_Presenter.PlayFailed();
+    co_await shown;
+    co_await ChangeModal(stage, ModalIndex::PuzzleFailed);
+}
+
+/// The options can be opened to the very end, and a change would be dropped while they are opening. Finishes when the
+/// dialog stands open.
+Task<> PuzzleMenu::ChangeModal(TaskGroup& stage, ModalIndex index) {
     co_await WaitUntilUnreserved();
-    if (isCurrent()) modals().Change(index);
+    if (!isCurrent()) co_return;
+    modals().Change(index);
+    co_await stage.WaitWhile([this] { return modals().isReserved(); });
 }
 
 void PuzzleMenu::Continue(const ContinueData& continueData) {

@@ -52,14 +52,36 @@ TEST_F(PuzzlePageTest, AnsweringATurnKeepsTheFullFrameRateAndAwaitingAMoveDoesNo
     EXPECT_FALSE(loop.keepsFullRate());
 }
 
-// The page stays in its scene when the store comes back, and no longer updates: what it held must go with the stage.
-TEST_F(PuzzlePageTest, AStageLeftAtItsEndHoldsTheFullFrameRateNoLonger) {
-    OpenStage(OneMatch(1));
-    DragCell({2, 1}, Down);
-    WaitFor(ModalIndex::PuzzleFailed);
-    LeavePuzzle();
-    PassSeconds(1);
-    EXPECT_FALSE(world().loop().keepsFullRate()) << "the store waits for the player";
+/// The board's last move, and what the stage's end makes of it.
+struct StageEnd {
+    const char* name;
+    StageData stage;
+    ModalIndex dialog;
+};
+
+// The player watches the end of a stage up to its dialog, which then waits for an answer at rest. The page stays in
+// its scene when the store comes back, and no longer updates: nothing that it held may outlast the stage.
+TEST_F(PuzzlePageTest, TheEndOfAStageKeepsTheFullFrameRateUntilItsDialogStandsOpen) {
+    const StageEnd ends[] = {{"lost", OneMatch(1), ModalIndex::PuzzleFailed},
+                             {"cleared", OneMatch(5, 3), ModalIndex::PuzzleClear}};
+    const Engine::FrameLoop* loop = nullptr;
+    for (const StageEnd& end : ends) {
+        OpenStage(end.stage);
+        loop = &world().loop();
+        DragCell({2, 1}, Down);
+        const auto& modals = Get<IModalStateChanger>();
+        for (int frame = 0; modals.activeIndex() != end.dialog || modals.isReserved(); ++frame) {
+            ASSERT_LT(frame, 60 * 30) << end.name;
+            ASSERT_TRUE(loop->keepsFullRate()) << end.name << ", frame " << frame;
+            Frames();
+        }
+        PassSeconds(1);
+        EXPECT_FALSE(loop->keepsFullRate()) << end.name << ": the dialog waits for the player";
+
+        LeavePuzzle();
+        PassSeconds(1);
+        EXPECT_FALSE(world().loop().keepsFullRate()) << end.name << ": the store waits for the player";
+    }
 }
 
 TEST_F(PuzzlePageTest, AHintPlaysAfterFiveIdleSecondsAndLeavesNoTrace) {
