@@ -49,11 +49,13 @@ public:
           m_Sound(m_Assets, m_Log),
           m_Renderer(m_Window.handle(), m_Assets, m_Fonts) {
         // The renderer takes longer to start than anything else before the first frame. Meanwhile the game is built
-        // on another thread and takes its first steps there, until its first screen has asked for its pictures, which
-        // are then read while the renderer goes on starting. From then on, the game runs on this thread alone.
+        // on another thread and takes its first steps there, until its first screen could be drawn whole: the pictures
+        // that it asks for, and those of what comes into it as it opens, are read while the renderer goes on starting,
+        // and each step's frame is planned, which asks for them at the sizes they are drawn at and lays out their text.
+        // From then on, the game runs on this thread alone.
         m_Renderer.StartWhile([this, &options](const std::stop_token& started) {
             m_App.emplace(options, MakeHost(options));
-            while (!started.stop_requested() && !m_Renderer.isLoadingPictures()) {
+            while (!started.stop_requested() && !CanDrawWhole()) {
                 WaitForFrame();
                 const auto now = FramePacer::Clock::now();
                 Step(now, m_Pacer.BeginFrame(now));
@@ -63,7 +65,7 @@ public:
     }
 
     void Play() {
-        RunFrame();
+        if (!ShowFrameDrawnAhead()) RunFrame();
         m_Renderer.SetIcon(m_App->world().sprites().Get("icon_large"));
         do {
             RunUntilQuit();
@@ -119,10 +121,24 @@ private:
         }
     }
 
+    /// Whether what the game shows now has been drawn whole, to be the first frame once the renderer has started.
+    bool CanDrawWhole() {
+        m_App->world().BuildDrawList(m_Frame);
+        return !m_Frame.items.empty() && m_Renderer.PlanAhead(m_Frame);
+    }
+
+    bool ShowFrameDrawnAhead() {
+        if (!m_Renderer.PresentAhead(m_Frame)) return false;
+        m_HasShownPicture = true;
+        std::swap(m_Frame, m_ShownFrame);
+        return true;
+    }
+
     void Draw(FramePacer::Clock::time_point now) {
         const bool hasLostPicture = m_Events->TakeRedrawRequest();
         if (hasLostPicture) m_Renderer.Forget();
-        const bool mustRedraw = hasLostPicture || m_Renderer.owesFrame();
+        // Frames planned while the renderer started have taken the world's changes, but none of them was drawn.
+        const bool mustRedraw = hasLostPicture || m_Renderer.owesFrame() || !m_HasShownPicture;
         if (!mustRedraw && !m_App->world().hasChanged()) return;
         m_App->world().BuildDrawList(m_Frame);
         if (!mustRedraw && m_Frame == m_ShownFrame) return;

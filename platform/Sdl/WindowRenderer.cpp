@@ -60,6 +60,21 @@ public:
         return true;
     }
 
+    /// Shows a frame that the processor has drawn from these quads, and keeps it as the one that the next is drawn
+    /// over. False when it is not the size of the window's picture.
+    bool PresentDrawn(const Bitmap& frame, const DrawList& list, const std::vector<ScreenQuad>& quads) {
+        int width = 0, height = 0;
+        if (SDL_GetRendererOutputSize(renderer(), &width, &height) != 0 || width != frame.width ||
+            height != frame.height || !KeepCanvas(width, height) ||
+            SDL_UpdateTexture(m_Canvas.get(), nullptr, frame.pixels.data(), frame.pitch()) != 0)
+            return false;
+        m_Damage.Compare(list, quads, width, height);
+        SDL_RenderSetClipRect(renderer(), nullptr);
+        SDL_RenderCopy(renderer(), m_Canvas.get(), nullptr, nullptr);
+        SDL_RenderPresent(renderer());
+        return true;
+    }
+
     /// The next frame is drawn whole.
     void Forget() { m_Damage.Forget(); }
 
@@ -159,7 +174,9 @@ private:
 };
 
 WindowRenderer::WindowRenderer(SDL_Window* window, const IAssets& assets, SdlFonts& fonts)
-    : m_Window(window), m_Planner(assets, fonts, MissingPages::StandIn) {}
+    : m_Window(window), m_Planner(assets, fonts, MissingPages::StandIn) {
+    SDL_GetWindowSizeInPixels(window, &m_OpeningSize.first, &m_OpeningSize.second);
+}
 
 WindowRenderer::~WindowRenderer() = default;
 
@@ -181,6 +198,27 @@ void WindowRenderer::Start() {
     // close that is never answered, since it is gone.
     m_Card = Card::Open(m_Window);
     SDL_ShowWindow(m_Window);
+}
+
+bool WindowRenderer::PlanAhead(const DrawList& list) {
+    const auto [width, height] = m_OpeningSize;
+    if (width <= 0 || height <= 0) return false;
+    const std::vector<ScreenQuad>& quads = m_Planner.Plan(list, width, height);
+    m_HasDrawnAhead = m_Planner.isWhole() && !m_Planner.pages().isLoading();
+    if (!m_HasDrawnAhead) return false;
+    m_Frame = Bitmap(width, height);
+    for (const ScreenQuad& quad : quads) Rasterise(quad, m_Frame);
+    return true;
+}
+
+bool WindowRenderer::PresentAhead(const DrawList& list) {
+    Start();
+    if (!std::exchange(m_HasDrawnAhead, false) || !m_Card) return false;
+    // Planned again for the quads that the next frame is compared with: its pages and its text are all there.
+    const std::vector<ScreenQuad>& quads = m_Planner.Plan(list, m_Frame.width, m_Frame.height);
+    const bool isShown = m_Planner.isWhole() && m_Card->PresentDrawn(m_Frame, list, quads);
+    m_Frame = Bitmap();
+    return isShown;
 }
 
 void WindowRenderer::Present(const DrawList& list) {

@@ -22,6 +22,14 @@ public:
     void StartWhile(const std::function<void(const std::stop_token& started)>& work);
     /// Whether pictures that were asked for are still on their way.
     bool isLoadingPictures() const { return m_Planner.pages().isLoading(); }
+    /// Plans a frame as it will be drawn, before the card's renderer has started: its pages are asked for at the levels
+    /// that it draws them at, and its text is made ready. Once it can be drawn whole with nothing on its way, the
+    /// processor draws it, and this says so.
+    bool PlanAhead(const Engine::DrawList& list);
+    /// Shows the frame that the processor drew ahead, if it can, and keeps it as the one that the next is drawn over:
+    /// the card then takes only the pages of what changes, rather than every page of the first frame at once, which
+    /// costs the stand-in for a card longer than the rest of the start. `list` is the one last planned ahead.
+    bool PresentAhead(const Engine::DrawList& list);
 
     /// Draws again only what changed since the last frame, where the card can keep a frame. Shows nothing while a page
     /// is on its way that nothing can stand in for; the next frame must try again.
@@ -44,10 +52,13 @@ private:
     void ShowIconOnceRead();
 
     SDL_Window* m_Window;
+    /// The window's pixels as it opened, for the frames planned before anything draws in it.
+    std::pair<int, int> m_OpeningSize;
     bool m_HasStarted = false;
     std::unique_ptr<Card> m_Card; // Before the planner, whose textures must go first.
     FramePlanner m_Planner;
     Bitmap m_Frame;
+    bool m_HasDrawnAhead = false;
     bool m_OwesFrame = false;
     const Engine::SpriteInfo* m_Icon = nullptr;
     std::future<Bitmap> m_IconPage;

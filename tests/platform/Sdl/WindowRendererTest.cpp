@@ -44,5 +44,15 @@ TEST_F(WindowRendererTest, TheWorkRunsElsewhereUntilTheRendererHasStartedAndOnly
                  std::runtime_error);
 }
 
+// A window without a card's renderer draws every frame by the processor anyway: the first one is drawn there as usual.
+TEST_F(WindowRendererTest, AFrameDrawnAheadIsDrawnAsUsualWhereThereIsNoCard) {
+    Engine::DrawList list;
+    EXPECT_TRUE(renderer.PlanAhead(list));
+    renderer.StartWhile([](const std::stop_token&) {});
+    EXPECT_FALSE(renderer.PresentAhead(list));
+    renderer.Present(list);
+    EXPECT_FALSE(renderer.owesFrame());
+}
+
 } // namespace
 } // namespace Platform
