@@ -27,6 +27,14 @@ std::future<Bitmap> MakePage() {
     return std::async(std::launch::async, [] { return Bitmap(PageSize, PageSize); });
 }
 
+/// Frees `used` on another thread, and hands on the page that `spare` makes.
+std::future<Bitmap> FreeBeside(std::future<Bitmap> spare, Bitmap used) {
+    return std::async(std::launch::async, [spare = std::move(spare), used = std::move(used)]() mutable {
+        std::vector<std::uint32_t>().swap(used.pixels);
+        return spare.get();
+    });
+}
+
 } // namespace
 
 GlyphAtlas::GlyphAtlas(SdlFonts& fonts) : m_Fonts(fonts), m_SparePage(MakePage()) {}
@@ -43,10 +51,12 @@ void GlyphAtlas::BeginFrame() {
     }
 }
 
-void GlyphAtlas::Release(const Page& page) {
+void GlyphAtlas::Release(Page& page) {
     std::erase_if(m_Entries, [&](const auto& entry) { return entry.second.page == &page; });
     // The shelf is on the last page; once that goes, the next glyph starts a new one.
     if (&page == &m_Pages.back()) m_Shelf = {0, PageSize, 0, 0};
+    // Handing the page's memory back to the system takes milliseconds too.
+    m_SparePage = FreeBeside(std::move(m_SparePage), std::move(page.picture.bitmap));
 }
 
 const GlyphAtlas::Entry& GlyphAtlas::Find(const Engine::Glyph& glyph, int pixelsPerEm, float outline,

@@ -56,7 +56,7 @@ private:
     const GlyphCoverage& Shape(const Engine::Glyph& glyph, int pixelsPerEm, std::uint16_t steps);
     Slot Add(const GlyphCoverage& coverage);
     PixelRect Allocate(int width, int height);
-    void Release(const Page& page);
+    void Release(Page& page);
 
     SdlFonts& m_Fonts;
     std::list<Page> m_Pages; ///< a list, since a page may go while entries point into those around it
@@ -71,7 +71,8 @@ private:
     PixelRect m_Shelf; ///< the used part of the last page's last row
     /// What this frame has rasterised and grown, which a glyph's fill, outline and shadow share.
     std::unordered_map<std::uint64_t, GlyphCoverage> m_Shapes;
-    /// The next page's pixels, made ready on another thread: clearing a fresh page's memory takes milliseconds.
+    /// The next page's pixels, made ready on another thread: clearing a fresh page's memory takes milliseconds. The
+    /// pixels of pages let go are freed there too.
     std::future<Bitmap> m_SparePage;
 };
 
