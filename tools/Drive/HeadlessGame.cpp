@@ -39,7 +39,7 @@ FrameTime FrameTimes() {
         clock_gettime(clock, &now);
         return 1e3 * static_cast<double>(now.tv_sec) + 1e-6 * static_cast<double>(now.tv_nsec);
     };
-    return {milliseconds(CLOCK_THREAD_CPUTIME_ID), milliseconds(CLOCK_MONOTONIC)};
+    return {.cpu = milliseconds(CLOCK_THREAD_CPUTIME_ID), .wall = milliseconds(CLOCK_MONOTONIC)};
 }
 
 /// A killed game runs on to the end of its frame, and what it says then is not its fault.
