@@ -93,6 +93,9 @@ void Node::Detach() {
     Node* parent = std::exchange(m_Parent, nullptr);
     if (!parent) return;
     std::erase(parent->m_Children, this);
+    // Where its part lay among the old parent's says nothing of where it lies among another's, which may have been
+    // listed in the same walk: its part is walked afresh wherever it goes.
+    m_Drawn.partOf = 0;
     MarkChanged();
     parent->NoteChangeBelow();
     parent->NotifyChildrenChanged();

@@ -194,6 +194,23 @@ TEST_F(DrawListTest, AChangeDeepInAnUnchangedPartIsListed) {
     }
 }
 
+/// A part that moves to another parent where it is placed as before was listed, in the walk in which the new parent was
+/// last listed too, among its old parent's: its place in that listing says nothing of the new parent's.
+TEST_F(DrawListTest, APartMovedToAnotherParentIsListedFromItsOwnPlace) {
+    Node& root = Build(R"(<Node><Node name="Left"><Sprite name="First" sprite="A" x="-3"/>
+          <Node name="Moved"><Node name="Inner"><Sprite name="Deep" sprite="C" y="2"/></Node></Node></Node>
+        <Node name="Right"><Sprite sprite="B" x="1"/><Sprite sprite="B" x="2"/><Sprite sprite="B" x="3"/></Node>
+      </Node>)");
+    Drawn();
+    Frames();
+    root.Require("Moved").SetParent(root.Require("Right"));
+    Frames();
+    const std::vector<DrawItem> listed = Drawn();
+    DrawList afresh;
+    world.BuildDrawListAfresh(afresh);
+    EXPECT_EQ(listed, afresh.items);
+}
+
 TEST_F(DrawListTest, AGraphicIsDrawnAgainOnlyWhenItOrItsPlaceChanges) {
     struct CountedBox : ColorBox {
         using ColorBox::ColorBox;
