@@ -58,7 +58,7 @@ std::vector<std::string_view> SplitList(std::string_view text, char separator) {
 const std::string* LayoutElement::FindText(std::string_view name) const {
     const auto found = std::ranges::find(m_Attributes, name, &Attribute::name);
     if (found == m_Attributes.end()) return nullptr;
-    found->read = true;
+    found->read.Set();
     return &found->value;
 }
 
@@ -81,7 +81,7 @@ std::string LayoutElement::Where() const {
 
 void LayoutElement::RejectUnreadAttributes() const {
     for (const Attribute& attribute : m_Attributes)
-        if (!attribute.read && !attribute.name.starts_with("param."))
+        if (!attribute.read.isSet() && !attribute.name.starts_with("param."))
             Fail("unknown attribute " + Quoted(attribute.name));
 }
 

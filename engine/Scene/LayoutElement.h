@@ -2,6 +2,7 @@
 
 #include "engine/Scene/Geometry.h"
 
+#include <atomic>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -83,10 +84,30 @@ private:
     friend class Layouts;
     friend class Theme;
 
+    /// Whether anyone has asked for an attribute. Elements that fragments and themes share are read on the thread that
+    /// prepares layouts and on the game's at once, so the mark is atomic.
+    class ReadMark {
+    public:
+        ReadMark() = default;
+        explicit ReadMark(bool read) : m_Read(read) {}
+        ReadMark(const ReadMark& other) : m_Read(other.isSet()) {}
+        ReadMark& operator=(const ReadMark& other) {
+            m_Read.store(other.isSet(), std::memory_order_relaxed);
+            return *this;
+        }
+        ~ReadMark() = default;
+
+        bool isSet() const { return m_Read.load(std::memory_order_relaxed); }
+        void Set() const { m_Read.store(true, std::memory_order_relaxed); }
+
+    private:
+        mutable std::atomic<bool> m_Read = false;
+    };
+
     struct Attribute {
         std::string name;
         std::string value;
-        mutable bool read = false;
+        ReadMark read;
     };
 
     const std::string* FindText(std::string_view name) const;

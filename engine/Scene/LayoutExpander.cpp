@@ -209,7 +209,8 @@ void LayoutExpander::ApplyStyles(LayoutElement& element, const std::string& name
             const bool isSet =
                 std::ranges::count(element.m_Attributes, attribute.name, &LayoutElement::Attribute::name) > 0;
             // A style may serve several kinds of element, so what one of them does not read is no fault.
-            if (!isOwn && !isSet) element.m_Attributes.push_back({attribute.name, attribute.value, true});
+            if (!isOwn && !isSet)
+                element.m_Attributes.push_back({attribute.name, attribute.value, LayoutElement::ReadMark(true)});
         }
         ApplyStyles(element, style->Get<std::string>("style", ""), depth + 1);
     }

@@ -67,8 +67,8 @@ private:
     int m_Line = 1;
 };
 
-LayoutFiles::LayoutFiles(const IAssets& assets, Classifier classify)
-    : m_Assets(assets), m_Classify(std::move(classify)) {
+LayoutFiles::LayoutFiles(const IAssets& assets, Classifier classify, Finisher finish)
+    : m_Assets(assets), m_Classify(std::move(classify)), m_Finish(std::move(finish)) {
     for (const std::string& path : assets.List("layouts")) {
         if (!path.ends_with(Extension)) continue;
         const std::size_t start = path.rfind('/') + 1;
@@ -76,25 +76,107 @@ LayoutFiles::LayoutFiles(const IAssets& assets, Classifier classify)
     }
 }
 
+LayoutFiles::~LayoutFiles() {
+    Settle();
+}
+
+// The file is read and parsed without the lock, so that neither thread holds the other up while it reads.
 const LayoutElement* LayoutFiles::FindSource(std::string_view name) {
+    std::unique_lock lock(m_Guard);
     const auto found = m_Files.find(name);
     if (found == m_Files.end()) return nullptr;
     File& file = found->second;
     if (file.source) return file.source;
     if (file.paths.size() > 1) throw LayoutError(file.paths[0] + " and " + file.paths[1] + " have the same name");
-    XmlReader reader(file.paths.front(), file.text ? *file.text : m_Assets.Read(file.paths.front()), m_Theme);
-    return file.source = &m_Elements.emplace_back(reader.Read());
+    std::string path = file.paths.front();
+    std::optional<std::string> text = file.text;
+    lock.unlock();
+
+    XmlReader reader(path, text ? std::move(*text) : m_Assets.Read(path), m_Theme);
+    LayoutElement source = reader.Read();
+    lock.lock();
+    if (!file.source) file.source = &m_Elements.emplace_back(std::move(source));
+    return file.source;
 }
 
 const LayoutElement& LayoutFiles::Expanded(std::string_view name) {
+    std::unique_lock lock(m_Guard);
+    const auto found = m_Files.find(name);
+    if (found != m_Files.end()) {
+        File& file = found->second;
+        std::erase(m_Waiting, name);
+        m_Changed.wait(lock, [&] { return m_InHand != name; });
+        if (file.expanded) return *file.expanded;
+    }
+    lock.unlock();
+
     const LayoutElement* source = FindSource(name);
     if (!source) throw LayoutError("There is no layout file " + std::string(name) + std::string(Extension));
-    File& file = m_Files.find(name)->second;
-    if (!file.expanded) {
-        theme();
-        file.expanded = &m_Elements.emplace_back(LayoutExpander(*this).ExpandFile(name, *source));
-    }
+    theme();
+    LayoutElement expanded = LayoutExpander(*this).ExpandFile(name, *source);
+    lock.lock();
+    return Keep(m_Files.find(name)->second, std::move(expanded));
+}
+
+const LayoutElement& LayoutFiles::Keep(File& file, LayoutElement expanded) {
+    if (!file.expanded) file.expanded = &m_Elements.emplace_back(std::move(expanded));
     return *file.expanded;
+}
+
+void LayoutFiles::Prepare(std::span<const std::string_view> names) {
+    // The theme is the game thread's to load: every expansion reads it.
+    theme();
+    const std::scoped_lock lock(m_Guard);
+    for (const std::string_view name : names) {
+        const auto found = m_Files.find(name);
+        if (found == m_Files.end() || found->second.expanded || m_InHand == name ||
+            std::ranges::find(m_Waiting, name) != m_Waiting.end())
+            continue;
+        m_Waiting.emplace_back(name);
+    }
+    if (m_Waiting.empty()) return;
+    if (!m_Preparer.joinable())
+        m_Preparer = std::jthread([this](const std::stop_token& stop) { PrepareWhileAsked(stop); });
+    m_Changed.notify_all();
+}
+
+bool LayoutFiles::IsReady(std::string_view name) {
+    const std::scoped_lock lock(m_Guard);
+    const auto found = m_Files.find(name);
+    return found != m_Files.end() && found->second.expanded;
+}
+
+void LayoutFiles::Settle() {
+    std::unique_lock lock(m_Guard);
+    m_Waiting.clear();
+    m_Changed.wait(lock, [this] { return m_InHand.empty(); });
+}
+
+void LayoutFiles::PrepareWhileAsked(const std::stop_token& stop) {
+    std::unique_lock lock(m_Guard);
+    while (m_Changed.wait(lock, stop, [this] { return !m_Waiting.empty(); })) {
+        m_InHand = std::move(m_Waiting.front());
+        m_Waiting.pop_front();
+        lock.unlock();
+        std::optional<LayoutElement> expanded = ExpandAhead(m_InHand);
+        lock.lock();
+        if (expanded) Keep(m_Files.find(m_InHand)->second, std::move(*expanded));
+        m_InHand.clear();
+        m_Changed.notify_all();
+    }
+}
+
+// A fault is the build's to report, where the file is used: here it only means that the file is not made ready.
+std::optional<LayoutElement> LayoutFiles::ExpandAhead(const std::string& name) {
+    try {
+        const LayoutElement* source = FindSource(name);
+        if (!source) return std::nullopt;
+        LayoutElement expanded = LayoutExpander(*this).ExpandFile(name, *source);
+        m_Finish(expanded);
+        return expanded;
+    } catch (...) {
+        return std::nullopt;
+    }
 }
 
 const Theme& LayoutFiles::theme() {
@@ -122,6 +204,8 @@ std::vector<std::string> LayoutFiles::names() {
 }
 
 void LayoutFiles::Define(std::string name, std::string xml) {
+    Settle();
+    const std::scoped_lock lock(m_Guard);
     m_Files[name] = {.paths = {name + std::string(Extension)}, .text = std::move(xml)};
     if (IsTheme(name)) m_ThemeLoaded = false;
     for (auto& [other, file] : m_Files) file.expanded = nullptr;

@@ -2,32 +2,53 @@
 
 #include "engine/Scene/Theme.h"
 
+#include <condition_variable>
 #include <deque>
 #include <functional>
+#include <mutex>
+#include <optional>
+#include <span>
+#include <stop_token>
+#include <thread>
 
 namespace Engine {
 
 class IAssets;
 
 /// Finds, parses and keeps the layout files. Elements stay where they are for as long as this lives.
+///
+/// Files named ahead are read and expanded on a thread of their own, which also runs `finish` on each, and the game's
+/// thread then finds them ready. The two share the files under a lock that neither holds while it reads or expands.
 class LayoutFiles {
 public:
     /// How the expansion must treat an element's name.
     enum class TagKind { Unknown, Element, Table };
     using Classifier = std::function<TagKind(std::string_view tag)>;
+    using Finisher = std::function<void(const LayoutElement& expanded)>;
 
-    LayoutFiles(const IAssets& assets, Classifier classify);
+    LayoutFiles(const IAssets& assets, Classifier classify, Finisher finish);
+    /// Waits for the file being prepared, and drops those that wait.
+    ~LayoutFiles();
+    LayoutFiles(const LayoutFiles&) = delete;
+    LayoutFiles& operator=(const LayoutFiles&) = delete;
 
     /// The file as it is written, or null.
     const LayoutElement* FindSource(std::string_view name);
-    /// The file ready to build.
+    /// The file ready to build. One that is being prepared is waited for; one that waits its turn is expanded here.
     const LayoutElement& Expanded(std::string_view name);
+    /// Begins to expand the files on the other thread, unless they are ready, on their way or unknown. A fault in one
+    /// is left for `Expanded` to report.
+    void Prepare(std::span<const std::string_view> names);
+    /// Whether the file has been expanded.
+    bool IsReady(std::string_view name);
     const Theme& theme();
     TagKind Classify(std::string_view tag) const { return m_Classify(tag); }
 
     bool Has(std::string_view name) const { return m_Files.contains(name); }
     std::vector<std::string> names();
     void Define(std::string name, std::string xml);
+    /// Drops the files that wait to be prepared and waits for the one in hand, before what they depend on changes.
+    void Settle();
 
 private:
     struct File {
@@ -39,13 +60,27 @@ private:
     class XmlReader;
 
     void AddToTheme(std::string_view name);
+    /// Keeps the first expansion of the file that arrives. Called with the lock held.
+    const LayoutElement& Keep(File& file, LayoutElement expanded);
+    void PrepareWhileAsked(const std::stop_token& stop);
+    std::optional<LayoutElement> ExpandAhead(const std::string& name);
 
     const IAssets& m_Assets;
     Classifier m_Classify;
+    Finisher m_Finish;
+    /// Its keys change only in `Define`, which settles first.
     std::map<std::string, File, std::less<>> m_Files;
     std::deque<LayoutElement> m_Elements;
     Theme m_Theme;
     bool m_ThemeLoaded = false;
+
+    /// Guards each file's source and expansion, the elements, and what waits to be prepared.
+    std::mutex m_Guard;
+    std::condition_variable_any m_Changed;
+    std::deque<std::string> m_Waiting;
+    std::string m_InHand;
+    /// Last, so that it ends first.
+    std::jthread m_Preparer;
 };
 
 } // namespace Engine

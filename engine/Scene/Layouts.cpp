@@ -16,22 +16,40 @@ bool IsState(const LayoutElement& element) {
     return element.tag() == "State";
 }
 
+bool HasAnimations(const LayoutElement& element) {
+    return element.Has("states") || std::ranges::any_of(element.children(), IsState);
+}
+
 } // namespace
 
-Layouts::Layouts(IAssets& assets) {
-    m_Files = std::make_unique<LayoutFiles>(assets, [this](std::string_view tag) {
-        const auto type = m_Types.find(tag);
-        if (type == m_Types.end()) return LayoutFiles::TagKind::Unknown;
-        return type->second.readsChildren ? LayoutFiles::TagKind::Table : LayoutFiles::TagKind::Element;
-    });
+Layouts::Layouts(IAssets& assets, const SpriteCatalog& sprites) : m_Sprites(sprites) {
+    m_Files = std::make_unique<LayoutFiles>(
+        assets,
+        [this](std::string_view tag) {
+            const auto type = m_Types.find(tag);
+            if (type == m_Types.end()) return LayoutFiles::TagKind::Unknown;
+            return type->second.readsChildren ? LayoutFiles::TagKind::Table : LayoutFiles::TagKind::Element;
+        },
+        [this](const LayoutElement& expanded) { ReadAnimationsBelow(expanded); });
     RegisterSceneElements(*this);
 }
 
-Layouts::~Layouts() = default;
+// The other thread reads the element types, which go before the files do.
+Layouts::~Layouts() {
+    m_Files->Settle();
+}
 
 Node& Layouts::Instantiate(std::string_view name, Node& parent) {
     const LayoutElement& element = m_Files->Expanded(name);
     return Build(element, parent, element.Get("active", true));
+}
+
+void Layouts::Prepare(std::initializer_list<std::string_view> names) {
+    m_Files->Prepare(names);
+}
+
+bool Layouts::IsReady(std::string_view name) {
+    return m_Files->IsReady(name);
 }
 
 Node& Layouts::Instantiate(const LayoutElement& element, Node& parent) {
@@ -80,9 +98,25 @@ void Layouts::Fill(Node& node, const LayoutElement& element) {
 }
 
 void Layouts::AddAnimator(Node& node, const LayoutElement& element) {
-    if (!element.Has("states") && std::ranges::none_of(element.children(), IsState)) return;
+    if (!HasAnimations(element)) return;
     if (!element.m_Animations) element.m_Animations = ReadAnimations(element, node.world().sprites());
     node.Add<Animator>(element.m_Animations);
+}
+
+// Runs on the thread that prepares layouts, on a file that the game's thread cannot see yet. It visits the elements
+// that `Fill` builds, and leaves a fault in a state for the build to report where it stands.
+void Layouts::ReadAnimationsBelow(const LayoutElement& element) const {
+    if (HasAnimations(element)) {
+        try {
+            element.m_Animations = ReadAnimations(element, m_Sprites);
+        } catch (const std::exception&) {
+            element.m_Animations = nullptr;
+        }
+    }
+    const auto type = m_Types.find(element.tag());
+    if (type != m_Types.end() && type->second.readsChildren) return;
+    for (const LayoutElement& child : element.children())
+        if (!IsState(child)) ReadAnimationsBelow(child);
 }
 
 bool Layouts::Has(std::string_view name) {
@@ -101,7 +135,9 @@ const Theme& Layouts::theme() {
     return m_Files->theme();
 }
 
+// The other thread reads the elements while it prepares a file.
 void Layouts::Register(std::string tag, ElementType type) {
+    m_Files->Settle();
     m_Types[std::move(tag)] = std::move(type);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/Scene/LayoutElement.h"
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 
 namespace Engine {
@@ -10,6 +11,7 @@ namespace Engine {
 class IAssets;
 class LayoutFiles;
 class Node;
+class SpriteCatalog;
 
 /// How one kind of layout element becomes components. Every step is optional.
 struct ElementType {
@@ -25,11 +27,19 @@ struct ElementType {
     bool readsChildren = false;
 };
 
-/// Builds nodes from the layout files (see docs/layouts.md). A file is read once, when it is first needed.
+/// Builds nodes from the layout files (see docs/layouts.md). A file is read once, when it is first needed, or before
+/// that on another thread once a screen has named it.
 class Layouts {
 public:
-    explicit Layouts(IAssets& assets);
+    Layouts(IAssets& assets, const SpriteCatalog& sprites);
     ~Layouts();
+
+    /// Begins to read and expand the files, with their animations, on another thread, so that building them finds
+    /// them ready. A screen names what it will build when it is asked for, and builds it frames later. Building a file
+    /// that is still on its way waits for it; a fault in one is reported when it is built.
+    void Prepare(std::initializer_list<std::string_view> names);
+    /// Whether the file has been read and expanded.
+    bool IsReady(std::string_view name);
 
     /// Builds the file NAME.xml, from whichever folder of the layouts, as the last child of `parent`.
     /// A fault is a `LayoutError`, and leaves nothing behind.
@@ -44,7 +54,7 @@ public:
     void Define(std::string name, std::string xml);
     const Theme& theme();
 
-    /// Adds an element, or replaces the one of that name.
+    /// Adds an element, or replaces the one of that name. A file on its way is waited for first.
     void Register(std::string tag, ElementType type);
     /// Adds an attribute that any element may have. The step runs after the element's own `build`.
     void RegisterAttribute(std::string name, ElementType::Step step);
@@ -53,7 +63,10 @@ private:
     Node& Build(const LayoutElement& element, Node& parent, bool active);
     void Fill(Node& node, const LayoutElement& element);
     void AddAnimator(Node& node, const LayoutElement& element);
+    /// What building the element and those below it would read of their animations, read ahead.
+    void ReadAnimationsBelow(const LayoutElement& element) const;
 
+    const SpriteCatalog& m_Sprites;
     std::unique_ptr<LayoutFiles> m_Files;
     std::map<std::string, ElementType, std::less<>> m_Types;
     std::vector<std::pair<std::string, ElementType::Step>> m_AttributeSteps;

@@ -48,7 +48,7 @@ World::World(FrameLoop& loop, IAssets& assets, const SpriteCatalog& sprites, Ran
     : m_Loop(loop),
       m_Sprites(sprites),
       m_Random(random),
-      m_Layouts(assets),
+      m_Layouts(assets, sprites),
       m_Input(*this),
       m_Tweens(std::make_unique<TweenRunner>()),
       m_DrawOrder(std::make_unique<DrawOrder>(*this)),

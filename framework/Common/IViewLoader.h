@@ -22,6 +22,10 @@ public:
         return view;
     }
 
+    /// Has the layouts read ahead, on another thread, for views that will be created a few frames later. Names that are
+    /// empty are passed over.
+    virtual void Prepare(std::initializer_list<std::string_view> viewAssetNames) = 0;
+
     /// Attaches a component to a node that exists already, with its `Deps` if it has any.
     template <class View>
     View& Attach(Node& node) {

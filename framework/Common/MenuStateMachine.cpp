@@ -80,8 +80,10 @@ Task<> MenuStateMachine::MoveIndex(ScreenIndex index) {
         m_MovingMenuIndex = MenuDefine::emptyIndex;
         if (m_NowMenu) m_Deps.changer.SetActiveIndex(m_NowMenu->selfIndex());
     });
+    IMenu& next = *m_MenuIndexDic.at(index);
+    next.Foresee();
     for (IPreMenuChange* hook : m_Deps.preChangeList) hook->PreProcess();
-    co_await SwapPages(*m_MenuIndexDic.at(index));
+    co_await SwapPages(next);
 }
 
 Task<> MenuStateMachine::SwapPages(IMenu& next) {

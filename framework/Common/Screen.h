@@ -32,6 +32,9 @@ public:
     virtual ~IMenu() = default;
 
     virtual ScreenIndex selfIndex() const = 0;
+    /// As soon as the page is asked for, while the page before it still closes: it names what it will build, which is
+    /// then read on another thread meanwhile.
+    virtual void Foresee() {}
     virtual Task<> Begin() = 0;
     /// Every frame while the page is current, in seconds.
     virtual void Update(float deltaTime) = 0;

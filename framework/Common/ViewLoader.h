@@ -10,6 +10,10 @@ public:
     ViewLoader(Container& container, ISceneSlotSelector& selector, World& world)
         : m_Container(container), m_Selector(selector), m_World(world) {}
 
+    void Prepare(std::initializer_list<std::string_view> viewAssetNames) override {
+        m_World.layouts().Prepare(viewAssetNames);
+    }
+
 private:
     Node& Instantiate(std::string_view viewAssetName, Node& parent) override {
         return m_World.Instantiate(viewAssetName, parent);

@@ -32,6 +32,8 @@ public:
 
     /// The stage's tutorial, completed or not; Empty when it has none.
     virtual TutorialType GetTutorialType(int stageNum, bool inPuzzle) const = 0;
+    /// The view of the dialog that the tutorial shows, or empty when it shows none.
+    virtual std::string DialogViewOf(TutorialType type) const = 0;
     /// The stage's tutorial if it is still due, else Empty. Opens its dialog if it is of a kind that begins with one.
     virtual TutorialType CheckTutorial(int stageNum, bool inPuzzle) = 0;
 

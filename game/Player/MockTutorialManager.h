@@ -18,6 +18,8 @@ public:
     TutorialType GetTutorialType(int /*stageNum*/, bool /*inPuzzle*/) const override { return TutorialType::Empty; }
     TutorialType CheckTutorial(int /*stageNum*/, bool /*inPuzzle*/) override { return TutorialType::Empty; }
 
+    std::string DialogViewOf(TutorialType /*type*/) const override { return m_ViewName; }
+
     void OpenCoinTutorial() override {}
     void OpenLiberationStory() override {}
     void OpenLiberationChallenge() override {}

@@ -99,17 +99,27 @@ void TutorialManager::NotifyCloseModal() {
     m_OnCloseModal.Publish();
 }
 
+std::string TutorialManager::DialogViewOf(TutorialType type) const {
+    switch (MannerOf(type)) {
+    case Manner::Pointer: break;
+    case Manner::PuzzleScript: return s_PuzzleViewName;
+    case Manner::PictureDialog: return "TutorialModalBView" + NameOf(type);
+    case Manner::GimmickDialog: return "PuzzleFirstGimmickView" + NameOf(type);
+    }
+    return {};
+}
+
 void TutorialManager::Begin(TutorialType type) {
     switch (MannerOf(type)) {
     case Manner::Pointer: break;
-    case Manner::PuzzleScript: m_ViewName = s_PuzzleViewName; break;
-    case Manner::PictureDialog: OpenPictureDialog("TutorialModalBView" + NameOf(type)); break;
+    case Manner::PuzzleScript: m_ViewName = DialogViewOf(type); break;
+    case Manner::PictureDialog: OpenPictureDialog(DialogViewOf(type)); break;
     case Manner::GimmickDialog: OpenGimmickDialog(type); break;
     }
 }
 
 void TutorialManager::OpenGimmickDialog(TutorialType type) {
-    m_ViewName = "PuzzleFirstGimmickView" + NameOf(type);
+    m_ViewName = DialogViewOf(type);
     Open(ModalIndex::TutorialGimmick);
 }
 

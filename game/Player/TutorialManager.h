@@ -39,6 +39,7 @@ public:
 
     TutorialType GetTutorialType(int stageNum, bool inPuzzle) const override;
     TutorialType CheckTutorial(int stageNum, bool inPuzzle) override;
+    std::string DialogViewOf(TutorialType type) const override;
 
     void OpenCoinTutorial() override { OpenGimmickDialog(TutorialType::Coin); }
     void OpenLiberationStory() override { Open(ModalIndex::LiberationStory); }

@@ -35,7 +35,10 @@ private:
 
 struct MenuMock : ScreenMock<IMenu, 5> {
     using ScreenMock::ScreenMock;
+    void Foresee() override { ++foreseen; }
     void Update(float deltaTime) override { updateTime += deltaTime; }
+
+    int foreseen = 0;
 };
 using MenuMock2 = MenuMock;
 using MenuMock3 = MenuMock;

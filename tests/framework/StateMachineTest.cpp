@@ -62,6 +62,17 @@ TEST_F(MenuMachineTest, GoesOnAfterAPageFailsToBegin) {
     EXPECT_EQ(changer.activeIndex(), 2);
 }
 
+TEST_F(MenuMachineTest, APageNamesWhatItBuildsWhileThePageBeforeItStillCloses) {
+    changer.ChangeIndex(1);
+    Settle();
+    changer.ChangeIndex(2);
+    EXPECT_EQ(second.foreseen, 1);
+    EXPECT_TRUE(first.isOpen);
+    Settle();
+    EXPECT_EQ(changer.activeIndex(), 2);
+    EXPECT_EQ(second.foreseen, 1);
+}
+
 struct SilentCrashReporter : ICrashReporter {
     void Log(std::string_view) override {}
     void SetCustomKey(std::string_view, std::string_view) override {}

@@ -1,6 +1,10 @@
+#include "engine/Core/Format.h"
 #include "engine/Scene/Animator.h"
 #include "engine/Scene/Graphic.h"
 #include "tests/support/TestWorld.h"
+
+#include <chrono>
+#include <thread>
 
 namespace Engine {
 namespace {
@@ -118,6 +122,66 @@ TEST_F(LayoutTest, AFaultNamesItsPlaceAndLeavesNothingBehind) {
     EXPECT_THAT([&] { world.Instantiate("Lost"); }, ThrowsMessage<LayoutError>(HasSubstr("Lost.xml")));
     EXPECT_THAT([&] { Build(R"(<Node><State name="S" node="Gone" x="1"/></Node>)"); },
                 ThrowsMessage<LayoutError>(HasSubstr("'Gone' in 'Test' (Test.xml)")));
+}
+
+class PreparedLayoutTest : public TestWorld {
+protected:
+    PreparedLayoutTest() {
+        world.layouts().Define("Theme", R"(<Theme><Style name="wide" width="300"/>
+            <States name="Pop"><State name="Shown"/><State name="Gone" x="0:0; 0.5:7"/></States></Theme>)");
+        world.layouts().Define("Card", R"(<Fragment label="?"><Node style="wide" states="Pop" height="20">
+            <Node name="$label"/></Node></Fragment>)");
+    }
+
+    /// Gives the other thread a few seconds to expand the file.
+    bool BecomesReady(std::string_view name) {
+        for (int tries = 0; tries < 500 && !world.layouts().IsReady(name); ++tries)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return world.layouts().IsReady(name);
+    }
+};
+
+// The other thread expands files that share a fragment and a theme with the one that the game's thread builds.
+TEST_F(PreparedLayoutTest, FilesNamedAheadAreExpandedElsewhereAndBuildAsTheyWould) {
+    for (const char* name : {"A", "B", "C", "Here"})
+        world.layouts().Define(name, Format(R"(<Node><Card label="{0}1"/><Card label="{0}2"/></Node>)", name));
+    world.layouts().Prepare({"A", "B", "C", "Unknown"});
+    Node& here = world.Instantiate("Here");
+    EXPECT_EQ(Outline(here), "Here(Card(Here1) Card(Here2))");
+
+    ASSERT_TRUE(BecomesReady("C"));
+    Node& built = world.Instantiate("C");
+    EXPECT_EQ(Outline(built), "C(Card(C1) Card(C2))");
+    EXPECT_EQ(built.Require("Card").size().x, 300);
+    for (Node* card : {&here.Require("Card"), &built.Require("Card")}) card->Get<Animator>()->Play("Gone");
+    Frames(40);
+    EXPECT_NE(here.Require("Card").worldPosition().x, 0);
+    EXPECT_EQ(built.Require("Card").worldPosition().x, here.Require("Card").worldPosition().x);
+    EXPECT_EQ(Outline(world.Instantiate("A")), "A(Card(A1) Card(A2))");
+    EXPECT_FALSE(world.layouts().IsReady("Unknown"));
+}
+
+// Whether the other thread has got to a file or not, its fault is reported where it is built, as without it.
+TEST_F(PreparedLayoutTest, AFaultInAFileNamedAheadIsReportedWhereItIsBuilt) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"(<Node name="X" sise="1"/>)", "unknown attribute 'sise'"},
+        {R"(<Card titel="1"/>)", "unknown attribute 'titel'"},
+        {R"(<Node states="Lost"/>)", "no states 'Lost'"},
+        {R"(<Node><State name="S"><Track node="Gone" x="0:0; 1:1"/></State></Node>)", "no node 'Gone'"},
+        {"<Node></Box>", "mismatch"},
+    };
+    for (const bool waits : {false, true}) {
+        for (const auto& [xml, message] : cases) {
+            world.layouts().Define("Faulty", "<Node>\n" + std::string(xml) + "</Node>");
+            world.layouts().Prepare({"Faulty"});
+            if (waits) std::this_thread::sleep_for(std::chrono::milliseconds(30));
+            EXPECT_THAT([&] { world.Instantiate("Faulty"); },
+                        ThrowsMessage<LayoutError>(AllOf(HasSubstr("Faulty.xml:2"), HasSubstr(message))))
+                << xml;
+            Frames();
+            EXPECT_EQ(world.nodeCount(), 0) << xml;
+        }
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "engine/Core/Format.h"
 #include "engine/Services/ICrashReporter.h"
 #include "framework/UI/ITransition.h"
+#include "game/Data/ITutorialManager.h"
 #include "game/Data/PuzzlePlayData.h"
 #include "game/Data/SoundNameKeys.h"
 #include "game/Player/IItemStockController.h"
@@ -30,6 +31,13 @@ constexpr int FramesToBuildTheViews = 2;
 
 PuzzleMenu::PuzzleMenu(Deps deps)
     : MenuBase(deps.context, MenuIndex::Puzzle), m_Deps(deps), m_PuzzleData(deps.controller.GetPuzzleData()) {}
+
+// The first stage of a run reads its views and the dialog of its lesson while the store closes, not as it opens.
+void PuzzleMenu::Foresee() {
+    const TutorialType lesson = m_Deps.tutorials.GetTutorialType(m_Deps.playData.stageNum(), true);
+    const bool isDue = lesson != TutorialType::Empty && !m_Deps.tutorials.IsCompleted(lesson);
+    m_Presenter.Foresee(isDue ? m_Deps.tutorials.DialogViewOf(lesson) : std::string());
+}
 
 Task<> PuzzleMenu::Begin() {
     m_State = {};

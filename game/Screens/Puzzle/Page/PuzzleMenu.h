@@ -67,6 +67,7 @@ public:
 
     explicit PuzzleMenu(Deps deps);
 
+    void Foresee() override;
     Task<> Begin() override;
     void Update(float deltaTime) override;
     Task<> Close() override;

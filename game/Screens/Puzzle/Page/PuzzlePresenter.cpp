@@ -18,6 +18,9 @@ namespace Orlep::Puzzle {
 namespace {
 
 constexpr auto CoinInterval = 100ms;
+constexpr std::string_view HudView = "PuzzleUIView";
+constexpr std::string_view FailedView = "PuzzleFailedDirection";
+constexpr std::string_view BoardView = "PuzzleGameView";
 
 } // namespace
 
@@ -32,10 +35,14 @@ PuzzlePresenter::PuzzlePresenter(Deps deps)
     });
 }
 
+void PuzzlePresenter::Foresee(std::string_view lessonView) {
+    m_Deps.loader.Prepare({HudView, FailedView, BoardView, lessonView});
+}
+
 Task<> PuzzlePresenter::Open() {
     if (!m_UIView) CreateHud();
     m_InFlight.clear();
-    m_GameView = m_Deps.loader.Create<PuzzleGameView>("PuzzleGameView", SceneSlotIndex::Empty);
+    m_GameView = m_Deps.loader.Create<PuzzleGameView>(BoardView, SceneSlotIndex::Empty);
     m_UIView->Set(m_PuzzleData);
     // Both stay behind the curtain until this ends, so the HUD opens while the board is built.
     const Task<> hud = m_UIView->Open();
@@ -66,7 +73,7 @@ Task<> PuzzlePresenter::Close() {
 
 void PuzzlePresenter::CreateHud() {
     PuzzleEvents& events = m_Deps.events;
-    m_UIView = m_Deps.loader.Create<PuzzleUIView>("PuzzleUIView", SceneSlotIndex::StandardCanvas);
+    m_UIView = m_Deps.loader.Create<PuzzleUIView>(HudView, SceneSlotIndex::StandardCanvas);
     Listen(m_UIView->changeModalIndex(), [&events](ModalIndex index) { events.changeModalIndex.Publish(index); });
 
     SupportItemView& bar = m_UIView->supportItemView();
@@ -80,7 +87,7 @@ void PuzzlePresenter::CreateHud() {
     });
     Listen(bar.onBuy(), [&events](PieceType type) { events.onBuySupportItem.Publish(type); });
 
-    m_FailedView = m_Deps.loader.Create<PuzzleFailedView>("PuzzleFailedDirection", SceneSlotIndex::ModalArea);
+    m_FailedView = m_Deps.loader.Create<PuzzleFailedView>(FailedView, SceneSlotIndex::ModalArea);
     Listen(m_FailedView->onEnd(), [&events] { events.onFailedEnd.Publish(); });
 }
 

@@ -38,6 +38,8 @@ struct PuzzleEvents : BoardEvents {
 class IPuzzlePresenter : public IPresenter {
 public:
     virtual const PuzzleEvents& events() const = 0;
+    /// Has the stage's views read ahead, and the dialog of its lesson if it has one.
+    virtual void Foresee(std::string_view lessonView) = 0;
 
     /// The first update of a player's action, which also shows the moves and the coins.
     virtual Task<> UpdateControl() = 0;
@@ -101,6 +103,7 @@ public:
     Task<> Open() override;
     Task<> Close() override;
     const PuzzleEvents& events() const override { return m_Deps.events; }
+    void Foresee(std::string_view lessonView) override;
 
     Task<> UpdateControl() override;
     Task<> Update() override;
