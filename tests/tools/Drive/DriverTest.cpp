@@ -186,5 +186,18 @@ TEST(DriverStartTest, OneSeedGivesTheSameStatesAndPicturesTwice) {
     EXPECT_TRUE(play() == play());
 }
 
+TEST_F(DriverTest, TimesEachFrameOnTheGameThreadAndByTheWallClock) {
+    std::vector<FrameTime> frames;
+    options().onFrameTimed = [&](const FrameTime& frame) { frames.push_back(frame); };
+    Do("frames 10");
+    ASSERT_GE(frames.size(), 10u);
+    for (const FrameTime& frame : frames) {
+        EXPECT_GT(frame.wall, 0);
+        EXPECT_LE(frame.update, frame.cpu);
+        // The thread's own time cannot pass faster than the clock on the wall, beyond the two clocks' rounding.
+        EXPECT_GE(frame.wall, frame.cpu - 0.01);
+    }
+}
+
 } // namespace
 } // namespace Orlep
