@@ -114,6 +114,7 @@ private:
     /// The game's part of a frame, after its input and before its drawing.
     void Step(FramePacer::Clock::time_point now, float seconds) {
         m_App->RunFrame(seconds);
+        m_IsScreenWaiting = m_Renderer.TakeIsScreenWaiting();
         if (m_App->world().loop().keepsFullRate()) m_Pacer.Wake(now);
         if (m_App->activeScene() != m_ShownScene) {
             m_ShownScene = m_App->activeScene();
@@ -124,7 +125,7 @@ private:
     /// Whether what the game shows now has been drawn whole, to be the first frame once the renderer has started.
     bool CanDrawWhole() {
         m_App->world().BuildDrawList(m_Frame);
-        return !m_Frame.items.empty() && m_Renderer.PlanAhead(m_Frame);
+        return !m_IsScreenWaiting && !m_Frame.items.empty() && m_Renderer.PlanAhead(m_Frame);
     }
 
     bool ShowFrameDrawnAhead() {
@@ -142,8 +143,10 @@ private:
         if (!mustRedraw && !m_App->world().hasChanged()) return;
         m_App->world().BuildDrawList(m_Frame);
         if (!mustRedraw && m_Frame == m_ShownFrame) return;
-        // The window waits for the first screen rather than show its plain paper first.
-        if (!m_HasShownPicture && m_Frame.items.empty() && now - m_Started < LongestStart) return;
+        // The window waits for the first screen rather than show its plain paper first, or what stands in front of a
+        // screen that is still hidden while it waits for its pictures, such as a notice over an empty store.
+        if (!m_HasShownPicture && (m_Frame.items.empty() || m_IsScreenWaiting) && now - m_Started < LongestStart)
+            return;
         m_Renderer.Present(m_Frame);
         m_HasShownPicture = m_HasShownPicture || !m_Renderer.owesFrame();
         std::swap(m_Frame, m_ShownFrame);
@@ -181,6 +184,7 @@ private:
     std::string m_ShownScene;
     FramePacer::Clock::time_point m_Started = FramePacer::Clock::now();
     bool m_HasShownPicture = false;
+    bool m_IsScreenWaiting = false;
 };
 
 } // namespace

@@ -90,9 +90,11 @@ void FramePlanner::Prepare(std::span<const SpriteInfo* const> sprites) {
 // all the same come again rather than keep the screen waiting for ever.
 bool FramePlanner::AreReady(std::span<const SpriteInfo* const> sprites) {
     Prepare(sprites);
-    return std::ranges::all_of(sprites, [this](const SpriteInfo* sprite) {
+    const bool areReady = std::ranges::all_of(sprites, [this](const SpriteInfo* sprite) {
         return m_Pages.IsReady(sprite->page, FinestLevelOf(*sprite, m_Scale));
     });
+    m_IsAwaited = m_IsAwaited || !areReady;
+    return areReady;
 }
 
 void FramePlanner::AddFill(PixelRect area, Color color) {

@@ -7,6 +7,8 @@
 #include "platform/Sdl/GlyphAtlas.h"
 #include "platform/Sdl/WindowSize.h"
 
+#include <utility>
+
 namespace Platform {
 
 /// A part of a picture, or plain colour, over a parallelogram of the target's pixels.
@@ -45,6 +47,8 @@ public:
 
     void Prepare(std::span<const Engine::SpriteInfo* const> sprites) override;
     bool AreReady(std::span<const Engine::SpriteInfo* const> sprites) override;
+    /// Whether a screen has found its pictures not ready since this was last asked: it waits for them, hidden.
+    bool TakeIsAwaited() { return std::exchange(m_IsAwaited, false); }
 
     AtlasPages& pages() { return m_Pages; }
     const AtlasPages& pages() const { return m_Pages; }
@@ -65,6 +69,7 @@ private:
     /// Target pixels to a reference pixel, at the last plan: at first, a window of the usual size.
     float m_Scale = float(UsualWindowSize.width) / Engine::ScreenSize.x;
     bool m_IsWhole = true;
+    bool m_IsAwaited = false;
     const Engine::DrawItem* m_Items = nullptr; ///< Those of the list being planned.
     std::vector<ScreenQuad> m_Quads;
     /// The page and level that each quad of a sprite draws from, found once all are known.

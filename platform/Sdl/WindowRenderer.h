@@ -22,6 +22,8 @@ public:
     void StartWhile(const std::function<void(const std::stop_token& started)>& work);
     /// Whether pictures that were asked for are still on their way.
     bool isLoadingPictures() const { return m_Planner.pages().isLoading(); }
+    /// Whether a screen has waited for its pictures since this was last asked, which it does hidden.
+    bool TakeIsScreenWaiting() { return m_Planner.TakeIsAwaited(); }
     /// Plans a frame as it will be drawn, before the card's renderer has started: its pages are asked for at the levels
     /// that it draws them at, and its text is made ready. Once it can be drawn whole with nothing on its way, the
     /// processor draws it, and this says so.

@@ -142,6 +142,23 @@ TEST_F(AtlasPagesTest, AScreenThatWaitsWithoutDrawingGetsMorePagesThanThereAreTh
     EXPECT_TRUE(planner.AreReady(sprites));
 }
 
+// A window holds its first frame while a screen waits, hidden, for its pictures, rather than show what is before it.
+TEST_F(AtlasPagesTest, APlannerTellsWhetherAScreenHasWaitedForItsPictures) {
+    SdlFonts fonts;
+    FramePlanner planner(m_Assets, fonts, MissingPages::StandIn);
+    const SpriteInfo info{.page = PagePath, .rect = {0, 0, Side, Side}, .size = {Side, Side}};
+    const std::vector<const SpriteInfo*> sprites{&info};
+    EXPECT_FALSE(planner.TakeIsAwaited());
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    ASSERT_FALSE(planner.AreReady(sprites));
+    while (!planner.AreReady(sprites) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_TRUE(planner.TakeIsAwaited());
+    EXPECT_FALSE(planner.TakeIsAwaited()) << "told once";
+    EXPECT_TRUE(planner.AreReady(sprites));
+    EXPECT_FALSE(planner.TakeIsAwaited()) << "ready pictures keep no screen waiting";
+}
+
 /// Counts the pages begun, which read their PNG first.
 class CountingAssets : public MemoryAssets {
 public:
