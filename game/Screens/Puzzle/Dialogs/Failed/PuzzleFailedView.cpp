@@ -49,10 +49,15 @@ void PuzzleFailedView::UpdateCoinAmount(int coin) {
 
 Task<> PuzzleFailedView::Open() {
     const bool playAddition = m_HasExtraMoves && m_Page == Page::Continue;
-    const Task<> opening = ModalViewBase::Open();
     ShowMoves(playAddition);
-    co_await opening;
+    co_await ModalViewBase::Open();
     if (playAddition) m_Deps.audio.PlaySE(SoundNameKeys::seAddMove);
+}
+
+// The dialog may show some frames after it opens, once its pictures are ready, and showing starts its animators
+// afresh: the counters would stand with the base, the extra and the total moves over one another.
+void PuzzleFailedView::OnEnable() {
+    ShowMoves(m_PlaysAddition);
 }
 
 void PuzzleFailedView::ChangeToPrev(bool noStaminaCost) {
@@ -79,6 +84,7 @@ void PuzzleFailedView::ShowStreak(const PuzzleFailedViewData& data, std::span<co
 }
 
 void PuzzleFailedView::ShowMoves(bool playAddition) {
+    m_PlaysAddition = playAddition;
     m_CoinMoves.Show(playAddition);
     m_AdMoves.Show(playAddition);
 }

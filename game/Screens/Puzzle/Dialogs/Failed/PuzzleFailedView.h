@@ -60,6 +60,7 @@ private:
     void ShowStreak(const PuzzleFailedViewData& data, std::span<const StreakMasterData> streaks);
     void ShowMoves(bool playAddition);
     void TurnTo(Page page);
+    void OnEnable() override;
 
     Deps m_Deps;
     Node& m_Main = BindNode("Main");
@@ -94,6 +95,8 @@ private:
     Page m_Page = Page::Continue;
     int m_CoinCost = 0;
     bool m_HasExtraMoves = false;
+    /// Whether the counters run their addition from the start, or stand at its end.
+    bool m_PlaysAddition = false;
 };
 
 } // namespace Orlep

@@ -1,6 +1,9 @@
 #include "engine/Scene/Pointer.h"
+#include "engine/Scene/World.h"
+#include "engine/Services/IPictures.h"
 #include "engine/Services/IPreferences.h"
 #include "game/Player/ITaskController.h"
+#include "game/Puzzle/Stage/IPuzzleSaveDataManager.h"
 #include "game/Screens/Puzzle/Dialogs/Failed/ContinueOffer.h"
 #include "tests/game/Screens/Puzzle/Dialogs/StageDialogsTest.h"
 
@@ -36,6 +39,18 @@ protected:
         PassSeconds(0.15);
         NodeNamed(button).Get<Engine::IPointerHandler>()->OnPointerClick({});
     }
+};
+
+/// Pages that reach the card some frames after they are asked for, as in a window.
+class LatePictures final : public Engine::IPictures {
+public:
+    void Prepare(std::span<const Engine::SpriteInfo* const> sprites) override {
+        if (!sprites.empty()) m_Checks = 0;
+    }
+    bool AreReady(std::span<const Engine::SpriteInfo* const>) override { return ++m_Checks > 3; }
+
+private:
+    int m_Checks = 0;
 };
 
 TEST(ContinueOfferTest, GrowsWithAttemptsAndWithContinuesBought) {
@@ -119,6 +134,43 @@ TEST_F(StageEndTest, EachContinueChangesTheNextOffer) {
     PlayUntil(ModalIndex::PuzzleFailed);
     EXPECT_EQ(TextOf("UseCoinButton/Price"), "1900");
     EXPECT_TRUE(IsShown("ItemJoiner"));
+}
+
+TEST_F(StageEndTest, AResumedStageThatIsLostOffersTheMovesThatAContinueGives) {
+    LatePictures late;
+    // A counter's figures that are not see-through.
+    const auto shownMoves = [this](const std::string& counter) {
+        std::vector<std::string> shown;
+        for (const char* figure : {"/Base", "/Extra", "/Total"})
+            if (NodeNamed(counter + figure).pose().opacity > 0) shown.push_back(TextOf(counter + figure));
+        return shown;
+    };
+    const struct {
+        int plays;
+        std::string coinMoves, adMoves;
+        int movesGiven;
+    } cases[] = {{0, "+5", "+2", 5}, {5, "+10", "+3", 10}};
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.plays);
+        EnterStore({.stageNum = NormalStage, .coins = 900, .edit = [&](SaveData& save) {
+                        save.playerData.playCountForCurrentStage = expected.plays;
+                    }});
+        LoadAds();
+        StartStage();
+        WaitUntil([&] { return Get<Puzzle::IPuzzleSaveDataManager>().Exists(); }, "the stage to be suspended");
+        Restart();
+        LoadAds();
+        WaitForBoard();
+        world().Provide<Engine::IPictures>(late);
+        PlayUntil(ModalIndex::PuzzleFailed);
+        PassSeconds(3);
+        EXPECT_THAT(shownMoves("CoinMoves"), ElementsAre(expected.coinMoves));
+        EXPECT_THAT(shownMoves("AdMoves"), ElementsAre(expected.adMoves));
+
+        Tap("UseCoinButton");
+        WaitForBoard();
+        EXPECT_EQ(puzzle().turnCount, expected.movesGiven);
+    }
 }
 
 TEST_F(StageEndTest, AnOfferThatCannotBeTakenSpendsNothing) {
