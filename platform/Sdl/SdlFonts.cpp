@@ -37,24 +37,36 @@ constexpr std::array<FaceFile, 6> FaceFiles{{{"mplus/Mplus1-Bold.otf", 0},
                                              {NotoFile, 2},
                                              {NotoFile, 3}}};
 
-constexpr std::array<std::pair<std::string_view, FaceId>, 10> FontAssets{{{"OrlepFont", BaseBold},
-                                                                          {"OrlepFont_Dynamic", Japanese},
-                                                                          {"OrlepFont_ja", BaseBold},
-                                                                          {"OrlepFont_Dynamic_ja", Japanese},
-                                                                          {"OrlepFont_ko", Korean},
-                                                                          {"OrlepFont_Dynamic_ko", Korean},
-                                                                          {"OrlepFont_zh-CN", Simplified},
-                                                                          {"OrlepFont_Dynamic_zh-CN", Simplified},
-                                                                          {"OrlepFont_zh-TW", Traditional},
-                                                                          {"OrlepFont_Dynamic_zh-TW", Traditional}}};
+struct FontAsset {
+    std::string_view address;
+    FaceId face;
+    /// Where the language sets the punctuation that it shares with Latin text, if it sets it apart.
+    std::optional<FaceId> punctuation;
+};
+
+constexpr std::array<FontAsset, 10> FontAssets{{{"OrlepFont", BaseBold, {}},
+                                                {"OrlepFont_Dynamic", Japanese, {}},
+                                                {"OrlepFont_ja", BaseBold, Japanese},
+                                                {"OrlepFont_Dynamic_ja", Japanese, Japanese},
+                                                {"OrlepFont_ko", Korean, {}},
+                                                {"OrlepFont_Dynamic_ko", Korean, {}},
+                                                {"OrlepFont_zh-CN", Simplified, Simplified},
+                                                {"OrlepFont_Dynamic_zh-CN", Simplified, Simplified},
+                                                {"OrlepFont_zh-TW", Traditional, Traditional},
+                                                {"OrlepFont_Dynamic_zh-TW", Traditional, Traditional}}};
 
 // Metrics come in whole pixels, so they are read at a size where that is precise enough.
 constexpr int MetricsSize = 1000;
 
-FaceId FaceAt(const std::string& address, FontWeight weight = FontWeight::Bold) {
-    const auto asset = std::ranges::find(FontAssets, address, &decltype(FontAssets)::value_type::first);
+const FontAsset& AssetAt(const std::string& address) {
+    const auto asset = std::ranges::find(FontAssets, address, &FontAsset::address);
     if (asset == FontAssets.end()) throw std::runtime_error("There is no font asset \"" + address + "\".");
-    return asset->second == BaseBold && weight == FontWeight::Heavy ? BaseHeavy : asset->second;
+    return *asset;
+}
+
+FaceId FaceAt(const std::string& address, FontWeight weight = FontWeight::Bold) {
+    const FaceId face = AssetAt(address).face;
+    return face == BaseBold && weight == FontWeight::Heavy ? BaseHeavy : face;
 }
 
 // Ideographs and their punctuation are drawn differently from country to country. The base font has the Japanese
@@ -62,6 +74,13 @@ FaceId FaceAt(const std::string& address, FontWeight weight = FontWeight::Bold) 
 bool IsRegional(char32_t code) {
     constexpr char32_t FirstEastAsian = 0x2E80, FirstKana = 0x3040, LastKana = 0x30FF;
     return code >= FirstEastAsian && (code < FirstKana || code > LastKana);
+}
+
+/// The ellipsis, the curly quotes, the dashes and the middle dot. Japanese sets them in the middle of the em, Chinese
+/// sets them wide, and the base font has only their Latin forms: low, narrow dots and quotes.
+bool IsSharedPunctuation(char32_t code) {
+    constexpr char32_t MiddleDot = 0xB7, FirstPunctuation = 0x2010, LastPunctuation = 0x205E;
+    return code == MiddleDot || (code >= FirstPunctuation && code <= LastPunctuation);
 }
 
 GlyphCoverage CropToInk(const SDL_Surface& surface, int penX, int baseline) {
@@ -145,6 +164,11 @@ public:
         return static_cast<float>(advance) / MetricsSize;
     }
 
+    std::string Family() {
+        const char* family = TTF_FontFaceFamilyName(At(MetricsSize));
+        return family ? family : "";
+    }
+
     float Width(const std::string& text) {
         int width = 0;
         TTF_SizeUTF8(At(MetricsSize), text.c_str(), &width, nullptr);
@@ -214,6 +238,9 @@ Glyph SdlFonts::Find(char32_t code, FontWeight weight) {
 Glyph SdlFonts::Search(char32_t code, FontWeight weight) {
     const FaceId base = weight == FontWeight::Heavy ? BaseHeavy : BaseBold;
     std::vector<FaceId> order;
+    if (IsSharedPunctuation(code))
+        for (const std::string& address : m_Fallbacks)
+            if (const auto face = AssetAt(address).punctuation) order.push_back(*face);
     if (!IsRegional(code)) order.push_back(base);
     for (const std::string& address : m_Fallbacks) order.push_back(FaceAt(address, weight));
     // The last resort keeps texts legible before any fallback has been set.
@@ -237,6 +264,10 @@ float SdlFonts::Kerning(const Glyph& left, const Glyph& right) {
     const auto width = [&](const std::string& letters) { return face.Width(" " + letters + " "); };
     const std::string first(1, static_cast<char>(left.code)), second(1, static_cast<char>(right.code));
     return m_Kernings[key] = width(first + second) - width(first) - width(second) + width("");
+}
+
+std::string SdlFonts::FamilyOf(const Glyph& glyph) {
+    return m_Faces.at(glyph.face)->Family();
 }
 
 GlyphCoverage SdlFonts::Rasterise(const Glyph& glyph, int pixelsPerEm) {

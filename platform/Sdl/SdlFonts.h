@@ -32,6 +32,9 @@ public:
 
     GlyphCoverage Rasterise(const Engine::Glyph& glyph, int pixelsPerEm);
 
+    /// The family of the face that draws the glyph, with its region: "Noto Sans CJK JP".
+    std::string FamilyOf(const Engine::Glyph& glyph);
+
 private:
     class Face;
 

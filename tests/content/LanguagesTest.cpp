@@ -79,6 +79,31 @@ TEST_F(Languages, TheFontsHaveEveryCharacter) {
     }
 }
 
+// Japanese and Chinese set the ellipsis, the quotes and the dashes as their own: Japan's and mainland China's at their
+// place in the em, Taiwan's in its middle, and none as the base font's low, narrow Latin forms.
+TEST_F(Languages, JapaneseAndChineseDrawTheirSharedPunctuationInTheirOwnFaces) {
+    const std::map<std::string, std::string> regions{{"ja", "JP"}, {"zh-CN", "SC"}, {"zh-TW", "TC"}};
+    const auto isShared = [](char32_t code) { return code == U'\u00B7' || (code >= U'\u2010' && code <= U'\u205E'); };
+    Platform::SdlFonts fonts;
+    FontManager manager(loop, fonts, texts);
+    int checked = 0;
+    for (const auto& [locale, region] : regions) {
+        manager.ChangeLanguage(locale).Forget();
+        ForEachEntry([&](std::string_view, const std::string&, const Json& entry) {
+            for (const char32_t code : Engine::Utf8::Decode(entry[locale].asString())) {
+                if (!isShared(code)) continue;
+                ++checked;
+                EXPECT_EQ(fonts.FamilyOf(fonts.Find(code, Engine::FontWeight::Bold)), "Noto Sans CJK " + region)
+                    << locale << " draws " << Engine::Utf8::Encode({&code, 1}) << " from another face";
+            }
+        });
+    }
+    EXPECT_GT(checked, 0);
+    manager.ChangeLanguage("en").Forget();
+    EXPECT_EQ(fonts.FamilyOf(fonts.Find(U'\u2026', Engine::FontWeight::Bold)),
+              fonts.FamilyOf(fonts.Find(U'A', Engine::FontWeight::Bold)));
+}
+
 } // namespace
 
 } // namespace Orlep
