@@ -142,15 +142,34 @@ TEST_F(AtlasPagesTest, AScreenThatWaitsWithoutDrawingGetsMorePagesThanThereAreTh
     EXPECT_TRUE(planner.AreReady(sprites));
 }
 
+/// Holds every read of a file until it is let through, so that no page can arrive before the test has asked.
+class HeldAssets : public MemoryAssets {
+public:
+    std::string Read(std::string_view path) const override {
+        m_IsLetThrough.wait(false);
+        return MemoryAssets::Read(path);
+    }
+    void LetThrough() {
+        m_IsLetThrough = true;
+        m_IsLetThrough.notify_all();
+    }
+
+private:
+    mutable std::atomic<bool> m_IsLetThrough = false;
+};
+
 // A window holds its first frame while a screen waits, hidden, for its pictures, rather than show what is before it.
 TEST_F(AtlasPagesTest, APlannerTellsWhetherAScreenHasWaitedForItsPictures) {
+    HeldAssets assets;
+    assets.Add(PagePath, m_Assets.Read(PagePath));
     SdlFonts fonts;
-    FramePlanner planner(m_Assets, fonts, MissingPages::StandIn);
+    FramePlanner planner(assets, fonts, MissingPages::StandIn);
     const SpriteInfo info{.page = PagePath, .rect = {0, 0, Side, Side}, .size = {Side, Side}};
     const std::vector<const SpriteInfo*> sprites{&info};
     EXPECT_FALSE(planner.TakeIsAwaited());
+    EXPECT_FALSE(planner.AreReady(sprites));
+    assets.LetThrough();
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    ASSERT_FALSE(planner.AreReady(sprites));
     while (!planner.AreReady(sprites) && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     EXPECT_TRUE(planner.TakeIsAwaited());
