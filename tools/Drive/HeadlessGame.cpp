@@ -32,14 +32,23 @@ constexpr std::chrono::seconds TimeToRestart{1};
 constexpr std::int64_t FramesBetweenStillChecks = 60;
 constexpr std::string_view ClockPattern = "yyyy-MM-dd'T'HH:mm:ss.fff'Z'";
 
-/// The game thread's CPU time and the wall clock, now.
-FrameTime FrameTimes() {
-    const auto milliseconds = [](clockid_t clock) {
-        timespec now{};
-        clock_gettime(clock, &now);
-        return 1e3 * static_cast<double>(now.tv_sec) + 1e-6 * static_cast<double>(now.tv_nsec);
-    };
-    return {.cpu = milliseconds(CLOCK_THREAD_CPUTIME_ID), .wall = milliseconds(CLOCK_MONOTONIC)};
+double Milliseconds(clockid_t clock) {
+    timespec now{};
+    clock_gettime(clock, &now);
+    return 1e3 * static_cast<double>(now.tv_sec) + 1e-6 * static_cast<double>(now.tv_nsec);
+}
+
+/// The game thread's CPU time and the wall clock, as a frame starts and as it ends. Reading the thread's clock is a
+/// call into the system that counts tens of microseconds of its own time under load, so the wall clock is read first
+/// at the start and last at the end: the thread's time then lies within the wall clock's.
+FrameTime StartTimes() {
+    const double wall = Milliseconds(CLOCK_MONOTONIC);
+    return {.cpu = Milliseconds(CLOCK_THREAD_CPUTIME_ID), .wall = wall};
+}
+
+FrameTime EndTimes() {
+    const double cpu = Milliseconds(CLOCK_THREAD_CPUTIME_ID);
+    return {.cpu = cpu, .wall = Milliseconds(CLOCK_MONOTONIC)};
 }
 
 /// A killed game runs on to the end of its frame, and what it says then is not its fault.
@@ -289,13 +298,13 @@ void HeadlessGame::RunFrame() {
     App& game = app();
     const double seconds = 1.0 / m_Options.fps;
     m_Clock.Advance(FromSeconds(seconds));
-    const auto start = FrameTimes();
+    const FrameTime start = StartTimes();
     if (!game.isInBackground() && !m_Process->files.isKilled()) game.RunFrame(static_cast<float>(seconds));
     if (m_Options.onFrameTimed && !m_Process->files.isKilled()) {
-        const double updated = FrameTimes().cpu;
+        const double updated = Milliseconds(CLOCK_THREAD_CPUTIME_ID);
         const int loadsBefore = m_Process->planner ? m_Process->planner->pages().loadCount() : 0;
         const bool isWhole = PlanFrame();
-        const FrameTime end = FrameTimes();
+        const FrameTime end = EndTimes();
         m_Options.onFrameTimed({.cpu = end.cpu - start.cpu,
                                 .update = updated - start.cpu,
                                 .wall = end.wall - start.wall,
