@@ -10,6 +10,15 @@
 #include <algorithm>
 
 namespace Orlep {
+namespace {
+
+/// A file that reads and yet holds no save: its message is the line to log.
+class EmptySaveError : public Engine::FileError {
+public:
+    using FileError::FileError;
+};
+
+} // namespace
 
 bool SaveDataAccessor::Save(const SaveData& saveData) {
     if (m_Trouble == SaveFileTrouble::Newer)
@@ -66,6 +75,8 @@ std::shared_ptr<const SaveData> SaveDataAccessor::LoadOrSetAside(const char* fil
         m_Deps.logger.Log(Engine::Format("{0}: {1}", path, error.what()));
         m_Trouble = SaveFileTrouble::Newer;
         return nullptr;
+    } catch (const EmptySaveError& error) {
+        m_Deps.logger.Log(error.what());
     } catch (const std::exception& error) {
         m_Deps.logger.Log(
             Engine::Format("セーブデータ読み込み時に不明なエラーが発生しました ({0}): {1}", path, error.what()));
@@ -81,9 +92,9 @@ std::shared_ptr<const SaveData> SaveDataAccessor::ReadFile(const std::string& pa
     };
     if (!m_Deps.files.Exists(path)) return nothing("セーブデータが存在しません:");
     const std::string text = m_Deps.files.Read(path);
-    if (text.empty()) throw Engine::FileError("The file is empty");
+    if (text.empty()) throw EmptySaveError("セーブデータが空です: " + path);
     const std::string plain = m_Deps.crypt.Decrypt(text).value_or("");
-    if (plain.empty()) throw Engine::FileError("The file cannot be deciphered");
+    if (plain.empty()) throw EmptySaveError("セーブデータの復号結果が空です: " + path);
     return std::make_shared<SaveData>(ReadSaveData(plain, m_Deps.clock));
 }
 

@@ -62,6 +62,24 @@ TEST_F(SaveFileTest, ADamagedFileIsRestoredFromTheBackup) {
     }
 }
 
+TEST_F(SaveFileTest, AnEmptyFileAndAnEmptyCipherEachLogTheirOwnLine) {
+    SaveStage(1);
+    SaveStage(2);
+    const std::pair<std::string, std::string> cases[] = {
+        {"", "セーブデータが空です: /data/SaveData.dat"},
+        {crypt.Encrypt(""), "セーブデータの復号結果が空です: /data/SaveData.dat"},
+        {"not base64!", "セーブデータ読み込み時に不明なエラーが発生しました (/data/SaveData.dat): "},
+    };
+    for (const auto& [damage, line] : cases) {
+        disk.Write(File, damage);
+        Restart();
+        log.lines.clear();
+        EXPECT_EQ(LoadStage(), 1) << damage;
+        EXPECT_THAT(log.lines, testing::Contains(testing::StartsWith(line))) << damage;
+        EXPECT_THAT(log.lines, testing::Contains(testing::StartsWith("Kept an unreadable save as "))) << damage;
+    }
+}
+
 TEST_F(SaveFileTest, UnreadableFilesAreSetAsideAndNeverWrittenAgain) {
     disk.Write(File, "?");
     disk.Write(Backup, "!");
