@@ -93,7 +93,8 @@ void DebugModal::SetSeason(int season, int seconds) {
     const bool isSeason = season > 0 && IsMember(Season{season});
     m_Deps.seasons.ForceChangeSeason(isSeason ? Season{season} : Season::Spring, seconds);
     m_Deps.store.ForceChangeSeason().Forget();
-    m_Deps.log.AppendUpdateDataInt(LogDataId::Season, static_cast<int>(m_Deps.seasons.current()), LogAction::Debug);
+    // Unlike the store's own change of season, which logs the number, this record names the season.
+    m_Deps.log.AppendUpdateData(LogDataId::Season, NameOf(m_Deps.seasons.current()), LogAction::Debug);
     if (seconds < 1) modals().CloseAll();
 }
 

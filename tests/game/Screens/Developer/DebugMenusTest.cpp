@@ -218,15 +218,15 @@ const EffectCase s_EffectCases[] = {
              ASSERT_FALSE(log.empty());
              EXPECT_EQ(log.back(), Data(LogDataId::ConsecutiveWins, "5"));
          }},
-    {.name = "ASeasonAtOnceLogsItsNumberAndClosesTheDialogs",
+    {.name = "ASeasonAtOnceLogsItsNameAndClosesTheDialogs",
      .effect = "SetSeason",
      .value1 = "3",
      .check =
          [](DebugEffectTest& test, const Records& log) {
              EXPECT_EQ(test.Get<ISeasonManager>().current(), Season::Fall);
              // The change of season logs itself too.
-             EXPECT_THAT(
-                 log, ElementsAre(Data(LogDataId::Season, "3", LogAction::TransferHome), Data(LogDataId::Season, "3")));
+             EXPECT_THAT(log, ElementsAre(Data(LogDataId::Season, "3", LogAction::TransferHome),
+                                          Data(LogDataId::Season, "Fall")));
              EXPECT_THAT(test.state().modals, IsEmpty());
          }},
     {.name = "ASeasonLaterLeavesTheCurrentOneAndTheDialog",
@@ -235,7 +235,7 @@ const EffectCase s_EffectCases[] = {
      .check =
          [](DebugEffectTest& test, const Records& log) {
              EXPECT_EQ(test.Get<ISeasonManager>().current(), Season::Spring);
-             EXPECT_THAT(log, ElementsAre(Data(LogDataId::Season, "1")));
+             EXPECT_THAT(log, ElementsAre(Data(LogDataId::Season, "Spring")));
              EXPECT_THAT(test.state().modals, ElementsAre(ModalIndex::Setting, ModalIndex::Debug));
          }},
     SetsOne(
