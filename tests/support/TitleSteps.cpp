@@ -90,9 +90,8 @@ bool HasPlayedUpTo(const SaveData& save, int stageNum) {
 
 void DismissSaveError(TestGame& game) {
     game.WaitFor(ModalIndex::Confirm);
-    // A save that may be tried again asks whether to.
-    game.Tap(game.CanTouch("ConfirmQuestionView/NoButton") ? "ConfirmQuestionView/NoButton"
-                                                           : "ConfirmModalView/YesButton");
+    // A save that may be tried again asks whether to: the answer is no.
+    game.Tap("ConfirmModalView/NoButton");
 }
 
 } // namespace Orlep::TitleSteps

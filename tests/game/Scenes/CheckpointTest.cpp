@@ -101,9 +101,9 @@ TEST_F(CheckpointTest, AFullDiskIsShownAtOnceAndTheRetryKeepsTheClearedStage) {
     faults().Set(Platform::Fault::DiskFull);
     EXPECT_TRUE(Play());
     WaitFor(ModalIndex::Confirm);
-    EXPECT_THAT(TextOf("ConfirmQuestionView/Title"), testing::HasSubstr("Could not save"));
+    EXPECT_THAT(TextOf("ConfirmModalView/Title"), testing::HasSubstr("Could not save"));
     faults().Clear();
-    Tap("ConfirmQuestionView/YesButton");
+    Tap("ConfirmModalView/YesButton");
     WaitUntil([&] { return SavedGame().playerData.stageNum == StageNum + 1; }, "the retried save");
     Do("kill");
     EXPECT_EQ(SavedGame().playerData.stageNum, StageNum + 1);

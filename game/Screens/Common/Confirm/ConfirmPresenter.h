@@ -17,11 +17,8 @@ public:
         : Presenter(loop, loader, "ConfirmModalView", AfterClose::Dispose) {}
 
     Stream<bool> selectConfirm() override { return Relay(&ConfirmModalView::selectConfirm); }
-    /// A question shows No beside Yes; anything else has one button.
-    void Set(ConfirmInfo modalInfo) override {
-        m_ModalInfo = std::move(modalInfo);
-        SetViewAssetName(m_ModalInfo.type == ConfirmInfo::Type::YesNo ? "ConfirmQuestionView" : "ConfirmModalView");
-    }
+    /// Every kind shows the same buttons: a notice with no actions closes on either.
+    void Set(ConfirmInfo modalInfo) override { m_ModalInfo = std::move(modalInfo); }
 
 private:
     void Prepare(ConfirmModalView& view) override { view.Set(m_ModalInfo); }

@@ -76,8 +76,8 @@ const Step Steps[] = {
 
 /// Closes what the mishap has brought up and lets the game go on under it, as a player would.
 void CarryOn(TestGame& game) {
-    for (const char* button : {"ConfirmModalView/YesButton", "ConfirmQuestionView/NoButton", "OKButton",
-                               "ConfirmModalView/YesButton", "ConfirmQuestionView/NoButton"}) {
+    for (const char* button : {"ConfirmModalView/NoButton", "ConfirmModalView/NoButton", "OKButton",
+                               "ConfirmModalView/NoButton", "ConfirmModalView/NoButton"}) {
         game.PassSeconds(1);
         if (game.CanTouch(button)) game.Tap(button);
     }

@@ -17,23 +17,28 @@ public:
 
     void SetUp() override { Do("frames 60"); }
 
-    void Ask() {
-        Get<IConfirmRepository>().Set(
-            "Title", "Text", [this] { answers.push_back("yes"); }, [this] { answers.push_back("no"); });
+    void Ask(ConfirmInfo::Type type = ConfirmInfo::Type::YesNo) {
+        Get<IConfirmRepository>().SetInfo(
+            {type, "Title", "Text", [this] { answers.push_back("yes"); }, [this] { answers.push_back("no"); }});
         Get<Corvane::IModalStateChanger>().Push(ModalIndex::Confirm);
         Do("wait YesButton");
     }
     int dimmedDialogs() { return Get<Corvane::ModalMaskController>().modalCounter(); }
 };
 
-TEST_F(CommonDialogsTest, EveryWayOutOfTheConfirmDialogIsOneAnswer) {
-    for (const char* way : {"tap YesButton", "tap CloseButton", "tap 20 20", "back"}) {
-        Ask();
-        Do(way);
-        Do("frames 40");
-        EXPECT_THAT(state().modals, IsEmpty()) << way;
+// The kind is only recorded for the caller: a notice that carries both actions is asked as a question.
+TEST_F(CommonDialogsTest, EveryWayOutOfTheConfirmDialogIsOneAnswerWhateverItsKind) {
+    for (const ConfirmInfo::Type type : {ConfirmInfo::Type::Ok, ConfirmInfo::Type::YesNo}) {
+        answers.clear();
+        for (const char* way : {"tap ConfirmModalView/YesButton", "tap ConfirmModalView/NoButton",
+                                "tap ConfirmModalView/CloseButton", "tap 20 20", "back"}) {
+            Ask(type);
+            Do(way);
+            Do("frames 40");
+            EXPECT_THAT(state().modals, IsEmpty()) << way;
+        }
+        EXPECT_THAT(answers, ElementsAre("yes", "no", "no", "no", "no")) << static_cast<int>(type);
     }
-    EXPECT_THAT(answers, ElementsAre("yes", "no", "no", "no"));
 }
 
 TEST_F(CommonDialogsTest, OfTwoQuestionsAskedInOneFrameTheSecondIsShownAndAnswered) {

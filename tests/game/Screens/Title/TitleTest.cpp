@@ -264,7 +264,7 @@ protected:
     /// What the question that is open says.
     std::string Asks() {
         WaitFor(ModalIndex::Confirm);
-        return TextOf("ConfirmQuestionView/Info");
+        return TextOf("ConfirmModalView/Info");
     }
 
     std::string id;
@@ -272,7 +272,7 @@ protected:
 
 TEST_F(DamagedSaveTest, KeepsBothFilesAndBringsTheGameBackFromTheBackEnd) {
     EXPECT_THAT(Asks(), HasSubstr("bring your game back"));
-    Tap("ConfirmQuestionView/YesButton");
+    Tap("ConfirmModalView/YesButton");
     WaitUntil([&] { return CanTouch("TitleView/StartButton"); }, "the title page");
     EXPECT_EQ(TextOf("UserIdText"), id);
     EXPECT_TRUE(HasPlayedUpTo(SavedGame(*this), Stage));
@@ -290,7 +290,7 @@ TEST_F(DamagedSaveTest, AGameEndedOnTheQuestionAsksItAgainAtTheNextStart) {
         ReachTitle(*this);
     }
     EXPECT_THAT(Asks(), HasSubstr("bring your game back"));
-    Tap("ConfirmQuestionView/YesButton");
+    Tap("ConfirmModalView/YesButton");
     WaitUntil([&] { return CanTouch("TitleView/StartButton"); }, "the title page");
     EXPECT_EQ(TextOf("UserIdText"), id);
     EXPECT_TRUE(HasPlayedUpTo(SavedGame(*this), Stage));
@@ -299,12 +299,12 @@ TEST_F(DamagedSaveTest, AGameEndedOnTheQuestionAsksItAgainAtTheNextStart) {
 TEST_F(DamagedSaveTest, AFailedRecoveryCanBeTriedAgainOrGivenUpForANewGame) {
     SetOnline(false);
     const std::string first = Asks();
-    Tap("ConfirmQuestionView/YesButton");
+    Tap("ConfirmModalView/YesButton");
     // The first question may still be closing when the next is asked.
     WaitUntil([&] { return Asks() != first; }, "the next question");
     EXPECT_THAT(Asks(), HasSubstr("try again"));
     SetOnline(true);
-    Tap("ConfirmQuestionView/NoButton");
+    Tap("ConfirmModalView/NoButton");
     WaitUntil([&] { return CanTouch("TitleView/StartButton"); }, "the title page");
     EXPECT_NE(TextOf("UserIdText"), id);
     EXPECT_EQ(SavedGame(*this).playerData.stageNum, 1);
