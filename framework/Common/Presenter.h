@@ -83,11 +83,30 @@ private:
     ReactiveProperty<Handle<View>> m_View;
 };
 
+/// The name of a class without its namespace, as a refusal names it.
+template <class Self>
+std::string ClassNameOf() {
+    const std::string_view name = Engine::TypeName<Self>();
+    return std::string(name.substr(name.rfind(':') + 1));
+}
+
 /// The bare Open of a presenter that cannot open without its data.
 template <class Self>
 [[noreturn]] Task<> RefuseOpenWithoutArguments(const Self&) {
-    const std::string_view name = Engine::TypeName<Self>();
-    throw std::logic_error(std::string(name.substr(name.rfind(':') + 1)) + ".Open() requires arguments.");
+    throw std::logic_error(ClassNameOf<Self>() + ".Open() requires arguments.");
+}
+
+namespace Detail {
+inline Task<> FailAFrameLater(const Owner& owner, std::string message) {
+    co_await owner.NextFrame();
+    throw std::logic_error(message);
+}
+} // namespace Detail
+
+/// The bare Open of a presenter that has none of its own: it fails as it would have opened, a frame later.
+template <class Self>
+Task<> RefuseOpenAFrameLater(const Self& self) {
+    return Detail::FailAFrameLater(self, ClassNameOf<Self>() + ".Open() is not implemented.");
 }
 
 } // namespace Corvane

@@ -10,10 +10,13 @@ public:
     ScreenIndex selfIndex() const final { return m_SelfIndex; }
     Task<> Begin() override { return m_Presenter.Open(); }
     void Tick(float) override {}
-    Task<> Close() override { return m_Presenter.Close(); }
-    Task<> Withdraw() final { return m_Presenter.Close(); }
+    Task<> Close() override { return CloseView(); }
+    Task<> Withdraw() final { return CloseView(); }
 
 protected:
+    /// Closes the view, as Close and Withdraw both do.
+    virtual Task<> CloseView() { return m_Presenter.Close(); }
+
     ModalBase(const ScreenContext& context, ModalIndex selfIndex, IPresenter& presenter)
         : ScreenBase(context), m_SelfIndex(selfIndex), m_Presenter(presenter) {}
 

@@ -15,7 +15,7 @@ CollectionDetailModal::CollectionDetailModal(const ScreenContext& context, IColl
 Task<> CollectionDetailModal::Begin() {
     const std::optional<CollectionData> entry = m_Collection.GetDetail(m_Collection.selectId());
     if (!entry) throw std::out_of_range(Format("The collection has no entry {0}", m_Collection.selectId()));
-    const CollectionMasterData& row = entry->masterData;
+    const CollectionMasterData& row = *(m_Row = entry->masterData);
 
     co_await localize().PreloadTable("Collection");
     co_await m_Presenter.Open(row, entry->isOwned, entry->isNew && row.category == CollectionCategory::Gacha);
@@ -23,8 +23,12 @@ Task<> CollectionDetailModal::Begin() {
 }
 
 Task<> CollectionDetailModal::Close() {
-    co_await ModalBase::Close();
+    co_await CloseView();
     if (!m_Collection.isViewedComplete() && m_Collection.IsCompleted()) modals().Push(ModalIndex::CollectionComplete);
+}
+
+Task<> CollectionDetailModal::CloseView() {
+    return m_Row ? m_Presenter.Close(*m_Row) : Task<>();
 }
 
 } // namespace Orlep

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "game/Data/MasterData.h"
 #include "game/Screens/Common/ModalBase.h"
+
+#include <optional>
 
 namespace Orlep {
 
@@ -17,8 +20,12 @@ public:
     Task<> Close() override;
 
 private:
+    Task<> CloseView() override;
+
     ICollectionDetailPresenter& m_Presenter;
     ICollectionManager& m_Collection;
+    /// The entry shown, of which the presenter must know the kind to close it.
+    std::optional<CollectionMasterData> m_Row;
 };
 
 } // namespace Orlep

@@ -7,9 +7,12 @@ namespace Orlep {
 
 class ICollectionDetailPresenter : public IClosablePresenter {
 public:
+    using IPresenter::Close;
     using IPresenter::Open;
 
     virtual Task<> Open(const CollectionMasterData& data, bool isOwned, bool isNewGacha) = 0;
+    /// Closes the view that shows an entry of that kind.
+    virtual Task<> Close(const CollectionMasterData& data) = 0;
 };
 
 /// Shows a letter in one view, and anything else in another.
@@ -21,16 +24,19 @@ public:
 
     Stream<> onClose() override { return Merge(m_Detail.onClose(), m_Letter.onClose()); }
     Task<> Open() override { return RefuseOpenWithoutArguments(*this); }
-    Task<> Close() override { return m_Current->Close(); }
+    [[noreturn]] Task<> Close() override {
+        throw std::logic_error("CollectionDetailを閉じるにはCollectionMasterDataが必要です");
+    }
+    Task<> Close(const CollectionMasterData& data) override {
+        return data.category == CollectionCategory::Letter ? m_Letter.Close() : m_Detail.Close();
+    }
     Task<> Open(const CollectionMasterData& data, bool isOwned, bool isNewGacha) override {
         if (data.category == CollectionCategory::Letter) {
             m_Letter.EnsureView().Set(data);
-            m_Current = &m_Letter;
-        } else {
-            m_Detail.EnsureView().Set(data, isOwned, isNewGacha);
-            m_Current = &m_Detail;
+            return m_Letter.Open();
         }
-        return m_Current->Open();
+        m_Detail.EnsureView().Set(data, isOwned, isNewGacha);
+        return m_Detail.Open();
     }
 
 private:
@@ -42,7 +48,6 @@ private:
 
     Half<CollectionDetailView> m_Detail;
     Half<CollectionDetailLeterView> m_Letter;
-    IPresenter* m_Current = &m_Detail;
 };
 
 } // namespace Orlep

@@ -22,7 +22,7 @@ public:
     ServerDebugPresenter(FrameLoop& loop, IViewLoader& loader)
         : ClosablePresenter(loop, loader, "ServerDebugView", AfterClose::Keep) {}
 
-    using ClosablePresenter::Open;
+    Task<> Open() override { return RefuseOpenAFrameLater(*this); }
 
     Stream<> onSaveToServer() override { return Relay(&ServerDebugView::onSaveToServer); }
     Stream<> onLoadFromServer() override { return Relay(&ServerDebugView::onLoadFromServer); }
@@ -32,7 +32,7 @@ public:
 
     Task<> Open(std::string userId) override {
         EnsureView().SetUserId(userId);
-        return Open();
+        return OpenView();
     }
 };
 

@@ -27,7 +27,7 @@ public:
     ShopPresenter(FrameLoop& loop, IViewLoader& loader)
         : ClosablePresenter(loop, loader, "ShopView", AfterClose::Keep) {}
 
-    using Presenter::Open;
+    Task<> Open() override { return RefuseOpenAFrameLater(*this); }
 
     Stream<ShopItemBuyParameter> onBuy() override { return Relay(&ShopView::onBuy); }
     Stream<ShopItemBuyParameter> onDetail() override { return Relay(&ShopView::onDetail); }
@@ -47,7 +47,7 @@ public:
     Task<> Open(ShopType shopType, const std::vector<ShopViewItemData>& rows, int coinAmount,
                 ShopMode shopMode) override {
         EnsureView().Set(shopType, rows, coinAmount, shopMode);
-        return Open();
+        return OpenView();
     }
 };
 

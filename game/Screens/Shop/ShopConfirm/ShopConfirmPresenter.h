@@ -17,7 +17,8 @@ public:
     ShopConfirmPresenter(FrameLoop& loop, IViewLoader& loader)
         : ClosablePresenter(loop, loader, "ShopConfirmView", AfterClose::Keep) {}
 
-    Task<> Open() override { return RefuseOpenWithoutArguments(*this); }
+    /// Opens with whatever it last showed.
+    Task<> Open() override { return OpenView(); }
 
     Task<> Open(const BundleIcons& items, const ShopConfirmRequest& request) override {
         EnsureView().Set(items, request);

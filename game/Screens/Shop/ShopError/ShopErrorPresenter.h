@@ -17,7 +17,8 @@ public:
     ShopErrorPresenter(FrameLoop& loop, IViewLoader& loader)
         : ClosablePresenter(loop, loader, "ShopErrorView", AfterClose::Keep) {}
 
-    Task<> Open() override { return RefuseOpenWithoutArguments(*this); }
+    /// Opens with the texts it last showed.
+    Task<> Open() override { return OpenView(); }
 
     Task<> Open(const std::string& title, const std::string& message) override {
         EnsureView().Set(title, message);

@@ -16,7 +16,7 @@ public:
     StoryLogPresenter(FrameLoop& loop, IViewLoader& loader)
         : ClosablePresenter(loop, loader, "StoryLogView", AfterClose::Keep) {}
 
-    Task<> Open() override { throw std::logic_error("StoryLogPresenter.Open() requires arguments."); }
+    Task<> Open() override { return RefuseOpenAFrameLater(*this); }
     Task<> Open(std::vector<StoryLogData> logDataList) override {
         EnsureView().Set(std::move(logDataList));
         return view().Open();

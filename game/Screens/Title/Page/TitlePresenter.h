@@ -25,7 +25,8 @@ public:
     Stream<> onContactObserve() override { return Relay(&TitleView::onContactObserve); }
     Stream<ModalIndex> changeModalIndex() override { return Relay(&TitleView::changeModalIndex); }
 
-    Task<> Open() override { return RefuseOpenWithoutArguments(*this); }
+    /// Opens with the player's id that it last showed.
+    Task<> Open() override { return OpenView(); }
     Task<> Open(const std::string& userId) override {
         ShowUserId(userId);
         return OpenView();

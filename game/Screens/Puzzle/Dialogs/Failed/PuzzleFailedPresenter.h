@@ -32,7 +32,7 @@ public:
     PuzzleFailedPresenter(FrameLoop& loop, IViewLoader& loader)
         : ClosablePresenter(loop, loader, "PuzzleFailedView", AfterClose::Keep) {}
 
-    using Presenter::Open;
+    Task<> Open() override { return RefuseOpenWithoutArguments(*this); }
 
     Stream<> onUseCoin() override { return Relay(&PuzzleFailedView::onUseCoin); }
     Stream<> onPlayAd() override { return Relay(&PuzzleFailedView::onPlayAd); }
@@ -46,7 +46,7 @@ public:
                 bool noStaminaCost) override {
         EnsureView().Setup(data, streaks);
         if (bySuspend) noStaminaCost ? ChangeToLostStreakContent() : ChangeToLostStaminaContent();
-        return Open();
+        return OpenView();
     }
     bool isActiveLostStaminaContent() const override { return view().isActiveLostStaminaContent(); }
     void ChangeToLostStaminaContent() override { view().ChangeToLostStaminaContent(); }

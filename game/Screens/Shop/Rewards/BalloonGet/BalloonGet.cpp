@@ -9,9 +9,9 @@
 namespace Orlep {
 
 Task<> BalloonGet::Begin() {
-    m_Deps.presenter.Set(CoinAmount(), hasAdSkip());
+    const int coins = CoinAmount();
     m_Deps.rewardChecker.ChangeBalloonStatus(false);
-    return m_Deps.presenter.Open();
+    return m_Deps.presenter.Open(coins, hasAdSkip());
 }
 
 int BalloonGet::CoinAmount() const {

@@ -19,14 +19,19 @@ private:
 
 class IBalloonGetPresenter : public IVideoOfferPresenter {
 public:
-    virtual void Set(int coinNum, bool hasAdSkip) = 0;
+    using IPresenter::Open;
+    virtual Task<> Open(int coinNum, bool hasAdSkip) = 0;
 };
 
 class BalloonGetPresenter final : public VideoOfferPresenter<BalloonGetView, IBalloonGetPresenter> {
 public:
     BalloonGetPresenter(FrameLoop& loop, IViewLoader& loader) : VideoOfferPresenter(loop, loader, "BalloonGetView") {}
 
-    void Set(int coinNum, bool hasAdSkip) override { EnsureView().Set(coinNum, hasAdSkip); }
+    Task<> Open() override { return RefuseOpenWithoutArguments(*this); }
+    Task<> Open(int coinNum, bool hasAdSkip) override {
+        EnsureView().Set(coinNum, hasAdSkip);
+        return OpenView();
+    }
 };
 
 } // namespace Orlep

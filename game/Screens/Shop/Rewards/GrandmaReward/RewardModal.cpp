@@ -31,8 +31,7 @@ RewardModal::RewardModal(Deps deps)
 }
 
 Task<> RewardModal::Begin() {
-    m_Deps.presenter.Set(DrawRewards(), m_Video.hasAdSkip(), m_Deps.player.playerData().enableBarrier);
-    co_await m_Deps.presenter.Open();
+    co_await m_Deps.presenter.Open(DrawRewards(), m_Video.hasAdSkip(), m_Deps.player.playerData().enableBarrier);
     m_Deps.lottery.ViewAdReward(m_Deps.clock.Now());
 }
 

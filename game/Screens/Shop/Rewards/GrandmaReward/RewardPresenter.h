@@ -9,7 +9,8 @@ class IRewardPresenter : public IPresenter {
 public:
     virtual Stream<> onClose() = 0;
     virtual Stream<LogBundleData> onSelect() = 0;
-    virtual void Set(const std::vector<LogBundleData>& rewards, bool hasAdSkip, bool hasBarrier) = 0;
+    using IPresenter::Open;
+    virtual Task<> Open(const std::vector<LogBundleData>& rewards, bool hasAdSkip, bool hasBarrier) = 0;
 };
 
 class RewardPresenter final : public Presenter<RewardView, IRewardPresenter> {
@@ -19,8 +20,10 @@ public:
 
     Stream<> onClose() override { return Relay(&RewardView::onClose); }
     Stream<LogBundleData> onSelect() override { return Relay(&RewardView::onSelect); }
-    void Set(const std::vector<LogBundleData>& rewards, bool hasAdSkip, bool hasBarrier) override {
+    Task<> Open() override { return RefuseOpenWithoutArguments(*this); }
+    Task<> Open(const std::vector<LogBundleData>& rewards, bool hasAdSkip, bool hasBarrier) override {
         EnsureView().Set(rewards, hasAdSkip, hasBarrier);
+        return OpenView();
     }
 };
 

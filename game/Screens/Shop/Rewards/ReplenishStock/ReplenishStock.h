@@ -19,8 +19,8 @@ public:
         : VideoOfferModal(deps.videos, ModalIndex::ReplenishStock, deps.presenter), m_Deps(deps) {}
 
     Task<> Begin() override {
-        m_Deps.presenter.Set(hasAdSkip(), GameDay::GetNextResetTime(m_Deps.clock.Now()), m_Deps.daily.dailyAdStock());
-        return m_Deps.presenter.Open();
+        return m_Deps.presenter.Open(hasAdSkip(), GameDay::GetNextResetTime(m_Deps.clock.Now()),
+                                     m_Deps.daily.dailyAdStock());
     }
 
 private:

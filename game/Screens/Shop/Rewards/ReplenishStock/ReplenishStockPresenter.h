@@ -6,7 +6,8 @@ namespace Orlep {
 
 class IReplenishStockPresenter : public IVideoOfferPresenter {
 public:
-    virtual void Set(bool hasAdSkip, LocalTime resetTime, int adCount) = 0;
+    using IPresenter::Open;
+    virtual Task<> Open(bool hasAdSkip, LocalTime resetTime, int adCount) = 0;
 };
 
 class ReplenishStockPresenter final : public VideoOfferPresenter<ReplenishStockView, IReplenishStockPresenter> {
@@ -14,8 +15,10 @@ public:
     ReplenishStockPresenter(FrameLoop& loop, IViewLoader& loader)
         : VideoOfferPresenter(loop, loader, "ReplenishStockView") {}
 
-    void Set(bool hasAdSkip, LocalTime resetTime, int adCount) override {
+    Task<> Open() override { return RefuseOpenWithoutArguments(*this); }
+    Task<> Open(bool hasAdSkip, LocalTime resetTime, int adCount) override {
         EnsureView().Set(hasAdSkip, resetTime, adCount);
+        return OpenView();
     }
 };
 

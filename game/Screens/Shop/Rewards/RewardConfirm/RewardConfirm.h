@@ -29,10 +29,7 @@ public:
 
     Stream<> onClose() override { return m_OnClose; }
 
-    Task<> Begin() override {
-        m_Presenter.Set(m_Repository.request().data);
-        return m_Presenter.Open();
-    }
+    Task<> Begin() override { return m_Presenter.Open(m_Repository.request().data); }
 
 private:
     IRewardConfirmPresenter& m_Presenter;

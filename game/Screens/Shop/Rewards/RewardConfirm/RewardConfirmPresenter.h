@@ -8,7 +8,8 @@ namespace Orlep {
 class IRewardConfirmPresenter : public IPresenter {
 public:
     virtual Stream<> onClose() = 0;
-    virtual void Set(const LogBundleData& bundle) = 0;
+    using IPresenter::Open;
+    virtual Task<> Open(const LogBundleData& bundle) = 0;
 };
 
 class RewardConfirmPresenter final : public Presenter<RewardConfirmView, IRewardConfirmPresenter> {
@@ -17,7 +18,11 @@ public:
         : Presenter(loop, loader, "GrandmaRewardConfirmView", AfterClose::Keep) {}
 
     Stream<> onClose() override { return Relay(&RewardConfirmView::onClose); }
-    void Set(const LogBundleData& bundle) override { EnsureView().Set(bundle); }
+    Task<> Open() override { return RefuseOpenWithoutArguments(*this); }
+    Task<> Open(const LogBundleData& bundle) override {
+        EnsureView().Set(bundle);
+        return OpenView();
+    }
 };
 
 } // namespace Orlep

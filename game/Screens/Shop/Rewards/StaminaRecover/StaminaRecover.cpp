@@ -19,9 +19,8 @@ StaminaRecover::StaminaRecover(Deps deps)
 }
 
 Task<> StaminaRecover::Begin() {
-    m_Deps.presenter.Set(CoinCost(), hasAdSkip(), m_Deps.daily.dailyAdStamina());
-    UpdateView();
-    return m_Deps.presenter.Open();
+    return m_Deps.presenter.Open(CoinCost(), hasAdSkip(), m_Deps.stamina.IsFullOrInfinite(),
+                                 m_Deps.stamina.GetNextRecoverTime(), m_Deps.daily.dailyAdStamina());
 }
 
 void StaminaRecover::UpdateView() {

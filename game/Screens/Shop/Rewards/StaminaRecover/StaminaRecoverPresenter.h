@@ -7,7 +7,8 @@ namespace Orlep {
 class IStaminaRecoverPresenter : public IVideoOfferPresenter {
 public:
     virtual Stream<> onRecoverCoin() = 0;
-    virtual void Set(int coinNum, bool hasAdSkip, int adCount) = 0;
+    using IPresenter::Open;
+    virtual Task<> Open(int coinNum, bool hasAdSkip, bool isFull, float recoverTime, int adCount) = 0;
     virtual void UpdateView(bool isFull, float recoverTime) = 0;
 };
 
@@ -17,7 +18,12 @@ public:
         : VideoOfferPresenter(loop, loader, "StaminaRecoverView") {}
 
     Stream<> onRecoverCoin() override { return Relay(&StaminaRecoverView::onRecoverCoin); }
-    void Set(int coinNum, bool hasAdSkip, int adCount) override { EnsureView().Set(coinNum, hasAdSkip, adCount); }
+    Task<> Open() override { return RefuseOpenWithoutArguments(*this); }
+    Task<> Open(int coinNum, bool hasAdSkip, bool isFull, float recoverTime, int adCount) override {
+        EnsureView().Set(coinNum, hasAdSkip, adCount);
+        UpdateView(isFull, recoverTime);
+        return OpenView();
+    }
     void UpdateView(bool isFull, float recoverTime) override {
         if (hasView()) view().UpdateView(isFull, recoverTime);
     }
