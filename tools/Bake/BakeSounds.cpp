@@ -12,7 +12,7 @@ namespace Bake {
 namespace {
 
 /// Part of every cache key. Raise it when the same source should sound different.
-constexpr std::string_view Revision = "sound 1";
+constexpr std::string_view Revision = "sound 2";
 
 constexpr double MusicDecibels = -25;
 constexpr double JingleDecibels = -17;

@@ -66,9 +66,11 @@ Wave Perform(const Path& abcFile, const Cache& cache) {
     const std::string report = Run({"abc2midi", abcFile.string(), "-o", midi.path().string()});
     if (report.find("Error") != std::string::npos || report.find("Warning") != std::string::npos) throw Error(report);
 
+    // The font's samples are mono: the reverb's two sides, kept apart, give the room its width.
     Run({"fluidsynth", "-niq", "--gain=0.5", "--chorus=0", fmt::format("--sample-rate={}", Wave::Rate),
-         "-osynth.dynamic-sample-loading=1", "-osynth.reverb.room-size=0.55", "--audio-file-type=raw",
-         "--audio-file-format=float", "--fast-render=" + raw.path().string(), SoundFont, midi.path().string()});
+         "-osynth.dynamic-sample-loading=1", "-osynth.reverb.room-size=0.55", "-osynth.reverb.width=1",
+         "--audio-file-type=raw", "--audio-file-format=float", "--fast-render=" + raw.path().string(), SoundFont,
+         midi.path().string()});
     return Wave::Load(raw.path(), 2);
 }
 
