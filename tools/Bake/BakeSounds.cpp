@@ -12,10 +12,10 @@ namespace Bake {
 namespace {
 
 /// Part of every cache key. Raise it when the same source should sound different.
-constexpr std::string_view Revision = "sound 2";
+constexpr std::string_view Revision = "sound 3";
 
-constexpr double MusicDecibels = -25;
-constexpr double JingleDecibels = -17;
+constexpr double MusicDecibels = -20.5;
+constexpr double JingleDecibels = -12.5;
 /// The ear judges a short sound by about this many seconds of it.
 constexpr double EffectWindow = 0.08;
 constexpr double JingleWindow = 0.4;

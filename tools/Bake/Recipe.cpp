@@ -18,10 +18,10 @@ constexpr double LowestPitch = 20;
 constexpr double HighestPitch = 12000;
 
 double ParseLoudness(const std::string& word) {
-    if (word == "faint") return -25;
-    if (word == "soft") return -21;
-    if (word == "normal") return -17;
-    if (word == "loud") return -13;
+    if (word == "faint") return -20.5;
+    if (word == "soft") return -16.5;
+    if (word == "normal") return -12.5;
+    if (word == "loud") return -8.5;
     throw Error(fmt::format("'{}' is not faint, soft, normal or loud", word));
 }
 

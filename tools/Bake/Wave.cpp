@@ -1,25 +1,117 @@
 #include "tools/Bake/Wave.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
+#include <deque>
+#include <numbers>
+#include <numeric>
 
 namespace Bake {
 
 namespace {
 
-constexpr double HighestPeak = 0.75; // The encoder overshoots, and the game mixes several sounds.
-constexpr double ClippedPeak = 0.99;
+/// -2 dBTP: the encoder overshoots a little, and a file must stay under ClippedPeak.
+constexpr double HighestPeak = 0.794;
+/// -1 dBTP: a converter or a lossy encoder that follows the game's own would clip above it.
+constexpr double ClippedPeak = 0.891;
 constexpr double SilentPeak = 0.01;
 constexpr double TailBelowPeak = 0.004;
 constexpr double TailFadeSeconds = 0.02;
+/// A peak may be taken down this far by the limiter; a sound that needs more is turned down instead.
+constexpr double MostLimiting = 0.5;
+/// How long the limiter takes to turn down before a peak, and to let go after it.
+constexpr double LimiterSeconds = 0.005;
+
+/// Between two samples, a wave may rise above both. Four points a sample, each the sum of the samples around it
+/// under a windowed sinc, find such a peak to within a fifth of a decibel.
+constexpr int Oversampling = 4;
+constexpr int SincReach = 8;
+
+double Sinc(double x) {
+    if (x == 0) return 1;
+    const double window = 0.5 + 0.5 * std::cos(std::numbers::pi * x / (SincReach + 1));
+    return std::sin(std::numbers::pi * x) / (std::numbers::pi * x) * window;
+}
+
+/// For each frame, the highest magnitude at it and on the way to the next, in any channel.
+std::vector<double> FramePeaks(const Wave& wave) {
+    static const auto taps = [] {
+        std::array<std::array<double, 2 * SincReach>, Oversampling> taps{};
+        for (int phase = 1; phase < Oversampling; ++phase) {
+            for (int k = 0; k < 2 * SincReach; ++k)
+                taps[phase][k] = Sinc(static_cast<double>(phase) / Oversampling + SincReach - 1 - k);
+        }
+        return taps;
+    }();
+    const size_t channels = wave.channels;
+    const size_t frames = wave.samples.size() / channels;
+    std::vector<double> peaks(frames);
+    for (size_t frame = 0; frame < frames; ++frame) {
+        for (size_t channel = 0; channel < channels; ++channel) {
+            const auto at = [&](long i) {
+                return i < 0 || i >= static_cast<long>(frames) ? 0.0 : wave.samples[i * channels + channel];
+            };
+            double peak = std::abs(at(static_cast<long>(frame)));
+            for (int phase = 1; phase < Oversampling; ++phase) {
+                double sum = 0;
+                for (int k = 0; k < 2 * SincReach; ++k)
+                    sum += taps[phase][k] * at(static_cast<long>(frame) - SincReach + 1 + k);
+                peak = std::max(peak, std::abs(sum));
+            }
+            peaks[frame] = std::max(peaks[frame], peak);
+        }
+    }
+    return peaks;
+}
+
+/// The smallest of each run of 2 * reach + 1 values around each, in one pass.
+std::vector<double> MovingMinimum(const std::vector<double>& values, size_t reach) {
+    std::vector<double> minima(values.size());
+    std::deque<size_t> rising; // Indices whose values rise from front to back.
+    for (size_t i = 0; i < values.size() + reach; ++i) {
+        if (i < values.size()) {
+            while (!rising.empty() && values[rising.back()] >= values[i]) rising.pop_back();
+            rising.push_back(i);
+        }
+        if (i < reach) continue;
+        const size_t centre = i - reach;
+        while (rising.front() + reach < centre) rising.pop_front();
+        minima[centre] = values[rising.front()];
+    }
+    return minima;
+}
+
+/// Turns the frames whose peak passes the ceiling down to it. The gain is the mean of a moving minimum as wide as its
+/// own window, so it glides down before a peak and up after it, and is no higher at the peak than the peak allows.
+void Limit(Wave& wave, double ceiling) {
+    const size_t reach = wave.IndexAt(LimiterSeconds) / wave.channels;
+    std::vector<double> gains = FramePeaks(wave);
+    for (double& gain : gains) gain = gain > ceiling ? ceiling / gain : 1;
+    const std::vector<double> minima = MovingMinimum(gains, reach);
+
+    std::vector<double> sums(minima.size() + 1);
+    std::partial_sum(minima.begin(), minima.end(), sums.begin() + 1);
+    for (size_t frame = 0; frame < minima.size(); ++frame) {
+        const size_t from = frame > reach ? frame - reach : 0;
+        const size_t to = std::min(frame + reach + 1, minima.size());
+        const double gain = (sums[to] - sums[from]) / static_cast<double>(to - from);
+        for (int channel = 0; channel < wave.channels; ++channel)
+            wave.samples[frame * wave.channels + channel] *= static_cast<float>(gain);
+    }
+}
 
 void CheckEncoded(const Path& ogg, int channels, const Cache& cache) {
     const Cache::Scratch raw(cache, ".f32");
     Run({"sox", "-t", "ogg", ogg.string(), "-t", "f32", raw.path().string()});
-    const double peak = Wave::Load(raw.path(), channels).Peak();
-    if (peak >= ClippedPeak) throw Error("the sound clips");
-    if (peak < SilentPeak) throw Error("the sound is silent");
+    const Wave decoded = Wave::Load(raw.path(), channels);
+    if (decoded.Peak() < SilentPeak) throw Error("the sound is silent");
+    const double peak = decoded.TruePeak();
+    if (peak >= ClippedPeak)
+        throw Error(fmt::format("the sound clips: its true peak is {:.1f} dB", 20 * std::log10(peak)));
 }
 
 } // namespace
@@ -45,6 +137,11 @@ double Wave::Peak() const {
     return peak;
 }
 
+double Wave::TruePeak() const {
+    const std::vector<double> peaks = FramePeaks(*this);
+    return peaks.empty() ? 0 : *std::ranges::max_element(peaks);
+}
+
 double Wave::Loudness(double window) const {
     const size_t width = IndexAt(window);
     double energy = 0;
@@ -58,10 +155,11 @@ double Wave::Loudness(double window) const {
 }
 
 void Wave::Level(double decibels, double window) {
-    const double peak = Peak();
-    if (peak < SilentPeak) throw Error("the sound is silent");
-    const double gain = std::min(std::pow(10, (decibels - Loudness(window)) / 20), HighestPeak / peak);
+    if (Peak() < SilentPeak) throw Error("the sound is silent");
+    const double peak = TruePeak();
+    const double gain = std::min(std::pow(10, (decibels - Loudness(window)) / 20), HighestPeak / peak / MostLimiting);
     for (float& sample : samples) sample *= static_cast<float>(gain);
+    if (gain * peak > HighestPeak) Limit(*this, HighestPeak);
 }
 
 void Wave::Loop(double seconds) {

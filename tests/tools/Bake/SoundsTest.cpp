@@ -5,6 +5,9 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include <cmath>
+#include <numbers>
+
 namespace Bake {
 namespace {
 
@@ -62,6 +65,33 @@ TEST_F(BakeSoundsTest, AClippedSoundIsRefused) {
 
     wave.Level(0, 0.1);
     EXPECT_NO_THROW(wave.SaveOgg(m_Folder / "blare.ogg", m_Cache)) << "levelling must stop short of clipping";
+}
+
+/// A tone at a quarter of the rate whose samples all fall halfway up its slopes, at 0.71 of its peak.
+Wave QuarterRateTone(double amplitude, double seconds) {
+    Wave wave;
+    for (size_t i = 0; i < static_cast<size_t>(seconds * Wave::Rate); ++i)
+        wave.samples.push_back(static_cast<float>(amplitude * std::sin(std::numbers::pi * (i / 2.0 + 0.25))));
+    return wave;
+}
+
+TEST_F(BakeSoundsTest, ASoundWhosePeakFallsBetweenItsSamplesIsRefused) {
+    const Wave wave = QuarterRateTone(0.95, 0.5);
+    EXPECT_NEAR(wave.Peak(), 0.95 * std::sqrt(0.5), 1e-3);
+    EXPECT_NEAR(wave.TruePeak(), 0.95, 0.02);
+    EXPECT_THAT([&] { wave.SaveOgg(m_Folder / "tone.ogg", m_Cache); }, ThrowsMessage<Error>(HasSubstr("true peak")));
+}
+
+TEST(Wave, LevellingTurnsALonePeakDownAndLeavesTheRestAtItsLevel) {
+    Wave wave = QuarterRateTone(0.1, 1);
+    wave.samples[Wave::Rate / 2] = 0.8;
+    wave.Level(-20, 1);
+
+    EXPECT_LE(wave.TruePeak(), 0.8);
+    const Wave before{1, {wave.samples.begin(), wave.samples.begin() + Wave::Rate / 4}};
+    const Wave after{1, {wave.samples.end() - Wave::Rate / 4, wave.samples.end()}};
+    EXPECT_NEAR(before.Loudness(0.2), -20, 0.1);
+    EXPECT_NEAR(after.Loudness(0.2), -20, 0.1);
 }
 
 TEST(Wave, WhatRingsPastTheLoopIsHeardAtItsStart) {
