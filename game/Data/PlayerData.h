@@ -28,7 +28,10 @@ struct PlayerData {
     bool canViewContinueAd = false;
     int playCountForCurrentStage = 0;
     int continueCountByCoinForCurrentPuzzlePlay = 0;
-    int paidStageStarts = 0; ///< The number of the last start of a stage that was paid for.
+    int paidStageStarts = 0; ///< The number of the last charge of a stage that was paid: its start or an item.
+    /// The number of the last charge of a stage that has ended, cleared or given up. A stage's file whose start is no
+    /// later was left over by a kill after the end was saved, and is never resumed.
+    int endedStageStarts = 0;
 
     // What the headers show, which trails the totals while a gain flies in. Not saved.
     int coinViewNum = 0;

@@ -1,6 +1,5 @@
 #include "game/Save/SaveCheckpoints.h"
 
-#include "game/Puzzle/Stage/IPuzzleSaveDataManager.h"
 #include "game/Save/ISaveDataManager.h"
 #include "game/Server/ILogDataManager.h"
 
@@ -8,7 +7,6 @@ namespace Orlep {
 
 SaveCheckpoints::SaveCheckpoints(Deps deps) : Owner(deps.loop), m_Deps(deps) {
     Listen(m_Deps.actionLog.onAppend(), [this](LogAction action) { OnAppend(action); });
-    Listen(m_Deps.suspendFile.onBeforeSave(), [this] { Save(); });
     SaveWhileChanging().Forget();
 }
 

@@ -3,18 +3,14 @@
 #include "engine/Core/Owner.h"
 #include "game/Data/LogIds.h"
 
-namespace Orlep::Puzzle {
-class IPuzzleSaveDataManager;
-}
-
 namespace Orlep {
 
 class ILogDataManager;
 class ISaveDataManager;
 
 /// Writes the save at each point after which a kill must lose nothing: soon after every change that the action log
-/// records (a stage begun or ended, a purchase, a draw, a present, a task, an episode), before every write of the
-/// suspended stage, and once a minute while the customers' coins go on coming in.
+/// records (a purchase, a draw, a present, a task, an episode), and once a minute while the customers' coins go on
+/// coming in. A stage in play writes its own, after each write of its file (see IStageFee).
 class SaveCheckpoints final : public Engine::Owner {
 public:
     static constexpr auto s_IDLE_INTERVAL = std::chrono::seconds(60);
@@ -22,7 +18,6 @@ public:
     struct Deps {
         Engine::FrameLoop& loop;
         ILogDataManager& actionLog;
-        Puzzle::IPuzzleSaveDataManager& suspendFile;
         ISaveDataManager& saves;
     };
     explicit SaveCheckpoints(Deps deps);

@@ -28,6 +28,7 @@ constexpr std::tuple Fields<PlayerData> = {
     Field{"m_PlayCountForCurrentStage", &PlayerData::playCountForCurrentStage},
     Field{"m_ContinueCountByCoinForCurrentPuzzlePlay", &PlayerData::continueCountByCoinForCurrentPuzzlePlay},
     Field{"m_PaidStageStarts", &PlayerData::paidStageStarts},
+    Field{"m_EndedStageStarts", &PlayerData::endedStageStarts},
 };
 
 template <>

@@ -48,6 +48,8 @@ public:
     bool endTutorial = false;
     /// What this start of the stage costs, which its first write holds before the player's save has paid it.
     StageFee fee;
+    /// The items used on this board so far, each held here before the player's save has spent it.
+    std::vector<ItemCharge> charges;
 
     // What starts afresh when a stage is resumed.
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "engine/Core/Stream.h"
-
 #include <memory>
 
 namespace Orlep::Puzzle {
@@ -21,10 +19,6 @@ public:
     /// A file that cannot be deleted is renamed, with the time in its name, so that it cannot come back.
     virtual void Clear() = 0;
     virtual bool Exists() = 0;
-
-    /// Published just before each write. The player's save must hold what a turn has spent before the board that
-    /// it left does, or a kill in between would give it back.
-    virtual Engine::Stream<> onBeforeSave() = 0;
 };
 
 } // namespace Orlep::Puzzle

@@ -12,7 +12,6 @@ public:
     std::unique_ptr<PuzzleData> Load() override { return nullptr; }
     void Clear() override {}
     bool Exists() override { return false; }
-    Engine::Stream<> onBeforeSave() override { return {}; }
 };
 
 } // namespace Orlep::Puzzle

@@ -23,6 +23,24 @@ std::string Dump(const Json& json, JsonStyle style) {
     return json.Dump(style == JsonStyle::Indented ? 2 : 0);
 }
 
+StageFee ReadFee(const Json& json) {
+    StageFee fee{.number = json["number"].asInt(0), .isFree = json["free"].asBool(false)};
+    const Json& items = json["items"];
+    for (const Json& item : items.isArray() ? items.items() : Json::Items()) {
+        const int id = item.asInt(-1);
+        if (id < 0 || id > static_cast<int>(SupportItemId::Rainbow)) throw JsonError("an unknown start item is due");
+        fee.items.push_back(static_cast<SupportItemId>(id));
+    }
+    return fee;
+}
+
+Json WriteFee(const StageFee& fee) {
+    const auto id = [](SupportItemId item) { return Json(static_cast<int>(item)); };
+    Json json = Json::Object({{"number", fee.number}, {"items", Json::ArrayOf(fee.items, id)}});
+    if (fee.isFree) json.Set("free", true);
+    return json;
+}
+
 std::vector<StageTarget> ReadTargets(const Json& json) {
     std::vector<StageTarget> targets;
     for (const Json& target : json.items())
@@ -139,16 +157,15 @@ void ReadPuzzle(std::string_view text, PuzzleData& puzzle) {
     readKinds("reserveUseItemList", puzzle.reserveUseItemList);
     readKinds("reserveStreakItemList", puzzle.reserveStreakItemList);
     puzzle.endTutorial = json["endTutorial"].asBool(puzzle.endTutorial);
-    if (const Json& fee = json["fee"]; fee.isObject()) {
-        puzzle.fee.number = fee["number"].asInt(0);
-        puzzle.fee.items.clear();
-        const Json& items = fee["items"];
-        for (const Json& item : items.isArray() ? items.items() : Json::Items()) {
-            const int id = item.asInt(-1);
-            if (id < 0 || id > static_cast<int>(SupportItemId::Rainbow))
-                throw JsonError("an unknown start item is due");
-            puzzle.fee.items.push_back(static_cast<SupportItemId>(id));
-        }
+    if (const Json& fee = json["fee"]; fee.isObject()) puzzle.fee = ReadFee(fee);
+    puzzle.charges.clear();
+    const Json& charges = json["charges"];
+    for (const Json& charge : charges.isArray() ? charges.items() : Json::Items()) {
+        const int item = charge["item"].asInt(-1);
+        // Only the board's own items are used on it.
+        if (item < static_cast<int>(LogItemId::ItemHammer) || item > static_cast<int>(LogItemId::ItemShuffle))
+            throw JsonError("an unknown item is charged");
+        puzzle.charges.push_back({charge["number"].asInt(0), static_cast<LogItemId>(item)});
     }
 }
 
@@ -165,9 +182,11 @@ std::string WritePuzzle(const PuzzleData& puzzle, JsonStyle style) {
     json.Set("reserveUseItemList", WriteKinds(puzzle.reserveUseItemList));
     json.Set("reserveStreakItemList", WriteKinds(puzzle.reserveStreakItemList));
     json.Set("endTutorial", puzzle.endTutorial);
-    if (puzzle.fee.number > 0) {
-        const auto id = [](SupportItemId item) { return Json(static_cast<int>(item)); };
-        json.Set("fee", Json::Object({{"number", puzzle.fee.number}, {"items", Json::ArrayOf(puzzle.fee.items, id)}}));
+    if (puzzle.fee.number > 0) json.Set("fee", WriteFee(puzzle.fee));
+    if (!puzzle.charges.empty()) {
+        json.Set("charges", Json::ArrayOf(puzzle.charges, [](const ItemCharge& charge) {
+                     return Json::Object({{"number", charge.number}, {"item", static_cast<int>(charge.item)}});
+                 }));
     }
     return Dump(json, style);
 }

@@ -17,7 +17,6 @@ PuzzleSaveDataManager::PuzzleSaveDataManager(Deps deps)
 
 void PuzzleSaveDataManager::Save(const PuzzleData& puzzleData) {
     m_Deps.logger.Log("Save : " + m_FilePath);
-    m_OnBeforeSave.Publish();
     try {
         m_Deps.files.WriteAtomically(m_FilePath, m_Deps.crypt.Encrypt(WritePuzzle(puzzleData)) + "\n");
     } catch (const Engine::FileError& error) {

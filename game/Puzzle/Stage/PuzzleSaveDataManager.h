@@ -40,7 +40,6 @@ public:
     std::unique_ptr<PuzzleData> Load() override;
     void Clear() override;
     bool Exists() override;
-    Engine::Stream<> onBeforeSave() override { return m_OnBeforeSave; }
 
 private:
     std::unique_ptr<PuzzleData> Read();
@@ -48,7 +47,6 @@ private:
 
     Deps m_Deps;
     std::string m_FilePath;
-    Engine::Subject<> m_OnBeforeSave;
 };
 
 } // namespace Orlep::Puzzle

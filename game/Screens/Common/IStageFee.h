@@ -6,20 +6,32 @@
 
 namespace Orlep {
 
-/// What a stage costs to enter: a heart and the items brought into it. The dialog that starts a stage leaves it due,
-/// and the puzzle page pays it once the stage has loaded, so that a stage that cannot be played costs nothing.
+/// What a stage costs: a heart and the items brought into it, and the items used on its board. The dialog that starts a
+/// stage leaves the start due, and the puzzle page pays it once the stage has loaded, so that a stage that cannot be
+/// played costs nothing. Each cost is numbered, and the stage's file holds it before the player's save pays it.
 class IStageFee {
 public:
     virtual ~IStageFee() = default;
 
-    /// What is due, if anything, for the stage's file to hold before the player's save has paid it.
-    virtual std::optional<StageFee> Due() const = 0;
-    /// Pays what is due, if anything; nothing is due after it.
+    /// What the stage that begins costs, for its file to hold before the player's save has paid it: what is due, or a
+    /// free start with a number of its own.
+    virtual StageFee Begin() = 0;
+    /// Pays the start and the charges that the stage's file now holds, and writes the player's save if it paid any.
     virtual void Pay() = 0;
-    /// Pays the fee of a resumed stage, unless the player's save shows it paid already.
-    virtual void PayOnce(const StageFee& fee) = 0;
+    /// Pays what a resumed stage's file holds, unless the player's save shows it paid already.
+    virtual void PayOnce(const StageFee& fee, const std::vector<ItemCharge>& charges) = 0;
     /// Nothing is due after it, and nothing has been paid.
     virtual void Waive() = 0;
+
+    /// An item used on the board, to be charged with the stage's next write, or paid as the stage ends.
+    virtual void Owe(LogItemId item) = 0;
+    /// Numbers what is owed, for the stage's next write to hold; Pay spends it.
+    virtual std::vector<ItemCharge> ChargeOwed() = 0;
+    /// The stage is cleared or given up: pays what is owed, writes the player's save with the end and all that it
+    /// changed, and then deletes the stage's file. One that a kill leaves in between is never resumed.
+    virtual void End() = 0;
+    /// Whether a stage's file with this start belongs to a stage that has ended.
+    virtual bool HasEnded(const StageFee& fee) const = 0;
 };
 
 } // namespace Orlep

@@ -37,7 +37,6 @@ struct SuspendedStage : Puzzle::IPuzzleSaveDataManager {
     std::unique_ptr<Puzzle::PuzzleData> Load() override { return nullptr; }
     void Clear() override { exists = false; }
     bool Exists() override { return exists; }
-    Engine::Stream<> onBeforeSave() override { return {}; }
 };
 
 void RegisterStandIns(Container& root) {

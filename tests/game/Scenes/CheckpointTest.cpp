@@ -87,6 +87,56 @@ TEST_F(CheckpointTest, AKillAtAnyWriteOfTheStartCostsAHeartOnlyForAStageThatGoes
     EXPECT_GE(kills, 2);
 }
 
+// A kill at any write of a turn with the hammer leaves the hammer in the save exactly when the board is as before.
+TEST_F(CheckpointTest, AKillAtAnyWriteOfAHammerTurnSpendsTheHammerOnlyWithItsEffect) {
+    int kills = 0;
+    for (bool isHit = true; isHit; kills += isHit) {
+        SCOPED_TRACE(testing::Message() << "killed at write " << kills + 1);
+        EnterStage(2, 30);
+        const int starts = startCount();
+        Tap("UseHammerButton");
+        faults().Set(Platform::Fault::FileKill, kills + 1);
+        TapCell({1, 1});
+        WaitUntil([&] { return startCount() > starts || CanMove(); }, "the turn's end or a kill");
+        isHit = startCount() > starts;
+        faults().Clear();
+        if (isHit) WaitUntil([&] { return CanMove(); }, "the resumed stage");
+        const bool isHammered = puzzle().stageTargetList.at(0).count < 30;
+        WaitUntil([&] { return SavedGame().itemStockData.activeHammer == (isHammered ? 1 : 2); },
+                  "the save that agrees with the board");
+        EXPECT_EQ(state().hearts, heartsBefore - 1);
+    }
+    EXPECT_GE(kills, 2);
+}
+
+// The clear is written before the stage's file goes: a kill leaves the stage in play or the stage cleared.
+TEST_F(CheckpointTest, AKillAtAnyWriteOfAClearKeepsTheStageInPlayOrItsClear) {
+    int kills = 0;
+    for (bool isHit = true; isHit; kills += isHit) {
+        SCOPED_TRACE(testing::Message() << "killed at write " << kills + 1);
+        EnterStage(0);
+        const int starts = startCount();
+        faults().Set(Platform::Fault::FileKill, kills + 1);
+        DragCell({1, 1}, BoardStep::Up);
+        const auto isCleared = [&] { return SavedGame().playerData.stageNum == StageNum + 1; };
+        WaitUntil([&] { return startCount() > starts || isCleared(); }, "the clear's save or a kill");
+        isHit = startCount() > starts;
+        faults().Clear();
+        if (!isHit) break;
+        WaitUntil([&] { return CanMove() || CanTouch("PuzzleButton"); }, "the stage or the store after the restart");
+        if (isCleared()) {
+            EXPECT_EQ(state().menu, MenuIndex::CandyStore);
+            EXPECT_EQ(SavedGame().staminaData.stamina, heartsBefore);
+        } else {
+            EXPECT_EQ(state().menu, MenuIndex::Puzzle);
+            EXPECT_EQ(SavedGame().staminaData.stamina, heartsBefore - 1);
+        }
+        Frames(60);
+        EXPECT_FALSE(isCleared() && HasFile("PuzzleSaveData.dat"));
+    }
+    EXPECT_GE(kills, 2);
+}
+
 TEST_F(CheckpointTest, AClearedStageOutlivesASaveFileThatHasBecomeAFolder) {
     EnterStage(0);
     std::filesystem::remove(dataFolder() + "/SaveData.dat");

@@ -8,6 +8,7 @@
 #include "game/Player/IPlayerDataController.h"
 #include "game/Player/ISeasonManager.h"
 #include "game/Player/IStaminaController.h"
+#include "game/Puzzle/Board/PuzzleData.h"
 #include "game/Puzzle/Stage/IPuzzleSaveDataManager.h"
 #include "game/Screens/CandyStore/Bars/CandyStoreBottomUIView.h"
 #include "game/Screens/CandyStore/Page/CandyStoreGamePresenter.h"
@@ -18,6 +19,7 @@
 #include "game/Screens/CandyStore/Page/TimedOffers.h"
 #include "game/Screens/Common/IMaskControllers.h"
 #include "game/Screens/Common/IRewardChecker.h"
+#include "game/Screens/Common/IStageFee.h"
 #include "game/Server/ILogDataManager.h"
 #include "game/Services/IAdManager.h"
 
@@ -42,7 +44,7 @@ CandyStoreGame::CandyStoreGame(Deps deps) : MenuBase(deps.context, MenuIndex::Ca
 
 Task<> CandyStoreGame::Begin() {
     m_Deps.networkMask.Setup();
-    if (m_Deps.suspendedPuzzle.Exists()) co_return co_await ResumePuzzle();
+    if (HasStageInPlay()) co_return co_await ResumePuzzle();
 
     m_Deps.gate.Reset();
     m_Deps.season.CheckChangeSeason();
@@ -84,6 +86,16 @@ Task<> CandyStoreGame::ForceChangeSeason() {
 
 void CandyStoreGame::UpdateStage() {
     m_Deps.presenter.UpdateStage(m_Deps.nextStage.CreateViewData());
+}
+
+bool CandyStoreGame::HasStageInPlay() {
+    if (!m_Deps.suspendedPuzzle.Exists()) return false;
+    // One that cannot be read is opened all the same, which tells the player so.
+    const std::unique_ptr<Puzzle::PuzzleData> puzzle = m_Deps.suspendedPuzzle.Load();
+    if (!puzzle || !m_Deps.fee.HasEnded(puzzle->fee)) return true;
+    Log("The suspended stage has ended already");
+    m_Deps.suspendedPuzzle.Clear();
+    return false;
 }
 
 Task<> CandyStoreGame::ResumePuzzle() {

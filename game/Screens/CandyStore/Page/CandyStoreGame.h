@@ -32,6 +32,7 @@ class IPresentDataManager;
 class IPresentDataRepository;
 class IRewardChecker;
 class ISaveDataManager;
+class IStageFee;
 class ISeasonManager;
 class IStaminaController;
 class IStoryPlayer;
@@ -75,6 +76,7 @@ public:
         IFacilityManager& facilities;
         PuzzlePlayData& play;
         Puzzle::IPuzzleSaveDataManager& suspendedPuzzle;
+        const IStageFee& fee;
         ISaveDataManager& save;
         ILogDataManager& actionLog;
         const IPresentDataRepository& presentLists;
@@ -103,6 +105,8 @@ public:
 
 private:
     // Entering.
+    /// A stage's file whose end the player's save holds was left by a kill before it could be deleted, and goes.
+    bool HasStageInPlay();
     Task<> ResumePuzzle();
     Task<> ChangePuzzle();
     Task<> OpenViews();

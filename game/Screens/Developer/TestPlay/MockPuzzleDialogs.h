@@ -17,10 +17,14 @@ class IPuzzleFailedPresenter;
 /// A stage is free.
 class FreeStageFee final : public IStageFee {
 public:
-    std::optional<StageFee> Due() const override { return std::nullopt; }
+    StageFee Begin() override { return {}; }
     void Pay() override {}
-    void PayOnce(const StageFee&) override {}
+    void PayOnce(const StageFee&, const std::vector<ItemCharge>&) override {}
     void Waive() override {}
+    void Owe(LogItemId) override {}
+    std::vector<ItemCharge> ChargeOwed() override { return {}; }
+    void End() override {}
+    bool HasEnded(const StageFee&) const override { return false; }
 };
 
 /// Always makes the same two offers, for nothing.

@@ -8,6 +8,7 @@
 #include "game/Player/IPlayerDataController.h"
 #include "game/Player/IShopUserDataController.h"
 #include "game/Player/IStaminaController.h"
+#include "game/Puzzle/Stage/IPuzzleSaveDataManager.h"
 #include "game/Save/ISaveDataManager.h"
 #include "game/Screens/Puzzle/Dialogs/StartItems.h"
 #include "game/Services/IAdManager.h"
@@ -61,20 +62,78 @@ void StageEntrance::Enter() const {
         m_Deps.analytics.SendStageStart(m_Deps.play.stageNum());
 }
 
-void StageEntrance::Pay() {
-    if (const std::optional<StageFee> fee = std::exchange(m_Due, std::nullopt)) PayOnce(*fee);
+StageFee StageEntrance::Begin() {
+    if (!m_Due) m_Due = StageFee{.number = NextNumber(), .isFree = true};
+    return *m_Due;
 }
 
-void StageEntrance::PayOnce(const StageFee& fee) {
+void StageEntrance::Pay() {
+    const std::optional<StageFee> fee = std::exchange(m_Due, std::nullopt);
+    const bool paidStart = fee && PayStart(*fee);
+    if (PayCharges(std::exchange(m_Charged, {})) || paidStart) m_Deps.saves.Save();
+}
+
+void StageEntrance::PayOnce(const StageFee& fee, const std::vector<ItemCharge>& charges) {
+    const bool paidStart = PayStart(fee);
+    if (PayCharges(charges) || paidStart) m_Deps.saves.Save();
+}
+
+std::vector<ItemCharge> StageEntrance::ChargeOwed() {
+    std::vector<ItemCharge> charged;
+    for (const LogItemId item : std::exchange(m_Owed, {})) {
+        charged.push_back({.number = NextNumber(), .item = item});
+        m_Charged.push_back(charged.back());
+    }
+    return charged;
+}
+
+// The stage's file is not written again: what was used on the board since its last write is paid here, in the save
+// that holds the end. Only once that save is written may the file go, or a kill in between would lose the end.
+void StageEntrance::End() {
+    ChargeOwed();
+    const bool hasPaid = PayCharges(std::exchange(m_Charged, {}));
+    PlayerData& player = m_Deps.player.playerData();
+    if (hasPaid || player.endedStageStarts != player.paidStageStarts) {
+        player.endedStageStarts = player.paidStageStarts;
+        if (!m_Deps.saves.Save()) return;
+    }
+    m_Deps.suspendFile.Clear();
+}
+
+bool StageEntrance::HasEnded(const StageFee& fee) const {
+    return fee.number > 0 && fee.number <= m_Deps.player.playerData().endedStageStarts;
+}
+
+int StageEntrance::NextNumber() const {
+    int last = m_Deps.player.playerData().paidStageStarts;
+    if (m_Due) last = std::max(last, m_Due->number);
+    if (!m_Charged.empty()) last = std::max(last, m_Charged.back().number);
+    return AddSaturated(last, 1);
+}
+
+bool StageEntrance::PayStart(const StageFee& fee) {
     int& paid = m_Deps.player.playerData().paidStageStarts;
-    if (fee.number <= paid) return;
+    if (fee.number <= paid) return false;
     paid = fee.number;
+    if (fee.isFree) return true;
     // The dialog found a heart, and nothing spends one on the way into the stage.
     if (!m_Deps.stamina.Use(1)) m_Deps.screen.logger.Log("The stage began without the heart that it costs");
     for (const StartItem& item : StartItems) {
         if (IsSelected(fee.items, item)) m_Deps.items.Use(item.stockId, 1);
     }
-    m_Deps.saves.Save();
+    return true;
+}
+
+bool StageEntrance::PayCharges(const std::vector<ItemCharge>& charges) {
+    int& paid = m_Deps.player.playerData().paidStageStarts;
+    bool hasPaid = false;
+    for (const ItemCharge& charge : charges) {
+        if (charge.number <= paid) continue;
+        paid = charge.number;
+        m_Deps.items.Use(charge.item, 1);
+        hasPaid = true;
+    }
+    return hasPaid;
 }
 
 } // namespace Orlep

@@ -6,6 +6,10 @@
 
 #include <optional>
 
+namespace Orlep::Puzzle {
+class IPuzzleSaveDataManager;
+}
+
 namespace Orlep {
 
 class IAdManager;
@@ -33,6 +37,7 @@ public:
         IAdManager& ads;
         IAnalyticsManager& analytics;
         ISaveDataManager& saves;
+        Puzzle::IPuzzleSaveDataManager& suspendFile;
     };
     explicit StageEntrance(Deps deps) : m_Deps(deps) {}
 
@@ -47,16 +52,30 @@ public:
     /// Closes every dialog and goes to the stage of the play record.
     void Enter() const;
 
-    std::optional<StageFee> Due() const override { return m_Due; }
+    StageFee Begin() override;
     void Pay() override;
-    /// Writes the player's save with the fee paid, which the stage's own file already holds due.
-    void PayOnce(const StageFee& fee) override;
+    /// Writes the player's save with what it paid, which the stage's own file already holds.
+    void PayOnce(const StageFee& fee, const std::vector<ItemCharge>& charges) override;
     void Waive() override { m_Due.reset(); }
+    void Owe(LogItemId item) override { m_Owed.push_back(item); }
+    std::vector<ItemCharge> ChargeOwed() override;
+    void End() override;
+    bool HasEnded(const StageFee& fee) const override;
 
 private:
+    /// The number of the next charge.
+    int NextNumber() const;
+    /// Returns whether it paid.
+    bool PayStart(const StageFee& fee);
+    bool PayCharges(const std::vector<ItemCharge>& charges);
+
     Deps m_Deps;
     /// With a heart, while a fee is due.
     std::optional<StageFee> m_Due;
+    /// Used on the board since the stage's last write.
+    std::vector<LogItemId> m_Owed;
+    /// Held by the stage's last write, and not yet paid.
+    std::vector<ItemCharge> m_Charged;
 };
 
 } // namespace Orlep

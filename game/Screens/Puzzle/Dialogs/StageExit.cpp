@@ -6,6 +6,7 @@
 #include "game/Data/PuzzlePlayData.h"
 #include "game/Player/IPlayerDataController.h"
 #include "game/Player/IStaminaController.h"
+#include "game/Screens/Common/IStageFee.h"
 #include "game/Server/ApiUtility.h"
 #include "game/Server/ILogDataManager.h"
 #include "game/Services/IAnalyticsManager.h"
@@ -31,6 +32,7 @@ void StageExit::AddStaminaLog() const {
 }
 
 Task<> StageExit::ChangeToCandyStore() {
+    m_Deps.fee.End();
     co_await m_Deps.transition.Start();
     // Nothing sets the play's moves left, so a stage given up reports "0" here, as it always has; the event's readers
     // know it by that value, so it is kept.

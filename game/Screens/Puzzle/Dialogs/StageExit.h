@@ -15,6 +15,7 @@ namespace Orlep {
 class IAnalyticsManager;
 class ILogDataManager;
 class IPlayerDataController;
+class IStageFee;
 class IStaminaController;
 class ITutorialManager;
 class PuzzlePlayData;
@@ -32,6 +33,7 @@ public:
         ILogDataManager& actionLog;
         IAnalyticsManager& analytics;
         IPuzzleTransition& transition;
+        IStageFee& fee;
     };
     explicit StageExit(Deps deps) : Owner(deps.screen.loop), m_Deps(deps) {}
 
@@ -41,7 +43,8 @@ public:
 
     /// The heart was taken at the start, but reaches the action log only with the loss. Unlimited hearts log nothing.
     void AddStaminaLog() const;
-    /// Finishes when the store page has been asked for.
+    /// Ends the stage at once, in the save that holds what giving it up changed. Finishes when the store page has been
+    /// asked for.
     Task<> ChangeToCandyStore();
 
 private:

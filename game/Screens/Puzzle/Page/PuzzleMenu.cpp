@@ -60,9 +60,9 @@ Task<> PuzzleMenu::Begin() {
         co_await DelayFrames(FramesToBuildTheViews);
         SaveAndPay();
     } else {
-        // It was paid for as it began, unless a kill came between its first write and the save that paid for it.
+        // It was paid for as it went, unless a kill came between a write of its file and the save that paid for it.
         m_Deps.fee.Waive();
-        m_Deps.fee.PayOnce(m_PuzzleData.fee);
+        m_Deps.fee.PayOnce(m_PuzzleData.fee, m_PuzzleData.charges);
     }
     co_await opening;
     RefreshSupportItems();
@@ -85,6 +85,8 @@ Task<> PuzzleMenu::Close() {
     m_Stage.Clear();
     m_State = {};
     m_Deps.hint.EndView();
+    // The dialogs that end a stage have saved its end already, with what the end changed; this is for any other way.
+    m_Deps.fee.End();
     m_Deps.saveDataManager.Clear();
     co_await m_Presenter.Close();
     m_Deps.repository.Set(nullptr);
@@ -106,9 +108,8 @@ Task<bool> PuzzleMenu::CreateStage() {
 // The stage is written first, with what it costs, and the player's save that pays for it follows. A kill in between
 // leaves a stage that pays as it resumes, and one before both leaves the heart and the items where they were.
 void PuzzleMenu::SaveAndPay() {
-    m_PuzzleData.fee = m_Deps.fee.Due().value_or(StageFee());
+    m_PuzzleData.fee = m_Deps.fee.Begin();
     Save();
-    m_Deps.fee.Pay();
 }
 
 void PuzzleMenu::SetUpNewStage(DifficultyLevel level) {
@@ -170,18 +171,22 @@ void PuzzleMenu::PlayMusic() {
     audio().PlayBGM(SoundNameKeys::bgmPuzzle).Forget();
 }
 
+// The board is written with the items that it has used, and the player's save that spends them follows.
 void PuzzleMenu::Save() {
     Log("=======================SAVE=======================");
     SubItemCount();
+    std::ranges::copy(m_Deps.fee.ChargeOwed(), std::back_inserter(m_PuzzleData.charges));
     m_PuzzleController.Save();
+    m_Deps.fee.Pay();
+    RefreshSupportItems();
 }
 
+// Spent with the next write of the board, or with the save that ends the stage.
 void PuzzleMenu::SubItemCount() {
     const PieceType used = std::exchange(m_State.useItemType, PieceType::Empty);
     // A tutorial lends its item.
     if (const SupportItemKind* kind = FindSupportItem(used); kind && m_PuzzleData.endTutorial)
-        m_Deps.itemStock.Use(kind->stock, 1);
-    RefreshSupportItems();
+        m_Deps.fee.Owe(kind->stock);
 }
 
 void PuzzleMenu::RefreshSupportItems() {

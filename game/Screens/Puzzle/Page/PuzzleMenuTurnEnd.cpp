@@ -152,7 +152,7 @@ Task<> PuzzleMenu::UpdatePuzzleClear(TaskGroup& stage) {
     m_Presenter.SetCoinLast(m_PuzzleData.coinCount);
     m_Deps.playData.SetRewardTmp(RewardData{m_PuzzleData.coinCount, 0});
     SubItemCount();
-    m_Deps.saveDataManager.Clear();
+    // The stage's file stays until the player's save holds the clear: the clear dialog ends the stage.
     Log(isCurrent() ? "クリアモーダルオープン" : "UpdatePuzzleClear(): Puzzle is not active.");
     co_await ChangeModal(stage, ModalIndex::PuzzleClear);
 }

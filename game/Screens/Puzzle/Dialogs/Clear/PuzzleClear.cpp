@@ -5,6 +5,7 @@
 #include "game/Player/IPlayerDataController.h"
 #include "game/Player/IStaminaController.h"
 #include "game/Player/ITaskController.h"
+#include "game/Screens/Common/IStageFee.h"
 #include "game/Screens/Puzzle/Dialogs/Clear/PuzzleClearPresenter.h"
 #include "game/Screens/Puzzle/Dialogs/StageFinder.h"
 #include "game/Server/ILogDataManager.h"
@@ -38,6 +39,8 @@ Task<> PuzzleClear::Show() {
         m_Deps.challenge.SetNextStage();
         CountUp(m_Deps.player.playerData().consecutiveWins, LogDataId::ConsecutiveWins);
     }
+    // One save holds the clear and all that it gives, and only then may the stage's file go.
+    m_Deps.fee.End();
     return m_Deps.presenter.Open(reward);
 }
 

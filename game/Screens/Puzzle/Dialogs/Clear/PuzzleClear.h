@@ -16,6 +16,7 @@ class IChallengeManager;
 class ILogDataManager;
 class IPlayerDataController;
 class IPuzzleClearPresenter;
+class IStageFee;
 class IStaminaController;
 class ITaskController;
 
@@ -34,6 +35,7 @@ public:
         IAnalyticsManager& analytics;
         IPuzzleTransition& transition;
         IParameter& parameter;
+        IStageFee& fee;
     };
     explicit PuzzleClear(Deps deps);
 
