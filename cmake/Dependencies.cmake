@@ -7,6 +7,12 @@ pkg_check_modules(Vorbis REQUIRED IMPORTED_TARGET vorbisfile)
 pkg_check_modules(Alsa REQUIRED IMPORTED_TARGET alsa)
 pkg_check_modules(Unibreak REQUIRED IMPORTED_TARGET libunibreak)
 
+# The baker's Japanese analyser, which ships no pkg-config file.
+find_library(MECAB_LIBRARY mecab REQUIRED)
+find_path(MECAB_INCLUDE_DIR mecab.h REQUIRED)
+add_library(MeCab::MeCab UNKNOWN IMPORTED)
+set_target_properties(MeCab::MeCab PROPERTIES IMPORTED_LOCATION ${MECAB_LIBRARY} INTERFACE_INCLUDE_DIRECTORIES ${MECAB_INCLUDE_DIR})
+
 find_package(fmt REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(pugixml REQUIRED)

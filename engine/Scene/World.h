@@ -69,6 +69,12 @@ public:
     T& service() const {
         return *static_cast<T*>(RequireService(TypeName<T>()));
     }
+    /// Null when the world has not been provided with it.
+    template <typename T>
+    T* findService() const {
+        const auto found = m_Services.find(TypeName<T>());
+        return found == m_Services.end() ? nullptr : static_cast<T*>(found->second);
+    }
 
     /// The last active node at that path ("Name" or "Ancestor/Name"), or null.
     Node* FindActive(std::string_view path) const;

@@ -33,6 +33,10 @@ public:
     /// An unknown table or key is logged as an error, and the key stands in for the text.
     virtual std::string Get(std::string_view table, std::string_view key) = 0;
 
+    /// The text with a zero-width space before each phrase where lines may break, as the strings were baked in the
+    /// selected locale; the text as it is when it has none. Only for laying it out: never to show, store or log.
+    virtual std::string Phrased(std::string_view text) { return std::string(text); }
+
     /// Forgets the loaded tables.
     virtual void Reset() = 0;
 };

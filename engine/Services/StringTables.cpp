@@ -67,6 +67,17 @@ std::string StringTables::Get(std::string_view table, std::string_view key) {
     return std::string(key);
 }
 
+std::string StringTables::Phrased(std::string_view text) {
+    if (!m_Phrases) {
+        m_Phrases.emplace();
+        const std::string path = Format("phrases/{0}.json", ColumnOf(m_Locale));
+        const Json phrases = m_Assets.Exists(path) ? m_Assets.ReadJson(path) : Json::Object();
+        for (const auto& [plain, phrased] : phrases.members()) (*m_Phrases)[plain] = phrased.asString();
+    }
+    const auto found = m_Phrases->find(text);
+    return found != m_Phrases->end() ? found->second : std::string(text);
+}
+
 const StringTable& StringTables::Load(std::string_view table) {
     if (const auto found = m_Tables.find(table); found != m_Tables.end()) return found->second;
     StringTable texts;

@@ -24,7 +24,11 @@ public:
     const StringTable& Table(std::string_view table) override;
     bool Contains(std::string_view table, std::string_view key) override;
     std::string Get(std::string_view table, std::string_view key) override;
-    void Reset() override { m_Tables.clear(); }
+    std::string Phrased(std::string_view text) override;
+    void Reset() override {
+        m_Tables.clear();
+        m_Phrases.reset();
+    }
 
 private:
     const StringTable& Load(std::string_view table);
@@ -34,6 +38,7 @@ private:
     ILog& m_Log;
     std::string m_Locale;
     std::map<std::string, StringTable, std::less<>> m_Tables;
+    std::optional<StringTable> m_Phrases; ///< text to phrased text, once read
     Subject<> m_OnLocaleChanged;
 };
 

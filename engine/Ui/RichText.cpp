@@ -9,6 +9,7 @@ namespace Engine {
 namespace {
 
 constexpr char32_t ObjectCharacter = U'\uFFFC';
+constexpr char32_t PhraseMark = U'\u200B';
 
 std::optional<Color> ParseHexColor(std::string_view text) {
     constexpr std::size_t RgbLength = 7, RgbaLength = 9;
@@ -32,8 +33,10 @@ public:
             const std::size_t close = text.front() == '<' ? text.find('>') : std::string_view::npos;
             if (close != std::string_view::npos && ApplyTag(text.substr(1, close - 1)))
                 text.remove_prefix(close + 1);
+            else if (const char32_t code = Utf8::TakeFirst(text); code == PhraseMark)
+                m_OpensPhrase = true;
             else
-                Add(Utf8::TakeFirst(text));
+                Add(code);
         }
         return std::move(m_Characters);
     }
@@ -82,7 +85,8 @@ private:
                           .color = m_Colors.empty() ? std::nullopt : std::optional(m_Colors.back()),
                           .scale = m_Scales.empty() ? 1 : m_Scales.back(),
                           .isHeavy = m_IsHeavy,
-                          .isStruck = m_IsStruck});
+                          .isStruck = m_IsStruck,
+                          .opensPhrase = std::exchange(m_OpensPhrase, false)});
     }
 
     std::vector<RichCharacter> m_Characters;
@@ -90,6 +94,7 @@ private:
     std::vector<float> m_Scales;
     bool m_IsHeavy = false;
     bool m_IsStruck = false;
+    bool m_OpensPhrase = false;
 };
 
 } // namespace

@@ -18,10 +18,11 @@ struct RichCharacter {
     bool isStruck = false;
     std::string sprite; ///< an inline picture: a sprite's name, or an index into the text's sprite set
     float spriteAspect = 1;
+    bool opensPhrase = false; ///< a line may break before it, between words of a text written without spaces
 };
 
 /// Reads <color=#rrggbb>, <size=120%>, <b> and <s> with their closing tags, <sprite=NAME> and <br>. Anything else
-/// between angle brackets is ordinary text.
+/// between angle brackets is ordinary text. A zero-width space is no character: the one after it opens a phrase.
 std::vector<RichCharacter> ParseRichText(std::string_view text);
 
 /// The characters as they stand, for what a player has typed.

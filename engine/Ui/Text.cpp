@@ -62,13 +62,19 @@ void Text::Configure(const LayoutElement& element) {
     if (const auto key = element.Find<std::string>("key"))
         BindKey(*key, {arguments.begin(), arguments.end()});
     else
-        Show(std::move(text));
+        ShowGiven(std::move(text));
 }
 
 void Text::SetText(std::string text) {
     m_Key.clear();
     m_LocaleSubscription.Reset();
-    Show(std::move(text));
+    ShowGiven(std::move(text));
+}
+
+void Text::ShowGiven(std::string text) {
+    IStringTables* tables = world().findService<IStringTables>();
+    std::string phrased = tables ? tables->Phrased(text) : text;
+    Show(std::move(text), std::move(phrased));
 }
 
 void Text::BindKey(std::string key, std::vector<FormatArgument> arguments) {
@@ -82,20 +88,26 @@ void Text::BindKey(std::string key, std::vector<FormatArgument> arguments) {
 }
 
 void Text::ShowEntry() {
-    std::string entry = world().service<IStringTables>().Get(m_Table, m_Key);
-    Show(m_Arguments.empty() ? std::move(entry) : FormatList(entry, m_Arguments));
+    IStringTables& tables = world().service<IStringTables>();
+    std::string entry = tables.Get(m_Table, m_Key);
+    std::string phrased = tables.Phrased(entry);
+    if (m_Arguments.empty())
+        Show(std::move(entry), std::move(phrased));
+    else
+        Show(FormatList(entry, m_Arguments), FormatList(phrased, m_Arguments));
 }
 
-void Text::Show(std::string text) {
-    if (text != m_Text) {
+void Text::Show(std::string text, std::string phrased) {
+    if (text != m_Text || phrased != m_Phrased) {
         m_Text = std::move(text);
+        m_Phrased = std::move(phrased);
         Parse();
     }
     m_OnTextUpdated.Publish(std::string(m_Text));
 }
 
 void Text::Parse() {
-    m_Characters = m_IsRich ? ParseRichText(m_Text) : ParsePlainText(m_Text);
+    m_Characters = m_IsRich ? ParseRichText(m_Phrased) : ParsePlainText(m_Text);
     ForgetLayout();
     for (RichCharacter& character : m_Characters) {
         if (character.sprite.empty()) continue;

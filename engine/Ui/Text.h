@@ -57,6 +57,8 @@ public:
     /// Off shows tags as they are written: for anything that a player has typed.
     void SetRich(bool rich);
 
+    /// What is shown, with what the tags and the phrases of its language ask for.
+    const std::vector<RichCharacter>& characters() const { return m_Characters; }
     /// Not counting tags.
     int characterCount() const { return static_cast<int>(m_Characters.size()); }
     /// Shows only the first so many characters, each where it will stand in the end: for typing a line out.
@@ -87,7 +89,10 @@ private:
     Vec2 MeasureContent(float width) override;
     void BindKey(std::string key, std::vector<FormatArgument> arguments);
     void ShowEntry();
-    void Show(std::string text);
+    /// A text that was given, as a table's entry if it is one, with the phrases of its language.
+    void ShowGiven(std::string text);
+    /// `phrased` is the same text with the marks of its phrases, for laying it out alone.
+    void Show(std::string text, std::string phrased);
     void Parse();
     void ForgetLayout();
     IFonts& CurrentFonts();
@@ -97,6 +102,7 @@ private:
     Vec2 ToNode(Vec2 pen) const;
 
     std::string m_Text;
+    std::string m_Phrased;
     std::string m_Table = "UI";
     std::string m_Key;
     std::vector<FormatArgument> m_Arguments;

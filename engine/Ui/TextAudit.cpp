@@ -1,5 +1,6 @@
 #include "engine/Ui/TextAudit.h"
 
+#include "engine/Core/Utf8.h"
 #include "engine/Scene/World.h"
 #include "engine/Services/IStringTables.h"
 #include "engine/Ui/ScrollView.h"
@@ -34,10 +35,35 @@ std::string FindFault(Text& text) {
         const Vec2 needed = text.layout().extent, box = text.node().size();
         return Format("needs {0:F0} x {1:F0} in a box of {2:F0} x {3:F0}", needed.x, needed.y, box.x, box.y);
     }
+    if (const std::string split = FindSplitPhrase(text); !split.empty()) return split;
     return LeavesScreen(text) ? "runs off the screen" : "";
 }
 
+bool IsBlank(char32_t code) {
+    return code == U' ' || code == U'\n' || code == U'\u3000';
+}
+
 } // namespace
+
+std::string FindSplitPhrase(Text& text) {
+    const std::vector<RichCharacter>& shown = text.characters();
+    if (std::ranges::none_of(shown, &RichCharacter::opensPhrase)) return {};
+    const auto opens = [&](std::size_t i) {
+        return i == 0 || i == shown.size() || shown[i].opensPhrase || IsBlank(shown[i].code) ||
+               IsBlank(shown[i - 1].code);
+    };
+    const TextLayout& layout = text.layout();
+    for (std::size_t i = 1; i < layout.characters.size(); ++i) {
+        if (layout.characters[i].pen.y == layout.characters[i - 1].pen.y || opens(i)) continue;
+        std::size_t begin = i, end = i;
+        while (!opens(begin)) --begin;
+        while (!opens(end)) ++end;
+        float width = 0;
+        for (std::size_t at = begin; at < end; ++at) width += layout.characters[at].width;
+        if (width <= text.node().size().x) return "opens a line at " + Utf8::Encode(std::u32string(1, shown[i].code));
+    }
+    return {};
+}
 
 std::string ShownText(const Node& node) {
     if (const Text* own = node.Get<Text>()) return own->shownText();

@@ -127,7 +127,12 @@ constexpr Breaking Phrasings[] = {
 class Typesetter {
 public:
     Typesetter(const std::vector<RichCharacter>& text, const TextFormat& format, IFonts& fonts)
-        : m_Text(text), m_Format(format), m_Breaks(FindBreaks(text)) {
+        : m_Text(text),
+          m_Format(format),
+          m_Breaks(FindBreaks(text)),
+          m_IsPhrased(std::ranges::any_of(text, &RichCharacter::opensPhrase)),
+          m_SpacesWords(std::ranges::any_of(text, [](const RichCharacter& c) { return c.code == U' '; }) &&
+                        std::ranges::none_of(text, [](const RichCharacter& c) { return IsKanaOrIdeograph(c.code); })) {
         for (std::size_t i = 0; i < text.size(); ++i) {
             m_Glyphs.push_back(GlyphFor(text[i], fonts));
             m_Widths.push_back(m_Glyphs[i].advance * text[i].scale);
@@ -154,6 +159,7 @@ public:
                 if (costsNothing && (!phrased || ReadsBetter(candidate, *phrased))) phrased = std::move(candidate);
             }
             block = Balance(phrased ? std::move(*phrased) : std::move(block));
+            if (block.strandsEnd) block = MendEnd(std::move(block), box.x / size);
         }
         return Place(block, box, size);
     }
@@ -189,10 +195,14 @@ private:
         return block.extent.x * size <= box.x + Slack * size && block.extent.y * size <= box.y + Slack * size;
     }
 
-    Block Break(float limit, Breaking breaking = {}) const {
+    /// Greedily, each line as long as `limit` lets it be. The last may be as long as `lastLimit`, if that is longer.
+    Block Break(float limit, Breaking breaking = {}, float lastLimit = 0) const {
         Block block{.breaking = breaking};
         for (std::size_t begin = 0; begin < m_Text.size();) {
-            const Line line = MeasureLine(begin, FindLineEnd(begin, limit, block));
+            Block rest{.breaking = breaking};
+            const std::size_t end = lastLimit > limit ? FindLineEnd(begin, lastLimit, rest) : 0;
+            const bool isLast = end == m_Text.size() && !rest.isWrapped && m_Text[end - 1].code != U'\n';
+            const Line line = MeasureLine(begin, isLast ? end : FindLineEnd(begin, limit, block));
             block.extent.x = std::max(block.extent.x, line.width);
             block.extent.y += line.scale * (block.lines.empty() ? SingleLineHeight : m_Format.lineHeight);
             block.lines.push_back(line);
@@ -200,7 +210,8 @@ private:
             if (begin < m_Text.size() && EndsPhrase(m_Text[begin - 1].code)) ++block.pauses;
             if (begin < m_Text.size() && EndsPhraseBefore(begin)) ++block.phraseEnds;
         }
-        block.strandsEnd = block.lines.size() > 1 && InkedLength(block.lines.back()) <= StrandedLength;
+        block.strandsEnd = block.lines.size() > 1 && (InkedLength(block.lines.back()) <= StrandedLength ||
+                                                      (m_SpacesWords && IsOneWord(block.lines.back())));
         if (block.lines.size() > 1)
             block.loneKana = static_cast<int>(std::ranges::count_if(block.lines, [&](const Line& line) {
                 return InkedLength(line) == 1 && std::any_of(m_Text.begin() + line.begin, m_Text.begin() + line.end,
@@ -210,22 +221,26 @@ private:
     }
 
     std::size_t FindLineEnd(std::size_t begin, float limit, Block& block) const {
-        std::size_t lastBreak = begin, lastPause = begin, lastPhrase = begin, lastWhole = begin;
+        std::size_t lastBreak = begin, lastPause = begin, lastPhrase = begin, lastWhole = begin, lastInside = begin;
         float width = 0;
         for (std::size_t i = begin; i < m_Text.size(); ++i) {
             if (m_Text[i].code == U'\n') return i + 1;
             width += m_Widths[i];
             if (m_Format.wraps && i > begin && width > limit + Slack && !IsBlank(m_Text[i].code)) {
                 block.isWrapped = true;
-                block.splitsWord |= lastBreak == begin;
+                block.splitsWord |= lastBreak == begin && lastInside == begin;
                 const Breaking breaking = block.breaking;
                 if (breaking.atPausesFirst && lastPause > begin) return lastPause;
                 if (breaking.atPhrases && lastPhrase > begin) return lastPhrase;
                 if (!breaking.isAnywhere() && lastWhole > begin) return lastWhole;
+                // Only a phrase wider than the line is broken inside.
+                if (lastBreak == begin) lastBreak = lastInside;
                 block.strandsKana |= lastBreak != begin && StrandsKana(m_Text, lastBreak);
                 return lastBreak == begin ? i : lastBreak;
             }
-            if (m_Breaks[i] != LINEBREAK_NOBREAK) {
+            if (m_Breaks[i] != LINEBREAK_NOBREAK && BreaksInsidePhrase(i)) {
+                lastInside = i + 1;
+            } else if (m_Breaks[i] != LINEBREAK_NOBREAK) {
                 lastBreak = i + 1;
                 if (EndsPhrase(m_Text[i].code)) lastPause = i + 1;
                 if (EndsPhraseBefore(i + 1) && !StrandsKana(m_Text, i + 1)) lastPhrase = i + 1;
@@ -235,7 +250,26 @@ private:
         return m_Text.size();
     }
 
-    bool EndsPhraseBefore(std::size_t i) const { return EndsPhrase(m_Text[i - 1].code) || StartsPhrase(m_Text, i); }
+    /// The strings were baked with their phrases marked where their language is written without spaces; other texts
+    /// guess at them.
+    bool EndsPhraseBefore(std::size_t i) const {
+        return EndsPhrase(m_Text[i - 1].code) || (m_IsPhrased ? m_Text[i].opensPhrase : StartsPhrase(m_Text, i));
+    }
+
+    /// Between the characters at `i` and after it, in a text whose phrases are marked: no space or mark. A closing
+    /// bracket may end a phrase or, before its particle, not.
+    bool BreaksInsidePhrase(std::size_t i) const {
+        return m_IsPhrased && i + 1 < m_Text.size() && !m_Text[i + 1].opensPhrase && !IsBlank(m_Text[i].code) &&
+               !IsBlank(m_Text[i + 1].code);
+    }
+
+    /// Nothing but blanks around it.
+    bool IsOneWord(const Line& line) const {
+        const auto first = m_Text.begin() + line.begin, last = m_Text.begin() + line.end;
+        const auto inked = std::find_if_not(first, last, [](const RichCharacter& c) { return IsBlank(c.code); });
+        const auto after = std::find_if(inked, last, [](const RichCharacter& c) { return IsBlank(c.code); });
+        return std::all_of(after, last, [](const RichCharacter& c) { return IsBlank(c.code); });
+    }
 
     int InkedLength(const Line& line) const {
         const auto inked = [](const RichCharacter& character) {
@@ -271,6 +305,23 @@ private:
             if (holds) best = std::move(block);
         }
         return best;
+    }
+
+    /// Where evening out left a word or a character or two alone at the end: the lines above it break earlier, and the
+    /// last may grow as wide as the box. Of the settings with as many lines that mend it, the widest is kept.
+    Block MendEnd(Block stranded, float limit) const {
+        float tooNarrow = stranded.extent.x / 2, tooWide = stranded.extent.x;
+        std::optional<Block> mended;
+        for (int round = 0; round < BalanceRounds; ++round) {
+            const float width = (tooNarrow + tooWide) / 2;
+            Block block = Break(width, stranded.breaking, limit);
+            const bool isSameShape = block.lines.size() == stranded.lines.size() && !block.splitsWord &&
+                                     block.strandsKana <= stranded.strandsKana && block.loneKana <= stranded.loneKana;
+            const bool mends = isSameShape && !block.strandsEnd;
+            (mends || block.lines.size() > stranded.lines.size() ? tooNarrow : tooWide) = width;
+            if (mends) mended = std::move(block);
+        }
+        return mended ? std::move(*mended) : std::move(stranded);
     }
 
     /// Its last line holds more than a character or two, or more lines end between phrases, or as many and more of
@@ -311,6 +362,8 @@ private:
     const std::vector<RichCharacter>& m_Text;
     const TextFormat& m_Format;
     std::vector<char> m_Breaks;
+    bool m_IsPhrased;
+    bool m_SpacesWords; ///< as English and Korean do, where a word alone on the last line looks dropped off
     std::vector<Glyph> m_Glyphs;
     std::vector<float> m_Widths;
 };

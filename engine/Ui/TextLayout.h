@@ -48,7 +48,9 @@ struct TextLayout {
 /// Centred lines, and any that `evensLines`, break after a pause such as 、 or 。, or else between Japanese phrases, or
 /// else not before a word's last kana, where that costs no line; of the ways that cost none, the one with the most
 /// lines ending between phrases is kept. They are evened out only as far as that keeps them so, and until the last line
-/// holds more than a character or two. A side of the box may be Unbounded; the text then starts at that side's edge.
+/// holds more than a character or two, or, where words are spaced, more than one word. A text whose phrases are marked
+/// breaks only between them, unless one is wider than the line. A side of the box may be Unbounded; the text then
+/// starts at that side's edge.
 TextLayout LayOutText(const std::vector<RichCharacter>& text, const TextFormat& format, Vec2 box, IFonts& fonts);
 
 } // namespace Engine

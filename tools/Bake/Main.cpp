@@ -9,6 +9,7 @@ namespace {
 
 void BakeAll(const Bake::Job& job) {
     Bake::CopyData(job);
+    Bake::BakePhrases(job);
     Bake::BakePictures(job);
     Bake::BakeSounds(job);
 }

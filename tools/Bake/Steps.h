@@ -18,6 +18,9 @@ void BakePictures(const Job& job);
 /// `assets/sounds/` to `sounds/` and `sounds.json`.
 void BakeSounds(const Job& job);
 
+/// `assets/strings/` to `phrases/LANGUAGE.json`: each text that has phrases, with a mark before each.
+void BakePhrases(const Job& job);
+
 /// Layouts, strings, master tables and configuration, as they are.
 void CopyData(const Job& job);
 

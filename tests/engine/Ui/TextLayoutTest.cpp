@@ -103,6 +103,23 @@ TEST(TextLayout, EvensOutTheLinesOfAnyAlignmentThatAsks) {
     EXPECT_EQ(Lines("我一直没敢拆。……我是说，他。", 13.5f, TextAlign::Start, true), "我一直没敢拆。……|我是说，他。");
 }
 
+TEST(TextLayout, BreaksMarkedPhrasesOnlyBetweenThemAndNeverShowsTheMarks) {
+    // The zero-width spaces stand where the bake found phrases.
+    const char* const marked = "ハッカひとつじゃ\u200Bなかった。\u200Bぼくが\u200B見分けが\u200Bつかないよ。";
+    EXPECT_EQ(WithoutTags(ParseRichText(marked)), "ハッカひとつじゃなかった。ぼくが見分けがつかないよ。");
+    EXPECT_EQ(Lines("ハッカひとつじゃなかった。ぼくが見分けがつかないよ。", 15),
+              "ハッカひとつじゃなかった。ぼく|が見分けがつかないよ。");
+    EXPECT_EQ(Lines(marked, 15), "ハッカひとつじゃなかった。|ぼくが見分けがつかないよ。");
+    EXPECT_EQ(Lines(marked, 10), "ハッカひとつじゃ|なかった。ぼくが|見分けがつかないよ。");
+    // A phrase wider than the line breaks where it may.
+    EXPECT_EQ(Lines("ハッカひとつじゃ\u200Bなかった。", 5), "ハッカひと|つじゃ|なかった。");
+}
+
+TEST(TextLayout, EvensOutLinesUntilNoWordIsLeftAlone) {
+    EXPECT_EQ(Lines("It was a management decision.", 10.5f, TextAlign::Start, true), "It was a |management decision.");
+    EXPECT_EQ(Lines("It was a management decision.", 10.5f), "It was a management |decision.");
+}
+
 TEST(TextLayout, ShrinksRatherThanSplitAWordAndReportsWhatCannotFit) {
     const TextFormat format{.size = 40, .minSize = 20};
     const TextLayout shrunk = LayOut("wonderfull", format, {150, 500});

@@ -1,0 +1,39 @@
+#include "tools/Bake/Phrases.h"
+
+#include <gmock/gmock.h>
+
+namespace Bake {
+namespace {
+
+/// The marks shown as bars.
+std::string Phrases(std::string_view text) {
+    std::string marked = MarkJapanesePhrases(text);
+    for (std::size_t at = marked.find(PhraseMark); at != std::string::npos; at = marked.find(PhraseMark, at))
+        marked.replace(at, PhraseMark.size(), "|");
+    return marked;
+}
+
+TEST(JapanesePhrases, KeepEachWordWithItsParticlesAndEndings) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"ハッカひとつじゃなかった。", "ハッカひとつじゃなかった。"},
+        {"あれはビーだまではありません。", "あれは|ビーだまでは|ありません。"},
+        {"ぼくが見分けがつかないよ。", "ぼくが|見分けが|つかないよ。"},
+        {"「ヒナ。」と言った。", "「ヒナ。」と|言った。"},
+        {"お店はわからない。", "お店は|わからない。"},
+        {"……おばあちゃん、なに？", "……|おばあちゃん、|なに？"},
+        {"いい線だねえ。さ、五時だよ。", "いい|線だねえ。|さ、|五時だよ。"},
+    };
+    for (const auto& [text, phrases] : cases) EXPECT_EQ(Phrases(text), phrases) << text;
+}
+
+TEST(JapanesePhrases, LeaveTagsAndPlaceholdersWhole) {
+    EXPECT_EQ(Phrases("向いている<color=#C62838>1列</color>をまとめて消します"),
+              "向いている<color=#C62838>|1列</color>を|まとめて|消します");
+    EXPECT_EQ(Phrases("<color=#C62838>{0}コイン</color><sprite=Icon_Coin>で「好きなもの」を"),
+              "<color=#C62838>{0}コイン</color><sprite=Icon_Coin>で|「好きなもの」を");
+    EXPECT_EQ(Phrases("セーブデータは\n新しいバージョンで"), "セーブデータは\n新しい|バージョンで");
+    EXPECT_EQ(Phrases("Orlep"), "Orlep");
+}
+
+} // namespace
+} // namespace Bake

@@ -1,0 +1,161 @@
+#include "tools/Bake/Phrases.h"
+
+#include "tools/Bake/Steps.h"
+
+#include <mecab.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <vector>
+
+namespace Bake {
+namespace {
+
+/// What the analyser says of one word: its part of speech and the first refinement of it, as IPADIC names them.
+struct Morpheme {
+    std::size_t begin = 0; ///< in bytes of the shown text
+    std::string part;
+    std::string kind;
+};
+
+/// A phrase opens on a word of its own (a noun, verb, adjective, adverb...) unless a prefix or a noun leads into it,
+/// on an opening bracket, and after a stop or a comma. Particles, endings, suffixes and the verbs that only help
+/// another stay with the word before them.
+bool OpensPhrase(const Morpheme& word, const Morpheme* before) {
+    static const std::set<std::string, std::less<>> OwnWords{"名詞",   "動詞",   "形容詞", "副詞",    "連体詞",
+                                                             "接続詞", "感動詞", "接頭詞", "フィラー"};
+    if (word.part == "記号") return word.kind == "括弧開";
+    if (before && before->kind == "括弧開") return false;
+    // A sentence or a clause has ended, whatever comes next.
+    if (before && (before->kind == "句点" || before->kind == "読点")) return true;
+    if (OwnWords.contains(word.part) && word.kind != "非自立" && word.kind != "接尾") {
+        if (!before) return true;
+        if (before->part == "接頭詞") return false;
+        return !(word.part == "名詞" && before->part == "名詞" && before->kind != "非自立");
+    }
+    return before && before->part == "記号" && before->kind != "括弧開" && word.part != "助詞" && word.part != "助動詞";
+}
+
+std::vector<std::string> Fields(std::string_view feature) {
+    std::vector<std::string> fields;
+    for (std::size_t at = 0; at <= feature.size();) {
+        const std::size_t comma = std::min(feature.find(',', at), feature.size());
+        fields.emplace_back(feature.substr(at, comma - at));
+        at = comma + 1;
+    }
+    return fields;
+}
+
+/// The analyser keeps its dictionary in memory once opened; it is not safe to share between threads.
+class Analyser {
+public:
+    Analyser() : m_Tagger(mecab_new2(""), &mecab_destroy) {
+        if (!m_Tagger) throw Error("The Japanese analyser cannot start: install mecab and mecab-ipadic-utf8.");
+    }
+
+    /// The byte offsets in `line` where a phrase begins.
+    std::vector<std::size_t> PhraseStarts(const std::string& line) {
+        const std::lock_guard lock(m_Mutex);
+        std::vector<std::size_t> starts;
+        std::optional<Morpheme> before;
+        for (const mecab_node_t* node = mecab_sparse_tonode(m_Tagger.get(), line.c_str()); node; node = node->next) {
+            if (node->stat == MECAB_BOS_NODE || node->stat == MECAB_EOS_NODE) continue;
+            const std::vector<std::string> fields = Fields(node->feature);
+            const Morpheme word{std::size_t(node->surface - line.c_str()), fields[0],
+                                fields.size() > 1 ? fields[1] : ""};
+            if (OpensPhrase(word, before ? &*before : nullptr)) starts.push_back(word.begin);
+            before = word;
+        }
+        return starts;
+    }
+
+private:
+    std::unique_ptr<mecab_t, decltype(&mecab_destroy)> m_Tagger;
+    std::mutex m_Mutex;
+};
+
+Analyser& TheAnalyser() {
+    static Analyser analyser;
+    return analyser;
+}
+
+/// The text as shown, a line at a time, each byte knowing where it stands in the source: tags are left out, a sprite
+/// or a placeholder is one character, and a <br> ends a line.
+struct ShownLines {
+    std::vector<std::string> lines{""};
+    std::vector<std::vector<std::size_t>> sources{{}};
+
+    void Add(std::string_view shown, std::size_t source) {
+        lines.back() += shown;
+        sources.back().insert(sources.back().end(), shown.size(), source);
+    }
+    void EndLine() {
+        lines.emplace_back();
+        sources.emplace_back();
+    }
+};
+
+bool IsTag(std::string_view tag) {
+    static const std::set<std::string, std::less<>> Plain{"/color", "/size", "b", "/b", "s", "/s", "br"};
+    return Plain.contains(tag) || tag.starts_with("color=") || tag.starts_with("size=") || tag.starts_with("sprite=");
+}
+
+ShownLines ReadShown(std::string_view text) {
+    ShownLines shown;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t close = text.find(text[at] == '<' ? '>' : text[at] == '{' ? '}' : '\0', at);
+        if (text[at] == '<' && close != std::string_view::npos && IsTag(text.substr(at + 1, close - at - 1))) {
+            if (text.substr(at + 1, close - at - 1) == "br") shown.EndLine();
+            if (text.substr(at + 1).starts_with("sprite=")) shown.Add("〇", at);
+            at = close + 1;
+        } else if (text[at] == '{' && close != std::string_view::npos) {
+            shown.Add("0", at);
+            at = close + 1;
+        } else if (text[at] == '\n') {
+            shown.EndLine();
+            ++at;
+        } else {
+            const std::size_t length = std::max<std::size_t>(1, std::countl_one(static_cast<unsigned char>(text[at])));
+            shown.Add(text.substr(at, length), at);
+            at += length;
+        }
+    }
+    return shown;
+}
+
+} // namespace
+
+std::string MarkJapanesePhrases(std::string_view text) {
+    const ShownLines shown = ReadShown(text);
+    std::set<std::size_t> marks;
+    for (std::size_t line = 0; line < shown.lines.size(); ++line)
+        for (const std::size_t start : TheAnalyser().PhraseStarts(shown.lines[line]))
+            if (start > 0) marks.insert(shown.sources[line][start]);
+
+    std::string marked;
+    std::size_t copied = 0;
+    for (const std::size_t mark : marks) {
+        marked.append(text.substr(copied, mark - copied)).append(PhraseMark);
+        copied = mark;
+    }
+    return marked.append(text.substr(copied));
+}
+
+void BakePhrases(const Job& job) {
+    nlohmann::ordered_json japanese = nlohmann::ordered_json::object();
+    for (const Path& file : ListFiles(job.source / "assets/strings", ".json")) {
+        const nlohmann::json table = nlohmann::json::parse(ReadFile(file));
+        for (const nlohmann::json& texts : table) {
+            if (!texts.contains("ja")) continue;
+            const std::string text = texts["ja"].get<std::string>();
+            if (const std::string marked = MarkJapanesePhrases(text); marked != text) japanese[text] = marked;
+        }
+    }
+    job.output.Put("phrases/ja.json", japanese.dump(1));
+    job.output.RemoveStale("phrases");
+}
+
+} // namespace Bake
