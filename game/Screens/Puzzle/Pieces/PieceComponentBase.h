@@ -134,7 +134,7 @@ private:
     void MoveRecordTo(PiecePosition cell);
     Task<> StartFall(TaskGroup& use);
     void UpdateFall();
-    float KeepDistance(float y) const;
+    float KeepDistance(float step) const;
     void ArriveAtFallPosition();
     void UpdateSwapAbove();
     void UpdateEntrance();

@@ -13,6 +13,8 @@ constexpr float SwapAboveSpeed = 10;
 constexpr auto FallStartDelay = 10ms;
 /// How near a falling view comes to the one below it.
 constexpr float FallGap = 1;
+/// Lower than any view stands, so that a cell with none in the way holds nothing up.
+constexpr float NoObstacle = -10000;
 /// A spawned piece fades in over this part of its way into the board.
 constexpr float EntranceStart = 0.3f;
 constexpr float EntranceEnd = 0.75f;
@@ -101,7 +103,7 @@ void PieceComponentBase::EndFalling() {
 
 void PieceComponentBase::UpdateFall() {
     // One step a frame at a constant speed: what is left of it at the end of a segment is not carried into the next.
-    const float y = KeepDistance(node().position().y - m_FallSpeed * loop().deltaTime());
+    const float y = KeepDistance(m_FallSpeed * loop().deltaTime());
     if (y > m_FallPosition.y) {
         const float drop = m_BeforePosition.y - m_FallPosition.y;
         const float progress = drop > 0 ? Clamp01((m_BeforePosition.y - y) / drop) : 1;
@@ -112,12 +114,26 @@ void PieceComponentBase::UpdateFall() {
     UpdateEntrance();
 }
 
-/// The height nearest to `y` that leaves room for the views in the cell ahead.
-float PieceComponentBase::KeepDistance(float y) const {
-    for (const PieceComponentBase* other : m_Deps.positions.Get(m_AfterPiecePosition))
-        if (other != this && IsInTheWay(*other->m_PieceData, *m_PieceData))
-            y = std::max(y, std::min(other->node().position().y + FallGap, node().position().y));
-    return y;
+/// Where a step down ends among the views in the cell ahead. One that stands less than a unit below this view, or level
+/// with it or above it, holds it where it is. None comes nearer than a unit to the lowest of those that were looked at,
+/// and a view that is nearer is lifted to that height: one that stops short can end up less than a unit above the next.
+float PieceComponentBase::KeepDistance(float step) const {
+    const float y = node().position().y;
+    float obstacleY = NoObstacle;
+    float bestGap = -NoObstacle;
+    for (const PieceComponentBase* other : m_Deps.positions.Get(m_AfterPiecePosition)) {
+        if (other == this || !IsInTheWay(*other->m_PieceData, *m_PieceData)) continue;
+        const float gap = other->node().position().y - y;
+        if (gap < bestGap) {
+            obstacleY = other->node().position().y;
+            bestGap = gap;
+        }
+        if (gap > -FallGap) {
+            step = 0;
+            break;
+        }
+    }
+    return std::max(y - step, obstacleY + FallGap);
 }
 
 void PieceComponentBase::ArriveAtFallPosition() {

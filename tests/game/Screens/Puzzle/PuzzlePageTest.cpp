@@ -176,6 +176,31 @@ TEST_F(PuzzlePageTest, AFallingPieceTakesItsOwnFramesForEachCell) {
     EXPECT_EQ(std::lround((moves.back() - moves.front()) * 50) + 1, 14);
 }
 
+// A unit is less than a cell, so the piece ahead may be nearer than that after a fall of its own was cut short.
+TEST_F(PuzzlePageTest, AFallingPieceNeverComesNearerThanAUnitToThePieceAheadAndIsLiftedIfItIs) {
+    OpenStage(StageFromText({"3 4 3", "5 6 5", "1 1 2", "1 2 1"}));
+    PieceComponentBase& ahead = *Get<PieceComponentManager>().Get(PieceLayer::Piece, PiecePosition{0, 0});
+    PieceComponentBase& falling = *Get<PieceComponentManager>().Get(PieceLayer::Piece, PiecePosition{0, 1});
+    const Vec2 start = falling.node().position();
+    const Vec2 goal = ahead.node().position();
+    // The gap to the piece ahead, and where the falling one stands a frame later.
+    const std::pair<float, float> cases[] = {{-0.5f, 0.5f}, {0, 1}, {0.25f, 1.25f}};
+    for (const auto& [gap, after] : cases) {
+        falling.node().SetPosition(start);
+        ahead.node().SetPosition({goal.x, start.y + gap});
+        falling.SetFallPosition(goal, PiecePosition{0, 0});
+        Frames(1);
+        EXPECT_NEAR(falling.node().position().y, start.y + after, 1e-4) << gap;
+    }
+    // Further ahead, it falls as ever, and stops a unit above.
+    falling.node().SetPosition(start);
+    ahead.node().SetPosition({goal.x, start.y - 1.1f});
+    Frames(1);
+    EXPECT_LT(falling.node().position().y, start.y);
+    Frames(10);
+    EXPECT_NEAR(falling.node().position().y, start.y - 0.1f, 1e-4);
+}
+
 TEST_F(PuzzlePageTest, AnItemChosenInOneStageDoesNotBlockTheNext) {
     OpenStage(OneMatch());
     Tap("UseBowButton");
