@@ -89,6 +89,8 @@ void CandyStoreGame::OnClickLetter() {
     modals().Push(ModalIndex::CollectionDetail);
 }
 
+// The coins are the player's once the last of them sets off, or at a save that comes first: the customer has gone by
+// then, and a save without the coins would lose them to a kill.
 Task<> CandyStoreGame::OnPayment(CustomerPaymentResultData payment) {
     m_Deps.player.SetEnableAutoUpdate(false);
     const auto credit = m_PendingGrants.Add([this, coin = payment.addCoin] { CreditPayment(coin); });

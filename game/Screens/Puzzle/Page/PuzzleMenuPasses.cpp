@@ -60,6 +60,8 @@ void PuzzleMenu::Update(float deltaTime) {
     m_State.executedMissileHitTargetInFrame = false;
     if (std::exchange(m_State.reserveUpdate, false)) UpdatePuzzle(m_Stage).Forget();
     if (m_State.puzzleUpdating) ReleaseWaitingSpawns();
+    // No hint once the stage is won or lost, nor while an item is made: it would point at a move that cannot be made,
+    // and its pulse would keep the window drawing while the stage's last dialog waits for a tap.
     if (!EnableControl() || m_PuzzleData.hintDataList().empty()) return;
     UpdateHint(deltaTime);
     UpdateGrandma(deltaTime);

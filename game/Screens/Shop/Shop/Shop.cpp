@@ -34,7 +34,9 @@ Shop::~Shop() {
     m_Deps.ads.ReserveRewardMovie(false);
 }
 
-// After a failure the shop still counts as open, and the back key closes it.
+// After a failure the shop still counts as open, and the back key closes it. A shop that cannot open is a fault of the
+// content or of the game, not an outage that the game expects: it is logged as an error, so that a test or the driver
+// fails on it.
 Task<> Shop::Begin() {
     try {
         co_await OpenShop();
