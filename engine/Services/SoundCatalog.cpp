@@ -9,24 +9,31 @@ namespace Engine {
 SoundCatalog::SoundCatalog(const IAssets& assets) {
     const Json index = assets.ReadJson("sounds.json");
     for (const auto& [name, json] : index.members()) {
-        m_Clips[name] = {name, json["file"].asString(), json["label"].asString(), json["seconds"].asFloat()};
+        const std::string label = json["label"].asString();
+        std::vector<SoundClip>& clips = m_Sounds[name].clips;
+        clips.push_back({name, json["file"].asString(), label, json["seconds"].asFloat()});
+        if (!json.contains("takes")) continue;
+        for (const Json& take : json["takes"].items())
+            clips.push_back({name, take["file"].asString(), label, take["seconds"].asFloat()});
     }
 }
 
 const SoundClip* SoundCatalog::Find(std::string_view name) const {
-    const auto found = m_Clips.find(name);
-    return found == m_Clips.end() ? nullptr : &found->second;
+    const auto found = m_Sounds.find(name);
+    return found == m_Sounds.end() ? nullptr : &found->second.clips.front();
 }
 
 const SoundClip& SoundCatalog::Get(std::string_view name) const {
-    if (const SoundClip* clip = Find(name)) return *clip;
-    throw AssetError(Format("There is no sound \"{0}\"", name));
+    const auto found = m_Sounds.find(name);
+    if (found == m_Sounds.end()) throw AssetError(Format("There is no sound \"{0}\"", name));
+    const Takes& takes = found->second;
+    return takes.clips[takes.next++ % takes.clips.size()];
 }
 
 std::vector<const SoundClip*> SoundCatalog::WithLabel(std::string_view label) const {
     std::vector<const SoundClip*> clips;
-    for (const auto& [name, clip] : m_Clips) {
-        if (clip.label == label) clips.push_back(&clip);
+    for (const auto& [name, takes] : m_Sounds) {
+        if (takes.clips.front().label == label) clips.push_back(&takes.clips.front());
     }
     return clips;
 }

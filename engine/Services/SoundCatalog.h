@@ -17,21 +17,28 @@ struct SoundClip {
 };
 
 /// Every sound by name, from "sounds.json". The records stay where they are for as long as the catalogue lives.
+/// A sound heard many times in a row may come in several takes, which share its name and are played in turn.
 class SoundCatalog {
 public:
     explicit SoundCatalog(const IAssets& assets);
 
-    /// Null when there is no such sound.
+    /// The first take. Null when there is no such sound.
     const SoundClip* Find(std::string_view name) const;
 
+    /// The sound's next take, in the order of the index, round and round, so that a replay hears the same takes.
     /// Throws AssetError when there is no such sound.
     const SoundClip& Get(std::string_view name) const;
 
-    /// Sorted by name.
+    /// The first takes, sorted by name.
     std::vector<const SoundClip*> WithLabel(std::string_view label) const;
 
 private:
-    std::map<std::string, SoundClip, std::less<>> m_Clips;
+    struct Takes {
+        std::vector<SoundClip> clips;
+        mutable size_t next = 0;
+    };
+
+    std::map<std::string, Takes, std::less<>> m_Sounds;
 };
 
 } // namespace Engine

@@ -16,6 +16,8 @@ constexpr std::string_view Revision = "sound 3";
 
 constexpr double MusicDecibels = -20.5;
 constexpr double JingleDecibels = -12.5;
+/// "PZL_222~2" is the second take of PZL_222: the game plays a sound's takes in turn, under the sound's name.
+constexpr char TakeMark = '~';
 /// The ear judges a short sound by about this many seconds of it.
 constexpr double EffectWindow = 0.08;
 constexpr double JingleWindow = 0.4;
@@ -90,6 +92,14 @@ std::string Encode(const Sound& sound, const Cache& cache) {
     }
 }
 
+std::string FileOf(const Sound& sound) {
+    return fmt::format("sounds/{}.ogg", sound.name);
+}
+
+nlohmann::json Clip(const Sound& sound, std::string_view ogg) {
+    return {{"file", FileOf(sound)}, {"seconds", std::round(OggSeconds(ogg) * 1000) / 1000}};
+}
+
 } // namespace
 
 void BakeSounds(const Job& job) {
@@ -98,11 +108,21 @@ void BakeSounds(const Job& job) {
     ForEachInParallel(sounds.size(), [&](size_t i) { encoded[i] = Encode(sounds[i], job.cache); });
 
     auto index = nlohmann::json::object();
+    std::vector<size_t> takes;
     for (size_t i = 0; i < sounds.size(); ++i) {
-        const std::string file = fmt::format("sounds/{}.ogg", sounds[i].name);
-        job.output.Put(file, encoded[i]);
-        const double seconds = std::round(OggSeconds(encoded[i]) * 1000) / 1000;
-        index[sounds[i].name] = {{"file", file}, {"label", sounds[i].label}, {"seconds", seconds}};
+        job.output.Put(FileOf(sounds[i]), encoded[i]);
+        if (sounds[i].name.find(TakeMark) != std::string::npos) {
+            takes.push_back(i);
+        } else {
+            index[sounds[i].name] = Clip(sounds[i], encoded[i]);
+            index[sounds[i].name]["label"] = sounds[i].label;
+        }
+    }
+    for (const size_t i : takes) {
+        const std::string name = sounds[i].name.substr(0, sounds[i].name.find(TakeMark));
+        if (!index.contains(name))
+            throw Error(fmt::format("{}: {} is a take of no sound", sounds[i].file.string(), sounds[i].name));
+        index[name]["takes"].push_back(Clip(sounds[i], encoded[i]));
     }
     job.output.Put("sounds.json", index.dump(1));
     job.output.RemoveStale("sounds");

@@ -3,6 +3,7 @@
 #include "tools/Bake/Steps.h"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 #include <unistd.h>
 
 #include <cmath>
@@ -37,6 +38,17 @@ TEST_F(BakeSoundsTest, ATuneLastsExactlyItsBars) {
     EXPECT_THAT(ReadFile(m_Folder / "baked/sounds.json"), HasSubstr("\"BGM\""));
 }
 
+TEST_F(BakeSoundsTest, TheTakesOfASoundAreListedUnderItsName) {
+    BakeOnly("effects/a.sfx", "[Pop~2] soft\nwood 0 D5 0.1\n[Pop] soft\nwood 0 C5 0.2\n[Pop~3] soft\nwood 0 E5 0.1\n");
+    const auto index = nlohmann::json::parse(ReadFile(m_Folder / "baked/sounds.json"));
+    EXPECT_EQ(index.size(), 1);
+    EXPECT_EQ(index["Pop"]["file"], "sounds/Pop.ogg");
+    EXPECT_EQ(index["Pop"]["seconds"], 0.2);
+    EXPECT_EQ(index["Pop"]["takes"], nlohmann::json::parse(R"([{"file": "sounds/Pop~2.ogg", "seconds": 0.1},
+                                                                {"file": "sounds/Pop~3.ogg", "seconds": 0.1}])"));
+    EXPECT_TRUE(exists(m_Folder / "baked/sounds/Pop~3.ogg"));
+}
+
 TEST_F(BakeSoundsTest, ABrokenSourceNamesItsFileAndItsFault) {
     const std::vector<std::array<std::string, 3>> cases{
         {"effects/a.sfx", "[Tick] soft\nkazoo 0 C5 0.1\n", "line 2: 'kazoo' is no voice"},
@@ -46,6 +58,7 @@ TEST_F(BakeSoundsTest, ABrokenSourceNamesItsFileAndItsFault) {
         {"effects/a.sfx", "[Tick] soft\nwood 0 C5 0.5 repeat=1e9\n", "line 2: the repeats run past"},
         {"effects/a.sfx", "[Tick] soft\n", "Tick: the sound is silent"},
         {"effects/a.sfx", "[Tick] soft\nwood 0 C5 0.1\n[Tick] loud\n", "another sound named Tick"},
+        {"effects/a.sfx", "[Tick] soft\nwood 0 C5 0.1\n[Tock~2] soft\nwood 0 D5 0.1\n", "Tock~2 is a take of no sound"},
         {"music/a.abc", m_Header + "V:1\nCEG | c3 |\nV:2\nC,3 |\n", "voice 2 has 1 bars"},
         {"music/a.abc", m_Header + "CEG | c2 | CEG | c3 |\n", "Bar"},
         {"music/a.abc", m_Header + "z3 | z3 |\n", "silent"},
