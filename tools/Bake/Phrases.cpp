@@ -126,15 +126,7 @@ ShownLines ReadShown(std::string_view text) {
     return shown;
 }
 
-} // namespace
-
-std::string MarkJapanesePhrases(std::string_view text) {
-    const ShownLines shown = ReadShown(text);
-    std::set<std::size_t> marks;
-    for (std::size_t line = 0; line < shown.lines.size(); ++line)
-        for (const std::size_t start : TheAnalyser().PhraseStarts(shown.lines[line]))
-            if (start > 0) marks.insert(shown.sources[line][start]);
-
+std::string Mark(std::string_view text, const std::set<std::size_t>& marks) {
     std::string marked;
     std::size_t copied = 0;
     for (const std::size_t mark : marks) {
@@ -144,17 +136,89 @@ std::string MarkJapanesePhrases(std::string_view text) {
     return marked.append(text.substr(copied));
 }
 
-void BakePhrases(const Job& job) {
-    nlohmann::ordered_json japanese = nlohmann::ordered_json::object();
-    for (const Path& file : ListFiles(job.source / "assets/strings", ".json")) {
-        const nlohmann::json table = nlohmann::json::parse(ReadFile(file));
-        for (const nlohmann::json& texts : table) {
-            if (!texts.contains("ja")) continue;
-            const std::string text = texts["ja"].get<std::string>();
-            if (const std::string marked = MarkJapanesePhrases(text); marked != text) japanese[text] = marked;
-        }
+/// Where each word starts in a line, in bytes, from the words' lengths in characters.
+std::vector<std::size_t> ByteOffsets(std::string_view line, const std::vector<std::size_t>& lengths) {
+    std::vector<std::size_t> starts;
+    std::size_t at = 0;
+    for (const std::size_t length : lengths) {
+        starts.push_back(at);
+        for (std::size_t character = 0; character < length && at < line.size(); ++character)
+            at += std::max<std::size_t>(1, std::countl_one(static_cast<unsigned char>(line[at])));
     }
-    job.output.Put("phrases/ja.json", japanese.dump(1));
+    return starts;
+}
+
+} // namespace
+
+std::string MarkPhrases(std::string_view text, const Segmenter& segment) {
+    return MarkAll({std::string(text)}, segment).begin()->second;
+}
+
+std::map<std::string, std::string> MarkAll(const std::vector<std::string>& texts, const Segmenter& segment) {
+    std::vector<ShownLines> shown;
+    std::vector<std::string> lines;
+    for (const std::string& text : texts) {
+        shown.push_back(ReadShown(text));
+        lines.insert(lines.end(), shown.back().lines.begin(), shown.back().lines.end());
+    }
+    const std::vector<std::vector<std::size_t>> starts = segment(lines);
+    if (starts.size() != lines.size()) throw Error("The phrases of the strings came back for other lines");
+
+    std::map<std::string, std::string> marked;
+    auto lineStarts = starts.begin();
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        std::set<std::size_t> marks;
+        for (const std::vector<std::size_t>& sources : shown[i].sources)
+            for (const std::size_t start : *lineStarts++)
+                if (start > 0 && start < sources.size()) marks.insert(sources[start]);
+        marked[texts[i]] = Mark(texts[i], marks);
+    }
+    return marked;
+}
+
+std::vector<std::vector<std::size_t>> JapanesePhraseStarts(const std::vector<std::string>& lines) {
+    std::vector<std::vector<std::size_t>> starts;
+    for (const std::string& line : lines) starts.push_back(TheAnalyser().PhraseStarts(line));
+    return starts;
+}
+
+Segmenter ChineseWordStarts(const Path& source, const Cache& cache, bool isTraditional) {
+    return [source, &cache, isTraditional](const std::vector<std::string>& lines) {
+        const std::string input = nlohmann::json(lines).dump();
+        const std::string script = (source / "tools/Bake/chinese-words.py").string();
+        const std::string recipe = "chinese words 1" + std::string(isTraditional ? " traditional\n" : "\n") + input;
+        const Path words = cache.Get(recipe, "json", [&](const Path& output) {
+            const Cache::Scratch scratch(cache, "json");
+            WriteFile(scratch.path(), input);
+            std::vector<std::string> command{"/usr/bin/python3", script, scratch.path().string(), output.string()};
+            if (isTraditional) command.emplace_back("traditional");
+            Run(command);
+        });
+        std::vector<std::vector<std::size_t>> starts;
+        const nlohmann::json lengths = nlohmann::json::parse(ReadFile(words));
+        for (std::size_t line = 0; line < lines.size() && line < lengths.size(); ++line)
+            starts.push_back(ByteOffsets(lines[line], lengths[line].get<std::vector<std::size_t>>()));
+        return starts;
+    };
+}
+
+void BakePhrases(const Job& job) {
+    const std::pair<const char*, Segmenter> languages[] = {{"ja", JapanesePhraseStarts},
+                                                           {"zh-CN", ChineseWordStarts(job.source, job.cache, false)},
+                                                           {"zh-TW", ChineseWordStarts(job.source, job.cache, true)}};
+    std::vector<nlohmann::json> tables;
+    for (const Path& file : ListFiles(job.source / "assets/strings", ".json"))
+        tables.push_back(nlohmann::json::parse(ReadFile(file)));
+    for (const auto& [language, segment] : languages) {
+        std::vector<std::string> texts;
+        for (const nlohmann::json& table : tables)
+            for (const nlohmann::json& entry : table)
+                if (entry.contains(language)) texts.push_back(entry[language].get<std::string>());
+        nlohmann::ordered_json phrased = nlohmann::ordered_json::object();
+        for (const auto& [text, marked] : MarkAll(texts, segment))
+            if (marked != text) phrased[text] = marked;
+        job.output.Put(Path("phrases") / (std::string(language) + ".json"), phrased.dump(1));
+    }
     job.output.RemoveStale("phrases");
 }
 

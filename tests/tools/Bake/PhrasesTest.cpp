@@ -6,8 +6,8 @@ namespace Bake {
 namespace {
 
 /// The marks shown as bars.
-std::string Phrases(std::string_view text) {
-    std::string marked = MarkJapanesePhrases(text);
+std::string Phrases(std::string_view text, const Segmenter& segment = JapanesePhraseStarts) {
+    std::string marked = MarkPhrases(text, segment);
     for (std::size_t at = marked.find(PhraseMark); at != std::string::npos; at = marked.find(PhraseMark, at))
         marked.replace(at, PhraseMark.size(), "|");
     return marked;
@@ -33,6 +33,16 @@ TEST(JapanesePhrases, LeaveTagsAndPlaceholdersWhole) {
               "<color=#C62838>{0}コイン</color><sprite=Icon_Coin>で|「好きなもの」を");
     EXPECT_EQ(Phrases("セーブデータは\n新しいバージョンで"), "セーブデータは\n新しい|バージョンで");
     EXPECT_EQ(Phrases("Orlep"), "Orlep");
+}
+
+TEST(ChinesePhrases, KeepTheWordsThatTheDictionaryKnows) {
+    const Cache cache(testing::TempDir() + "/chinese-phrases");
+    const Segmenter simplified = ChineseWordStarts(std::filesystem::current_path(), cache, false);
+    const Segmenter traditional = ChineseWordStarts(std::filesystem::current_path(), cache, true);
+    EXPECT_EQ(Phrases("有个人已经走过三趟了。", simplified), "有|个人|已经|走过|三趟|了|。");
+    EXPECT_EQ(Phrases("只是作者似乎并不认识<color=#C62838>这位</color>皇帝。", simplified),
+              "只是|作者|似乎|并|不|认识<color=#C62838>|这位</color>|皇帝|。");
+    EXPECT_EQ(Phrases("有個人已經走過三趟了。", traditional), "有|個人|已經|走過|三趟|了|。");
 }
 
 } // namespace
