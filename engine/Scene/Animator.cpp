@@ -75,6 +75,11 @@ void Animator::Play(std::string_view state, int layer, float normalizedTime) {
     Enter({&played, played.loops}, normalizedTime);
 }
 
+void Animator::Hold(std::string_view state, int layer) {
+    Play(state, layer);
+    m_Layers[layer].held = true;
+}
+
 void Animator::PlayClip(std::string_view state, bool loop) {
     const AnimationState& played = RequireState(state, 0);
     m_Layers.front().queue.clear();
@@ -162,7 +167,7 @@ void Animator::OnDisable() {
 void Animator::OnAnimate() {
     for (Layer& layer : m_Layers) {
         if (!TakeTransition(layer)) FollowOn(layer);
-        if (activeAndEnabled()) Advance(layer, loop().deltaTime() * m_Speed);
+        if (activeAndEnabled() && !layer.held) Advance(layer, loop().deltaTime() * m_Speed);
     }
 }
 
@@ -174,6 +179,7 @@ void Animator::Enter(Clip clip, float normalizedTime) {
     layer.clip = clip;
     layer.time = normalizedTime * clip.state->length;
     layer.frames = 0;
+    layer.held = false;
     if (!startsAgain) layer.eventsSentUntil = layer.time - TimeTolerance;
     if (!activeAndEnabled()) return;
 

@@ -39,6 +39,8 @@ public:
 
     /// An unknown state is an error.
     void Play(std::string_view state, int layer = 0, float normalizedTime = 0);
+    /// Shows the first pose of a state and keeps it, sending none of its events, until anything is played or entered.
+    void Hold(std::string_view state, int layer = 0);
     /// Plays a state on layer 0, looping or not whatever its layout says.
     void PlayClip(std::string_view state, bool loop);
     /// The same, once the current state and those queued before have run to their end. Playing clears the queue.
@@ -81,7 +83,8 @@ private:
         Clip clip;
         double time = 0;
         double eventsSentUntil = -1;
-        int frames = 0;       // Since the state began, counted up to two.
+        int frames = 0; // Since the state began, counted up to two.
+        bool held = false;
         unsigned entries = 0; // Tells whether a callback has played something else.
         std::vector<Rest> rests;
         std::vector<Clip> queue;

@@ -16,16 +16,26 @@ void ViewBase::OnStart() {
     if (!m_WasOpened) SetActive(false);
 }
 
-// "MoveIn" starts in the frame in which the view appears, or its last pose would flash first. Until its pictures are
-// ready it stays hidden, so that no frame stops to read them. What its screen puts below it meanwhile, such as the
-// customers who come into the store a frame or two after it is asked for, is waited for too: the view then shows
-// whole, where the first frame that drew them would have been held back for their pages.
+// Until its pictures are ready a view stays hidden, so that no frame stops to read them. What its screen puts below it
+// meanwhile, such as the customers who come into the store a frame or two after it is asked for, is waited for too: the
+// view then shows whole, where the first frame that drew them would have been held back for their pages.
+//
+// It then shows, and "MoveIn" starts a frame later. Through that frame the view holds the first pose of "MoveIn",
+// where it would have flashed the pose that it was left in.
 Task<> ViewBase::Open() {
     Trace("Open view : ", "OPEN_VIEW");
     co_await PreparePicturesBelow(*this, world().service<IPictures>(), node());
     m_WasOpened = true;
     SetActive(true);
-    co_await WhenAll(NextFrame(), PlayAnimation("MoveIn"));
+    HoldFirstPose("MoveIn");
+    co_await NextFrame();
+    SetActive(true);
+    co_await PlayAnimation("MoveIn");
+}
+
+void ViewBase::HoldFirstPose(std::string_view animationName) {
+    for (const Handle<Animator>& animator : m_AnimatorList)
+        if (animator && animator->HasState(animationName)) animator->Hold(animationName);
 }
 
 Task<> ViewBase::Close() {

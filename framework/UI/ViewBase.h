@@ -32,6 +32,8 @@ protected:
     void OnStart() override;
     /// Plays one state on every animator of the list.
     Task<> PlayAnimation(std::string_view animationName);
+    /// Shows the state's first pose on every animator of the list, and keeps it until something is played.
+    void HoldFirstPose(std::string_view animationName);
     /// Leaves a line and a key for the crash reporter.
     void Trace(std::string_view prefix, std::string_view key) const;
 

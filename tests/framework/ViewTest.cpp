@@ -58,6 +58,29 @@ TEST_F(ViewTest, AViewStaysHiddenUntilThePicturesThatItShowsAreReady) {
     EXPECT_TRUE(opening.isDone());
 }
 
+/// As a presenter opens its view, inside a frame.
+Task<> OpenInTheNextFrame(Node& owner, ViewBase* view) {
+    co_await owner.NextFrame();
+    co_await view->Open();
+}
+
+TEST_F(ViewTest, AViewShowsAFrameBeforeItsOpeningPlaysAndHoldsItsFirstPoseMeanwhile) {
+    m_Pictures.arrived = true;
+    Show(R"(<Image name="View" sprite="Coin"><State name="MoveIn" length="0.5" opacity="0:0.2; 0.5:1"/></Image>)");
+    Node& shown = NodeNamed("View");
+    ViewBase& view = shown.Add<ViewBase>();
+    Frames(1);
+    const Task<> opening = OpenInTheNextFrame(m_World.root(), &view);
+    Frames(1);
+    EXPECT_TRUE(shown.activeSelf());
+    EXPECT_FLOAT_EQ(shown.pose().opacity, 0.2f);
+    // Half a second is thirty frames; starting the animation costs one more, and the opening's wait another.
+    int frames = 0;
+    for (; !opening.isDone() && frames < 60; ++frames) Frames(1);
+    EXPECT_EQ(frames, 32);
+    EXPECT_FLOAT_EQ(shown.pose().opacity, 1);
+}
+
 // A screen may fill its view after asking for it, as the store does with the customers who come in as it opens.
 TEST_F(ViewTest, WhatComesBelowAWaitingViewIsAskedForAndWaitedForToo) {
     Show(R"(<Image name="View" sprite="Coin"><Image name="Later" sprite="Key" active="false"/></Image>)");
