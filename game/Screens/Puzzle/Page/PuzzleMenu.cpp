@@ -55,7 +55,7 @@ Task<> PuzzleMenu::Begin() {
     ListenToPlayer();
     HoldFullRateWhileAnswering(m_Stage).Forget();
     m_PuzzleController.Hint();
-    const Task<> opening = m_Presenter.Open();
+    const Task<> opening = m_Presenter.Open(m_PuzzleData);
     if (isNew) {
         co_await DelayFrames(FramesToBuildTheViews);
         SaveAndPay();

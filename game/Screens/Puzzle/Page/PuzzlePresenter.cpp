@@ -39,12 +39,16 @@ void PuzzlePresenter::Foresee(std::string_view lessonView) {
     m_Deps.loader.Prepare({HudView, FailedView, BoardView, lessonView});
 }
 
-Task<> PuzzlePresenter::Open() {
+Task<> PuzzlePresenter::Open(const PuzzleData& puzzleData) {
+    return OpenViews(&puzzleData);
+}
+
+// Both stay behind the curtain until this ends, so the HUD opens while the board is built.
+Task<> PuzzlePresenter::OpenViews(const PuzzleData* puzzleData) {
     if (!m_UIView) CreateHud();
     m_InFlight.clear();
     m_GameView = m_Deps.loader.Create<PuzzleGameView>(BoardView, SceneSlotIndex::Empty);
-    m_UIView->Set(m_PuzzleData);
-    // Both stay behind the curtain until this ends, so the HUD opens while the board is built.
+    m_UIView->Set(*puzzleData);
     const Task<> hud = m_UIView->Open();
     co_await BuildBoard();
     co_await hud;

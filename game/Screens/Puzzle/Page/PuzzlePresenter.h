@@ -2,6 +2,7 @@
 
 #include "engine/Core/Owner.h"
 #include "engine/Scene/Handle.h"
+#include "framework/Common/Presenter.h"
 #include "framework/Common/Screen.h"
 #include "game/Data/ModalIndex.h"
 #include "game/Data/StageTarget.h"
@@ -37,6 +38,10 @@ struct PuzzleEvents : BoardEvents {
 /// accepted is the page's business. Its operations are for the time between Open and Close.
 class IPuzzlePresenter : public IPresenter {
 public:
+    using IPresenter::Open;
+    /// Creates the views and builds them from the model.
+    virtual Task<> Open(const PuzzleData& puzzleData) = 0;
+
     virtual const PuzzleEvents& events() const = 0;
     /// Has the stage's views read ahead, and the dialog of its lesson if it has one.
     virtual void Foresee(std::string_view lessonView) = 0;
@@ -100,7 +105,9 @@ public:
 
     explicit PuzzlePresenter(Deps deps);
 
-    Task<> Open() override;
+    /// The page always opens with its model.
+    Task<> Open() override { return Corvane::RefuseOpenAFrameLater(*this); }
+    Task<> Open(const PuzzleData& puzzleData) override;
     Task<> Close() override;
     const PuzzleEvents& events() const override { return m_Deps.events; }
     void Foresee(std::string_view lessonView) override;
@@ -145,6 +152,7 @@ public:
 
 private:
     void CreateHud();
+    Task<> OpenViews(const PuzzleData* puzzleData);
     Task<> BuildBoard();
     Task<> SpreadCoins(TaskGroup& stage, Vec2 position, int count);
     Task<> FlyCoin(TaskGroup& stage, Vec2 position, int count);
