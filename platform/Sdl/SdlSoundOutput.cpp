@@ -5,15 +5,13 @@
 #include "engine/Services/SoundCatalog.h"
 #include "platform/Sdl/MusicStream.h"
 #include "platform/Sdl/PeakLimiter.h"
+#include "platform/Sdl/VoiceMixer.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <algorithm>
 #include <alsa/error.h>
-#include <atomic>
-#include <bitset>
 #include <map>
-#include <mutex>
 #include <type_traits>
 
 namespace Platform {
@@ -23,124 +21,56 @@ namespace {
 constexpr int SampleRate = 44100;
 constexpr int Stereo = 2;
 constexpr int BufferFrames = 1024;
-constexpr int EffectChannels = 48;
-
-using BusyChannels = std::bitset<EffectChannels>;
 
 // Without a sound card, ALSA writes some twenty lines of its own to standard error before the mixer gives up, which
 // read like a crash. The game says in one warning that it runs silently.
 void IgnoreAlsaError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
                      const char* /*format*/, ...) {}
 
-/// Holds its channel until it is dropped, so that it can never control a later sound.
-class EffectVoice : public Engine::IVoice {
+/// An effect, decoded once and played from memory.
+class DecodedSource : public ISampleSource {
 public:
-    EffectVoice(BusyChannels& busy, int channel, Mix_Chunk& chunk, bool loop)
-        : m_Busy(busy), m_Channel(channel), m_Chunk(chunk), m_Loop(loop) {
-        m_Busy.set(m_Channel);
-    }
+    DecodedSource(std::shared_ptr<const std::vector<std::int16_t>> samples, bool loop)
+        : m_Samples(std::move(samples)), m_Loop(loop) {}
 
-    ~EffectVoice() override {
-        Mix_HaltChannel(m_Channel);
-        m_Busy.reset(m_Channel);
-    }
-
-    void SetGain(float gain) override { Mix_Volume(m_Channel, static_cast<int>(gain * MIX_MAX_VOLUME)); }
-
-    void SetPaused(bool paused) override {
-        if (paused) {
-            Mix_Pause(m_Channel);
-        } else if (std::exchange(m_Started, true)) {
-            Mix_Resume(m_Channel);
-        } else {
-            Mix_PlayChannel(m_Channel, &m_Chunk, m_Loop ? -1 : 0);
-        }
-    }
-
-    bool hasEnded() const override { return m_Started && Mix_Playing(m_Channel) == 0; }
-
-private:
-    BusyChannels& m_Busy;
-    int m_Channel;
-    Mix_Chunk& m_Chunk;
-    bool m_Loop;
-    bool m_Started = false;
-};
-
-class MusicVoice;
-
-/// The tunes that the sound thread mixes: the one thing that it shares with the game.
-struct Playlist {
-    std::mutex mutex;
-    std::vector<MusicVoice*> voices;
-};
-
-class MusicVoice : public Engine::IVoice {
-public:
-    MusicVoice(Playlist& playlist, const std::string& file, std::string bytes, bool loop)
-        : m_Playlist(playlist), m_Stream(file, std::move(bytes), loop, SampleRate) {
-        const std::scoped_lock lock(m_Playlist.mutex);
-        m_Playlist.voices.push_back(this);
-    }
-
-    ~MusicVoice() override {
-        const std::scoped_lock lock(m_Playlist.mutex);
-        std::erase(m_Playlist.voices, this);
-    }
-
-    void SetGain(float gain) override { m_Gain = gain; }
-    void SetPaused(bool paused) override { m_Paused = paused; }
-    bool hasEnded() const override { return m_Ended; }
-
-    /// On the sound thread, in the device's samples. The gain glides across the buffer, since a step would click.
-    template <typename Sample>
-    void MixInto(std::span<Sample> output) {
-        if (m_Paused || m_Ended) return;
-        m_Samples.resize(output.size());
-        const std::size_t count = m_Stream.Read(m_Samples);
-        const float step = (m_Gain - m_HeardGain) / static_cast<float>(output.size());
-        for (std::size_t i = 0; i < count; ++i) {
-            m_HeardGain += step;
-            if constexpr (std::is_same_v<Sample, float>) {
-                output[i] += static_cast<float>(m_Samples[i]) * m_HeardGain / 32768;
-            } else {
-                const int sum = output[i] + static_cast<int>(m_Samples[i] * m_HeardGain);
-                output[i] = static_cast<std::int16_t>(std::clamp(sum, INT16_MIN, INT16_MAX));
+    std::size_t Read(std::span<std::int16_t> samples) override {
+        std::size_t done = 0;
+        while (done < samples.size() && !m_Samples->empty()) {
+            if (m_Position == m_Samples->size()) {
+                if (!m_Loop) break;
+                m_Position = 0;
             }
+            const std::size_t count = std::min(samples.size() - done, m_Samples->size() - m_Position);
+            std::copy_n(m_Samples->begin() + static_cast<std::ptrdiff_t>(m_Position), count, samples.begin() + done);
+            m_Position += count;
+            done += count;
         }
-        m_Ended = count < output.size();
+        return done;
     }
 
 private:
-    Playlist& m_Playlist;
-    MusicStream m_Stream;
-    std::vector<std::int16_t> m_Samples;
-    float m_HeardGain = 0;
-    std::atomic<float> m_Gain = 0;
-    std::atomic<bool> m_Paused = true;
-    std::atomic<bool> m_Ended = false;
+    std::shared_ptr<const std::vector<std::int16_t>> m_Samples;
+    std::size_t m_Position = 0;
+    bool m_Loop;
 };
 
-template <typename Sample>
-void MixMusic(void* data, Uint8* bytes, int length) {
-    auto& playlist = *static_cast<Playlist*>(data);
-    const std::scoped_lock lock(playlist.mutex);
-    for (MusicVoice* voice : playlist.voices) {
-        voice->MixInto(std::span(reinterpret_cast<Sample*>(bytes), length / sizeof(Sample)));
+std::shared_ptr<const std::vector<std::int16_t>> Decode(const std::string& file, std::string bytes) {
+    MusicStream stream(file, std::move(bytes), /*loop=*/false, SampleRate);
+    auto samples = std::make_shared<std::vector<std::int16_t>>();
+    std::vector<std::int16_t> block(Stereo * BufferFrames);
+    for (std::size_t count = block.size(); count == block.size();) {
+        count = stream.Read(block);
+        samples->insert(samples->end(), block.begin(), block.begin() + static_cast<std::ptrdiff_t>(count));
     }
-}
-
-/// After the mixer has summed every voice, in float, which it does not clamp.
-void Limit(void* data, Uint8* bytes, int length) {
-    static_cast<PeakLimiter*>(data)->Process({reinterpret_cast<float*>(bytes), length / sizeof(float)});
+    return samples;
 }
 
 } // namespace
 
 class SdlSoundOutput::Device {
 public:
-    /// Null when there is no sound device. Mixes in float, so that a pile-up of voices is turned down rather than
-    /// clipped, or else in 16 bits, where the mixer clamps.
+    /// Null when there is no sound device. Hands the device float samples where it takes them, or else 16 bits; the
+    /// game mixes in float either way, under the limiter.
     static std::unique_ptr<Device> Open(const Engine::IAssets& assets, Engine::ILog& log) {
         snd_lib_error_set_handler(IgnoreAlsaError);
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
@@ -149,7 +79,7 @@ public:
         }
         const std::string error = Mix_GetError();
         if (Mix_OpenAudioDevice(SampleRate, AUDIO_S16SYS, Stereo, BufferFrames, nullptr, 0) == 0) {
-            log.Warning("The sound device takes no float samples (" + error + "), so many sounds at once may clip.");
+            log.Warning("The sound device takes no float samples (" + error + "), so it is given 16 bits.");
             return std::make_unique<Device>(assets, false);
         }
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -157,50 +87,62 @@ public:
     }
 
     Device(const Engine::IAssets& assets, bool inFloat) : m_Assets(assets) {
-        Mix_AllocateChannels(EffectChannels);
-        if (inFloat) {
-            Mix_HookMusic(MixMusic<float>, &m_Playlist);
-            Mix_SetPostMix(Limit, &m_Limiter);
-        } else {
-            Mix_HookMusic(MixMusic<std::int16_t>, &m_Playlist);
-        }
+        Mix_AllocateChannels(0);
+        Mix_HookMusic(inFloat ? Fill<float> : Fill<std::int16_t>, this);
     }
 
+    // The voices that were dropped last fade out before the device closes, so that the game's end does not click.
     ~Device() {
-        Mix_SetPostMix(nullptr, nullptr);
+        for (int wait = 0; wait < CloseWaits && m_Mixer.isSounding(); ++wait) SDL_Delay(CloseWaitMilliseconds);
         Mix_HookMusic(nullptr, nullptr);
-        for (const auto& [file, chunk] : m_Chunks) Mix_FreeChunk(chunk);
         Mix_CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
     std::unique_ptr<Engine::IVoice> OpenMusic(const std::string& file, bool loop) {
-        return std::make_unique<MusicVoice>(m_Playlist, file, m_Assets.Read(file), loop);
+        return m_Mixer.OpenTune(std::make_unique<MusicStream>(file, m_Assets.Read(file), loop, SampleRate));
     }
 
-    /// Null when every channel is taken: one more effect would not be heard anyway.
+    /// Null when too many effects are held: one more would not be heard anyway.
     std::unique_ptr<Engine::IVoice> OpenEffect(const std::string& file, bool loop) {
-        for (int channel = 0; channel < EffectChannels; ++channel) {
-            if (!m_Busy[channel]) return std::make_unique<EffectVoice>(m_Busy, channel, Chunk(file), loop);
-        }
-        return nullptr;
+        if (m_Mixer.heldEffects() >= MostEffects) return nullptr;
+        return m_Mixer.OpenEffect(std::make_unique<DecodedSource>(Samples(file), loop), file);
     }
 
 private:
-    Mix_Chunk& Chunk(const std::string& file) {
-        if (const auto found = m_Chunks.find(file); found != m_Chunks.end()) return *found->second;
-        const std::string bytes = m_Assets.Read(file);
-        Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE);
-        if (!chunk) throw Engine::AssetError(file + " cannot be played: " + Mix_GetError());
-        m_Chunks.emplace(file, chunk);
-        return *chunk;
+    static constexpr int MostEffects = 48;
+    static constexpr int CloseWaits = 20;
+    static constexpr int CloseWaitMilliseconds = 5;
+
+    /// On the sound thread.
+    template <typename Sample>
+    static void Fill(void* data, Uint8* bytes, int length) {
+        auto& device = *static_cast<Device*>(data);
+        const std::span output(reinterpret_cast<Sample*>(bytes), length / sizeof(Sample));
+        device.m_Sum.resize(output.size());
+        device.m_Mixer.Mix(device.m_Sum);
+        device.m_Limiter.Process(device.m_Sum);
+        if constexpr (std::is_same_v<Sample, float>) {
+            std::ranges::copy(device.m_Sum, output.begin());
+        } else {
+            std::ranges::transform(device.m_Sum, output.begin(), [](float sample) {
+                return static_cast<std::int16_t>(
+                    std::clamp(std::lround(sample * INT16_MAX), long{INT16_MIN}, long{INT16_MAX}));
+            });
+        }
+    }
+
+    std::shared_ptr<const std::vector<std::int16_t>> Samples(const std::string& file) {
+        auto& samples = m_Effects[file];
+        if (!samples) samples = Decode(file, m_Assets.Read(file));
+        return samples;
     }
 
     const Engine::IAssets& m_Assets;
-    Playlist m_Playlist;
+    VoiceMixer m_Mixer{SampleRate};
     PeakLimiter m_Limiter{SampleRate};
-    BusyChannels m_Busy;
-    std::map<std::string, Mix_Chunk*> m_Chunks;
+    std::vector<float> m_Sum;
+    std::map<std::string, std::shared_ptr<const std::vector<std::int16_t>>> m_Effects;
 };
 
 SdlSoundOutput::SdlSoundOutput(const Engine::IAssets& assets, Engine::ILog& log) : m_Assets(assets), m_Log(log) {}

@@ -10,7 +10,8 @@ class ILog;
 namespace Platform {
 
 /// The sound device, opened for the first sound. Effects are decoded once and kept; music is streamed, any number of
-/// tunes at a time; a limiter keeps the sum of them all under full scale. Without a device there are no voices.
+/// tunes at a time. The game mixes them itself (VoiceMixer), so that nothing stops with a click and a crowd of copies
+/// of one effect does not blast, and a limiter keeps the sum under its ceiling. Without a device there are no voices.
 /// Outlives its voices.
 class SdlSoundOutput : public Engine::ISoundOutput {
 public:

@@ -6,6 +6,7 @@
 #include "platform/Sdl/SdlSoundOutput.h"
 #include "tests/support/TestLoop.h"
 
+#include <cstring>
 #include <gmock/gmock.h>
 #include <thread>
 
@@ -53,6 +54,60 @@ TEST(SoundTest, EffectsAndTunesPlayToTheirEndUnlessPaused) {
         EXPECT_FALSE(paused->hasEnded()) << label;
     }
     EXPECT_THAT(log.lines, IsEmpty()); // the device mixes in float, under the limiter
+}
+
+/// The largest step between two samples in either channel.
+float LargestStep(std::span<const float> samples) {
+    float largest = 0;
+    for (std::size_t i = 2; i < samples.size(); ++i) largest = std::max(largest, std::abs(samples[i] - samples[i - 2]));
+    return largest;
+}
+
+/// What the device is given, as SDL's disk driver writes it, while a voice plays a looping tone, pauses, resumes and
+/// is dropped, and the device closes.
+std::vector<float> HeardFromTheDevice(const char* label) {
+    const TemporaryFolder folder;
+    const std::string heard = folder.path() + "/heard.f32";
+    std::getenv("KEEP_HEARD") ? std::string(std::getenv("KEEP_HEARD")) + label : folder.path() + "/heard.f32";
+    ::setenv("SDL_AUDIODRIVER", "disk", /*replace=*/1);
+    ::setenv("SDL_DISKAUDIOFILE", heard.c_str(), /*replace=*/1);
+    MemoryAssets assets;
+    assets.Add("tone.ogg", Tone());
+    TestLog log;
+    const auto wait = [](int milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); };
+    {
+        SdlSoundOutput output(assets, log);
+        std::unique_ptr<IVoice> voice = output.Open({.file = "tone.ogg", .label = label}, /*loop=*/true);
+        voice->SetGain(1);
+        for (const bool paused : {false, true, false}) {
+            voice->SetPaused(paused);
+            wait(200);
+        }
+        voice.reset();
+        wait(100);
+        voice = output.Open({.file = "tone.ogg", .label = label}, /*loop=*/true);
+        voice->SetGain(1);
+        voice->SetPaused(false);
+        wait(100);
+    }
+    ::setenv("SDL_AUDIODRIVER", "dummy", /*replace=*/1);
+    const std::string bytes = LocalFileSystem().Read(heard);
+    std::vector<float> samples(bytes.size() / sizeof(float));
+    std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
+    return samples;
+}
+
+TEST(SoundTest, NothingStopsWithAClick) {
+    for (const char* label : {"BGM", "SE"}) {
+        const std::vector<float> samples = HeardFromTheDevice(label);
+        const auto start = std::ranges::find_if(samples, [](float sample) { return sample != 0; }) - samples.begin();
+        ASSERT_LT(start + 2 * Rate / 5, std::ssize(samples)) << label;
+        // The tone's own steps: from 20 ms after the start, once a tune has faded in, past the tone's first loop.
+        const float ownStep = LargestStep(std::span(samples).subspan(start + 2 * Rate / 50, 2 * Rate * 13 / 100));
+        EXPECT_GT(ownStep, 0.02f) << label;
+        EXPECT_LE(LargestStep(samples), ownStep * 1.01f) << label;
+        EXPECT_EQ(samples.back(), 0) << label;
+    }
 }
 
 TEST(SoundTest, WithoutADeviceThereIsOneWarningAndSilence) {

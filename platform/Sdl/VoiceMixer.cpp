@@ -1,0 +1,183 @@
+#include "platform/Sdl/VoiceMixer.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <numbers>
+#include <utility>
+
+namespace Platform {
+
+namespace {
+
+constexpr float FullScale = 32768;
+constexpr float QuarterTurn = std::numbers::pi_v<float> / 2;
+/// The copies of a crowd are held back by the fractions of successive multiples of the golden ratio, which spread
+/// any number of them evenly and the same way every time.
+constexpr double GoldenRatio = 1.6180339887498949;
+/// A crowd of more than this many counts as a crowd: the rest of the one before has faded from it.
+constexpr double Alone = 1.5;
+
+} // namespace
+
+struct VoiceMixer::Crowd {
+    double count = 0; ///< Copies lately started, each counting less as it ages.
+    std::uint64_t lastStart = 0;
+    std::uint64_t copies = 0;
+};
+
+struct VoiceMixer::Voice {
+    std::unique_ptr<ISampleSource> source;
+    Crowd* crowd = nullptr; ///< Null for a tune.
+
+    // Set on the game's thread.
+    std::atomic<float> gain = 0;
+    std::atomic<bool> paused = true;
+    std::atomic<bool> started = false; ///< Once it has been unpaused.
+    std::atomic<bool> dropped = false;
+    std::atomic<bool> ended = false;
+
+    // The sound thread's own.
+    bool begun = false;
+    bool hasGain = false;
+    float heardGain = 0;
+    float level = 0; ///< Of the fades in and out, from 0 to 1.
+    float copyGain = 1;
+    std::size_t delay = 0; ///< Frames to wait before it begins.
+
+    bool isHeard() const { return !paused && !dropped; }
+    bool isSilent() const { return ended || (begun ? level == 0 && !isHeard() : dropped.load()); }
+};
+
+class VoiceMixer::Handle : public Engine::IVoice {
+public:
+    explicit Handle(Voice& voice) : m_Voice(voice) {}
+    ~Handle() override { m_Voice.dropped = true; }
+
+    void SetGain(float gain) override { m_Voice.gain = gain; }
+
+    void SetPaused(bool paused) override {
+        m_Voice.paused = paused;
+        if (!paused) m_Voice.started = true;
+    }
+
+    bool hasEnded() const override { return m_Voice.ended; }
+
+private:
+    Voice& m_Voice;
+};
+
+VoiceMixer::VoiceMixer(int sampleRate)
+    : m_RampFrames(static_cast<int>(std::lround(RampSeconds * sampleRate))),
+      m_CrowdFrames(CrowdSeconds * sampleRate),
+      m_SpreadFrames(static_cast<int>(std::lround(SpreadSeconds * sampleRate))) {}
+
+VoiceMixer::~VoiceMixer() = default;
+
+std::unique_ptr<Engine::IVoice> VoiceMixer::OpenTune(std::unique_ptr<ISampleSource> source) {
+    return Open(std::move(source), nullptr);
+}
+
+std::unique_ptr<Engine::IVoice> VoiceMixer::OpenEffect(std::unique_ptr<ISampleSource> source, const std::string& name) {
+    return Open(std::move(source), &name);
+}
+
+std::unique_ptr<Engine::IVoice> VoiceMixer::Open(std::unique_ptr<ISampleSource> source, const std::string* copiesOf) {
+    auto voice = std::make_unique<Voice>();
+    voice->source = std::move(source);
+    auto handle = std::make_unique<Handle>(*voice);
+    std::vector<std::unique_ptr<Voice>> retired;
+    const std::scoped_lock lock(m_Mutex);
+    if (copiesOf) {
+        std::unique_ptr<Crowd>& crowd = m_Crowds[*copiesOf];
+        if (!crowd) crowd = std::make_unique<Crowd>();
+        voice->crowd = crowd.get();
+    }
+    m_Voices.push_back(std::move(voice));
+    // Freed once the lock is let go, by the declaration's order.
+    retired.swap(m_Retired);
+    return handle;
+}
+
+int VoiceMixer::heldEffects() const {
+    const std::scoped_lock lock(m_Mutex);
+    return static_cast<int>(
+        std::ranges::count_if(m_Voices, [](const auto& voice) { return voice->crowd && !voice->dropped; }));
+}
+
+bool VoiceMixer::isSounding() const {
+    const std::scoped_lock lock(m_Mutex);
+    return std::ranges::any_of(m_Voices, [](const auto& voice) { return voice->started && !voice->isSilent(); });
+}
+
+void VoiceMixer::Mix(std::span<float> output) {
+    std::ranges::fill(output, 0.0f);
+    const std::scoped_lock lock(m_Mutex);
+    // Every copy that starts in this buffer joins its crowd before any is mixed, so that those before it turn down
+    // as it comes in.
+    for (const auto& voice : m_Voices) {
+        if (voice->started && !voice->begun) Begin(*voice);
+    }
+    for (const auto& voice : m_Voices) MixVoice(*voice, output);
+    for (auto& voice : m_Voices) {
+        if (voice->dropped && voice->isSilent()) m_Retired.push_back(std::move(voice));
+    }
+    std::erase(m_Voices, nullptr);
+    m_Clock += output.size() / 2;
+}
+
+// A crowd's count fades with the time since its last copy, so that copies close together count almost fully and
+// those far apart hardly at all. Every copy of a crowd of n plays at about 1 / sqrt(n), those that came first turning
+// down as the others come in, never up again: n copies add up to the energy of one, and are heard as a little more
+// than one for being spread in time.
+void VoiceMixer::Begin(Voice& voice) {
+    voice.begun = true;
+    if (voice.crowd) Join(voice, *voice.crowd);
+}
+
+void VoiceMixer::Join(Voice& voice, Crowd& crowd) {
+    crowd.count = crowd.count * std::exp(-static_cast<double>(m_Clock - crowd.lastStart) / m_CrowdFrames) + 1;
+    crowd.lastStart = m_Clock;
+    voice.copyGain = static_cast<float>(1 / std::sqrt(crowd.count));
+    voice.level = 1; // an effect's file starts from silence, where a tune fades in
+    if (crowd.count > Alone) {
+        const double share = std::fmod(static_cast<double>(++crowd.copies) * GoldenRatio, 1.0);
+        voice.delay = static_cast<std::size_t>(std::lround(share * m_SpreadFrames));
+    }
+}
+
+// A voice that pauses reads only as far as its fade takes, so that it resumes where it fell silent.
+void VoiceMixer::MixVoice(Voice& voice, std::span<float> output) {
+    if (!voice.begun || voice.ended) return;
+    if (voice.crowd) voice.copyGain = std::min(voice.copyGain, static_cast<float>(1 / std::sqrt(voice.crowd->count)));
+    // A voice starts at its gain, that of the whole crowd it came in with.
+    if (!std::exchange(voice.hasGain, true)) voice.heardGain = voice.gain * voice.copyGain;
+    const bool heard = voice.isHeard();
+    if (!heard && voice.level == 0) return;
+
+    const std::size_t frames = output.size() / 2;
+    const std::size_t first = std::min(voice.delay, frames);
+    voice.delay -= first;
+    const float rampStep = 1.0f / static_cast<float>(m_RampFrames);
+    std::size_t wanted = frames - first;
+    if (!heard) wanted = std::min(wanted, static_cast<std::size_t>(std::ceil(voice.level / rampStep)));
+    if (wanted == 0) return;
+
+    m_Samples.resize(2 * wanted);
+    const std::size_t count = voice.source->Read(m_Samples) / 2;
+    if (count < wanted) voice.ended = true;
+    // The gain glides across the buffer, since a step would click. A fade follows a quarter of a sine, whose slope is
+    // never steeper than that of a sine of 31 Hz at the same level: where the fade's slope is added to the sound's, the
+    // sum stays within the sound's own steepest step.
+    const float gainStep = (voice.gain * voice.copyGain - voice.heardGain) / static_cast<float>(frames);
+    for (std::size_t i = 0; i < count; ++i) {
+        voice.level = heard ? std::min(voice.level + rampStep, 1.0f) : std::max(voice.level - rampStep, 0.0f);
+        voice.heardGain += gainStep;
+        const float fade = voice.level == 1 ? 1 : std::sin(QuarterTurn * voice.level);
+        const float scale = fade * voice.heardGain / FullScale;
+        output[2 * (first + i)] += static_cast<float>(m_Samples[2 * i]) * scale;
+        output[2 * (first + i) + 1] += static_cast<float>(m_Samples[2 * i + 1]) * scale;
+    }
+}
+
+} // namespace Platform

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/Services/ISoundOutput.h"
+#include "platform/Sdl/ISampleSource.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace Platform {
+
+/// Sums every voice into float stereo on the sound thread, and opens them on the game's. Nothing is ever cut at once:
+/// a voice that is dropped or paused fades out over a few milliseconds, and one that resumes, or a tune that starts,
+/// fades in, since a jump from a sample to silence is heard as a click. Copies of one effect that start close
+/// together are spread over a few milliseconds and turned down as they stack, so that a shower of them sounds like
+/// many at a little more than the loudness of one, not like one loud ping. Outlives its voices.
+class VoiceMixer {
+public:
+    static constexpr double RampSeconds = 0.008;
+    /// Copies started within about this long of each other count as one crowd.
+    static constexpr double CrowdSeconds = 0.03;
+    /// The most by which a copy in a crowd is held back.
+    static constexpr double SpreadSeconds = 0.01;
+
+    explicit VoiceMixer(int sampleRate);
+    ~VoiceMixer();
+
+    /// On the game's thread. Both start paused.
+    std::unique_ptr<Engine::IVoice> OpenTune(std::unique_ptr<ISampleSource> source);
+    /// Copies of one effect share its name.
+    std::unique_ptr<Engine::IVoice> OpenEffect(std::unique_ptr<ISampleSource> source, const std::string& name);
+
+    /// The effects whose voices are still held.
+    int heldEffects() const;
+    /// Whether any voice may still be heard, faded out or not.
+    bool isSounding() const;
+
+    /// On the sound thread: replaces the buffer by the sum of every voice.
+    void Mix(std::span<float> output);
+
+private:
+    struct Voice;
+    struct Crowd;
+    class Handle;
+
+    std::unique_ptr<Engine::IVoice> Open(std::unique_ptr<ISampleSource> source, const std::string* copiesOf);
+    void Begin(Voice& voice);
+    void Join(Voice& voice, Crowd& crowd);
+    void MixVoice(Voice& voice, std::span<float> output);
+
+    const int m_RampFrames;
+    const double m_CrowdFrames;
+    const int m_SpreadFrames;
+    mutable std::mutex m_Mutex;
+    std::vector<std::unique_ptr<Voice>> m_Voices;
+    /// Voices that have gone quiet, freed on the game's thread rather than the sound thread's.
+    std::vector<std::unique_ptr<Voice>> m_Retired;
+    std::map<std::string, std::unique_ptr<Crowd>> m_Crowds;
+    std::vector<std::int16_t> m_Samples;
+    std::uint64_t m_Clock = 0; ///< Frames mixed so far.
+};
+
+} // namespace Platform

@@ -1,0 +1,178 @@
+#include "platform/Sdl/VoiceMixer.h"
+
+#include <cmath>
+#include <gmock/gmock.h>
+#include <numbers>
+#include <numeric>
+
+namespace Platform {
+namespace {
+
+using Engine::IVoice;
+
+constexpr int Rate = 44100;
+constexpr int BufferFrames = 1024;
+constexpr float Level = 0.5f;
+
+/// A sine at half of full scale, in both channels, for as many frames as it is given; counts the frames it gave.
+class Tone : public ISampleSource {
+public:
+    Tone(double hertz, int frames, std::size_t* given = nullptr)
+        : m_Step(hertz / Rate), m_Left(frames), m_Given(given) {}
+
+    std::size_t Read(std::span<std::int16_t> samples) override {
+        const std::size_t frames = std::min<std::size_t>(samples.size() / 2, m_Left);
+        for (std::size_t frame = 0; frame < frames; ++frame, ++m_Frame) {
+            const double phase = 2 * std::numbers::pi * m_Step * static_cast<double>(m_Frame);
+            samples[2 * frame] = samples[2 * frame + 1] = static_cast<std::int16_t>(Level * 32767 * std::sin(phase));
+        }
+        m_Left -= frames;
+        if (m_Given) *m_Given += frames;
+        return 2 * frames;
+    }
+
+private:
+    double m_Step;
+    std::size_t m_Left;
+    std::size_t* m_Given;
+    std::size_t m_Frame = 0;
+};
+
+constexpr int Forever = 1 << 30;
+
+/// A burst of white noise at half of full scale, the same every time, as broad as a coin's chink.
+class Noise : public ISampleSource {
+public:
+    explicit Noise(int frames) : m_Left(2 * static_cast<std::size_t>(frames)) {}
+
+    std::size_t Read(std::span<std::int16_t> samples) override {
+        const std::size_t count = std::min(samples.size(), m_Left);
+        for (std::size_t i = 0; i < count; ++i) {
+            m_State = m_State * 1664525 + 1013904223;
+            samples[i] = static_cast<std::int16_t>(static_cast<std::int32_t>(m_State) >> 17);
+        }
+        m_Left -= count;
+        return count;
+    }
+
+private:
+    std::size_t m_Left;
+    std::uint32_t m_State = 1;
+};
+
+/// Mixes that many frames, a buffer at a time as the sound thread would, onto the end of what it has mixed so far.
+void Render(VoiceMixer& mixer, double seconds, std::vector<float>& output) {
+    std::vector<float> buffer(2 * BufferFrames);
+    for (int frames = 0; frames < seconds * Rate; frames += BufferFrames) {
+        mixer.Mix(buffer);
+        output.insert(output.end(), buffer.begin(), buffer.end());
+    }
+}
+
+float LargestStep(std::span<const float> samples) {
+    float largest = 0;
+    for (std::size_t i = 2; i < samples.size(); ++i) largest = std::max(largest, std::abs(samples[i] - samples[i - 2]));
+    return largest;
+}
+
+float Peak(std::span<const float> samples) {
+    float peak = 0;
+    for (const float sample : samples) peak = std::max(peak, std::abs(sample));
+    return peak;
+}
+
+std::unique_ptr<IVoice> Open(VoiceMixer& mixer, bool isTune, std::unique_ptr<ISampleSource> source) {
+    auto voice = isTune ? mixer.OpenTune(std::move(source)) : mixer.OpenEffect(std::move(source), "tone.ogg");
+    voice->SetGain(1);
+    voice->SetPaused(false);
+    return voice;
+}
+
+TEST(VoiceMixerTest, NoStopPauseOrResumeStepsFurtherThanTheSoundItself) {
+    // A steep tone, whose own step is large, and a low one, under which a click would stand out the more.
+    for (const double hertz : {2000.0, 110.0}) {
+        for (const bool isTune : {true, false}) {
+            const std::string name = std::to_string(hertz) + (isTune ? " Hz, a tune" : " Hz, an effect");
+            VoiceMixer mixer(Rate);
+            std::size_t given = 0;
+            std::unique_ptr<IVoice> voice = Open(mixer, isTune, std::make_unique<Tone>(hertz, Forever, &given));
+            std::vector<float> output;
+            Render(mixer, 0.1, output);
+            const float ownStep = LargestStep(std::span(output).subspan(2 * BufferFrames));
+
+            voice->SetPaused(true);
+            Render(mixer, 0.05, output);
+            const std::size_t givenWhenPaused = given;
+            Render(mixer, 0.1, output);
+            EXPECT_EQ(given, givenWhenPaused) << name << ": a paused voice waits where it fell silent";
+            EXPECT_EQ(Peak(std::span(output).last(2 * Rate / 10)), 0) << name;
+            voice->SetPaused(false);
+            Render(mixer, 0.1, output);
+            voice.reset();
+            Render(mixer, 0.05, output);
+            EXPECT_EQ(Peak(std::span(output).last(2 * Rate / 25)), 0) << name << ": silent once dropped";
+            EXPECT_FALSE(mixer.isSounding()) << name;
+
+            EXPECT_LE(LargestStep(output), ownStep * 1.01f) << name;
+            EXPECT_LT(given, static_cast<std::size_t>(0.33 * Rate)) << name << ": fades are short";
+        }
+    }
+}
+
+TEST(VoiceMixerTest, ATuneFadesInAndAnEffectStartsAtOnce) {
+    VoiceMixer mixer(Rate);
+    const auto tune = Open(mixer, true, std::make_unique<Tone>(2000, Forever));
+    std::vector<float> output;
+    Render(mixer, 0.1, output);
+    const auto ramp = static_cast<std::size_t>(VoiceMixer::RampSeconds * Rate);
+    EXPECT_LT(Peak(std::span(output).first(ramp / 2)), Level * 0.6f);
+    EXPECT_NEAR(Peak(std::span(output).subspan(2 * ramp)), Level, 0.001);
+
+    VoiceMixer effects(Rate);
+    const auto effect = Open(effects, false, std::make_unique<Tone>(2000, Forever));
+    output.clear();
+    Render(effects, 0.1, output);
+    EXPECT_NEAR(Peak(std::span(output).first(2 * Rate / 1000)), Level, 0.01);
+}
+
+/// Starts that many copies of a short burst in one buffer, or one buffer apart, and mixes them.
+std::vector<float> Crowd(int copies, int buffersApart = 0) {
+    VoiceMixer mixer(Rate);
+    std::vector<std::unique_ptr<IVoice>> voices;
+    std::vector<float> output;
+    for (int copy = 0; copy < copies; ++copy) {
+        voices.push_back(Open(mixer, false, std::make_unique<Noise>(Rate / 20)));
+        for (int buffer = 0; buffer < buffersApart; ++buffer) Render(mixer, 1.0 / Rate, output);
+    }
+    Render(mixer, 0.3, output);
+    return output;
+}
+
+double Energy(std::span<const float> samples) {
+    return std::inner_product(samples.begin(), samples.end(), samples.begin(), 0.0);
+}
+
+TEST(VoiceMixerTest, CopiesStartedTogetherAreSpreadAndTurnedDownAsTheyStack) {
+    const std::vector<float> one = Crowd(1);
+    const std::vector<float> shower = Crowd(30);
+    // Thirty copies at once would sum to 30 times the level, and 900 times the energy: they come to about one.
+    EXPECT_LT(Peak(shower), 3 * Peak(one));
+    EXPECT_GT(Energy(shower), 0.7 * Energy(one));
+    EXPECT_LT(Energy(shower), 1.5 * Energy(one));
+    // Spread over the first few milliseconds, the same way every time.
+    const auto firstSilence = [](std::span<const float> samples) {
+        std::size_t frame = samples.size() / 2;
+        while (frame > 0 && samples[2 * frame - 2] == 0) --frame;
+        return frame;
+    };
+    EXPECT_GT(firstSilence(shower), firstSilence(one) + static_cast<std::size_t>(0.007 * Rate));
+    EXPECT_LE(firstSilence(shower), firstSilence(one) + static_cast<std::size_t>(VoiceMixer::SpreadSeconds * Rate));
+    EXPECT_EQ(shower, Crowd(30));
+
+    // Copies a fifth of a second apart are each heard in full.
+    const std::vector<float> apart = Crowd(2, 9);
+    EXPECT_NEAR(Peak(std::span(apart).subspan(2 * 9 * BufferFrames, 2 * Rate / 10)), Peak(one), 0.01);
+}
+
+} // namespace
+} // namespace Platform
