@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <numeric>
+#include <utility>
 
 namespace Platform {
 
@@ -12,6 +14,15 @@ constexpr double LookAheadSeconds = 0.002;
 constexpr double ReleaseSeconds = 0.2;
 /// Where the release stops creeping and lets the signal through untouched, 0.001 dB below.
 constexpr double Untouched = 0.9999;
+/// The points between two frames that are looked at.
+constexpr int Oversampling = 8;
+
+/// A sinc under a raised cosine that reaches to zero at the edge of the frames drawn from.
+double Weight(double distance) {
+    const double window = (1 + std::cos(std::numbers::pi * distance / (PeakLimiter::Reach + 1))) / 2;
+    if (distance == 0) return 1;
+    return std::sin(std::numbers::pi * distance) / (std::numbers::pi * distance) * window;
+}
 
 } // namespace
 
@@ -20,6 +31,26 @@ PeakLimiter::PeakLimiter(int sampleRate) : m_ReleaseStep(1 - std::exp(-1 / (Rele
     m_Frames.assign(2 * frames, 0);
     m_Needed.assign(frames, 1);
     m_Envelope.assign(frames, 1);
+    m_Recent.assign(4 * Reach, 0);
+    // Between the frames Reach - 1 and Reach of the recent ones.
+    for (int point = 1; point < Oversampling; ++point) {
+        const double at = Reach - 1 + static_cast<double>(point) / Oversampling;
+        std::vector<float>& weights = m_Between.emplace_back();
+        for (int frame = 0; frame < 2 * Reach; ++frame) weights.push_back(static_cast<float>(Weight(at - frame)));
+    }
+}
+
+float PeakLimiter::PeakAtMiddle() {
+    float after = 0;
+    for (const std::vector<float>& weights : m_Between) {
+        for (int channel = 0; channel < 2; ++channel) {
+            float value = 0;
+            for (int frame = 0; frame < 2 * Reach; ++frame) value += weights[frame] * m_Recent[2 * frame + channel];
+            after = std::max(after, std::abs(value));
+        }
+    }
+    const float middle = std::max(std::abs(m_Recent[2 * (Reach - 1)]), std::abs(m_Recent[2 * (Reach - 1) + 1]));
+    return std::max({middle, after, std::exchange(m_PeakBefore, after)});
 }
 
 // The gain for the frame that leaves is the mean of the envelope over the look-ahead. Every envelope value in that mean
@@ -28,7 +59,10 @@ PeakLimiter::PeakLimiter(int sampleRate) : m_ReleaseStep(1 - std::exp(-1 / (Rele
 void PeakLimiter::Process(std::span<float> samples) {
     const std::size_t frames = m_Needed.size();
     for (std::size_t i = 0; i + 1 < samples.size(); i += 2) {
-        const float peak = std::max(std::abs(samples[i]), std::abs(samples[i + 1]));
+        std::shift_left(m_Recent.begin(), m_Recent.end(), 2);
+        m_Recent[m_Recent.size() - 2] = samples[i];
+        m_Recent[m_Recent.size() - 1] = samples[i + 1];
+        const float peak = PeakAtMiddle();
         m_Needed[m_Next] = peak > Ceiling ? Ceiling / peak : 1;
         const float held = *std::min_element(m_Needed.begin(), m_Needed.end());
         m_Released = m_Released + (1 - m_Released) * m_ReleaseStep;
@@ -37,8 +71,8 @@ void PeakLimiter::Process(std::span<float> samples) {
         m_Envelope[m_Next] = static_cast<float>(m_Released);
         const float gain = std::accumulate(m_Envelope.begin(), m_Envelope.end(), 0.0f) / static_cast<float>(frames);
 
-        m_Frames[2 * m_Next] = samples[i];
-        m_Frames[2 * m_Next + 1] = samples[i + 1];
+        m_Frames[2 * m_Next] = m_Recent[2 * (Reach - 1)];
+        m_Frames[2 * m_Next + 1] = m_Recent[2 * (Reach - 1) + 1];
         m_Next = (m_Next + 1) % frames;
         samples[i] = m_Frames[2 * m_Next] * gain;
         samples[i + 1] = m_Frames[2 * m_Next + 1] * gain;

@@ -5,25 +5,35 @@
 
 namespace Platform {
 
-/// Turns interleaved stereo down wherever its sum would reach full scale, and leaves it alone elsewhere. It looks a
+/// Turns interleaved stereo down wherever its sum would pass the ceiling, and leaves it alone elsewhere. It looks a
 /// couple of milliseconds ahead, so the gain glides down before a peak rather than jumping at it, and it comes back up
 /// slowly, so a pile-up of voices is heard as a little quieter, not as a click or a pump. Both channels share one gain.
+/// It watches the peaks between samples too, as eight times the rate would show them, since a converter that draws
+/// the wave between the samples reaches them.
 class PeakLimiter {
 public:
-    /// The highest level that leaves it, a little under full scale.
-    static constexpr float Ceiling = 0.97f;
+    /// The highest level that leaves it, -1 dB, between samples too.
+    static constexpr float Ceiling = 0.89f;
+    /// Frames on either side of a point between two samples that its value is drawn from.
+    static constexpr int Reach = 6;
 
     explicit PeakLimiter(int sampleRate);
 
     /// In place. What comes out is what went in `latency()` frames earlier.
     void Process(std::span<float> samples);
 
-    int latency() const { return static_cast<int>(m_Needed.size()) - 1; }
+    int latency() const { return static_cast<int>(m_Needed.size()) - 1 + Reach; }
 
 private:
-    std::vector<float> m_Frames;   ///< The last frames that came in, two samples each.
-    std::vector<float> m_Needed;   ///< The gain that each of them needs.
-    std::vector<float> m_Envelope; ///< The gain after the release, over the same frames.
+    /// The highest level of the frame in the middle of the recent ones, and between it and its neighbours.
+    float PeakAtMiddle();
+
+    std::vector<float> m_Recent;               ///< The last 2 * Reach frames, oldest first.
+    std::vector<std::vector<float>> m_Between; ///< For each point between two frames, a weight for each of them.
+    float m_PeakBefore = 0;                    ///< Between the middle frame and the one before it.
+    std::vector<float> m_Frames;               ///< The last frames that came in, two samples each.
+    std::vector<float> m_Needed;               ///< The gain that each of them needs.
+    std::vector<float> m_Envelope;             ///< The gain after the release, over the same frames.
     std::size_t m_Next = 0;
     double m_Released = 1; ///< In double, since a float would stall short of 1 as it creeps up.
     double m_ReleaseStep;

@@ -40,7 +40,7 @@ std::vector<float> Limited(std::vector<float> samples, PeakLimiter& limiter) {
 
 TEST(PeakLimiterTest, AQuietSoundPassesUntouchedAlsoAfterALoudOne) {
     PeakLimiter limiter(Rate);
-    const auto quiet = [](int frame) { return Sine(frame, 0.95f); };
+    const auto quiet = [](int frame) { return Sine(frame, 0.85f); };
     const auto loudThenQuiet = [&](int frame) { return frame < Rate / 2 ? Sine(frame, 6) : quiet(frame); };
     std::vector<float> in = Signal(Rate, quiet);
     const auto later = Signal(4 * Rate, loudThenQuiet);
@@ -72,6 +72,30 @@ TEST(PeakLimiterTest, NoSumReachesFullScaleInEitherChannel) {
             if (i % 2 == 1 && i >= delay && in[i - delay] != 0 && in[i - 1 - delay] != 0) {
                 ASSERT_NEAR(out[i] / in[i - delay], out[i - 1] / in[i - 1 - delay], 1e-5) << name << " at " << i;
             }
+        }
+    }
+}
+
+// A converter draws the wave between the samples, whose peaks may stand well above every sample: a sine at a quarter
+// of the rate, sampled half-way between its crests and its zeros, peaks 3 dB over its samples.
+TEST(PeakLimiterTest, PeaksBetweenSamplesAreKeptUnderTheCeilingToo) {
+    for (const double hertz : {Rate / 4.0, 9000.0, 3000.0, 440.0}) {
+        for (const double phase : {0.0, std::numbers::pi / 4, 1.0}) {
+            constexpr double Level = 1.2;
+            const auto sine = [&](int frame) {
+                const auto sample =
+                    static_cast<float>(Level * std::sin(2 * std::numbers::pi * hertz * frame / Rate + phase));
+                return std::pair(sample, sample);
+            };
+            PeakLimiter limiter(Rate);
+            const std::vector<float> in = Signal(Rate / 2, sine);
+            const std::vector<float> out = Limited(in, limiter);
+            // Once the gain has settled, the sine leaves scaled by it: its peak between samples is the gain times its
+            // level.
+            const std::size_t frame = Rate / 4, delay = limiter.latency();
+            const double gain = out[2 * frame] / in[2 * (frame - delay)];
+            EXPECT_LE(gain * Level, PeakLimiter::Ceiling * 1.005) << hertz << " Hz at " << phase;
+            EXPECT_GE(gain * Level, PeakLimiter::Ceiling * 0.97) << hertz << " Hz at " << phase;
         }
     }
 }
