@@ -11,7 +11,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <ctime>
+#include <time.h>
 
 namespace Orlep::Puzzle {
 namespace {
@@ -56,7 +56,14 @@ Vec2 PointOf(Driver& game, PiecePosition cell) {
     return {point.x, ScreenSize.y - point.y};
 }
 
-/// The CPU time of each frame, update and draw list, from the swap until the turn has settled.
+/// The game thread's CPU time, in milliseconds: a frame waits for that thread alone, not for work handed to others.
+double GameThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return 1e3 * static_cast<double>(now.tv_sec) + 1e-6 * static_cast<double>(now.tv_nsec);
+}
+
+/// The game thread's CPU time of each frame, update and draw list, from the swap until the turn has settled.
 void RainbowWith(benchmark::State& state, PieceType partner) {
     std::vector<double> milliseconds;
     std::uint64_t seed = 0;
@@ -71,10 +78,10 @@ void RainbowWith(benchmark::State& state, PieceType partner) {
         state.ResumeTiming();
 
         do {
-            const std::clock_t start = std::clock();
+            const double start = GameThreadMilliseconds();
             game.Frames();
             game.world().BuildDrawList(frame);
-            milliseconds.push_back(1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC);
+            milliseconds.push_back(GameThreadMilliseconds() - start);
         } while (!game.Get<PuzzleMenu>().EnableControl());
     }
     std::ranges::sort(milliseconds);
