@@ -18,10 +18,11 @@ constexpr int FramesOfLoading = 10;
 /// aside (see `onFrameTimed`): the longest (`max_ms`), loading frames included, and percentiles. The first frames of
 /// each scene, which load it, also have their own longest (`loading_max_ms`). `page_loads` counts the atlas pages
 /// read or decoded, on other threads; `frames_held` the frames that lacked a page which no other level of it could
-/// stand in for, and which a window would have shown late. A screen in a window waits, hidden, for the pages that it
-/// names, where one here shows at once, so this counts those too. The `wall_` figures include the waits for other
-/// threads. `update_max_ms` and `plan_max_ms` are the longest update and the longest planning of a frame, which tell
-/// what the longest frames spend their time on. Run it from the top of the source tree, which holds the scripts.
+/// stand in for, and which a window would have shown late. A screen waits for the pages that it names, as in a window,
+/// where it would wait hidden while the frames went on: that wait is not a frame's, and `hidden_max_ms` gives the
+/// longest. The `wall_` figures include the frames' other waits for other threads. `update_max_ms` and `plan_max_ms`
+/// are the longest update and the longest planning of a frame, which tell what the longest frames spend their time on.
+/// Run it from the top of the source tree, which holds the scripts.
 void JourneyFrames(benchmark::State& state, const char* journey) {
     const std::string path = Engine::Format("tests/journeys/{0}.drive", journey);
     std::ifstream file(path);
@@ -30,7 +31,7 @@ void JourneyFrames(benchmark::State& state, const char* journey) {
     script << file.rdbuf();
 
     std::vector<double> cpu, wall;
-    double loadingMilliseconds = 0, updateMilliseconds = 0, planMilliseconds = 0;
+    double loadingMilliseconds = 0, updateMilliseconds = 0, planMilliseconds = 0, hiddenMilliseconds = 0;
     int pageLoads = 0, framesHeld = 0;
     for ([[maybe_unused]] const auto iteration : state) {
         Driver game;
@@ -41,6 +42,7 @@ void JourneyFrames(benchmark::State& state, const char* journey) {
             if (++framesInScene <= FramesOfLoading) loadingMilliseconds = std::max(loadingMilliseconds, frame.cpu);
             updateMilliseconds = std::max(updateMilliseconds, frame.update);
             planMilliseconds = std::max(planMilliseconds, frame.cpu - frame.update);
+            hiddenMilliseconds = std::max(hiddenMilliseconds, frame.hidden);
             cpu.push_back(frame.cpu);
             wall.push_back(frame.wall);
             pageLoads += frame.pageLoads;
@@ -59,6 +61,7 @@ void JourneyFrames(benchmark::State& state, const char* journey) {
     state.counters["loading_max_ms"] = loadingMilliseconds;
     state.counters["update_max_ms"] = updateMilliseconds;
     state.counters["plan_max_ms"] = planMilliseconds;
+    state.counters["hidden_max_ms"] = hiddenMilliseconds;
     state.counters["page_loads"] = pageLoads;
     state.counters["frames_held"] = framesHeld;
 }

@@ -18,6 +18,8 @@
 #include "platform/Sdl/ShotRenderer.h"
 #include "platform/Sdl/WindowSize.h"
 
+#include <chrono>
+#include <thread>
 #include <time.h>
 
 namespace Orlep {
@@ -67,7 +69,9 @@ private:
 };
 
 /// On the virtual clock every picture is ready at once, so that a seed plays the same run on any machine. A game whose
-/// frames are timed has its pages made away from its thread all the same, as a window would.
+/// frames are timed has its pages made away from its thread all the same, as a window would, and a screen that asks
+/// for them waits until they have come, where a window's would wait hidden while its frames went on: that wait is
+/// counted apart (`takeWait`), not in the frame.
 class PicturesOnTime final : public IPictures {
 public:
     explicit PicturesOnTime(std::optional<FramePlanner>& planner) : m_Planner(planner) {}
@@ -75,10 +79,22 @@ public:
     void Prepare(std::span<const SpriteInfo* const> sprites) override {
         if (m_Planner) m_Planner->Prepare(sprites);
     }
-    bool AreReady(std::span<const SpriteInfo* const>) override { return true; }
+    bool AreReady(std::span<const SpriteInfo* const> sprites) override {
+        if (!m_Planner) return true;
+        const double start = Milliseconds(CLOCK_MONOTONIC);
+        while (!m_Planner->AreReady(sprites)) std::this_thread::sleep_for(PollGap);
+        m_Waited += Milliseconds(CLOCK_MONOTONIC) - start;
+        return true;
+    }
+
+    /// The wall clock's milliseconds spent waiting since this was last asked.
+    double TakeWait() { return std::exchange(m_Waited, 0); }
 
 private:
+    static constexpr std::chrono::microseconds PollGap{200};
+
     std::optional<FramePlanner>& m_Planner;
+    double m_Waited = 0;
 };
 
 void PutNetworkBeforeBackend(Container& root) {
@@ -305,9 +321,11 @@ void HeadlessGame::RunFrame() {
         const int loadsBefore = m_Process->planner ? m_Process->planner->pages().loadCount() : 0;
         const bool isWhole = PlanFrame();
         const FrameTime end = EndTimes();
+        const double hidden = m_Process->pictures.TakeWait();
         m_Options.onFrameTimed({.cpu = end.cpu - start.cpu,
                                 .update = updated - start.cpu,
-                                .wall = end.wall - start.wall,
+                                .wall = end.wall - start.wall - hidden,
+                                .hidden = hidden,
                                 .pageLoads = m_Process->planner->pages().loadCount() - loadsBefore,
                                 .isWhole = isWhole});
     }

@@ -20,7 +20,9 @@ class App;
 struct FrameTime {
     double cpu = 0;    ///< Of the game's thread only: pages are decoded on others.
     double update = 0; ///< The part of `cpu` that ran the frame; the rest planned its drawing.
-    double wall = 0;
+    double wall = 0;   ///< Without `hidden`.
+    /// Waited on the wall clock by screens for their pictures, which a window's would have done hidden, between frames.
+    double hidden = 0;
     int pageLoads = 0;   ///< Atlas pages that began to be read or decoded, on other threads.
     bool isWhole = true; ///< False when a window would not have shown the frame, for a page on its way.
 };
