@@ -1,17 +1,21 @@
 #pragma once
 
-#include "game/Screens/Common/ModalBase.h"
-#include "game/Screens/Common/Offline/OfflinePresenter.h"
+#include "game/Screens/Common/Notice.h"
 
 namespace Orlep {
 
-/// Says that what the player asked for needs the network. The back key leaves it open.
-class OfflineModal final : public ModalBase {
+class IOfflinePresenter : public IClosablePresenter {};
+
+class OfflinePresenter final : public NoticePresenter<IOfflinePresenter> {
+public:
+    OfflinePresenter(FrameLoop& loop, IViewLoader& loader) : NoticePresenter(loop, loader, "OfflineView") {}
+};
+
+/// Says that what the player asked for needs the network. Its rules leave it open to the back key.
+class OfflineModal final : public NoticeModal {
 public:
     OfflineModal(const ScreenContext& context, IOfflinePresenter& presenter)
-        : ModalBase(context, ModalIndex::Offline, presenter) {
-        Listen(presenter.onClose(), [this] { Dismiss(); });
-    }
+        : NoticeModal(context, ModalIndex::Offline, presenter, BackKey::LeavesOpen) {}
 };
 
 } // namespace Orlep

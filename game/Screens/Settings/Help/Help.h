@@ -1,16 +1,14 @@
 #pragma once
 
-#include "game/Screens/Common/ModalBase.h"
+#include "game/Screens/Common/Notice.h"
 #include "game/Screens/Settings/Help/HelpPresenter.h"
 
 namespace Orlep {
 
 template <ModalIndex Index, class PagesPresenter>
-class HelpModal final : public ModalBase {
+class HelpModal final : public NoticeModal {
 public:
-    HelpModal(const ScreenContext& context, PagesPresenter& presenter) : ModalBase(context, Index, presenter) {
-        DismissOn(presenter.onClose());
-    }
+    HelpModal(const ScreenContext& context, PagesPresenter& presenter) : NoticeModal(context, Index, presenter) {}
 };
 
 /// How to play, from the settings.

@@ -1,16 +1,15 @@
 #pragma once
 
-#include "game/Screens/Common/ClosablePresenter.h"
+#include "game/Screens/Common/Notice.h"
 #include "game/Screens/Settings/StaffRoll/StaffRollView.h"
 
 namespace Orlep {
 
 class IStaffRollPresenter : public IClosablePresenter {};
 
-class StaffRollPresenter final : public ClosablePresenter<StaffRollView, IStaffRollPresenter> {
+class StaffRollPresenter final : public NoticePresenter<IStaffRollPresenter, StaffRollView> {
 public:
-    StaffRollPresenter(FrameLoop& loop, IViewLoader& loader)
-        : ClosablePresenter(loop, loader, "StaffRollView", AfterClose::Keep) {}
+    StaffRollPresenter(FrameLoop& loop, IViewLoader& loader) : NoticePresenter(loop, loader, "StaffRollView") {}
 };
 
 } // namespace Orlep

@@ -1,16 +1,17 @@
 #pragma once
 
-#include "game/Screens/Common/ClosablePresenter.h"
-#include "game/Screens/Title/SelfBanner/SelfBannerView.h"
+#include "game/Screens/Common/Notice.h"
 
 namespace Orlep {
 
 class ISelfBannerPresenter : public IClosablePresenter {};
 
-class SelfBannerPresenter final : public ClosablePresenter<SelfBannerView, ISelfBannerPresenter> {
+/// Its view is a frame round the middle of the screen, where the advertising network puts its banner, and each showing
+/// builds a new one.
+class SelfBannerPresenter final : public NoticePresenter<ISelfBannerPresenter> {
 public:
     SelfBannerPresenter(FrameLoop& loop, IViewLoader& loader)
-        : ClosablePresenter(loop, loader, "SelfBannerView", AfterClose::Dispose) {}
+        : NoticePresenter(loop, loader, "SelfBannerView", AfterClose::Dispose) {}
 };
 
 } // namespace Orlep

@@ -6,8 +6,9 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-// The dialog to copy. Its layout is assets/layouts/Dialogs/OfflineView.xml, its words are the STR_OFFLINE_ keys of
-// assets/strings/UI/Common.json, and the journeys check those words in every language.
+// A notice, as docs/architecture.md tells how to add one, but that its rules leave open to the back key. Its layout is
+// assets/layouts/Dialogs/OfflineView.xml, its words are the STR_OFFLINE_ keys of assets/strings/UI/Common.json, and the
+// journeys check those words in every language.
 using OfflineTest = GameTest;
 
 TEST_F(OfflineTest, SaysWhatIsWrongAndClosesOnlyWhenThePlayerTapsIt) {
