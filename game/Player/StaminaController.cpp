@@ -197,10 +197,9 @@ void StaminaController::RecoverOutGame() {
 
     const LocalTime recoverStart = TimeOf(m_Data.recoverStartTime);
     if (now < recoverStart) {
-        // The clock was set back. The wait still counts from the later start, so that setting it forward again gives
-        // nothing, but it is never longer than a day.
-        const double wait = interval() + Engine::TotalSeconds(recoverStart - now);
-        m_WaitTime = static_cast<float>(std::min(wait, Engine::TotalSeconds(std::chrono::days(1))));
+        // The clock was set back. The start stays where it was, so that setting the clock forward again gives nothing,
+        // and the heart on its way comes after one interval: never later than if the clock had stayed.
+        m_WaitTime = interval();
         return;
     }
 

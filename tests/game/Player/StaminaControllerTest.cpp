@@ -50,8 +50,8 @@ TEST_F(StaminaTest, LoadingCountsTheTimeAway) {
     } cases[] = {
         {"keeps the remainder", In(-40min), "", {1, 1200}},
         {"stops at the maximum", In(-130min), "", {3, 0}},
-        {"a clock set back lengthens the wait", In(5min), "", {0, 2100}},
-        {"but never beyond a day", In(72h), "", {0, 86400}},
+        {"a clock set back waits one interval", In(10min), "", {0, 1800}},
+        {"however far it was set back", In(72h), "", {0, 1800}},
         {"counts from the end of a penalty", In(-5h), In(-35min), {1, 1500}},
         {"a damaged start is long ago", "soon", "", {3, 0}},
         {"a damaged penalty is none", In(-40min), "never", {1, 1200}},
