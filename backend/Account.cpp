@@ -18,6 +18,14 @@ UserDataDelivery DecodeStoredCopy(const Wire::Bytes& bytes) {
     throw SqliteError("a player's copy is incomplete");
 }
 
+Ledger DecodeLedger(const std::string& text) {
+    try {
+        return Ledger::Decode(text);
+    } catch (const std::exception& error) {
+        throw SqliteError(std::string("a player's ledger is damaged: ") + error.what());
+    }
+}
+
 } // namespace
 
 Account Account::WritableBy(Database& database, const Session& session) {
@@ -72,20 +80,21 @@ void Account::SetUserData(const std::string& key, const std::string& value) {
 
 PlayerCopy Account::LoadCopy() const {
     const Rows row = Row("SELECT copy, collected_coin_at, daily_ad_stamina_at, free_coin_gained, free_coin_used, "
-                         "paid_coin_gained, paid_coin_used FROM accounts WHERE player_id = ?");
+                         "paid_coin_gained, paid_coin_used, ledger FROM accounts WHERE player_id = ?");
     return {.data = DecodeStoredCopy(row.Blob(0)),
             .collectedCoinAt = FromTicks(row.Integer(1)),
             .dailyAdStaminaAt = FromTicks(row.Integer(2)),
             .freeCoins = {row.Integer(3), row.Integer(4)},
-            .paidCoins = {row.Integer(5), row.Integer(6)}};
+            .paidCoins = {row.Integer(5), row.Integer(6)},
+            .ledger = DecodeLedger(row.Text(7))};
 }
 
 void Account::StoreCopy(const PlayerCopy& copy) {
     m_Database.Run(
         "UPDATE accounts SET copy = ?, collected_coin_at = ?, daily_ad_stamina_at = ?, free_coin_gained = ?, "
-        "free_coin_used = ?, paid_coin_gained = ?, paid_coin_used = ? WHERE player_id = ?",
+        "free_coin_used = ?, paid_coin_gained = ?, paid_coin_used = ?, ledger = ? WHERE player_id = ?",
         Wire::Encode(copy.data), ToTicks(copy.collectedCoinAt), ToTicks(copy.dailyAdStaminaAt), copy.freeCoins.gained,
-        copy.freeCoins.used, copy.paidCoins.gained, copy.paidCoins.used, m_PlayerId);
+        copy.freeCoins.used, copy.paidCoins.gained, copy.paidCoins.used, copy.ledger.Encode(), m_PlayerId);
 }
 
 bool Account::StoreRecord(const LogRecord& record) {

@@ -103,6 +103,12 @@ bool IsUpToDate(Database& database) {
     return database.Exists("SELECT 1 FROM sqlite_master WHERE name = 'failed_attempts'");
 }
 
+/// What the back end counts of each player besides the copy, as JSON. Older files gain it empty.
+void AddLedgers(Database& database) {
+    if (!database.Exists("SELECT 1 FROM pragma_table_info('accounts') WHERE name = 'ledger'"))
+        database.Run("ALTER TABLE accounts ADD COLUMN ledger TEXT NOT NULL DEFAULT ''");
+}
+
 std::string ReadId(Database& database) {
     Rows rows = database.Query("SELECT id FROM identity");
     if (!rows.Next()) throw SqliteError("the file has no id");
@@ -147,6 +153,7 @@ Database BackendFile::OpenKnown(const std::string& storedId) const {
         std::filesystem::permissions(m_Path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
                                      ignored);
     }
+    AddLedgers(database);
     return database;
 }
 

@@ -6,7 +6,12 @@
 #include "game/Server/Wire.h"
 
 namespace Engine {
+class ILog;
 class ISecureRandom;
+} // namespace Engine
+
+namespace Orlep {
+struct Parameter;
 }
 
 namespace Orlep::Backend {
@@ -29,18 +34,19 @@ struct Session {
     Wire::Bytes secretDigest;
     /// How often the account had been handed over at that moment.
     std::int64_t handovers = 0;
-    /// It has been told that a parameter was too large, so its uploads come in several chunks.
-    bool uploadsInChunks = false;
 };
 
 /// What a cloud function works with: one transaction, on behalf of one logged-in player.
 struct Call {
     Database& database;
     const Session& session;
+    /// The calling game's clock, which its records and its offers are dated by.
     const Engine::IClock& clock;
     Engine::ISecureRandom& random;
     const IBundleDataRepository& bundles;
+    const Parameter& parameter;
     const Engine::BackendData& titleData;
+    Engine::ILog& log;
 };
 
 inline std::int64_t ToTicks(Engine::UtcTime time) {

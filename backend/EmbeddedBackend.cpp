@@ -67,7 +67,11 @@ BackendReply<Result> Attempt(Action& action) {
 } // namespace
 
 EmbeddedBackend::EmbeddedBackend(Deps deps, BackendFile file)
-    : Owner(deps.loop), m_Deps(deps), m_File(std::move(file)), m_TitleData(ReadTitleData(deps.assets)) {}
+    : Owner(deps.loop),
+      m_Deps(deps),
+      m_File(std::move(file)),
+      m_TitleData(ReadTitleData(deps.assets)),
+      m_Parameter(Parameter::Load(deps.assets)) {}
 
 template <typename Result, typename Action>
 Task<> EmbeddedBackend::Answer(BackendCallback<Result> done, Action action) {
@@ -100,12 +104,11 @@ void EmbeddedBackend::ExecuteFunction(std::string name, std::optional<std::strin
                                       BackendCallback<std::string> done) {
     const auto execute = [&] {
         Database database = m_File.Begin();
-        Session& session = RequireSession(database, name);
-        if (parameter && parameter->size() > MaxParameterLength) {
-            session.uploadsInChunks = true;
+        const Session& session = RequireSession(database, name);
+        if (parameter && parameter->size() > MaxParameterLength)
             throw CallError(BackendErrorCode::FunctionArgumentTooLarge, "The parameter is too large");
-        }
-        const Call call{database, session, m_Deps.clock, m_Deps.random, m_Bundles, m_TitleData};
+        const Call call{database,  session,     m_Deps.clock, m_Deps.random,
+                        m_Bundles, m_Parameter, m_TitleData,  m_Deps.loop.log()};
         std::string reply = RunCloudFunction(call, name, parameter);
         database.Commit();
         return reply;

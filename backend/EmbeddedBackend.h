@@ -3,6 +3,7 @@
 #include "backend/BackendFile.h"
 #include "backend/Call.h"
 #include "engine/Core/Owner.h"
+#include "game/Data/Parameter.h"
 #include "game/Economy/LogBundleDataRepository.h"
 
 namespace Engine {
@@ -23,7 +24,8 @@ public:
         Engine::FrameLoop& loop;
         const Engine::IClock& clock;
         Engine::ISecureRandom& random;
-        /// Each file of "config/title-data" is the title data of the key that it is named after.
+        /// Each file of "config/title-data" is the title data of the key that it is named after. The master tables
+        /// tell what the game may grant.
         const Engine::IAssets& assets;
     };
 
@@ -53,6 +55,7 @@ private:
     BackendFile m_File;
     Engine::BackendData m_TitleData;
     LogBundleDataRepository m_Bundles;
+    Parameter m_Parameter;
     std::optional<Session> m_Session;
 };
 

@@ -1,5 +1,6 @@
 #include "backend/PlayerCopy.h"
 
+#include "backend/Claims.h"
 #include "backend/CopyMembers.h"
 #include "engine/Core/Format.h"
 #include "game/Data/DatetimeFormat.h"
@@ -26,16 +27,6 @@ void RequireFair(bool isFair) {
     if (!isFair) throw BrokenRule("the record breaks the rules of the game");
 }
 
-/// The coins of that kind that a bundle grants, for each one bought.
-std::int64_t CoinsOf(const BundleData* bundle, LogItemId coin) {
-    if (!bundle) return 0;
-    std::int64_t coins = 0;
-    for (const LogBundleItemData& item : bundle->itemList) {
-        if (item.logItemId == coin && !item.isDurationEffect()) coins += std::max(item.amount, 0);
-    }
-    return coins;
-}
-
 template <typename T>
 T Required(std::optional<T> value) {
     Require(value.has_value());
@@ -59,19 +50,6 @@ struct RecordApplier {
     const IBundleDataRepository& bundles;
 
     void operator()(const LogItem& record) { SetItem(record.itemId, record.totalAmount); }
-
-    /// What the record may add to the coins of that kind: only the gain that it states itself.
-    std::int64_t AllowedGain(const LogRecord& record, LogItemId coin) const {
-        if (const auto* item = std::get_if<LogItem>(&record)) {
-            const bool isGain = item->logType == LogType::GetItem && item->itemId == coin;
-            return isGain ? std::max(item->amount, 0) : 0;
-        }
-        if (const auto* purchase = std::get_if<LogPurchase>(&record))
-            return CoinsOf(bundles.Find(purchase->bundleId), coin) * std::max(purchase->amount, 1);
-        if (const auto* purchase = std::get_if<LogStorePurchase>(&record))
-            return CoinsOf(bundles.Find(purchase->storeBundleId), coin);
-        return 0;
-    }
 
     void operator()(const LogPurchase& record) {
         SetItems(record.items);
@@ -207,26 +185,20 @@ UserDataDelivery PlayerCopy::Deliver(const IClock& clock) const {
     return delivery;
 }
 
-bool PlayerCopy::Apply(const LogRecord& record, const IClock& clock, const IBundleDataRepository& bundles) {
+bool PlayerCopy::Apply(const LogRecord& record, const Knowledge& knowledge) {
     const LogBase& head = HeadOf(record);
     PlayerCopy changed = *this;
     try {
-        RecordApplier applier{changed, Required(ParseTime(head.dateTime, clock)), clock, bundles};
+        const UtcTime time = Required(ParseTime(head.dateTime, knowledge.clock));
+        RecordApplier applier{changed, time, knowledge.clock, knowledge.bundles};
         std::visit(applier, record);
-        for (const LogItemId coin : {LogItemId::FreeCoin, LogItemId::PaidCoin}) {
-            const std::int64_t before = CoinsIn(data, coin);
-            RequireFair(CoinsIn(changed.data, coin) <= before + applier.AllowedGain(record, coin));
-        }
+        HoldToClaims(record, time, *this, changed, knowledge);
     } catch (const std::invalid_argument&) {
         return false;
     }
     changed.data.logIdCounter = head.logId;
     *this = std::move(changed);
     return true;
-}
-
-std::int64_t CoinsIn(const UserDataDelivery& data, LogItemId coin) {
-    return coin == LogItemId::PaidCoin ? data.paidCoin : data.freeCoin;
 }
 
 std::optional<UtcTime> ParseTime(const WireText& text, const IClock& clock) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/Ledger.h"
 #include "engine/Core/Time.h"
 #include "game/Server/LogRecords.h"
 
@@ -9,8 +10,10 @@ class IBundleDataRepository;
 
 namespace Orlep::Backend {
 
+struct Knowledge;
+
 /// A well-formed record that the game could not have written: a balance below zero, a stage that goes back or
-/// jumps, or coins beyond what the record says it gained.
+/// jumps, or a gain that the back end cannot account for.
 class BrokenRule : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -30,6 +33,7 @@ struct PlayerCopy {
     Engine::UtcTime dailyAdStaminaAt;
     CoinFlow freeCoins;
     CoinFlow paidCoins;
+    Ledger ledger;
 
     static PlayerCopy OfNewPlayer(const Engine::IClock& clock, const IBundleDataRepository& bundles);
 
@@ -38,12 +42,10 @@ struct PlayerCopy {
     UserDataDelivery Deliver(const Engine::IClock& clock) const;
 
     /// False, with nothing changed, for a record that holds an unknown id or a malformed time or value. Throws
-    /// `BrokenRule`, with nothing changed, for one that breaks the rules. A total may fall short of what the records
-    /// add up to, as after a debug menu, but never exceed it.
-    bool Apply(const LogRecord& record, const Engine::IClock& clock, const IBundleDataRepository& bundles);
+    /// `BrokenRule`, with nothing changed, for one that breaks the rules or claims more than it can be granted. A total
+    /// may fall short of what the records add up to, as after a debug menu, but never exceed it.
+    bool Apply(const LogRecord& record, const Knowledge& knowledge);
 };
-
-std::int64_t CoinsIn(const UserDataDelivery& data, LogItemId coin);
 
 /// None for a text that is no server time.
 std::optional<Engine::UtcTime> ParseTime(const WireText& text, const Engine::IClock& clock);

@@ -1,8 +1,12 @@
 #include "backend/Account.h"
+#include "backend/Claims.h"
 #include "backend/CloudFunctions.h"
+#include "engine/Core/Format.h"
 #include "engine/Core/Json.h"
+#include "engine/Core/Log.h"
 #include "game/Data/DatetimeFormat.h"
 #include "game/Economy/LotteryMasterData.h"
+#include "game/Economy/PresentDataRepository.h"
 #include "game/Server/LogUtility.h"
 
 #include <limits>
@@ -18,8 +22,6 @@ constexpr Engine::TimeSpan ClockTolerance = 24h;
 constexpr Engine::TimeSpan ClockPenalty = 24h;
 
 bool FailsClockTest(const Call& call, const LogRecord& record) {
-    // A verdict ends an upload, and a handover that follows it would then lack the later chunks.
-    if (call.session.uploadsInChunks) return false;
     const auto time = ParseTime(HeadOf(record).dateTime, call.clock);
     return time && *time > call.clock.UtcNow() + ClockTolerance;
 }
@@ -28,6 +30,16 @@ ProcessLogResultCode Verdict(bool anyMalformed, bool anyFromTheFuture) {
     using enum ProcessLogResultCode;
     if (anyMalformed) return anyFromTheFuture ? InvalidOpAndTime : InvalidOperation;
     return anyFromTheFuture ? InvalidTime : OK;
+}
+
+/// What the back end knows that the record is held to, with the presents on offer now.
+Knowledge KnowledgeOf(const Call& call, const Account& account) {
+    PresentDataRepository presents(call.log);
+    const auto forAll = call.titleData.find(TitleDataKey::PresentAllMaster);
+    if (forAll != call.titleData.end()) presents.LoadData(forAll->second, LogPresentType::All);
+    presents.LoadData(account.UserData(UserDataKey::PresentUser).value_or(""), LogPresentType::User);
+    return {call.clock, call.bundles, call.parameter, presents.Get(LogPresentType::All),
+            presents.Get(LogPresentType::User)};
 }
 
 PlayerCopy CopyOfCaller(const Call& call) {
@@ -39,6 +51,7 @@ PlayerCopy CopyOfCaller(const Call& call) {
 ProcessLogResponse ProcessLog(const Call& call, const ProcessLogRequest& request) {
     Account account = Account::WritableBy(call.database, call.session);
     PlayerCopy copy = account.LoadCopy();
+    const Knowledge knowledge = KnowledgeOf(call, account);
     std::vector<int> receivedIds;
     bool anyMalformed = false;
     bool anyFromTheFuture = false;
@@ -48,10 +61,12 @@ ProcessLogResponse ProcessLog(const Call& call, const ProcessLogRequest& request
         for (const LogRecord& record : request.logList.value_or(std::vector<LogRecord>{})) {
             receivedIds.push_back(HeadOf(record).logId);
             if (!account.StoreRecord(record)) continue;
-            anyMalformed |= !copy.Apply(record, call.clock, call.bundles);
+            anyMalformed |= !copy.Apply(record, knowledge);
             anyFromTheFuture |= FailsClockTest(call, record);
         }
-    } catch (const BrokenRule&) {
+    } catch (const BrokenRule& error) {
+        call.log.Info(
+            Engine::Format("ProcessLog refuses a chunk at the record {0}: {1}", receivedIds.back(), error.what()));
         // Nothing of the chunk is kept, and nothing is named as processed, so the game keeps it all.
         call.database.Run("ROLLBACK TO chunk");
         return {ProcessLogResultCode::RuleBroken, std::vector<int>{}, account.LoadCopy().Deliver(call.clock)};

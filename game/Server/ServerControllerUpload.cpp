@@ -73,7 +73,7 @@ Task<ProcessLogApi::Result> ServerController::Upload() {
                 continue;
             }
             const int logId = HeadOf(chunk.front()).logId;
-            loop().log().Info(Format("The back end refused the log record {0}, which is kept aside", logId));
+            loop().log().Warning(Format("The back end refused the log record {0}, which is kept aside", logId));
             m_Deps.actionLog.SetAside(logId);
             unsent = unsent.subspan(1);
             chunkSize = fits;

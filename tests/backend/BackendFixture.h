@@ -12,12 +12,15 @@ namespace Orlep::Backend {
 
 /// A game with a data folder of its own, playing against the back end in the given file.
 struct Device : ServerClient {
-    Engine::FolderAssets assets{"."};
+    /// The master tables, with the title data of "config/" beside them.
+    Engine::FolderAssets assets{"assets", "."};
     BackendFile file;
     EmbeddedBackend backend;
 
     Device(const std::string& path, std::uint64_t seed)
-        : ServerClient(seed), file(path, "data", files), backend({loop, clock, secureRandom, assets}, file) {
+        : ServerClient(seed),
+          file(path, "data", files),
+          backend({loop, clock, secureRandom, assets}, file) {
         services.AddInstance<Engine::IBackend>(backend);
     }
 

@@ -61,6 +61,14 @@ TEST_F(EmbeddedBackendTest, RefusesBadCalls) {
     }
 }
 
+TEST_F(EmbeddedBackendTest, ARefusedParameterLeavesEveryCheckInForce) {
+    EXPECT_EQ(ErrorOf(player, "ProcessLog", "QX" + std::string(70'000, '0')),
+              BackendErrorCode::FunctionArgumentTooLarge);
+    const LogItem ahead{
+        {1, LogType::ConsumeItem, LogAction::PuzzleConsume, "2026-06-17T00:00:00Z"}, LogItemId::ItemBomb, 1, 2};
+    EXPECT_EQ(player.Send({ahead}).resultCode, ProcessLogResultCode::InvalidTime);
+}
+
 TEST_F(EmbeddedBackendTest, ADamagedFileLetsTheGameStartAndIsNeverReplaced) {
     const std::string garbage(8192, 'x');
     std::ofstream(path) << garbage;
@@ -99,13 +107,13 @@ TEST_F(EmbeddedBackendTest, ADeletedEmptiedOrSwappedFileStopsTheStart) {
 }
 
 TEST_F(EmbeddedBackendTest, ALockedFileFailsTheCallAndLosesNoRecord) {
-    player.actionLog().AppendInitItem(LogItemId::ItemBomb, 9, LogAction::Debug);
+    player.actionLog().AppendConsumeItem(LogItemId::ItemBomb, 1, 2, LogAction::PuzzleConsume);
     {
         Database otherGame(path, Database::IfMissing::Fail);
         otherGame.Begin();
         EXPECT_EQ(player.Upload().errorCode, ServerErrorCode::NG);
     }
-    EXPECT_EQ(player.Upload().result->userData->itemSupportBomb, 9);
+    EXPECT_EQ(player.Upload().result->userData->itemSupportBomb, 2);
 }
 
 } // namespace

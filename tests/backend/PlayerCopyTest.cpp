@@ -17,8 +17,13 @@ LogBase Head(int id, WireText time = Noon, LogType type = LogType::UpdateData) {
     return {id, type, Cause, std::move(time)};
 }
 
+/// Coins that customers paid, or a gain that the record states without cause.
 LogItem Gain(int id, LogItemId item, int amount, int total) {
-    return {Head(id, Noon, LogType::GetItem), item, amount, total};
+    return {{id, LogType::GetItem, LogAction::Customer, Noon}, item, amount, total};
+}
+
+LogItem Use(int id, LogItemId item, int total) {
+    return {Head(id, Noon, LogType::ConsumeItem), item, 1, total};
 }
 
 struct PlayerCopyTest : BackendTest {
@@ -35,33 +40,37 @@ TEST_F(PlayerCopyTest, StartsLikeANewGame) {
 }
 
 TEST_F(PlayerCopyTest, FollowsEveryKindOfRecord) {
+    Database(path, Database::IfMissing::Fail)
+        .Run("INSERT INTO user_data VALUES (?, 'PresentUser', '[{\"id\": 5}, {\"id\": 8}, {\"id\": 9}]')",
+             player.ids().playerId);
     UserDataDelivery expected = player.Copy();
-    log.AppendCustomerCoin(30, 1030, 30, Cause);
+    log.AppendCustomerCoin(30, 1030, 30, LogAction::Customer);
     log.AppendStorePurchaseItem(LogStoreBundleId::BundleCat, {}, "id", player.clock.Now(), "USD", {{EffectCat, 1}},
                                 Cause);
     log.AppendStorePurchaseItem(LogStoreBundleId::BundleCoin1, {}, "id2", player.clock.Now(), "USD", {{PaidCoin, 600}},
                                 Cause);
     log.AppendPurchaseItem(LogBundleId::BundleItemRocket, 1, 0, 730, 0, {{ItemRocket, 6}}, Cause);
-    log.AppendGetItem(SubscriptionLifeInfinity, 420, 480, Cause);
+    log.AppendPurchaseItem(LogBundleId::BundleRewardLife, 1, 0, 730, 0, {{SubscriptionLifeInfinity, 420}},
+                           LogAction::AdReward);
     log.AppendGetItem(EffectBundle, 1, 1, Cause);
     log.AppendUpdateDataInt(LogDataId::StageNum, 2, Cause);
     log.AppendUpdateData(LogDataId::ViewedEndingFlag, "1", Cause);
     log.AppendUpdateData(LogDataId::FacilityIdList, "6,8,17,21", Cause);
     for (const auto& [id, value] : {std::pair(2, 1), {0, 1}, {2, 0}})
         log.AppendCollection(LogCollectionType::Get, id, value, Cause);
-    for (const int id : {5, 8, 5}) log.AppendPresentId(LogPresentType::All, id, Cause);
+    for (const int id : {5, 8, 9}) log.AppendPresentId(LogPresentType::User, id, LogAction::Present);
 
     expected.freeCoin = 730;
     expected.collectedCoin = 30;
     expected.effectCat = 1;
     expected.shopStockRecords = {{{20, 1, Noon}}};
     expected.itemSupportRocket = 6;
-    expected.staminaInfintyLimit = "2026-06-15T03:08:00Z";
+    expected.staminaInfintyLimit = "2026-06-15T03:07:00Z";
     expected.stageNum = 2;
     expected.viewedEndingFlag = true;
     expected.facilityIdList = "6,8,17,21";
     expected.collectionGetFlags = {{true, false, false}};
-    expected.receivedAllPresentIds = "5,8";
+    expected.receivedUserPresentIds = "5,8,9";
     expected.logIdCounter = 17;
 
     EXPECT_EQ(player.Upload().result->resultCode, OK);
@@ -124,30 +133,30 @@ TEST_F(PlayerCopyTest, AChunkThatBreaksTheRulesIsRefusedWholeAndKeepsNothing) {
     };
     for (const LogRecord& record : broken) {
         // An honest record before it in the same chunk is not kept either.
-        const ProcessLogResponse reply = player.Send({Gain(20, ItemBomb, 1, 4), record});
+        const ProcessLogResponse reply = player.Send({Use(20, ItemBomb, 2), record});
         EXPECT_EQ(reply.resultCode, RuleBroken) << HeadOf(record).logId;
         EXPECT_THAT(reply.processedLogIdList.value_or(std::vector<int>{1}), testing::IsEmpty());
         EXPECT_EQ(player.Copy(), before) << HeadOf(record).logId;
     }
-    EXPECT_EQ(player.Send({Gain(20, ItemBomb, 1, 4)}).resultCode, OK) << "nothing of the refused chunks was stored";
+    EXPECT_EQ(player.Send({Use(20, ItemBomb, 2)}).resultCode, OK) << "nothing of the refused chunks was stored";
 }
 
 TEST_F(PlayerCopyTest, TheGameKeepsARefusedRecordAsideAndTheRecordsAfterItArrive) {
-    log.AppendGetItem(ItemBomb, 1, 4, Cause);
+    log.AppendConsumeItem(ItemBomb, 1, 2, Cause);
     log.AppendGetItem(PaidCoin, 0, 999'999, Cause);
-    log.AppendGetItem(ItemBomb, 1, 5, Cause);
+    log.AppendConsumeItem(ItemBomb, 1, 1, Cause);
     EXPECT_EQ(player.Upload().result->resultCode, OK);
     EXPECT_EQ(player.queued(), 0U);
-    EXPECT_EQ(std::tuple(player.Copy().paidCoin, player.Copy().itemSupportBomb), std::tuple(0, 5));
+    EXPECT_EQ(std::tuple(player.Copy().paidCoin, player.Copy().itemSupportBomb), std::tuple(0, 1));
 
     // The save keeps it, and it is not sent again.
     ASSERT_EQ(log.GetRefusedLogListCopy().size(), 1U);
     const int refused = HeadOf(log.GetRefusedLogListCopy().at(0)).logId;
     log.Load(log.logData());
     EXPECT_EQ(HeadOf(log.GetRefusedLogListCopy().at(0)).logId, refused);
-    log.AppendGetItem(ItemBomb, 1, 6, Cause);
+    log.AppendConsumeItem(ItemBomb, 1, 0, Cause);
     EXPECT_EQ(player.Upload().result->resultCode, OK);
-    EXPECT_EQ(player.Copy().itemSupportBomb, 6);
+    EXPECT_EQ(player.Copy().itemSupportBomb, 0);
     EXPECT_EQ(log.GetRefusedLogListCopy().size(), 1U);
 }
 
@@ -164,25 +173,30 @@ TEST_F(PlayerCopyTest, TakesTheOddValuesThatAnHonestGameSends) {
 }
 
 TEST_F(PlayerCopyTest, ARecordFromTheFutureIsAppliedAndStopsTheHeartsForADay) {
-    const auto ahead = [](int id) { return LogItem{Head(id, "2026-06-16T03:00:01Z"), ItemBomb, 1, 4}; };
+    const auto ahead = [](int id) {
+        return LogItem{Head(id, "2026-06-16T03:00:01Z", LogType::ConsumeItem), ItemBomb, 1, 3 - id};
+    };
     const ProcessLogResponse reply = player.Send({ahead(1)});
     EXPECT_EQ(reply.resultCode, InvalidTime);
-    EXPECT_EQ(reply.userData->itemSupportBomb, 4);
+    EXPECT_EQ(reply.userData->itemSupportBomb, 2);
     EXPECT_EQ(reply.userData->staminaUnrecoverLimit, "2026-06-16T03:00:00Z");
     EXPECT_EQ(player.Send({ahead(2), LogItem{Head(3)}}).resultCode, InvalidOpAndTime);
 }
 
-TEST_F(PlayerCopyTest, ALongQueueArrivesInOneUploadAlthoughItBeginsInTheFuture) {
+TEST_F(PlayerCopyTest, ALongQueueThatBeginsInTheFutureIsJudgedAndArrivesAtTheNextUpload) {
     player.clock.Advance(48h);
-    log.AppendInitItem(ItemBomb, 9, Cause);
+    log.AppendConsumeItem(ItemBomb, 1, 2, Cause);
     player.clock.Advance(-48h);
     for (int stage = 2; stage <= 2000; ++stage) log.AppendUpdateDataInt(LogDataId::StageNum, stage, Cause);
 
+    const ProcessLogResponse judged = *player.Upload().result;
+    EXPECT_EQ(judged.resultCode, InvalidTime) << "however many chunks the upload takes";
+    EXPECT_GT(player.queued(), 0U);
+
     const ProcessLogResponse reply = *player.Upload().result;
     EXPECT_EQ(reply.resultCode, OK);
-    EXPECT_LT(reply.processedLogIdList->size(), 2000U);
     EXPECT_EQ(player.queued(), 0U);
-    EXPECT_EQ(std::tie(reply.userData->stageNum, reply.userData->itemSupportBomb), std::tuple(2000, 9));
+    EXPECT_EQ(std::tie(reply.userData->stageNum, reply.userData->itemSupportBomb), std::tuple(2000, 2));
 }
 
 TEST_F(PlayerCopyTest, DailyCountsStartAgainAtFiveInTheMorning) {

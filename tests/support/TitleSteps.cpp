@@ -1,6 +1,7 @@
 #include "tests/support/TitleSteps.h"
 
 #include "framework/Common/IMenuStateChanger.h"
+#include "game/Economy/IBundleDataRepository.h"
 #include "game/Save/SaveDataAccessor.h"
 #include "game/Server/ILogDataManager.h"
 #include "game/Server/IServerController.h"
@@ -14,6 +15,32 @@ bool TapIfPossible(TestGame& game, std::string_view name) {
     if (!game.CanTouch(name)) return false;
     game.Tap(name);
     return true;
+}
+
+/// Hammers come in the shop's bundles, bought with coins that the clears brought, and what is left over is used.
+void LogHammersAndCoins(TestGame& game, SaveData& save, int hammers, int coins) {
+    using enum LogItemId;
+    auto& log = game.Get<ILogDataManager>();
+    const LogBundleData& bundle = *game.Get<IBundleDataRepository>().Find(LogBundleId::BundleItemHammer);
+    const int each = bundle.itemList.at(0).amount;
+    int held = save.itemStockData.activeHammer;
+    const int bundles = std::max(0, (hammers - held + each - 1) / each);
+    int wallet = coins + bundles * bundle.price;
+
+    const int start = save.playerData.freeCoin;
+    if (wallet >= start)
+        log.AppendGetItem(FreeCoin, wallet - start, wallet, LogAction::PuzzleReward);
+    else
+        log.AppendConsumeItem(FreeCoin, start - wallet, wallet, LogAction::Shop);
+    for (int bought = 0; bought < bundles; ++bought) {
+        wallet -= bundle.price;
+        held += each;
+        log.AppendPurchaseItem(bundle.logBundleId, 1, 0, wallet, save.playerData.paidCoin, {{ItemHammer, held}},
+                               LogAction::Shop);
+    }
+    if (held > hammers) log.AppendConsumeItem(ItemHammer, held - hammers, hammers, LogAction::PuzzleConsume);
+    save.playerData.freeCoin = coins;
+    save.itemStockData.activeHammer = hammers;
 }
 
 } // namespace
@@ -69,14 +96,7 @@ void PlayUpTo(TestGame& game, int stageNum) {
     for (int stage = save.playerData.stageNum + 1; stage <= stageNum; ++stage)
         log.AppendUpdateDataInt(LogDataId::StageNum, stage, LogAction::PuzzleClear);
     save.playerData.stageNum = stageNum;
-    const int coins = stageNum * CoinsForEachStage;
-    if (coins >= save.playerData.freeCoin)
-        log.AppendGetItem(LogItemId::FreeCoin, coins - save.playerData.freeCoin, coins, LogAction::PuzzleReward);
-    else
-        log.AppendConsumeItem(LogItemId::FreeCoin, save.playerData.freeCoin - coins, coins, LogAction::Shop);
-    save.playerData.freeCoin = coins;
-    save.itemStockData.activeHammer = stageNum;
-    log.AppendGetItem(LogItemId::ItemHammer, 1, stageNum, LogAction::Shop);
+    LogHammersAndCoins(game, save, stageNum, stageNum * CoinsForEachStage);
     save.logData = log.logData();
     game.Get<ISaveDataAccessor>().Save(save);
     game.Restart();

@@ -1,3 +1,4 @@
+#include "game/Economy/LogBundleDataRepository.h"
 #include "game/Player/SaveDataUtility.h"
 #include "game/Puzzle/Stage/IPuzzleSaveDataManager.h"
 #include "game/Save/ISaveDataAccessor.h"
@@ -29,23 +30,40 @@ std::vector<FacilityId> EveryFacility() {
     return all;
 }
 
-void LogBalance(LogDataManager& log, LogItemId coin, int total) {
-    const int start = LogItemUtility::GetInitialValue(coin);
-    if (total >= start)
-        log.AppendGetItem(coin, total - start, total, LogAction::Debug);
-    else
-        log.AppendConsumeItem(coin, start - total, total, LogAction::Debug);
+int CoinsOf(const LogStoreBundleData& bundle, LogItemId coin) {
+    int coins = 0;
+    for (const LogBundleItemData& item : bundle.itemList) coins += item.logItemId == coin ? item.amount : 0;
+    return coins;
+}
+
+/// The back end believes no coins that a record only states, so they are bought for money, and what is too much is
+/// spent.
+void LogBalance(LogDataManager& log, const Engine::IClock& clock, const PlayerData& wallet) {
+    using enum LogItemId;
+    const LogBundleDataRepository bundles;
+    const LogStoreBundleData& bundle = *bundles.Find(LogStoreBundleId::BundleCoin7);
+    int freeCoin = LogItemUtility::GetInitialValue(FreeCoin);
+    int paidCoin = LogItemUtility::GetInitialValue(PaidCoin);
+    for (int purchase = 1; freeCoin < wallet.freeCoin || paidCoin < wallet.paidCoin; ++purchase) {
+        freeCoin = AddSaturated(freeCoin, CoinsOf(bundle, FreeCoin));
+        paidCoin = AddSaturated(paidCoin, CoinsOf(bundle, PaidCoin));
+        log.AppendStorePurchaseItem(bundle.logStoreBundleId, {}, "store-" + std::to_string(purchase), clock.Now(),
+                                    "USD", {{FreeCoin, freeCoin}, {PaidCoin, paidCoin}}, LogAction::Debug);
+    }
+    for (const auto [coin, logged, total] :
+         {std::tuple(FreeCoin, freeCoin, wallet.freeCoin), {PaidCoin, paidCoin, wallet.paidCoin}}) {
+        if (logged > total) log.AppendConsumeItem(coin, logged - total, total, LogAction::Debug);
+    }
 }
 
 /// The records that take a new player to the save's progress, as an honest game would have logged it: the back end
-/// refuses stages that jump and coins that do not add up.
+/// refuses stages that jump and coins that it cannot account for.
 void LogProgress(Container& services, SaveData& save) {
     LogDataManager log(services.Get<Engine::IClock>(), services.Get<Engine::ILog>());
     log.Load(save.logData);
     for (int stage = 2; stage <= save.playerData.stageNum; ++stage)
         log.AppendUpdateDataInt(LogDataId::StageNum, stage, LogAction::Debug);
-    LogBalance(log, LogItemId::FreeCoin, save.playerData.freeCoin);
-    LogBalance(log, LogItemId::PaidCoin, save.playerData.paidCoin);
+    LogBalance(log, services.Get<Engine::IClock>(), save.playerData);
     save.logData = log.logData();
 }
 

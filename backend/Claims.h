@@ -1,0 +1,30 @@
+#pragma once
+
+#include "backend/PlayerCopy.h"
+#include "game/Server/IPresentDataRepository.h"
+
+namespace Orlep {
+class IBundleDataRepository;
+struct Parameter;
+} // namespace Orlep
+
+namespace Orlep::Backend {
+
+/// What the back end knows besides the player's copy, against which every record is held.
+struct Knowledge {
+    const Engine::IClock& clock;
+    const IBundleDataRepository& bundles;
+    const Parameter& parameter;
+    /// The presents on offer, for everybody and for this player alone.
+    std::vector<PresentData> presentsForAll;
+    std::vector<PresentData> presentsForUser;
+};
+
+/// Throws `BrokenRule` when `after`, the copy with `record` applied, holds more than the back end can account for:
+/// coins, items, periods or hearts that no bundle, present or reward of the record grants, a bundle bought beyond its
+/// stock, its price or the day's quota, an item used that was not held, a present that was not offered or was taken
+/// before. Brings the ledger of `after` up to date.
+void HoldToClaims(const LogRecord& record, Engine::UtcTime time, const PlayerCopy& before, PlayerCopy& after,
+                  const Knowledge& knowledge);
+
+} // namespace Orlep::Backend

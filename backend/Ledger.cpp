@@ -1,0 +1,55 @@
+#include "backend/Ledger.h"
+
+#include "engine/Core/Json.h"
+#include "game/Data/GameDay.h"
+
+namespace Orlep::Backend {
+
+using Engine::Json;
+
+namespace {
+
+Json ToJson(const DailyCount& count) {
+    return Json::Object({{"day", count.day}, {"count", count.count}});
+}
+
+DailyCount DailyCountOf(const Json& json) {
+    return {json["day"].asInt64(), json["count"].asInt64()};
+}
+
+} // namespace
+
+std::int64_t DailyCount::Add(Engine::LocalTime time, std::int64_t added) {
+    const std::int64_t today = (time - GameDay::s_DailyResetTime).date().sinceYearOne().count();
+    if (today != day) *this = {today, 0};
+    count += added;
+    return count;
+}
+
+std::string Ledger::Encode() const {
+    const auto claim = [](const PresentClaim& claim) {
+        return Json::Array({claim.type, claim.presentId, claim.itemId});
+    };
+    return Json::Object({{"videoRewards", ToJson(videoRewards)},
+                         {"customerCoins", ToJson(customerCoins)},
+                         {"stockRefills", ToJson(stockRefills)},
+                         {"presentClaims", Json::ArrayOf(presentClaims, claim)}})
+        .Dump();
+}
+
+Ledger Ledger::Decode(std::string_view text) {
+    if (text.empty()) return {};
+    const Json json = Json::Parse(text);
+    Ledger ledger{DailyCountOf(json["videoRewards"]),
+                  DailyCountOf(json["customerCoins"]),
+                  DailyCountOf(json["stockRefills"]),
+                  {}};
+    for (const Json& claim : json["presentClaims"].items()) {
+        ledger.presentClaims.push_back({static_cast<LogPresentType>(claim.items().at(0).asInt()),
+                                        claim.items().at(1).asInt(),
+                                        static_cast<LogItemId>(claim.items().at(2).asInt())});
+    }
+    return ledger;
+}
+
+} // namespace Orlep::Backend

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/Core/Time.h"
+#include "game/Data/LogIds.h"
+
+#include <string>
+#include <vector>
+
+namespace Orlep::Backend {
+
+/// How much of something one game day has seen. The day is the local time of its 05:00 start, in ticks.
+struct DailyCount {
+    std::int64_t day = 0;
+    std::int64_t count = 0;
+
+    /// The count of the game day that `time` lies in, once `added` more is counted.
+    std::int64_t Add(Engine::LocalTime time, std::int64_t added);
+
+    bool operator==(const DailyCount&) const = default;
+};
+
+/// An item of a present that has arrived while the record that names the present as received has not.
+struct PresentClaim {
+    LogPresentType type{};
+    int presentId = 0;
+    LogItemId itemId{};
+
+    bool operator==(const PresentClaim&) const = default;
+};
+
+/// What the back end counts of a player's gains besides the copy itself: what it cannot prove, held to a day's quota,
+/// and the items of presents that are on their way.
+struct Ledger {
+    DailyCount videoRewards;
+    DailyCount customerCoins;
+    /// The stock of the candy store, which a video fills again, refilled that often today.
+    DailyCount stockRefills;
+    std::vector<PresentClaim> presentClaims;
+
+    std::string Encode() const;
+    /// An empty text is a ledger with nothing counted yet, as in a file from before ledgers.
+    static Ledger Decode(std::string_view text);
+
+    bool operator==(const Ledger&) const = default;
+};
+
+} // namespace Orlep::Backend

@@ -1,0 +1,114 @@
+#include "tests/backend/BackendFixture.h"
+
+#include <gmock/gmock.h>
+
+namespace Orlep::Backend {
+namespace {
+
+using enum LogItemId;
+using enum ProcessLogResultCode;
+
+constexpr const char* Noon = "2026-06-15T03:00:00Z";
+constexpr int Most = std::numeric_limits<int>::max();
+
+/// The one present on offer to the player: 500 coins and an hour of unlimited hearts.
+constexpr const char* Present =
+    R"([{"id": 1, "items": [{"itemId": 1, "amount": 500}, {"itemId": 200, "duration": 3600}]}])";
+
+LogBase Head(int id, LogType type, LogAction action = LogAction::Shop) {
+    return {id, type, action, Noon};
+}
+
+LogItem Item(int id, LogType type, LogAction action, LogItemId item, int amount, int total) {
+    return {Head(id, type, action), item, amount, total};
+}
+
+LogPurchase Purchase(int id, LogBundleId bundle, int amount, int remainFC, std::vector<PurchaseItem> items = {}) {
+    return {Head(id, LogType::PurchaseItem), bundle, amount, 0, remainFC, 0, std::move(items)};
+}
+
+LogPresent Received(int id, int presentId) {
+    return {Head(id, LogType::Present, LogAction::Present), presentId, LogPresentType::User};
+}
+
+LogUpdateData Update(int id, LogDataId data, std::string value) {
+    return {Head(id, LogType::UpdateData), data, std::move(value)};
+}
+
+std::vector<LogRecord> Times(int count, const std::function<LogRecord(int)>& record) {
+    std::vector<LogRecord> records;
+    for (int id = 1; id <= count; ++id) records.push_back(record(id));
+    return records;
+}
+
+/// A chunk that claims what no honest game could have gained. The player starts as a new one: 1,000 free coins, three
+/// of each item and three hearts.
+struct Forgery {
+    const char* claim;
+    std::vector<LogRecord> records;
+
+    friend void PrintTo(const Forgery& forgery, std::ostream* out) { *out << forgery.claim; }
+};
+
+const Forgery Forgeries[] = {
+    {"free coins out of nowhere", {Item(1, LogType::GetItem, LogAction::Shop, FreeCoin, 2'000'000'000, 2'000'001'000)}},
+    {"paid coins out of nowhere", {Item(1, LogType::GetItem, LogAction::Shop, PaidCoin, Most, Most)}},
+    {"coins of a present never offered",
+     {Item(1, LogType::GetItem, LogAction::Present, FreeCoin, 999'999, 1'000'999), Received(2, 77)}},
+    {"a present received twice",
+     {Item(1, LogType::GetItem, LogAction::Present, FreeCoin, 500, 1'500), Received(2, 1),
+      Item(3, LogType::GetItem, LogAction::Present, FreeCoin, 500, 2'000), Received(4, 1)}},
+    {"a present item claimed twice",
+     {Item(1, LogType::GetItem, LogAction::Present, FreeCoin, 500, 1'500),
+      Item(2, LogType::GetItem, LogAction::Present, FreeCoin, 500, 2'000)}},
+    {"ten million coins of balloons at once", {Purchase(1, LogBundleId::BundleBalloon, 50'000, 10'001'000)}},
+    {"more videos than a day has",
+     Times(101, [](int id) { return Purchase(id, LogBundleId::BundleBalloon, 1, 1'000 + 200 * id); })},
+    {"the daily bundle a hundred times", {Purchase(1, LogBundleId::BundleFreeCoin, 100, 6'000)}},
+    {"the daily bundle minus a thousand times", {Purchase(1, LogBundleId::BundleFreeCoin, -1'000, 1'000)}},
+    {"the daily bundle twice a day",
+     {Purchase(1, LogBundleId::BundleFreeCoin, 1, 1'050), Purchase(2, LogBundleId::BundleFreeCoin, 1, 1'100)}},
+    {"a bundle that is not for sale", {Purchase(1, LogBundleId{9999}, 1, 1'000)}},
+    {"hammers out of nowhere", {Item(1, LogType::GetItem, LogAction::Shop, ItemHammer, 999'999, 1'000'002)}},
+    {"a used bomb that grows", {Item(1, LogType::ConsumeItem, LogAction::PuzzleConsume, ItemBomb, 1, 53)}},
+    {"hammers used that were never held", {Item(1, LogType::ConsumeItem, LogAction::PuzzleConsume, ItemHammer, 5, 0)}},
+    {"hammers bought without paying", {Purchase(1, LogBundleId::BundleItemHammer, 1, 1'000, {{ItemHammer, 6}})}},
+    {"hammers bought below their price", {Purchase(1, LogBundleId::BundleItemHammer, 1, 900, {{ItemHammer, 6}})}},
+    {"arrows bought with coins not held",
+     {Purchase(1, LogBundleId::BundleItemBowandarrow, 1, 0, {{ItemBowandarrow, 6}})}},
+    {"more rockets than the bundle holds", {Purchase(1, LogBundleId::BundleItemRocket, 1, 100, {{ItemRocket, 33}})}},
+    {"hearts beyond their cap", {Update(1, LogDataId::Stamina, "2000000000")}},
+    {"unlimited hearts until 2094",
+     {Item(1, LogType::GetItem, LogAction::Shop, SubscriptionLifeInfinity, 2'000'000'000, 2'000'000'000)}},
+    {"a period from a bundle that gives none",
+     {Purchase(1, LogBundleId::BundleItemRocket, 1, 100, {{ItemRocket, 6}, {SubscriptionLifeInfinity, 3'600}})}},
+    {"a period longer than its bundle gives",
+     {Purchase(1, LogBundleId::BundleRewardLife, 1, 1'000, {{SubscriptionLifeInfinity, 86'400}})}},
+    {"customers who pay more than the store holds",
+     {Item(1, LogType::GetItem, LogAction::Customer, FreeCoin, 100'000, 101'000)}},
+    {"a clear worth more than any board",
+     {Item(1, LogType::GetItem, LogAction::PuzzleReward, FreeCoin, 2'000'000'000, 2'000'001'000)}},
+};
+
+struct ClaimsTest : BackendTest, testing::WithParamInterface<Forgery> {
+    ClaimsTest() {
+        Database(path, Database::IfMissing::Fail)
+            .Run("INSERT INTO user_data VALUES (?, 'PresentUser', ?)", player.ids().playerId, Present);
+    }
+};
+
+TEST_P(ClaimsTest, AForgedClaimIsRefusedAndGainsNothing) {
+    const UserDataDelivery before = player.Copy();
+    const ProcessLogResponse reply = player.Send(GetParam().records);
+    EXPECT_EQ(reply.resultCode, RuleBroken);
+    EXPECT_EQ(player.Copy(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Forgeries, ClaimsTest, testing::ValuesIn(Forgeries), [](const auto& info) {
+    std::string name = info.param.claim;
+    std::ranges::replace_if(name, [](char letter) { return !std::isalnum(letter); }, '_');
+    return name;
+});
+
+} // namespace
+} // namespace Orlep::Backend
