@@ -103,7 +103,7 @@ void App::RegisterBackend(const std::string& path) {
     if (m_Host.device.isInternetReachable()) file.CheckAtStart();
     m_Root->AddFactory<EmbeddedBackend, IBackend>([this, file](Container&) {
         return std::make_unique<EmbeddedBackend>(
-            EmbeddedBackend::Deps{m_Loop, m_Host.clock, m_Host.secureRandom, m_Host.assets}, file);
+            EmbeddedBackend::Deps{m_Loop, m_Host.clock, m_Host.secureRandom, m_Host.assets, m_SystemClock}, file);
     });
 }
 

@@ -13,6 +13,7 @@
 #include "engine/Services/SpriteCatalog.h"
 #include "engine/Services/StringTables.h"
 #include "platform/Local/FilePreferences.h"
+#include "platform/Local/SystemClock.h"
 
 namespace Engine {
 class IClock;
@@ -96,6 +97,8 @@ private:
     Engine::Settings m_Settings;
     Engine::Application m_Application;
     Platform::FilePreferences m_Preferences;
+    /// The back end's, which keeps to the system's time whatever the game's clock says.
+    Platform::SystemClock m_SystemClock;
     Engine::StringTables m_Strings;
     Engine::SpriteCatalog m_Sprites;
     Engine::SoundCatalog m_Sounds;

@@ -1,6 +1,7 @@
 #include "backend/BackendFile.h"
 
 #include "backend/Secrets.h"
+#include "backend/Throttle.h"
 #include "engine/Core/Format.h"
 #include "engine/Services/IFileSystem.h"
 
@@ -68,12 +69,6 @@ CREATE TABLE IF NOT EXISTS handover_offers (
     PRIMARY KEY (player_id, device_digest)
 );
 
--- Failed attempts at one subject, such as the logins of one id, since the start of their window.
-CREATE TABLE IF NOT EXISTS failed_attempts (
-    subject  TEXT PRIMARY KEY,
-    failures INTEGER NOT NULL,
-    since    INTEGER NOT NULL
-);
 )sql";
 
 bool IsEmpty(Database& database) {
@@ -87,6 +82,7 @@ void StoreDeviceIdsAsDigests(Database& database) {
         database.Exists("SELECT 1 FROM sqlite_master WHERE name = 'handover_offers' AND sql LIKE '%device_id%'");
     if (isOld) database.Run("DROP TABLE handover_offers");
     database.RunScript(Additions);
+    database.RunScript(FailedAttemptsTable);
 
     std::vector<std::pair<std::string, std::string>> devices;
     for (Rows rows = database.Query("SELECT player_id, value FROM user_data WHERE key = ?", UserDataKey::DeviceId);
@@ -103,10 +99,12 @@ bool IsUpToDate(Database& database) {
     return database.Exists("SELECT 1 FROM sqlite_master WHERE name = 'failed_attempts'");
 }
 
-/// What the back end counts of each player besides the copy, as JSON. Older files gain it empty.
-void AddLedgers(Database& database) {
+/// What the back end counts of each player besides the copy, as JSON, and the latest time that it has seen. Older files
+/// gain them empty.
+void AddLedgersAndTheLatestTime(Database& database) {
     if (!database.Exists("SELECT 1 FROM pragma_table_info('accounts') WHERE name = 'ledger'"))
         database.Run("ALTER TABLE accounts ADD COLUMN ledger TEXT NOT NULL DEFAULT ''");
+    database.Run("CREATE TABLE IF NOT EXISTS latest_time (latest INTEGER NOT NULL)");
 }
 
 std::string ReadId(Database& database) {
@@ -153,7 +151,7 @@ Database BackendFile::OpenKnown(const std::string& storedId) const {
         std::filesystem::permissions(m_Path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
                                      ignored);
     }
-    AddLedgers(database);
+    AddLedgersAndTheLatestTime(database);
     return database;
 }
 
@@ -164,6 +162,7 @@ std::string BackendFile::Adopt() {
     if (IsEmpty(database)) {
         database.RunScript(Schema);
         database.RunScript(Additions);
+        database.RunScript(FailedAttemptsTable);
         database.Run("INSERT INTO identity VALUES (?)", NewFileId());
     }
     std::string id = ReadId(database);

@@ -2,6 +2,7 @@
 
 #include "backend/Account.h"
 #include "backend/CloudFunctions.h"
+#include "backend/OwnClock.h"
 #include "backend/Secrets.h"
 #include "backend/Throttle.h"
 #include "engine/Services/IAssets.h"
@@ -71,7 +72,10 @@ EmbeddedBackend::EmbeddedBackend(Deps deps, BackendFile file)
       m_Deps(deps),
       m_File(std::move(file)),
       m_TitleData(ReadTitleData(deps.assets)),
-      m_Parameter(Parameter::Load(deps.assets)) {}
+      m_Parameter(Parameter::Load(deps.assets)),
+      m_Strangers(":memory:", Database::IfMissing::Create) {
+    m_Strangers.RunScript(FailedAttemptsTable);
+}
 
 template <typename Result, typename Action>
 Task<> EmbeddedBackend::Answer(BackendCallback<Result> done, Action action) {
@@ -107,8 +111,9 @@ void EmbeddedBackend::ExecuteFunction(std::string name, std::optional<std::strin
         const Session& session = RequireSession(database, name);
         if (parameter && parameter->size() > MaxParameterLength)
             throw CallError(BackendErrorCode::FunctionArgumentTooLarge, "The parameter is too large");
-        const Call call{database,  session,     m_Deps.clock, m_Deps.random,
-                        m_Bundles, m_Parameter, m_TitleData,  m_Deps.loop.log()};
+        const Call call{database,     session,       OwnNow(database, m_Deps.systemClock),
+                        m_Deps.clock, m_Deps.random, m_Bundles,
+                        m_Parameter,  m_TitleData,   m_Deps.loop.log()};
         std::string reply = RunCloudFunction(call, name, parameter);
         database.Commit();
         return reply;
@@ -155,11 +160,13 @@ std::string EmbeddedBackend::CreateAccount(Database& database, const std::string
 }
 
 void EmbeddedBackend::Authenticate(Database& database, const std::string& playerId, const Wire::Bytes& secretDigest) {
+    const Account account(database, playerId);
     // Ids that do not exist are counted alike, so that the throttle tells nothing either.
-    Throttle throttle(database, ThrottleSubject(playerId, "login"), LoginThrottle, m_Deps.clock.UtcNow());
+    Database& counts = !playerId.empty() && account.Exists() ? database : m_Strangers;
+    Throttle throttle(counts, ThrottleSubject(playerId, "login"), LoginThrottle, OwnNow(database, m_Deps.systemClock));
     // The right secret opens the account even while it is closed to tries: nobody guesses a secret this long, so a
     // closed account only shuts out whoever repeats wrong ones, never its owner.
-    if (!playerId.empty() && Account(database, playerId).IsHeldBy(secretDigest)) {
+    if (!playerId.empty() && account.IsHeldBy(secretDigest)) {
         throttle.Clear();
         return;
     }

@@ -27,6 +27,8 @@ public:
         /// Each file of "config/title-data" is the title data of the key that it is named after. The master tables
         /// tell what the game may grant.
         const Engine::IAssets& assets;
+        /// The system's clock, which the back end keeps its own time by: a game's clock is the player's to set.
+        const Engine::IClock& systemClock;
     };
 
     EmbeddedBackend(Deps deps, BackendFile file);
@@ -57,6 +59,9 @@ private:
     LogBundleDataRepository m_Bundles;
     Parameter m_Parameter;
     std::optional<Session> m_Session;
+    /// The failed logins of ids that have no account. They are counted alike, so that the answers tell nothing, but
+    /// kept out of the file: an id that was deleted leaves nothing there.
+    Database m_Strangers;
 };
 
 } // namespace Orlep::Backend

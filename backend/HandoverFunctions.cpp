@@ -8,8 +8,18 @@ namespace Orlep::Backend {
 namespace {
 
 constexpr Engine::TimeSpan OfferLifetime = std::chrono::minutes(10);
-/// A password has eight letters of 32: this leaves a guesser a chance of one in a hundred billion an offer.
+/// A password has eight letters of 32: this leaves a guesser a chance of one in a hundred billion an offer. It holds
+/// each guessing device, and each offer, which a fresh one starts afresh: wrong guesses shut out neither the owner nor
+/// an honest newcomer for longer than it takes to make a new offer.
 constexpr Throttle::Policy PasswordThrottle{.mostFailures = 5, .window = OfferLifetime};
+
+Throttle OfferThrottle(const Call& call, const std::string& playerId) {
+    return {call.database, ThrottleSubject(playerId, "handover"), PasswordThrottle, call.now};
+}
+
+Throttle GuesserThrottle(const Call& call) {
+    return {call.database, ThrottleSubject(call.session.playerId, "guesses"), PasswordThrottle, call.now};
+}
 
 /// A device's offer to give up its account. A taken one is kept, so that the device can learn what became of it.
 struct Offer {
@@ -58,6 +68,7 @@ PrepareMigrationResponse PrepareMigration(const Call& call, const PrepareMigrati
     const PasswordHash stored = PasswordHash::Of(password);
     const Engine::UtcTime expiresAt = call.clock.UtcNow() + OfferLifetime;
     call.database.Run("DELETE FROM handover_offers WHERE player_id = ? AND NOT taken", playerId);
+    OfferThrottle(call, playerId).Clear();
     call.database.Run("INSERT OR REPLACE INTO handover_offers VALUES (?, ?, ?, ?, ?, 0)", playerId,
                       call.session.secretDigest, stored.salt, stored.hash, ToTicks(expiresAt));
     return {PrepareMigrationResultCode::OK, password, DatetimeFormat::ToServerText(expiresAt)};
@@ -99,16 +110,19 @@ RunMigrationResponse RunMigration(const Call& call, const RunMigrationRequest& r
     if (!offer) return {InvalidState};
     if (call.clock.UtcNow() > offer->expiresAt) return {Timeout};
 
-    Throttle throttle(call.database, ThrottleSubject(playerId, "handover"), PasswordThrottle, call.clock.UtcNow());
+    Throttle offerTries = OfferThrottle(call, playerId);
+    Throttle guesses = GuesserThrottle(call);
     // Refused unchecked: a guess that is never checked learns nothing.
-    if (throttle.isClosed()) return {InvalidPassword};
+    if (offerTries.isClosed() || guesses.isClosed()) return {InvalidPassword};
     if (!offer->password.Matches(request.password.value_or(""))) {
-        throttle.CountFailure();
+        offerTries.CountFailure();
+        guesses.CountFailure();
         return {InvalidPassword};
     }
     if (!IsStrongSecret(secret) || IsSecretInUse(call, SecretDigest(secret))) return {InvalidDeviceId};
 
-    throttle.Clear();
+    offerTries.Clear();
+    guesses.Clear();
     account.HandOverTo(SecretDigest(secret));
     call.database.Run("UPDATE handover_offers SET taken = 1 WHERE player_id = ?", playerId);
     return {OK, account.LoadCopy().Deliver(call.clock)};

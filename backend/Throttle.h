@@ -5,6 +5,15 @@
 
 namespace Orlep::Backend {
 
+/// Failed attempts at one subject, such as the logins of one id, since the start of their window.
+inline constexpr Sql FailedAttemptsTable = R"sql(
+CREATE TABLE IF NOT EXISTS failed_attempts (
+    subject  TEXT PRIMARY KEY,
+    failures INTEGER NOT NULL,
+    since    INTEGER NOT NULL
+);
+)sql";
+
 /// The subject of one kind of attempt at one account. All the subjects of an account begin with its id and a space.
 inline std::string ThrottleSubject(const std::string& playerId, std::string_view kind) {
     return playerId + " " + std::string(kind);

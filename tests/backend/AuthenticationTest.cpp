@@ -101,7 +101,7 @@ TEST_F(AuthenticationTest, FailedLoginsCloseTheAccountToTriesButNotToItsOwner) {
     EXPECT_EQ(ErrorOf(LogInAs(victimId, std::string(64, '0')))->code, BackendErrorCode::NotAuthenticated)
         << "the owner's login starts the count afresh";
     for (int failure = 0; failure < 10; ++failure) LogInAs(victimId, std::string(64, '0'));
-    attacker.clock.Advance(11min);
+    attacker.systemClock.Advance(11min);
     EXPECT_EQ(ErrorOf(LogInAs(victimId, std::string(64, '0')))->code, BackendErrorCode::NotAuthenticated)
         << "the window has passed";
 }

@@ -12,6 +12,8 @@ namespace Orlep::Backend {
 
 /// A game with a data folder of its own, playing against the back end in the given file.
 struct Device : ServerClient {
+    /// The back end's, which the game's clock does not move.
+    Platform::VirtualClock systemClock;
     /// The master tables, with the title data of "config/" beside them.
     Engine::FolderAssets assets{"assets", "."};
     BackendFile file;
@@ -20,7 +22,7 @@ struct Device : ServerClient {
     Device(const std::string& path, std::uint64_t seed)
         : ServerClient(seed),
           file(path, "data", files),
-          backend({loop, clock, secureRandom, assets}, file) {
+          backend({loop, clock, secureRandom, assets, systemClock}, file) {
         services.AddInstance<Engine::IBackend>(backend);
     }
 

@@ -32,7 +32,7 @@ struct DeletionTest : BackendTest {
         for (Rows rows = file.Query("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"); rows.Next();)
             tables.push_back(rows.Text(0));
         EXPECT_THAT(tables, testing::ElementsAre("accounts", "device_secrets", "failed_attempts", "handover_offers",
-                                                 "identity", "log_records", "user_data"));
+                                                 "identity", "latest_time", "log_records", "user_data"));
         const auto count = [&](Sql sql) { return file.Query(sql, id).Next() ? 1 : 0; };
         return {
             {"accounts", count("SELECT 1 FROM accounts WHERE player_id = ?")},
@@ -84,6 +84,8 @@ TEST_F(DeletionTest, IsTriedAgainUntilTheBackEndHasDoneIt) {
     player.ids().deletingPlayerId = playerId;
     player.ids().deletingDeviceId = secret;
     EXPECT_TRUE(player.Await(player.server().SettleDeletion()));
+    EXPECT_EQ(Total(RowsOf(playerId)), 0) << "a login of the deleted id leaves no row either";
+    EXPECT_EQ(FileContent().find(playerId), std::string::npos);
     EXPECT_FALSE(player.Await(player.server().SettleDeletion())) << "nothing is waiting";
 }
 

@@ -29,8 +29,10 @@ struct HandoverTest : BackendTest {
     static int Code(const auto& outcome) { return static_cast<int>(outcome.result.value().resultCode); }
 
     void Wait(Engine::TimeSpan span) {
-        player.clock.Advance(span);
-        newcomer.clock.Advance(span);
+        for (Device* device : {&player, &newcomer}) {
+            device->clock.Advance(span);
+            device->systemClock.Advance(span);
+        }
     }
 };
 
@@ -83,6 +85,31 @@ TEST_F(HandoverTest, AnOfferLivesUntilItIsReplacedOrCancelled) {
     EXPECT_EQ(Cancel(), 0);
     EXPECT_EQ(KeepAlive(), 204);
     EXPECT_EQ(Run(playerId, second), 204);
+}
+
+TEST_F(HandoverTest, AClockSetBackOpensNoWindowForMoreGuesses) {
+    const std::string password = Prepare();
+    for (int guess = 0; guess < 200; ++guess) {
+        // The game's clock and the system's alike.
+        newcomer.clock.Advance(-1h);
+        newcomer.systemClock.Advance(-1h);
+        Run(playerId, "WRONG234");
+    }
+    EXPECT_EQ(Run(playerId, password), 206);
+}
+
+TEST_F(HandoverTest, WrongGuessesHoldTheGuesserButNotTheOwnersNextOffer) {
+    Device guesser{path, 3};
+    guesser.LogIn();
+    const auto guess = [&](const std::string& password) {
+        return Code(guesser.Await(guesser.server().RunMigration(playerId, password, ThirdSecret)));
+    };
+    Prepare();
+    for (int attempt = 0; attempt < 5; ++attempt) EXPECT_EQ(guess("WRONG234"), 206);
+
+    const std::string password = Prepare();
+    EXPECT_EQ(guess(password), 206) << "the guesser's device stays shut out";
+    EXPECT_EQ(Run(playerId, password), 0);
 }
 
 TEST_F(HandoverTest, NobodyElseCanOfferOrCancelAnAccount) {
