@@ -1,13 +1,17 @@
 #include "game/Save/SaveDataJson.h"
 
+#include "engine/Core/Format.h"
 #include "game/Data/RecordJson.h"
-#include "game/Player/SaveDataUtility.h"
+
+#include <array>
 
 namespace Orlep {
 
 namespace {
 
 constexpr const char* VersionKey = "m_Version";
+constexpr std::array RequiredRecords{"m_PlayerData", "m_StaminaData", "m_ItemStockData", "m_TaskProgressData",
+                                     "m_ServerData"};
 
 } // namespace
 
@@ -189,12 +193,13 @@ SaveData ReadSaveData(std::string_view text, const Engine::IClock& clock) {
     const Engine::Json& version = json[VersionKey];
     if (version.isNumber() && version.asDouble() > SaveVersion) throw NewerSaveError();
 
+    // Every save has held these from the first version on. Without one, the file would load as a new game, and the
+    // next two saves would write that over the file and its backup.
+    for (const char* record : RequiredRecords) {
+        if (!json[record].isObject()) throw Engine::JsonError(Engine::Format("The save has no {0}", record));
+    }
     SaveData saveData;
     RecordJson::ForSavedData(clock).Read(json, saveData);
-    if (json["m_PlayerData"].isNull()) saveData.playerData = SaveDataUtility::CreateInitialPlayerData();
-    if (json["m_ItemStockData"].isNull()) saveData.itemStockData = SaveDataUtility::CreateInitialItemStockData(clock);
-    if (json["m_TaskProgressData"].isNull())
-        saveData.taskProgressData = SaveDataUtility::CreateInitialTaskProgressData();
     saveData.playerData.UpdateView();
     return saveData;
 }

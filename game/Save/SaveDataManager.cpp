@@ -39,7 +39,7 @@ bool SaveDataManager::Save() {
 void SaveDataManager::Load() {
     m_LoadEnd = false;
     if (const auto record = m_Deps.accessor.Load(false)) {
-        Distribute(WithoutNegativeBalances(*record));
+        Distribute(WithinBounds(*record));
         m_ServerSaveData.reset();
     }
     m_LoadEnd = true;
@@ -95,8 +95,9 @@ SaveData SaveDataManager::Gather() const {
     };
 }
 
-// A balance below zero can only come from an edited or damaged file, and would play on as a debt.
-SaveData SaveDataManager::WithoutNegativeBalances(SaveData record) const {
+// A balance below zero can only come from an edited or damaged file, and would play on as a debt; a stage before the
+// first would leave nothing to open.
+SaveData SaveDataManager::WithinBounds(SaveData record) const {
     const auto clamp = [this](int& balance, std::string_view name) {
         if (balance >= 0) return;
         m_Deps.logger.Log(Engine::Format("The save held {0} {1}, which count as none", balance, name));
@@ -114,6 +115,12 @@ SaveData SaveDataManager::WithoutNegativeBalances(SaveData record) const {
                                {&items.supportBomb, "bombs"},
                                {&items.supportRainbow, "rainbows"}})
         clamp(*count, name);
+    for (auto [stage, name] :
+         {std::pair{&record.playerData.stageNum, "stage"}, {&record.playerData.bonusNum, "bonus stage"}}) {
+        if (*stage >= 1) continue;
+        m_Deps.logger.Log(Engine::Format("The save held {0} {1}, which counts as the first", name, *stage));
+        *stage = 1;
+    }
     record.playerData.UpdateView();
     return record;
 }

@@ -73,7 +73,7 @@ public:
 private:
     bool SaveControllers();
     SaveData Gather() const;
-    SaveData WithoutNegativeBalances(SaveData record) const;
+    SaveData WithinBounds(SaveData record) const;
     void Distribute(const SaveData& record);
 
     Deps m_Deps;

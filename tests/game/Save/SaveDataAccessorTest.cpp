@@ -1,4 +1,5 @@
 #include "game/Save/SaveDataAccessor.h"
+#include "engine/Core/Json.h"
 #include "game/Player/SaveDataUtility.h"
 #include "tests/game/Player/PlayerTest.h"
 
@@ -33,6 +34,13 @@ struct SaveFileTest : PlayerTest {
         }
         return files.isKilled();
     }
+
+    /// The enciphered save without that member.
+    std::string Without(const std::string& enciphered, std::string_view key) {
+        Engine::Json::Members members = Engine::Json::Parse(crypt.Decrypt(enciphered).value_or("")).members();
+        std::erase_if(members, [key](const auto& member) { return member.first == key; });
+        return crypt.Encrypt(Engine::Json::Object(std::move(members)).Dump());
+    }
 };
 
 TEST_F(SaveFileTest, NeedsTenMebibytesUnlessTheyCannotBeMeasured) {
@@ -53,8 +61,10 @@ TEST_F(SaveFileTest, ADamagedFileIsRestoredFromTheBackup) {
     SaveStage(1);
     SaveStage(2);
     const std::string whole = disk.Read(File);
-    for (const std::string& damage : {std::string(), std::string("not base64!"), whole.substr(0, 640),
-                                      crypt.Encrypt(""), crypt.Encrypt("null"), crypt.Encrypt(R"({"m_Season":[]})")}) {
+    // A save without a record that every save holds would load as a new game.
+    for (const std::string& damage :
+         {std::string(), std::string("not base64!"), whole.substr(0, 640), crypt.Encrypt(""), crypt.Encrypt("null"),
+          crypt.Encrypt(R"({"m_Season":[]})"), Without(whole, "m_PlayerData"), Without(whole, "m_ServerData")}) {
         disk.Write(File, damage);
         Restart();
         EXPECT_EQ(LoadStage(), 1) << damage;
@@ -135,7 +145,9 @@ TEST_F(SaveFileTest, ASaveOfANewerVersionIsRefusedAndKept) {
 }
 
 TEST_F(SaveFileTest, ASaveWithoutAVersionIsOfTheFirst) {
-    disk.Write(File, crypt.Encrypt(R"({"m_PlayerData":{"m_StageNum":7}})"));
+    SaveStage(7);
+    disk.Write(File, Without(disk.Read(File), "m_Version"));
+    Restart();
     EXPECT_EQ(LoadStage(), 7);
     SaveStage(8);
     EXPECT_THAT(*crypt.Decrypt(disk.Read(File)), testing::HasSubstr(R"("m_Version":1)"));

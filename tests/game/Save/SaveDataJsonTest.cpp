@@ -46,15 +46,17 @@ TEST(SaveFormat, AnUnlimitedItemEndsAtTheSameMomentInAnotherTimeZone) {
     EXPECT_EQ(ReadSaveData(WriteSaveData(moved, clock), clock).itemStockData, moved.itemStockData);
 }
 
-TEST(SaveFormat, ForgivesMissingAndUnknownKeys) {
+TEST(SaveFormat, ForgivesMissingAndUnknownKeysBesideTheRecordsThatEverySaveHolds) {
     const Platform::VirtualClock clock;
-    const SaveData save = ReadSaveData(
-        R"({"m_Later":1,"m_ShopUserData":{"m_EffectCat":1},"m_CollectionStateData":{"m_OwnedIdList":[5,3,5]}})", clock);
+    const SaveData save = ReadSaveData(R"({"m_Later":1,"m_PlayerData":{"m_StageNum":4,"m_Later":2},"m_StaminaData":{},
+        "m_ItemStockData":{},"m_TaskProgressData":{},"m_ServerData":{},"m_ShopUserData":{"m_EffectCat":1},
+        "m_CollectionStateData":{"m_OwnedIdList":[5,3,5]}})",
+                                       clock);
+    EXPECT_EQ(save.playerData.stageNum, 4);
     EXPECT_EQ(save.shopUserData, ShopUserData{.effectCat = 1});
     EXPECT_THAT(save.collectionStateData.ownedIds, testing::ElementsAre(3, 5));
-    EXPECT_EQ(save.playerData.freeCoin, 1000);
-    EXPECT_EQ(save.itemStockData.supportRainbow, 3);
     EXPECT_EQ(*save.serverData, ServerData{});
+    EXPECT_THROW(ReadSaveData(R"({"m_ShopUserData":{"m_EffectCat":1}})", clock), Engine::JsonError);
 }
 
 } // namespace

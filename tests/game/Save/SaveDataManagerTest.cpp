@@ -115,16 +115,23 @@ TEST_F(SaveManagerTest, AClockSetBackADayAndForwardAgainDoesNotRefillTheDay) {
     EXPECT_GT(Get<IDailyManager>().dailyAdStamina(), left);
 }
 
-TEST_F(SaveManagerTest, NegativeBalancesAreTakenAsNoneAtTheLoad) {
-    SaveData edited = LateGameSave(clock.Now());
-    edited.playerData.freeCoin = -100;
-    edited.itemStockData.activeHammer = -3;
-    Get<ISaveDataAccessor>().Save(edited);
-    Restart();
-    saves().Load();
-    EXPECT_EQ(wallet().playerData().freeCoin, 0);
-    EXPECT_EQ(wallet().playerData().paidCoin, edited.playerData.paidCoin);
-    EXPECT_EQ(Get<IItemStockController>().itemStockData().activeHammer, 0);
+// A stage before the first would leave the store's button with no stage to open.
+TEST_F(SaveManagerTest, NegativeBalancesAreTakenAsNoneAndStagesBeforeTheFirstAsTheFirstAtTheLoad) {
+    for (const int stage : {-3, 0}) {
+        SaveData edited = LateGameSave(clock.Now());
+        edited.playerData.freeCoin = -100;
+        edited.itemStockData.activeHammer = -3;
+        edited.playerData.stageNum = stage;
+        edited.playerData.bonusNum = stage;
+        Get<ISaveDataAccessor>().Save(edited);
+        Restart();
+        saves().Load();
+        EXPECT_EQ(wallet().playerData().freeCoin, 0);
+        EXPECT_EQ(wallet().playerData().paidCoin, edited.playerData.paidCoin);
+        EXPECT_EQ(Get<IItemStockController>().itemStockData().activeHammer, 0);
+        EXPECT_EQ(wallet().playerData().stageNum, 1) << stage;
+        EXPECT_EQ(wallet().playerData().bonusNum, 1) << stage;
+    }
 }
 
 TEST_F(SaveManagerTest, DamagedLogBytesCostOnlyTheLog) {
