@@ -25,10 +25,13 @@ struct StageFee {
     bool operator==(const StageFee&) const = default;
 };
 
-/// An item used on the board, which the stage's file holds before the player's save has spent it.
+/// An item used on the board, or a continue, which the stage's file holds before the player's save has paid for it.
 struct ItemCharge {
     int number = 0;
     LogItemId item{};
+    /// For a continue: how many the play has had for coins with it, or 0 for one that a video gave.
+    int continues = 0;
+    bool isContinue = false;
 
     bool operator==(const ItemCharge&) const = default;
 };

@@ -161,6 +161,11 @@ void ReadPuzzle(std::string_view text, PuzzleData& puzzle) {
     puzzle.charges.clear();
     const Json& charges = json["charges"];
     for (const Json& charge : charges.isArray() ? charges.items() : Json::Items()) {
+        if (charge["continues"].isNumber()) {
+            puzzle.charges.push_back(
+                {.number = charge["number"].asInt(0), .continues = charge["continues"].asInt(0), .isContinue = true});
+            continue;
+        }
         const int item = charge["item"].asInt(-1);
         // Only the board's own items are used on it.
         if (item < static_cast<int>(LogItemId::ItemHammer) || item > static_cast<int>(LogItemId::ItemShuffle))
@@ -185,6 +190,8 @@ std::string WritePuzzle(const PuzzleData& puzzle, JsonStyle style) {
     if (puzzle.fee.number > 0) json.Set("fee", WriteFee(puzzle.fee));
     if (!puzzle.charges.empty()) {
         json.Set("charges", Json::ArrayOf(puzzle.charges, [](const ItemCharge& charge) {
+                     if (charge.isContinue)
+                         return Json::Object({{"number", charge.number}, {"continues", charge.continues}});
                      return Json::Object({{"number", charge.number}, {"item", static_cast<int>(charge.item)}});
                  }));
     }

@@ -22,9 +22,16 @@ public:
     virtual void PayOnce(const StageFee& fee, const std::vector<ItemCharge>& charges) = 0;
     /// Nothing is due after it, and nothing has been paid.
     virtual void Waive() = 0;
+    /// The file of the stage in play cannot be read: gives back the heart that the player's save shows paid for a stage
+    /// that has not ended, and ends it.
+    virtual void GiveBack() = 0;
 
     /// An item used on the board, to be charged with the stage's next write, or paid as the stage ends.
     virtual void Owe(LogItemId item) = 0;
+    /// A continue, paid for already, for the stage's next write to hold with its moves before the player's save keeps
+    /// the payment; a resumed stage pays again what the save does not show. Coins counts those bought for coins in
+    /// this play with it, 0 for one that a video gave.
+    virtual void OweContinue(int coins) = 0;
     /// Numbers what is owed, for the stage's next write to hold; Pay spends it.
     virtual std::vector<ItemCharge> ChargeOwed() = 0;
     /// The stage is cleared or given up: pays what is owed, writes the player's save with the end and all that it

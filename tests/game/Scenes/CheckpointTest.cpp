@@ -137,6 +137,18 @@ TEST_F(CheckpointTest, AKillAtAnyWriteOfAClearKeepsTheStageInPlayOrItsClear) {
     EXPECT_GE(kills, 2);
 }
 
+TEST_F(CheckpointTest, AStageWhoseFileCannotBeReadGivesItsHeartBackOnce) {
+    EnterStage(0, 30);
+    WriteFile("PuzzleSaveData.dat", "damaged");
+    Do("kill");
+    WaitFor(ModalIndex::Confirm);
+    EXPECT_EQ(state().hearts, heartsBefore);
+    EXPECT_EQ(SavedGame().staminaData.stamina, heartsBefore);
+    Tap("ConfirmModalView/YesButton");
+    Do("dismiss\n kill\n dismiss");
+    EXPECT_EQ(SavedGame().staminaData.stamina, heartsBefore);
+}
+
 TEST_F(CheckpointTest, AClearedStageOutlivesASaveFileThatHasBecomeAFolder) {
     EnterStage(0);
     std::filesystem::remove(dataFolder() + "/SaveData.dat");

@@ -21,7 +21,9 @@ public:
     void Pay() override {}
     void PayOnce(const StageFee&, const std::vector<ItemCharge>&) override {}
     void Waive() override {}
+    void GiveBack() override {}
     void Owe(LogItemId) override {}
+    void OweContinue(int) override {}
     std::vector<ItemCharge> ChargeOwed() override { return {}; }
     void End() override {}
     bool HasEnded(const StageFee&) const override { return false; }

@@ -4,6 +4,7 @@
 #include "game/Data/PlayerData.h"
 #include "game/Data/PuzzlePlayData.h"
 #include "game/Data/ShopUserData.h"
+#include "game/Economy/IBundlePurchaseManager.h"
 #include "game/Player/IItemStockController.h"
 #include "game/Player/IPlayerDataController.h"
 #include "game/Player/IShopUserDataController.h"
@@ -11,6 +12,7 @@
 #include "game/Puzzle/Stage/IPuzzleSaveDataManager.h"
 #include "game/Save/ISaveDataManager.h"
 #include "game/Screens/Puzzle/Dialogs/StartItems.h"
+#include "game/Server/ILogDataManager.h"
 #include "game/Services/IAdManager.h"
 #include "game/Services/IAnalyticsManager.h"
 
@@ -75,14 +77,15 @@ void StageEntrance::Pay() {
 
 void StageEntrance::PayOnce(const StageFee& fee, const std::vector<ItemCharge>& charges) {
     const bool paidStart = PayStart(fee);
-    if (PayCharges(charges) || paidStart) m_Deps.saves.Save();
+    if (PayCharges(charges, true) || paidStart) m_Deps.saves.Save();
 }
 
 std::vector<ItemCharge> StageEntrance::ChargeOwed() {
     std::vector<ItemCharge> charged;
-    for (const LogItemId item : std::exchange(m_Owed, {})) {
-        charged.push_back({.number = NextNumber(), .item = item});
-        m_Charged.push_back(charged.back());
+    for (ItemCharge owed : std::exchange(m_Owed, {})) {
+        owed.number = NextNumber();
+        charged.push_back(owed);
+        m_Charged.push_back(owed);
     }
     return charged;
 }
@@ -98,6 +101,19 @@ void StageEntrance::End() {
         if (!m_Deps.saves.Save()) return;
     }
     m_Deps.suspendFile.Clear();
+}
+
+// The items used on its board are gone with the board, and there is no telling which items came with its start.
+void StageEntrance::GiveBack() {
+    m_Due.reset();
+    m_Owed.clear();
+    m_Charged.clear();
+    PlayerData& player = m_Deps.player.playerData();
+    if (player.paidStageStarts <= player.endedStageStarts) return;
+    player.endedStageStarts = player.paidStageStarts;
+    m_Deps.stamina.AddStamina(1);
+    m_Deps.screen.logger.Log("The stage in play cannot be read: its heart is given back");
+    m_Deps.saves.Save();
 }
 
 bool StageEntrance::HasEnded(const StageFee& fee) const {
@@ -124,16 +140,35 @@ bool StageEntrance::PayStart(const StageFee& fee) {
     return true;
 }
 
-bool StageEntrance::PayCharges(const std::vector<ItemCharge>& charges) {
+bool StageEntrance::PayCharges(const std::vector<ItemCharge>& charges, bool isResumed) {
     int& paid = m_Deps.player.playerData().paidStageStarts;
     bool hasPaid = false;
     for (const ItemCharge& charge : charges) {
         if (charge.number <= paid) continue;
         paid = charge.number;
-        m_Deps.items.Use(charge.item, 1);
+        if (!charge.isContinue)
+            m_Deps.items.Use(charge.item, 1);
+        else if (isResumed)
+            PayContinue(charge);
         hasPaid = true;
     }
     return hasPaid;
+}
+
+// As the out-of-moves dialog does. The coins were there when it was bought, and nothing has spent them since.
+void StageEntrance::PayContinue(const ItemCharge& charge) {
+    PlayerData& player = m_Deps.player.playerData();
+    if (charge.continues > 0) {
+        if (m_Deps.purchases.PurchaseContinue(charge.continues, LogAction::PuzzleFailed) !=
+            IBundlePurchaseManager::Result::OK)
+            m_Deps.screen.logger.Log("The continue of the resumed stage could not be paid for again");
+        player.continueCountByCoinForCurrentPuzzlePlay = charge.continues;
+    } else {
+        player.canViewContinueAd = false;
+    }
+    player.playCountForCurrentStage = AddSaturated(player.playCountForCurrentStage, 1);
+    m_Deps.actionLog.AppendUpdateDataInt(LogDataId::CurrentStagePlayCount, player.playCountForCurrentStage,
+                                         LogAction::PuzzleFailed);
 }
 
 } // namespace Orlep

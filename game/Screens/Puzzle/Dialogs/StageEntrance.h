@@ -13,6 +13,8 @@ class IPuzzleSaveDataManager;
 namespace Orlep {
 
 class IAdManager;
+class IBundlePurchaseManager;
+class ILogDataManager;
 class IAnalyticsManager;
 class IItemStockController;
 class IPlayerDataController;
@@ -38,6 +40,8 @@ public:
         IAnalyticsManager& analytics;
         ISaveDataManager& saves;
         Puzzle::IPuzzleSaveDataManager& suspendFile;
+        IBundlePurchaseManager& purchases;
+        ILogDataManager& actionLog;
     };
     explicit StageEntrance(Deps deps) : m_Deps(deps) {}
 
@@ -57,7 +61,9 @@ public:
     /// Writes the player's save with what it paid, which the stage's own file already holds.
     void PayOnce(const StageFee& fee, const std::vector<ItemCharge>& charges) override;
     void Waive() override { m_Due.reset(); }
-    void Owe(LogItemId item) override { m_Owed.push_back(item); }
+    void GiveBack() override;
+    void Owe(LogItemId item) override { m_Owed.push_back({.item = item}); }
+    void OweContinue(int coins) override { m_Owed.push_back({.continues = coins, .isContinue = true}); }
     std::vector<ItemCharge> ChargeOwed() override;
     void End() override;
     bool HasEnded(const StageFee& fee) const override;
@@ -67,13 +73,15 @@ private:
     int NextNumber() const;
     /// Returns whether it paid.
     bool PayStart(const StageFee& fee);
-    bool PayCharges(const std::vector<ItemCharge>& charges);
+    /// A continue's payment was made as it was bought, unless a kill has lost it since.
+    bool PayCharges(const std::vector<ItemCharge>& charges, bool isResumed = false);
+    void PayContinue(const ItemCharge& charge);
 
     Deps m_Deps;
     /// With a heart, while a fee is due.
     std::optional<StageFee> m_Due;
-    /// Used on the board since the stage's last write.
-    std::vector<LogItemId> m_Owed;
+    /// Used on the board since the stage's last write, not yet numbered.
+    std::vector<ItemCharge> m_Owed;
     /// Held by the stage's last write, and not yet paid.
     std::vector<ItemCharge> m_Charged;
 };

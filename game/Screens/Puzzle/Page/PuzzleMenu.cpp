@@ -45,7 +45,7 @@ Task<> PuzzleMenu::Begin() {
     const bool isNew = !m_Deps.saveDataManager.Exists();
     if (!(isNew ? co_await CreateStage() : m_PuzzleController.Load())) {
         // A stage that cannot be played costs nothing.
-        m_Deps.fee.Waive();
+        isNew ? m_Deps.fee.Waive() : m_Deps.fee.GiveBack();
         OpenErrorModal();
         co_return;
     }

@@ -228,6 +228,8 @@ void PuzzleMenu::Continue(const ContinueData& continueData) {
     m_State.end = m_State.clear = false;
     PlayMusic();
     m_PuzzleController.Continue(continueData);
+    // Written with the moves at once, before the player's save keeps what the continue cost.
+    Save();
     m_Presenter.SetTurn();
     PlayAddedItems(m_Stage, m_Presenter.PlayAddUseItem()).Forget();
 }

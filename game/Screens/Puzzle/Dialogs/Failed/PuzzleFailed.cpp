@@ -8,6 +8,7 @@
 #include "game/Player/IPlayerDataController.h"
 #include "game/Screens/Common/IInterstitialChecker.h"
 #include "game/Screens/Common/IShopRepository.h"
+#include "game/Screens/Common/IStageFee.h"
 #include "game/Screens/Puzzle/Dialogs/Failed/ContinueOffer.h"
 #include "game/Screens/Puzzle/Dialogs/Failed/PuzzleFailedPresenter.h"
 #include "game/Server/ApiUtility.h"
@@ -79,11 +80,13 @@ void PuzzleFailed::ContinueForCoins() {
     if (m_Deps.purchases.PurchaseContinue(bought + 1, LogAction::PuzzleFailed) != IBundlePurchaseManager::Result::OK)
         return;
     ++bought;
+    m_Deps.fee.OweContinue(bought);
     Continue({.move = m_Offer.moveBaseCoin + m_Offer.moveAddCoin, .itemList = m_Offer.coinContinueItems});
 }
 
 void PuzzleFailed::ContinueForVideo() {
     m_Deps.player.playerData().canViewContinueAd = false;
+    m_Deps.fee.OweContinue(0);
     Continue({.move = m_Offer.moveBaseAd + m_Offer.moveAddAd, .itemList = {}});
 }
 

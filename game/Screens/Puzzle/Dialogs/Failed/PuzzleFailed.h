@@ -20,6 +20,7 @@ class IGameInformationController;
 class IInterstitialChecker;
 class IPuzzleFailedPresenter;
 class IRemoteConfig;
+class IStageFee;
 
 /// Offers more moves for coins or for a video. A player who refuses, or who quits from the options, is shown each thing
 /// that giving up costs, one page at a time, and the loss is booked on leaving the last.
@@ -41,6 +42,7 @@ public:
         const IRemoteConfig& remote;
         ModalMaskController& mask;
         IParameter& parameter;
+        IStageFee& fee;
     };
     explicit PuzzleFailed(Deps deps);
 
