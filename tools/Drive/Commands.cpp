@@ -109,6 +109,8 @@ struct Command {
 constexpr Command AllCommands[] = {
     {"tap NAME", "a node, or a path such as SettingView/CloseButton", [](Call& call) { call.driver.Tap(call.rest); }},
     {"tap X Y", "in reference pixels from the top left", [](Call& call) { call.driver.Tap(call.Point(0)); }},
+    {"cell X Y", "tap a cell of the board: its column, and its row from the bottom",
+     [](Call& call) { call.driver.Tap(call.driver.PointOfCell({call.Count(0), call.Count(1)})); }},
     {"drag X Y X Y", "", [](Call& call) { call.driver.Drag(call.Point(0), call.Point(2)); }},
     {"type TEXT", "into the field that has the focus", [](Call& call) { call.driver.Type(call.rest); }},
     {"back", "the back key", [](Call& call) { call.driver.Back(); }},
@@ -144,6 +146,10 @@ constexpr Command AllCommands[] = {
     {"compare", "fail unless the save and the back end agree", [](Call& call) { call.driver.CompareWithBackend(); }},
     {"audit", "fail if a shown text overflows, or lacks its entry or a glyph", [](Call& call) { call.driver.Audit(); }},
     {"state", "print one JSON line", PrintState},
+    {"saved", "print what the save and the suspended stage hold, as one JSON line",
+     [](Call& call) { call.output = call.driver.Saved(); }},
+    {"watch", "from now on, print that line after each frame in which it has changed",
+     [](Call& call) { call.driver.WatchFiles(); }},
     {"shot FILE.png", "the frame as the window would show it", [](Call& call) { call.driver.Shot(call.rest); }},
 };
 

@@ -78,6 +78,10 @@ public:
     /// From the store to the store: clears stages until that one is next, and does every task that can be paid for.
     /// After a defeat it gives up, lets the hearts come back and tries again.
     void Advance(int stageNum);
+    /// What the player's save and the suspended stage hold, as one JSON line: the figures, and a digest of the board.
+    std::string Saved();
+    /// From now on, prints what Saved gives on standard output after each frame in which it has changed.
+    void WatchFiles();
     /// Fails with a line for each thing in which the save and the back end's copy differ. Uploads nothing.
     void CompareWithBackend();
 

@@ -1,8 +1,18 @@
 #include "engine/Core/Format.h"
+#include "engine/Core/Json.h"
+#include "engine/Core/Random.h"
+#include "framework/Common/Crypt.h"
 #include "game/Data/SaveData.h"
+#include "game/Puzzle/Board/PuzzleData.h"
+#include "game/Puzzle/Stage/PuzzleJson.h"
 #include "game/Save/ISaveDataAccessor.h"
+#include "game/Save/SaveDataJson.h"
 #include "game/Server/IServerController.h"
 #include "tools/Drive/Driver.h"
+
+#include <fstream>
+#include <iostream>
+#include <sstream>
 
 namespace Orlep {
 
@@ -33,7 +43,54 @@ std::vector<Figure> FiguresOf(const SaveData& save, const UserDataDelivery& copy
              copy.collectionGetFlags ? std::ranges::count(*copy.collectionGetFlags, true) : 0}};
 }
 
+/// The board and what is left to do, as a short text that tells two boards apart.
+std::string DigestOf(const Puzzle::PuzzleData& puzzle) {
+    const Engine::Json json = Engine::Json::Parse(Puzzle::WritePuzzle(puzzle));
+    const std::string parts = json["pieceList"].Dump() + json["turnCount"].Dump() + json["stageTargetList"].Dump();
+    return std::to_string(std::hash<std::string>()(parts));
+}
+
 } // namespace
+
+// Read past the game's own services, so that looking changes nothing: no cache, no log, no file set aside.
+std::string Driver::Saved() {
+    using Engine::Json;
+    const auto read = [this](const char* name) {
+        std::ifstream file(dataFolder() + "/" + name);
+        std::stringstream text;
+        text << file.rdbuf();
+        return file ? Get<Corvane::Crypt>().Decrypt(Engine::Trim(text.str())) : std::nullopt;
+    };
+    Json json = Json::Object();
+    try {
+        if (const std::optional<std::string> text = read("SaveData.dat")) {
+            const SaveData save = ReadSaveData(*text, clock());
+            const PlayerData& player = save.playerData;
+            json.Set("player", save.serverData ? save.serverData->playerId : std::string());
+            json.Set("stage", player.stageNum).Set("bonus", player.bonusNum).Set("streak", player.streakNum);
+            json.Set("coins", player.totalCoin()).Set("hearts", save.staminaData.stamina);
+            json.Set("episode", save.taskProgressData.readedEpisode);
+            for (const auto& [name, saved, copied] : FiguresOf(save, UserDataDelivery()))
+                if (name != "stage" && name != "free coins" && name != "paid coins") json.Set(name, saved);
+        }
+        if (const std::optional<std::string> text = read("PuzzleSaveData.dat")) {
+            Engine::Random random(0);
+            Puzzle::PuzzleData puzzle(random, log());
+            Puzzle::ReadPuzzle(*text, puzzle);
+            json.Set("board", DigestOf(puzzle));
+        }
+    } catch (const std::exception& error) {
+        json.Set("unreadable", error.what());
+    }
+    return json.Dump();
+}
+
+void Driver::WatchFiles() {
+    options().afterFrame = [this, last = std::string()]() mutable {
+        std::string now = Saved();
+        if (now != last) std::cout << (last = std::move(now)) << std::endl;
+    };
+}
 
 void Driver::CompareWithBackend() {
     auto request = Get<IServerController>().LoadUserData();

@@ -330,6 +330,7 @@ void HeadlessGame::RunFrame() {
                                 .isWhole = isWhole});
     }
     if (++m_FrameCount % FramesBetweenStillChecks == 0) CheckStillFrame();
+    if (m_Options.afterFrame && !m_Process->files.isKilled()) m_Options.afterFrame();
 
     if (m_Process->files.isKilled()) {
         Kill();

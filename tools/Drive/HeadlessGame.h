@@ -37,6 +37,8 @@ struct DriveOptions : Options {
     /// Given after each frame what a window of the usual size would spend on it, drawing aside: the update and, when
     /// something has changed, the draw list and its plan, which decodes the atlas pages that are new to it.
     std::function<void(const FrameTime&)> onFrameTimed;
+    /// Called after each frame of a running game.
+    std::function<void()> afterFrame;
 };
 
 /// The real game on a virtual device: no window, no sound, and time that passes only when told to. It starts when it
