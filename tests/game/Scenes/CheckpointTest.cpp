@@ -9,6 +9,8 @@ namespace Orlep {
 namespace {
 
 constexpr int StageNum = 3;
+/// Enough for a continue.
+constexpr int Coins = 5000;
 
 /// A stage of the real game, entered from the store by the start dialog, which takes a heart.
 class CheckpointTest : public Puzzle::BoardTest {
@@ -22,7 +24,7 @@ protected:
     void TapPlay(int hammers, int goal, std::optional<int> killAtWrite = {}, bool withRocket = false) {
         const auto stage = Puzzle::StageFromText({"1 2 1 5", "3 1 4 5", "2 4 3 6"}, {{PieceType::Piece01, goal}});
         Overlay("PuzzleStage/000003.json", Puzzle::WriteStage(stage, Puzzle::JsonStyle::Compact));
-        EnterStore({.stageNum = StageNum, .edit = [hammers](SaveData& save) {
+        EnterStore({.stageNum = StageNum, .coins = Coins, .edit = [hammers](SaveData& save) {
                         save.itemStockData.activeHammer = hammers;
                         save.itemStockData.supportRocket = 1;
                     }});
@@ -105,6 +107,29 @@ TEST_F(CheckpointTest, AKillAtAnyWriteOfAHammerTurnSpendsTheHammerOnlyWithItsEff
         WaitUntil([&] { return SavedGame().itemStockData.activeHammer == (isHammered ? 1 : 2); },
                   "the save that agrees with the board");
         EXPECT_EQ(state().hearts, heartsBefore - 1);
+    }
+    EXPECT_GE(kills, 2);
+}
+
+// The board is written with a continue's moves before the player's save keeps what it cost.
+TEST_F(CheckpointTest, AKillAtAnyWriteOfAContinueSpendsItsCoinsOnlyWithItsMoves) {
+    int kills = 0;
+    for (bool isHit = true; isHit; kills += isHit) {
+        SCOPED_TRACE(testing::Message() << "killed at write " << kills + 1);
+        EnterStage(0, 30);
+        Do("lose");
+        const int starts = startCount();
+        faults().Set(Platform::Fault::FileKill, kills + 1);
+        Tap("UseCoinButton");
+        WaitUntil([&] { return startCount() > starts || CanMove(); }, "the moves or a kill");
+        isHit = startCount() > starts;
+        faults().Clear();
+        if (isHit) WaitUntil([&] { return CanMove(); }, "the resumed stage");
+        // The last move before the continue left one.
+        const bool hasContinued = puzzle().turnCount > 1;
+        WaitUntil([&] { return SavedGame().playerData.totalCoin() < Coins == hasContinued; },
+                  "the save that agrees with the board");
+        EXPECT_EQ(state().coins < Coins, hasContinued);
     }
     EXPECT_GE(kills, 2);
 }
