@@ -15,7 +15,7 @@ public:
     /// The highest level that leaves it, -1 dB, between samples too.
     static constexpr float Ceiling = 0.89f;
     /// Frames on either side of a point between two samples that its value is drawn from.
-    static constexpr int Reach = 6;
+    static constexpr int Reach = 10;
 
     explicit PeakLimiter(int sampleRate);
 
