@@ -80,6 +80,12 @@ void PrintState(Call& call) {
     call.output = call.driver.state().ToJson().Set("live", live).Dump();
 }
 
+std::string Points(const std::vector<Vec2>& points) {
+    std::vector<std::string> numbers;
+    for (const Vec2 point : points) numbers.push_back(Format("{0} {1}", RoundToInt(point.x), RoundToInt(point.y)));
+    return Join(numbers, " ");
+}
+
 void Lose(Call& call) {
     if (call.driver.Play(Driver::Effort::Least)) throw DriveError("Even the weakest moves cleared the stage");
 }
@@ -126,6 +132,8 @@ constexpr Command AllCommands[] = {
     {"clock +SECONDS", "move the wall clock", [](Call& call) { call.driver.JumpClock(FromSeconds(call.Number(0))); }},
     {"play", "the bot plays the running stage; prints cleared or failed",
      [](Call& call) { call.output = call.driver.Play() ? "cleared" : "failed"; }},
+    {"hint", "the bot's next move on the running stage, as X Y or X Y X Y; nothing once it has ended",
+     [](Call& call) { call.output = Points(call.driver.NextMove()); }},
     {"lose", "make the weakest moves until none is left", Lose},
     {"dismiss", "get past everything until the store is quiet", [](Call& call) { call.driver.Dismiss(); }},
     {"advance STAGE", "play stages and do tasks until then", [](Call& call) { call.driver.Advance(call.Count(0)); }},
@@ -141,6 +149,8 @@ constexpr Command AllCommands[] = {
     {"kill", "start again without a quit", [](Call& call) { call.driver.Kill(); }},
     {"fault NAME", "until \"fault NAME 0\" or \"fault none\"", SetFault},
     {"fault NAME N", "N times, unless said otherwise below", SetFault},
+    {"where NAME", "print the node's place, as X Y",
+     [](Call& call) { call.output = Points({call.driver.PointOf(call.driver.NodeNamed(call.rest))}); }},
     {"text NAME", "print what the node shows", [](Call& call) { call.output = call.driver.TextOf(call.rest); }},
     {"expect NAME TEXT", "fail unless the node (\\n for a line feed), or that field of the state, reads so", Expect},
     {"compare", "fail unless the save and the back end agree", [](Call& call) { call.driver.CompareWithBackend(); }},

@@ -72,6 +72,9 @@ public:
     /// The bot plays the running stage by touch, and does as its tutorial says. True for a clear, false when the moves
     /// run out; either way the dialog that says so is left open.
     bool Play(Effort effort = Effort::Best);
+    /// Waits until the running stage takes a move, and gives the points of the one the bot would make: the cell and,
+    /// for a swap, the cell it goes to. Empty when the stage has ended.
+    std::vector<Engine::Vec2> NextMove();
 
     /// Gets past every dialog, lesson and advertisement until the store is quiet.
     void Dismiss();

@@ -52,6 +52,25 @@ Vec2 Driver::PointOfCell(PiecePosition cell) {
     return {point.x, ScreenSize.y - point.y};
 }
 
+std::vector<Vec2> Driver::NextMove() {
+    WaitUntil(
+        [this] {
+            const IModalStateChanger& modals = Get<IModalStateChanger>();
+            if (modals.activeIndex() == ModalIndex::PuzzleClear || modals.activeIndex() == ModalIndex::PuzzleFailed)
+                return true;
+            // The button shows once the stage's page stands, with its services.
+            return CanTouch("PuzzleSettingButton") && Get<PuzzleMenu>().EnableControl() &&
+                   !Get<PuzzleController>().CheckFalling();
+        },
+        "the stage to take a move");
+    if (Get<IModalStateChanger>().hasActive()) return {};
+    const auto move = Bot::ChooseMove(Get<PuzzleController>().GetPuzzleData());
+    if (!move) return {};
+    std::vector<Vec2> points{PointOfCell(move->cell)};
+    if (!move->isTap()) points.push_back(PointOfCell(move->cell + move->step));
+    return points;
+}
+
 bool Driver::Play(Effort effort) {
     constexpr int FramesBetweenLooks = 12;
     constexpr int MostLooks = 6000;

@@ -5,6 +5,7 @@
 #include "engine/Services/IPreferences.h"
 #include "engine/Services/ISceneLoader.h"
 #include "engine/Services/IStringTables.h"
+#include "game/Puzzle/Rules/PuzzleController.h"
 #include "tests/support/GameTest.h"
 
 namespace Orlep {
@@ -93,6 +94,18 @@ TEST_F(DriverTest, ANewSaveInTheStoreHasNoStageInPlay) {
     Do("store 30\n tap PuzzleButton\n tap PlayButton\n frames 60\n store 12");
     EXPECT_EQ(state().menu, MenuIndex::CandyStore);
     EXPECT_EQ(state().stage, 12);
+}
+
+// What a script needs to drive a real window from a headless copy of its game.
+TEST_F(DriverTest, WhereAndHintTellAMouseWhereToGo) {
+    AddSquare("Front", 300);
+    EXPECT_EQ(Do("where Front"), "540 960");
+    Do("store 2\n tap PuzzleButton\n tap PlayButton");
+    const std::string swap = Do("hint");
+    EXPECT_THAT(Split(swap, ' '), SizeIs(4)) << swap;
+    const int moves = Get<Puzzle::PuzzleController>().GetPuzzleData().turnCount;
+    Do("drag " + swap + "\n hint");
+    EXPECT_EQ(Get<Puzzle::PuzzleController>().GetPuzzleData().turnCount, moves - 1);
 }
 
 TEST_F(DriverTest, TheDeviceOutlastsARestartButTheLuckDoesNotRepeat) {
