@@ -182,15 +182,19 @@ std::vector<std::vector<std::size_t>> JapanesePhraseStarts(const std::vector<std
     return starts;
 }
 
-Segmenter ChineseWordStarts(const Path& source, const Cache& cache, bool isTraditional) {
-    return [source, &cache, isTraditional](const std::vector<std::string>& lines) {
-        const std::string input = nlohmann::json(lines).dump();
-        const std::string script = (source / "tools/Bake/chinese-words.py").string();
-        const std::string recipe = "chinese words 1" + std::string(isTraditional ? " traditional\n" : "\n") + input;
-        const Path words = cache.Get(recipe, "json", [&](const Path& output) {
-            const Cache::Scratch scratch(cache, "json");
+Segmenter ChineseWordStarts(const Path& source, const Cache& cache, bool isTraditional,
+                            const std::vector<std::string>& names) {
+    return [source, &cache, isTraditional, names](const std::vector<std::string>& lines) {
+        const std::string input = nlohmann::json{{"lines", lines}, {"words", names}}.dump();
+        const Path script = source / "tools/Bake/chinese-words.py";
+        // Another script, or another version of it, splits them anew.
+        const std::string recipe =
+            "chinese words" + std::string(isTraditional ? " traditional\n" : "\n") + ReadFile(script) + "\n" + input;
+        const Path words = cache.Get(recipe, ".json", [&](const Path& output) {
+            const Cache::Scratch scratch(cache, ".json");
             WriteFile(scratch.path(), input);
-            std::vector<std::string> command{"/usr/bin/python3", script, scratch.path().string(), output.string()};
+            std::vector<std::string> command{"/usr/bin/python3", script.string(), scratch.path().string(),
+                                             output.string()};
             if (isTraditional) command.emplace_back("traditional");
             Run(command);
         });
@@ -203,9 +207,18 @@ Segmenter ChineseWordStarts(const Path& source, const Cache& cache, bool isTradi
 }
 
 void BakePhrases(const Job& job) {
-    const std::pair<const char*, Segmenter> languages[] = {{"ja", JapanesePhraseStarts},
-                                                           {"zh-CN", ChineseWordStarts(job.source, job.cache, false)},
-                                                           {"zh-TW", ChineseWordStarts(job.source, job.cache, true)}};
+    const nlohmann::json characters =
+        nlohmann::json::parse(ReadFile(job.source / "assets/strings/CharName/names.json"));
+    const auto namesIn = [&](const char* language) {
+        std::vector<std::string> names;
+        for (const nlohmann::json& entry : characters)
+            if (entry.contains(language)) names.push_back(entry[language].get<std::string>());
+        return names;
+    };
+    const std::pair<const char*, Segmenter> languages[] = {
+        {"ja", JapanesePhraseStarts},
+        {"zh-CN", ChineseWordStarts(job.source, job.cache, false, namesIn("zh-CN"))},
+        {"zh-TW", ChineseWordStarts(job.source, job.cache, true, namesIn("zh-TW"))}};
     std::vector<nlohmann::json> tables;
     for (const Path& file : ListFiles(job.source / "assets/strings", ".json"))
         tables.push_back(nlohmann::json::parse(ReadFile(file)));

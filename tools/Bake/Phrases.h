@@ -24,9 +24,10 @@ std::string MarkPhrases(std::string_view text, const Segmenter& segment);
 /// Japanese phrases (bunsetsu), by MeCab: a word with the particles and endings that follow it.
 std::vector<std::vector<std::size_t>> JapanesePhraseStarts(const std::vector<std::string>& lines);
 
-/// Chinese words that jieba's dictionary knows, by `tools/Bake/chinese-words.py` under `source`; a character that no
-/// word of the dictionary holds is a word of its own. Traditional characters are looked up as simplified ones. The
-/// answers are kept in the cache.
-Segmenter ChineseWordStarts(const Path& source, const Cache& cache, bool isTraditional);
+/// Chinese words that jieba's dictionary knows, with the game's terms and the `names` of its characters, by
+/// `tools/Bake/chinese-words.py` under `source`; a character that no word holds is a word of its own. Traditional
+/// characters are looked up as simplified ones. The answers are kept in the cache.
+Segmenter ChineseWordStarts(const Path& source, const Cache& cache, bool isTraditional,
+                            const std::vector<std::string>& names = {});
 
 } // namespace Bake

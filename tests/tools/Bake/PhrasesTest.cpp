@@ -45,5 +45,15 @@ TEST(ChinesePhrases, KeepTheWordsThatTheDictionaryKnows) {
     EXPECT_EQ(Phrases("有個人已經走過三趟了。", traditional), "有|個人|已經|走過|三趟|了|。");
 }
 
+TEST(ChinesePhrases, KeepTheGamesOwnTermsAndNamesWhole) {
+    const Cache cache(testing::TempDir() + "/chinese-phrases");
+    const Segmenter simplified = ChineseWordStarts(std::filesystem::current_path(), cache, false, {"阳菜", "托贝利"});
+    const Segmenter traditional = ChineseWordStarts(std::filesystem::current_path(), cache, true, {"陽菜", "托貝利"});
+    EXPECT_EQ(Phrases("煙火能擊中整個直排，護盾保住連勝。", traditional),
+              "煙火|能|擊中|整個|直排|，|護盾|保住|連勝|。");
+    EXPECT_EQ(Phrases("陽菜和托貝利在柑仔店。", traditional), "陽菜|和|托貝利|在|柑仔店|。");
+    EXPECT_EQ(Phrases("阳菜和托贝利在糖果铺。", simplified), "阳菜|和|托贝利|在|糖果铺|。");
+}
+
 } // namespace
 } // namespace Bake
