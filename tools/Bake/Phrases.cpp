@@ -49,11 +49,12 @@ std::vector<std::string> Fields(std::string_view feature) {
     return fields;
 }
 
-/// The analyser keeps its dictionary in memory once opened; it is not safe to share between threads.
+/// The analyser keeps its dictionary in memory once opened; it is not safe to share between threads. It reads IPADIC,
+/// whichever dictionary the machine's settings make its default, so that every machine bakes the same phrases.
 class Analyser {
 public:
-    Analyser() : m_Tagger(mecab_new2(""), &mecab_destroy) {
-        if (!m_Tagger) throw Error("The Japanese analyser cannot start: install mecab and mecab-ipadic-utf8.");
+    Analyser() : m_Tagger(mecab_new2("-r /dev/null -d /var/lib/mecab/dic/ipadic-utf8"), &mecab_destroy) {
+        if (!m_Tagger) throw Error("The Japanese analyser cannot start: install libmecab-dev and mecab-ipadic-utf8.");
     }
 
     /// The byte offsets in `line` where a phrase begins.

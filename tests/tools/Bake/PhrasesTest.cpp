@@ -2,8 +2,22 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+#include <fstream>
+
 namespace Bake {
 namespace {
+
+/// The machine's default dictionary, which may be another or none, changes no phrase: the bake reads IPADIC's.
+class AnotherDefaultDictionary : public testing::Environment {
+public:
+    void SetUp() override {
+        const std::string settings = testing::TempDir() + "/mecabrc";
+        std::ofstream(settings) << "dicdir = " << testing::TempDir() << "/no-dictionary\n";
+        setenv("MECABRC", settings.c_str(), 1);
+    }
+};
+testing::Environment* const anotherDefault = testing::AddGlobalTestEnvironment(new AnotherDefaultDictionary);
 
 /// The marks shown as bars.
 std::string Phrases(std::string_view text, const Segmenter& segment = JapanesePhraseStarts) {
