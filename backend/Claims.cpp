@@ -74,7 +74,9 @@ struct Judge {
     PlayerCopy& after;
     const Knowledge& knowledge;
 
-    Engine::LocalTime localTime() const { return knowledge.clock.ToLocal(time); }
+    /// The day that counts a record. One dated later than a record can be, which would open a later day's quota early,
+    /// counts on the latest.
+    Engine::LocalTime localTime() const { return knowledge.clock.ToLocal(std::min(time, knowledge.latest)); }
 
     Grants operator()(const LogItem& record) {
         if (record.logType == LogType::ConsumeItem) {
@@ -231,8 +233,11 @@ void HoldCounts(const PlayerCopy& before, const PlayerCopy& after, const Grants&
     }
 }
 
+/// A period runs from its end, or from the record's time, but never from later than a record can be.
 void HoldPeriods(const PlayerCopy& before, const PlayerCopy& after, const Grants& grants, UtcTime time,
-                 const Engine::IClock& clock) {
+                 const Knowledge& knowledge) {
+    const Engine::IClock& clock = knowledge.clock;
+    const UtcTime start = std::min(time, knowledge.latest);
     for (const auto& [id, initial] : LogItemUtility::GetInitialValues()) {
         const auto member = MemberOf(id);
         const auto* period = member ? std::get_if<TimeMember>(&*member) : nullptr;
@@ -246,7 +251,7 @@ void HoldPeriods(const PlayerCopy& before, const PlayerCopy& after, const Grants
         }
         const auto granted = grants.seconds.find(id);
         const std::chrono::seconds seconds(granted == grants.seconds.end() ? 0 : granted->second);
-        RequireFair(is <= std::max(was, time) + seconds + PeriodRounding,
+        RequireFair(is <= std::max(was, start) + seconds + PeriodRounding,
                     Engine::Format("a period of item {0} longer than was granted", static_cast<int>(id)));
     }
 }
@@ -267,7 +272,7 @@ void HoldToClaims(const LogRecord& record, UtcTime time, const PlayerCopy& befor
     Judge judge{time, before, after, knowledge};
     const Grants grants = std::visit(judge, record);
     HoldCounts(before, after, grants);
-    HoldPeriods(before, after, grants, time, knowledge.clock);
+    HoldPeriods(before, after, grants, time, knowledge);
     HoldHearts(before, after);
 }
 

@@ -12,7 +12,10 @@ namespace Orlep::Backend {
 
 /// What the back end knows besides the player's copy, against which every record is held.
 struct Knowledge {
+    /// The game's, which dates its records.
     const Engine::IClock& clock;
+    /// The latest time that a record may claim to come from: one that claims a later one would stretch what it grants.
+    Engine::UtcTime latest;
     const IBundleDataRepository& bundles;
     const Parameter& parameter;
     /// The presents on offer, for everybody and for this player alone.

@@ -21,7 +21,8 @@ DailyCount DailyCountOf(const Json& json) {
 
 std::int64_t DailyCount::Add(Engine::LocalTime time, std::int64_t added) {
     const std::int64_t today = (time - GameDay::s_DailyResetTime).date().sinceYearOne().count();
-    if (today != day) *this = {today, 0};
+    // A record dated back in an earlier day counts on the latest: days that have passed open no quota again.
+    if (today > day) *this = {today, 0};
     count += added;
     return count;
 }

@@ -13,7 +13,8 @@ struct DailyCount {
     std::int64_t day = 0;
     std::int64_t count = 0;
 
-    /// The count of the game day that `time` lies in, once `added` more is counted.
+    /// The count of the game day that `time` lies in, or of a later one that has been counted, once `added` more is
+    /// counted.
     std::int64_t Add(Engine::LocalTime time, std::int64_t added);
 
     bool operator==(const DailyCount&) const = default;

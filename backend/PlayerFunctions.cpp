@@ -21,6 +21,11 @@ constexpr Engine::TimeSpan ClockTolerance = 24h;
 /// How long hearts stop recovering for a player who has set the clock forward.
 constexpr Engine::TimeSpan ClockPenalty = 24h;
 
+/// By the game's clock or the back end's own, whichever is later.
+Engine::UtcTime LatestRecordTime(const Call& call) {
+    return std::max(call.clock.UtcNow(), call.now) + ClockTolerance;
+}
+
 bool FailsClockTest(const Call& call, const LogRecord& record) {
     const auto time = ParseTime(HeadOf(record).dateTime, call.clock);
     return time && *time > call.clock.UtcNow() + ClockTolerance;
@@ -38,7 +43,11 @@ Knowledge KnowledgeOf(const Call& call, const Account& account) {
     const auto forAll = call.titleData.find(TitleDataKey::PresentAllMaster);
     if (forAll != call.titleData.end()) presents.LoadData(forAll->second, LogPresentType::All);
     presents.LoadData(account.UserData(UserDataKey::PresentUser).value_or(""), LogPresentType::User);
-    return {call.clock, call.bundles, call.parameter, presents.Get(LogPresentType::All),
+    return {call.clock,
+            LatestRecordTime(call),
+            call.bundles,
+            call.parameter,
+            presents.Get(LogPresentType::All),
             presents.Get(LogPresentType::User)};
 }
 

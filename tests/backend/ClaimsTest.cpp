@@ -80,12 +80,27 @@ const Forgery Forgeries[] = {
     {"hearts beyond their cap", {Update(1, LogDataId::Stamina, "2000000000")}},
     {"unlimited hearts until 2094",
      {Item(1, LogType::GetItem, LogAction::Shop, SubscriptionLifeInfinity, 2'000'000'000, 2'000'000'000)}},
+    {"unlimited hearts from a video dated 2094",
+     {LogPurchase{{1, LogType::PurchaseItem, LogAction::AdReward, "2094-01-01T00:00:00Z"},
+                  LogBundleId::BundleRewardLife,
+                  1,
+                  0,
+                  1'000,
+                  0,
+                  {{{SubscriptionLifeInfinity, 420}}}}}},
     {"a period from a bundle that gives none",
      {Purchase(1, LogBundleId::BundleItemRocket, 1, 100, {{ItemRocket, 6}, {SubscriptionLifeInfinity, 3'600}})}},
     {"a period longer than its bundle gives",
      {Purchase(1, LogBundleId::BundleRewardLife, 1, 1'000, {{SubscriptionLifeInfinity, 86'400}})}},
     {"customers who pay more than the store holds",
      {Item(1, LogType::GetItem, LogAction::Customer, FreeCoin, 100'000, 101'000)}},
+    {"customers who paid on days long past",
+     Times(5,
+           [](int id) {
+               LogItem payment = Item(id, LogType::GetItem, LogAction::Customer, FreeCoin, 300, 1'000 + 300 * id);
+               payment.dateTime = "2026-06-1" + std::to_string(5 - id) + "T03:00:00Z";
+               return payment;
+           })},
     {"a clear worth more than any board",
      {Item(1, LogType::GetItem, LogAction::PuzzleReward, FreeCoin, 2'000'000'000, 2'000'001'000)}},
 };
