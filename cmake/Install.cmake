@@ -1,9 +1,10 @@
 # `cmake --install BUILD --prefix PREFIX` puts the game where a desktop finds it: the program in PREFIX/bin, what it
-# reads in PREFIX/share/orlep (which is where it looks, so the folders are fixed), and the menu entry, the icon and
-# the description for software centres in their usual places. Uninstalling is deleting what
-# BUILD/install_manifest.txt lists.
+# reads in PREFIX/share/games/orlep (which is where it looks, so the folders are fixed, and which never meets the
+# player's data, ~/.local/share/orlep by default), and the menu entry, the icon and the description for software
+# centres in their usual places. `./run --install` does it through tools/install-game, which also lists what the install put
+# in the prefix, so that `./run --uninstall` removes exactly that.
 install(TARGETS orlep RUNTIME DESTINATION bin)
-install(DIRECTORY ${PROJECT_BINARY_DIR}/baked ${PROJECT_BINARY_DIR}/pages DESTINATION share/orlep)
+install(DIRECTORY ${PROJECT_BINARY_DIR}/baked ${PROJECT_BINARY_DIR}/pages DESTINATION share/games/orlep)
 install(DIRECTORY ${PROJECT_BINARY_DIR}/icons/ DESTINATION share/icons)
 install(FILES ${PROJECT_SOURCE_DIR}/assets/desktop/${ORLEP_APP_ID}.metainfo.xml DESTINATION share/metainfo)
 # The menu entry names the program by its full path, which is known only once the prefix is; a relative prefix is

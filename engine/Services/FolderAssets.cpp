@@ -73,7 +73,7 @@ std::optional<std::string> FolderAssets::Locate(std::string_view path) const {
 
 std::string FindBakedFolder(const fs::path& program) {
     const fs::path top = program.parent_path().parent_path();
-    const fs::path installed = top / "share" / program.filename() / "baked";
+    const fs::path installed = top / "share" / "games" / program.filename() / "baked";
     const fs::path built = top / "baked";
     for (const fs::path& folder : {installed, built}) {
         std::error_code ignored;

@@ -26,8 +26,8 @@ private:
 };
 
 /// Where the baked assets of the program at `program` lie. Installed as PREFIX/bin/NAME, it finds them in
-/// PREFIX/share/NAME/baked; in the build tree, in "baked" beside its "bin". Throws an AssetError naming what is missing
-/// and both places that it looked in.
+/// PREFIX/share/games/NAME/baked, away from the player's data; in the build tree, in "baked" beside its "bin". Throws
+/// an AssetError naming what is missing and both places that it looked in.
 std::string FindBakedFolder(const std::filesystem::path& program);
 
 /// The baked assets of the running program.

@@ -156,15 +156,15 @@ TEST_F(AssetsTest, TheBakedAssetsAreFoundInstalledOrInTheBuildTree) {
     const auto bakedOf = [&](const std::string& program) { return FindBakedFolder(top + program); };
     const auto missing = [&](const char* program) {
         return ThrowsMessage<AssetError>(
-            AllOf(HasSubstr(top + program), HasSubstr(top + "/share/orlep/baked"), HasSubstr(top + "/baked")));
+            AllOf(HasSubstr(top + program), HasSubstr(top + "/share/games/orlep/baked"), HasSubstr(top + "/baked")));
     };
     EXPECT_THAT([&] { bakedOf("/bin/orlep"); }, missing("/bin/orlep"));
 
     files.CreateFolder(top + "/baked");
     EXPECT_EQ(bakedOf("/bin/orlep"), top + "/baked");
     // An install beside a build tree wins, and each program looks under its own name.
-    files.CreateFolder(top + "/share/orlep/baked");
-    EXPECT_EQ(bakedOf("/bin/orlep"), top + "/share/orlep/baked");
+    files.CreateFolder(top + "/share/games/orlep/baked");
+    EXPECT_EQ(bakedOf("/bin/orlep"), top + "/share/games/orlep/baked");
     EXPECT_EQ(bakedOf("/bin/orlep-drive"), top + "/baked");
 }
 
