@@ -114,12 +114,12 @@ Task<> CandyStoreGame::ChangePuzzle() {
 }
 
 Task<> CandyStoreGame::OpenViews() {
-    m_Deps.presenter.Prepare(m_Deps.season.current());
-    m_Deps.presenter.UpdateStage(m_Deps.nextStage.CreateEntryViewData());
-    RefreshCounters();
-    UpdateTaskNew(m_Deps.player.playerData().isTaskNew);
-    UpdateCollectionNew(m_Deps.collection.IsNewAny());
-    co_await m_Deps.presenter.Open();
+    co_await m_Deps.presenter.Open(m_Deps.season.current(), [this] {
+        m_Deps.presenter.UpdateStage(m_Deps.nextStage.CreateEntryViewData());
+        RefreshCounters();
+        UpdateTaskNew(m_Deps.player.playerData().isTaskNew);
+        UpdateCollectionNew(m_Deps.collection.IsNewAny());
+    });
     m_Deps.offers.RefreshBanner();
 }
 

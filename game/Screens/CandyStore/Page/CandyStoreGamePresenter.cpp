@@ -10,13 +10,11 @@
 
 namespace Orlep {
 
-void CandyStoreGamePresenter::Prepare(Season season) {
+Task<> CandyStoreGamePresenter::Open(Season season, const std::function<void()>& fill) {
     if (!m_GameView) CreateGameView();
     if (!m_BottomUIView) CreateBars();
     m_GameView->ChangeSeason(season);
-}
-
-Task<> CandyStoreGamePresenter::Open() {
+    fill();
     return WhenAll(m_GameView->Open(), m_HeaderUIView->Open(), m_BottomUIView->Open());
 }
 

@@ -5,6 +5,8 @@
 #include "game/Data/Season.h"
 #include "game/Screens/Common/Presenters.h"
 
+#include <functional>
+
 namespace Orlep {
 
 class CandyStoreBottomUIView;
@@ -43,9 +45,10 @@ public:
     Stream<bool> onClickInOut() const { return m_OnClickInOut; }
     Stream<> onClickLetter() const { return m_OnClickLetter; }
 
-    /// Creates the views if need be, so that they can be filled before they open.
-    void Prepare(Season season);
-    Task<> Open();
+    /// The page always opens the views with what they show.
+    Task<> Open() { return Corvane::RefuseOpenAFrameLater(*this); }
+    /// Creates the views if need be, has `fill` fill them, and opens them.
+    Task<> Open(Season season, const std::function<void()>& fill);
     Task<> Close();
     bool IsEnableHeaderUI() const;
 
