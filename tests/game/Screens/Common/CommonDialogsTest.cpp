@@ -1,4 +1,5 @@
 #include "engine/Services/ISceneLoader.h"
+#include "engine/Services/Mixer.h"
 #include "framework/Common/IModalStateChanger.h"
 #include "framework/UI/ModalMaskController.h"
 #include "game/Save/IConfirmRepository.h"
@@ -8,8 +9,10 @@
 namespace Orlep {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 class CommonDialogsTest : public GameTest {
 public:
@@ -26,14 +29,18 @@ public:
     int dimmedDialogs() { return Get<Corvane::ModalMaskController>().modalCounter(); }
 };
 
-// The kind is only recorded for the caller: a notice that carries both actions is asked as a question.
+// The kind is only recorded for the caller: a notice that carries both actions is asked as a question. Yes clicks, and
+// every other way out sounds as a cancel; a frame after the answer, while the sound is still heard.
 TEST_F(CommonDialogsTest, EveryWayOutOfTheConfirmDialogIsOneAnswerWhateverItsKind) {
     for (const ConfirmInfo::Type type : {ConfirmInfo::Type::Ok, ConfirmInfo::Type::YesNo}) {
         answers.clear();
-        for (const char* way : {"tap ConfirmModalView/YesButton", "tap ConfirmModalView/NoButton",
-                                "tap ConfirmModalView/CloseButton", "tap 20 20", "back"}) {
+        for (const std::string way : {"press ConfirmModalView/YesButton", "press ConfirmModalView/NoButton",
+                                      "press ConfirmModalView/CloseButton", "press 20 20", "back"}) {
             Ask(type);
-            Do(way);
+            Do(way.starts_with("press") ? way + "\nrelease\nframes 1" : way + "\nframes 1");
+            const bool isYes = way.ends_with("YesButton");
+            EXPECT_THAT(Get<Mixer>().sounding(), Contains(isYes ? "SE_Click" : "SE_Cancel")) << way;
+            EXPECT_THAT(Get<Mixer>().sounding(), Not(Contains(isYes ? "SE_Cancel" : "SE_Click"))) << way;
             Do("frames 40");
             EXPECT_THAT(state().modals, IsEmpty()) << way;
         }
