@@ -29,6 +29,9 @@ namespace {
 // them again, and little enough to keep the game within its memory in a window that draws in software.
 // Each takes a core, and memory for a whole page as it is in the file.
 constexpr int LoadingThreads = 3;
+/// A level that goes this many frames undrawn and unasked while its page is drawn at another goes, however much room
+/// is left: a screen asked for it finer than it drew it, or drew it at that size for a while only.
+constexpr long FramesBesideADrawnLevel = 300;
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
@@ -295,6 +298,7 @@ void AtlasPages::BeginFrame() {
 }
 
 void AtlasPages::LetOldPagesGo() {
+    for (auto& [path, page] : m_Pages) LetUndrawnLevelsGo(page);
     while (bytesHeld() > m_BytesKept) {
         Page* oldestPage = nullptr;
         int oldestLevel = 0;
@@ -304,17 +308,31 @@ void AtlasPages::LetOldPagesGo() {
                 if (const long use = page.lastUse[level]; use < oldestUse)
                     std::tie(oldestPage, oldestLevel, oldestUse) = std::tuple(&page, level, use);
         if (!oldestPage) break;
-        if (auto& pixels = oldestPage->levels.at(oldestLevel).bitmap.pixels; !pixels.empty()) {
-            {
-                const std::scoped_lock lock(m_JobsGuard);
-                m_Unwanted.push_back(std::move(pixels));
-            }
-            m_JobArrived.notify_one();
-        }
-        oldestPage->levels.erase(oldestLevel);
-        oldestPage->lastUse.erase(oldestLevel);
+        LetGo(*oldestPage, oldestLevel);
     }
     std::erase_if(m_Pages, [](const auto& page) { return page.second.levels.empty() && page.second.coming.empty(); });
+}
+
+void AtlasPages::LetUndrawnLevelsGo(Page& page) {
+    if (page.levels.size() < 2) return;
+    long newest = 0;
+    for (const auto& [level, picture] : page.levels) newest = std::max(newest, page.lastUse[level]);
+    std::vector<int> undrawn;
+    for (const auto& [level, picture] : page.levels)
+        if (newest - page.lastUse[level] > FramesBesideADrawnLevel) undrawn.push_back(level);
+    for (const int level : undrawn) LetGo(page, level);
+}
+
+void AtlasPages::LetGo(Page& page, int level) {
+    if (auto& pixels = page.levels.at(level).bitmap.pixels; !pixels.empty()) {
+        {
+            const std::scoped_lock lock(m_JobsGuard);
+            m_Unwanted.push_back(std::move(pixels));
+        }
+        m_JobArrived.notify_one();
+    }
+    page.levels.erase(level);
+    page.lastUse.erase(level);
 }
 
 void AtlasPages::Prepare(const std::string& path, int level) {

@@ -68,8 +68,8 @@ public:
     AtlasPages(const AtlasPages&) = delete;
     AtlasPages& operator=(const AtlasPages&) = delete;
 
-    /// Takes the pages that have arrived, and drops the levels shown longest ago while too many are held. Pictures
-    /// stay valid until the next call.
+    /// Takes the pages that have arrived, and drops the levels shown longest ago while too many are held, and those
+    /// long undrawn while their page is drawn at another level. Pictures stay valid until the next call.
     void BeginFrame();
 
     /// Begins to make the page at `level` on another thread, unless it is held that fine or is on its way already.
@@ -122,6 +122,8 @@ private:
     void ReceiveArrived(Page& page);
     Picture& Receive(Page& page, int level);
     void LetOldPagesGo();
+    void LetUndrawnLevelsGo(Page& page);
+    void LetGo(Page& page, int level);
 
     const Engine::IAssets& m_Assets;
     std::size_t m_BytesKept;

@@ -40,6 +40,7 @@ const std::vector<ScreenQuad>& FramePlanner::Plan(const DrawList& list, int widt
     const float scale = std::min(target.x / ScreenSize.x, target.y / ScreenSize.y);
     const Vec2 margin = (target - ScreenSize * scale) / 2;
     m_ToTarget = {scale, 0, 0, -scale, std::floor(margin.x), target.y - std::floor(margin.y)};
+    if (scale != m_Scale) m_DrawnLevels.clear();
     m_Scale = scale;
 
     const PixelRect whole{0, 0, width, height}, screen = ToPixels({0, 0, ScreenSize.x, ScreenSize.y});
@@ -57,12 +58,15 @@ void FramePlanner::FindPictures() {
     // The pages that the frame lacks are made side by side.
     const Picturing* last = nullptr;
     for (const Picturing& picturing : m_Pictures) {
-        if (!last || *last->page != *picturing.page || last->level != picturing.level)
-            m_Pages.Prepare(*picturing.page, picturing.level);
+        if (!last || last->sprite->page != picturing.sprite->page || last->level != picturing.level)
+            m_Pages.Prepare(picturing.sprite->page, picturing.level);
         last = &picturing;
+        const auto [drawn, isNew] = m_DrawnLevels.try_emplace(picturing.sprite, picturing.level);
+        if (!isNew) drawn->second = std::min(drawn->second, picturing.level);
     }
     m_IsWhole = true;
-    for (const auto& [index, page, level] : m_Pictures) {
+    for (const auto& [index, sprite, level] : m_Pictures) {
+        const std::string* page = &sprite->page;
         ScreenQuad& quad = m_Quads[index];
         if (m_Missing == MissingPages::Wait) {
             quad.picture = &m_Pages.Await(*page, level);
@@ -78,21 +82,25 @@ void FramePlanner::FindPictures() {
 }
 
 void FramePlanner::AwaitMissing() {
-    for (const auto& [index, page, level] : m_Pictures)
-        if (!m_Quads[index].picture) m_Pages.Await(*page, level);
+    for (const auto& [index, sprite, level] : m_Pictures)
+        if (!m_Quads[index].picture) m_Pages.Await(sprite->page, level);
+}
+
+int FramePlanner::LevelToShow(const SpriteInfo& sprite) const {
+    const auto drawn = m_DrawnLevels.find(&sprite);
+    return drawn == m_DrawnLevels.end() ? FinestLevelOf(sprite, m_Scale) : drawn->second;
 }
 
 void FramePlanner::Prepare(std::span<const SpriteInfo* const> sprites) {
-    for (const SpriteInfo* sprite : sprites) m_Pages.Prepare(sprite->page, FinestLevelOf(*sprite, m_Scale));
+    for (const SpriteInfo* sprite : sprites) m_Pages.Prepare(sprite->page, LevelToShow(*sprite));
 }
 
 // A screen asks until its pages are ready, which keeps them from being let go meanwhile, and makes one that was let go
 // all the same come again rather than keep the screen waiting for ever.
 bool FramePlanner::AreReady(std::span<const SpriteInfo* const> sprites) {
     Prepare(sprites);
-    const bool areReady = std::ranges::all_of(sprites, [this](const SpriteInfo* sprite) {
-        return m_Pages.IsReady(sprite->page, FinestLevelOf(*sprite, m_Scale));
-    });
+    const bool areReady = std::ranges::all_of(
+        sprites, [this](const SpriteInfo* sprite) { return m_Pages.IsReady(sprite->page, LevelToShow(*sprite)); });
     m_IsAwaited = m_IsAwaited || !areReady;
     return areReady;
 }
@@ -121,7 +129,7 @@ void FramePlanner::Add(const DrawItem& item, const QuadShape& shape) {
     if (shape.sprite) {
         const int level = LevelFor(shape, quad.placement);
         const float shrink = 1.0f / float(1 << level);
-        m_Pictures.push_back({m_Quads.size(), &shape.sprite->page, level});
+        m_Pictures.push_back({m_Quads.size(), shape.sprite, level});
         quad.source = Rect::FromCorners(shape.source.min() * shrink, shape.source.max() * shrink);
     }
     m_Quads.push_back(quad);

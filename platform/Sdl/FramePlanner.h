@@ -7,6 +7,7 @@
 #include "platform/Sdl/GlyphAtlas.h"
 #include "platform/Sdl/WindowSize.h"
 
+#include <unordered_map>
 #include <utility>
 
 namespace Platform {
@@ -59,6 +60,9 @@ private:
     void Add(const Engine::DrawItem& item, const Engine::GlyphShape& shape);
     void FindPictures();
     int LevelFor(const Engine::QuadShape& shape, const Engine::Affine& placement) const;
+    /// The level that a screen waits for: the finest that the sprite has been drawn at on this target, or else the one
+    /// at which it shows at its own size.
+    int LevelToShow(const Engine::SpriteInfo& sprite) const;
     ScreenQuad Begin(const Engine::DrawItem& item) const;
     PixelRect ToPixels(const Engine::Rect& area) const;
 
@@ -75,10 +79,14 @@ private:
     /// The page and level that each quad of a sprite draws from, found once all are known.
     struct Picturing {
         std::size_t quad;
-        const std::string* page;
+        const Engine::SpriteInfo* sprite;
         int level;
     };
     std::vector<Picturing> m_Pictures;
+    /// By sprite, the finest level that it has been drawn at on a target of this scale. A screen that shows a sprite
+    /// smaller than its own size, as the store's room, waits for the level that it draws rather than a finer one, which
+    /// would be read only to lie undrawn.
+    std::unordered_map<const Engine::SpriteInfo*, int> m_DrawnLevels;
 };
 
 } // namespace Platform

@@ -221,6 +221,30 @@ TEST_F(AtlasPagesTest, AScreenIsToldWhenThePagesOfItsSpritesHaveArrived) {
     EXPECT_EQ(planner.pages().loadCount(), 1);
 }
 
+// The store's room is drawn at half its own size. Once it has been drawn, a screen waits for the level that it is drawn
+// at rather than have the whole page read only to lie undrawn, and a finer level read all the same goes a while after.
+TEST_F(AtlasPagesTest, AScreenWaitsForTheLevelThatItsSpriteIsDrawnAtAndAFinerOneReadForItGoes) {
+    SdlFonts fonts;
+    FramePlanner planner(m_Assets, fonts, MissingPages::Wait);
+    const SpriteInfo sprite{.page = PagePath, .rect = {0, 0, Side, Side}, .size = {Side, Side}};
+    const std::vector<const SpriteInfo*> sprites{&sprite};
+    planner.Prepare(sprites);
+    planner.pages().Await(PagePath, 0);
+    const Rect halfSize{0, 0, Side / 2.0f, Side / 2.0f};
+    const DrawList list{.items = {{QuadShape{&sprite, sprite.rect, halfSize}, {}, Color::White(), ScreenRect}}};
+    const auto plan = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) planner.Plan(list, 1080, 1920);
+    };
+    constexpr std::size_t Whole = Side * Side * sizeof(std::uint32_t), Quarter = Whole / 4;
+    plan(150);
+    EXPECT_EQ(planner.pages().bytesHeld(), Whole + Quarter) << "not yet: five seconds of frames";
+    plan(300);
+    EXPECT_EQ(planner.pages().bytesHeld(), Quarter);
+    const int loads = planner.pages().loadCount();
+    EXPECT_TRUE(planner.AreReady(sprites));
+    EXPECT_EQ(planner.pages().loadCount(), loads);
+}
+
 // The store keeps its pages through a stage, whose own pages are drawn since. When the store comes back, it waits until
 // all of its pages are ready, and those that it kept, undrawn the longest, must not be let go for the others meanwhile.
 TEST_F(AtlasPagesTest, PagesThatAScreenWaitsForAreNotLetGoForBeingLongUndrawn) {
