@@ -105,6 +105,8 @@ private:
         WaitForFrame();
         const auto now = FramePacer::Clock::now();
         const float seconds = m_Pacer.BeginFrame(now);
+        if (m_Pacer.isResting() && !m_WasResting) GiveBackFreeHeap();
+        m_WasResting = m_Pacer.isResting();
         m_Events->Poll();
         if (m_Events->TakeInput()) m_Pacer.Wake(now);
         Step(now, seconds);
@@ -152,6 +154,11 @@ private:
         std::swap(m_Frame, m_ShownFrame);
     }
 
+    /// The heap keeps what the trees of a stage or a dialog freed, in pieces between what is still in use, and never
+    /// hands it back by itself: 14 MiB after a few stages. The player has stopped for a while, so what goes back now is
+    /// not faulted in again at once; it takes a millisecond or two, in the first frame at rest.
+    static void GiveBackFreeHeap() { malloc_trim(KeptHeapTop); }
+
     void WaitForFrame() {
         // Until the first screen shows, frames follow each other closely, since each step of a start takes a frame.
         if (!m_HasShownPicture) {
@@ -185,6 +192,7 @@ private:
     FramePacer::Clock::time_point m_Started = FramePacer::Clock::now();
     bool m_HasShownPicture = false;
     bool m_IsScreenWaiting = false;
+    bool m_WasResting = false;
 };
 
 } // namespace
