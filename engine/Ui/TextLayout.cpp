@@ -251,9 +251,10 @@ private:
     }
 
     /// The strings were baked with their phrases marked where their language is written without spaces; other texts
-    /// guess at them.
+    /// guess at them. Past the text's last character, only that character can end a phrase.
     bool EndsPhraseBefore(std::size_t i) const {
-        return EndsPhrase(m_Text[i - 1].code) || (m_IsPhrased ? m_Text[i].opensPhrase : StartsPhrase(m_Text, i));
+        return EndsPhrase(m_Text[i - 1].code) ||
+               (m_IsPhrased ? i < m_Text.size() && m_Text[i].opensPhrase : StartsPhrase(m_Text, i));
     }
 
     /// Between the characters at `i` and after it, in a text whose phrases are marked: no space or mark. A closing
