@@ -6,6 +6,8 @@ pkg_check_modules(Vorbis REQUIRED IMPORTED_TARGET vorbisfile)
 # Only to keep its own error lines off the terminal when there is no sound card: the mixer reaches it through SDL.
 pkg_check_modules(Alsa REQUIRED IMPORTED_TARGET alsa)
 pkg_check_modules(Unibreak REQUIRED IMPORTED_TARGET libunibreak)
+# The atlas pages ready to draw are packed with it.
+pkg_check_modules(Lz4 REQUIRED IMPORTED_TARGET liblz4)
 
 # The baker's Japanese analyser, which ships no pkg-config file.
 find_library(MECAB_LIBRARY mecab REQUIRED)

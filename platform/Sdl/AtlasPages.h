@@ -32,7 +32,8 @@ int LevelAt(float scale);
 int FinestLevelOf(const Engine::SpriteInfo& sprite, float targetScale);
 
 /// Atlas pages made once more by the build, ready to draw at each level that a window of the usual size shows them
-/// at, which is far quicker than decoding the PNG. They lie beside the baked assets rather than among them.
+/// at, which is far quicker than decoding the PNG. They lie beside the baked assets rather than among them. Their
+/// pixels are packed with LZ4, a tenth of their size, and unpacked where they are read: on the loading threads.
 ///
 /// The build makes them again whenever the PNG's bytes change, so loading one reads no PNG. It only asks, in one
 /// `stat`, whether the PNG has the size and the time that the page was made from, and checks the pixels' own checksum:

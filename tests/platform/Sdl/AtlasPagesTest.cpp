@@ -69,10 +69,15 @@ TEST_F(AtlasPagesTest, AReadyPageHasThePixelsOfItsPngAndIsPassedOverOnceEitherCh
         std::function<void(std::string& file)> damage;
     };
     const Damage damages[] = {
-        {"a pixel changed inside a file of the right length", [](std::string& file) { file[file.size() - 5] ^= 1; }},
+        // The packed pixels follow the header's 48 bytes.
+        {"a byte of the pixels changed inside a file of the right length",
+         [](std::string& file) { file[file.size() - 5] ^= 1; }},
+        {"a byte of how they are packed changed", [](std::string& file) { file[48] ^= 0x40; }},
         {"a byte short", [](std::string& file) { file.pop_back(); }},
         {"a byte more", [](std::string& file) { file.push_back('\0'); }},
-        {"no pixels at all", [](std::string& file) { file.resize(10); }},
+        {"cut off halfway through the pixels", [](std::string& file) { file.resize(48 + (file.size() - 48) / 2); }},
+        {"no pixels at all", [](std::string& file) { file.resize(48); }},
+        {"no whole header", [](std::string& file) { file.resize(10); }},
         // The width and height follow the mark, the PNG's size, time and hash, and the pixels' sum.
         {"a width and height that no memory holds",
          [](std::string& file) { file.replace(40, 8, std::string("\xff\xff\xff\x7f\xff\xff\xff\x7f", 8)); }},
