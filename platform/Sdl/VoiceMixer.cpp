@@ -114,9 +114,9 @@ void VoiceMixer::Mix(std::span<float> output) {
     std::ranges::fill(output, 0.0f);
     const std::scoped_lock lock(m_Mutex);
     // Every copy that starts in this buffer joins its crowd before any is mixed, so that those before it turn down
-    // as it comes in.
+    // as it comes in. One stopped before it was ever mixed is never heard, and counts in no crowd.
     for (const auto& voice : m_Voices) {
-        if (voice->started && !voice->begun) Begin(*voice);
+        if (voice->started && !voice->begun && !voice->dropped) Begin(*voice);
     }
     for (const auto& voice : m_Voices) MixVoice(*voice, output);
     for (auto& voice : m_Voices) {

@@ -174,5 +174,24 @@ TEST(VoiceMixerTest, CopiesStartedTogetherAreSpreadAndTurnedDownAsTheyStack) {
     EXPECT_NEAR(Peak(std::span(apart).subspan(2 * 9 * BufferFrames, 2 * Rate / 10)), Peak(one), 0.01);
 }
 
+TEST(VoiceMixerTest, AVoiceStoppedBeforeItIsHeardIsNeverHeardNorTurnsDownTheOneAfterIt) {
+    const std::vector<float> one = Crowd(1);
+    for (const bool isTune : {true, false}) {
+        VoiceMixer mixer(Rate);
+        Open(mixer, isTune, std::make_unique<Noise>(Rate / 20)).reset();
+        std::vector<float> output;
+        Render(mixer, 0.05, output);
+        EXPECT_EQ(Peak(output), 0) << (isTune ? "a tune" : "an effect");
+        EXPECT_FALSE(mixer.isSounding());
+    }
+    // An effect played again before a buffer has been mixed: only the second is heard, as it would be alone.
+    VoiceMixer mixer(Rate);
+    Open(mixer, false, std::make_unique<Noise>(Rate / 20)).reset();
+    const auto again = Open(mixer, false, std::make_unique<Noise>(Rate / 20));
+    std::vector<float> output;
+    Render(mixer, 0.3, output);
+    EXPECT_EQ(output, one);
+}
+
 } // namespace
 } // namespace Platform
