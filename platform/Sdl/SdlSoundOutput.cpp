@@ -106,7 +106,9 @@ public:
     /// Null when too many effects are held: one more would not be heard anyway.
     std::unique_ptr<Engine::IVoice> OpenEffect(const std::string& file, bool loop) {
         if (m_Mixer.heldEffects() >= MostEffects) return nullptr;
-        return m_Mixer.OpenEffect(std::make_unique<DecodedSource>(Samples(file), loop), file);
+        auto samples = Samples(file);
+        const double loudness = m_Loudness.at(file);
+        return m_Mixer.OpenEffect(std::make_unique<DecodedSource>(std::move(samples), loop), file, loudness);
     }
 
 private:
@@ -134,7 +136,10 @@ private:
 
     std::shared_ptr<const std::vector<std::int16_t>> Samples(const std::string& file) {
         auto& samples = m_Effects[file];
-        if (!samples) samples = Decode(file, m_Assets.Read(file));
+        if (!samples) {
+            samples = Decode(file, m_Assets.Read(file));
+            m_Loudness[file] = VoiceMixer::Loudness(*samples, SampleRate);
+        }
         return samples;
     }
 
@@ -143,6 +148,7 @@ private:
     PeakLimiter m_Limiter{SampleRate};
     std::vector<float> m_Sum;
     std::map<std::string, std::shared_ptr<const std::vector<std::int16_t>>> m_Effects;
+    std::map<std::string, double> m_Loudness;
 };
 
 SdlSoundOutput::SdlSoundOutput(const Engine::IAssets& assets, Engine::ILog& log) : m_Assets(assets), m_Log(log) {}

@@ -24,6 +24,10 @@ struct VoiceMixer::Crowd {
     double count = 0; ///< Copies lately started, each counting less as it ages.
     std::uint64_t lastStart = 0;
     std::uint64_t copies = 0;
+    double loudness = 0; ///< Of its last copy, at that copy's gain: a whole crowd sums to about that of one.
+    double together = 1; ///< The share of the crowds started with it that it plays at, in loudness.
+
+    float gain() const { return static_cast<float>(std::sqrt(together / count)); }
 };
 
 struct VoiceMixer::Voice {
@@ -43,6 +47,7 @@ struct VoiceMixer::Voice {
     float heardGain = 0;
     float level = 0; ///< Of the fades in and out, from 0 to 1.
     float copyGain = 1;
+    double loudness = 0;
     std::size_t delay = 0; ///< Frames to wait before it begins.
 
     bool isHeard() const { return !paused && !dropped; }
@@ -75,16 +80,37 @@ VoiceMixer::VoiceMixer(int sampleRate)
 VoiceMixer::~VoiceMixer() = default;
 
 std::unique_ptr<Engine::IVoice> VoiceMixer::OpenTune(std::unique_ptr<ISampleSource> source) {
-    return Open(std::move(source), nullptr);
+    return Open(std::move(source), nullptr, 0);
 }
 
-std::unique_ptr<Engine::IVoice> VoiceMixer::OpenEffect(std::unique_ptr<ISampleSource> source, const std::string& name) {
-    return Open(std::move(source), &name);
+std::unique_ptr<Engine::IVoice> VoiceMixer::OpenEffect(std::unique_ptr<ISampleSource> source, const std::string& name,
+                                                       double loudness) {
+    return Open(std::move(source), &name, loudness);
 }
 
-std::unique_ptr<Engine::IVoice> VoiceMixer::Open(std::unique_ptr<ISampleSource> source, const std::string* copiesOf) {
+double VoiceMixer::Loudness(std::span<const std::int16_t> samples, int sampleRate) {
+    const auto window = static_cast<std::size_t>(std::lround(0.4 * sampleRate));
+    const std::size_t frames = samples.size() / 2;
+    double sum = 0;
+    double loudest = 0;
+    for (std::size_t frame = 0; frame < frames; ++frame) {
+        const auto square = [&](std::size_t at) {
+            const double left = samples[2 * at] / FullScale;
+            const double right = samples[2 * at + 1] / FullScale;
+            return (left * left + right * right) / 2;
+        };
+        sum += square(frame);
+        if (frame >= window) sum -= square(frame - window);
+        loudest = std::max(loudest, sum);
+    }
+    return loudest / static_cast<double>(window);
+}
+
+std::unique_ptr<Engine::IVoice> VoiceMixer::Open(std::unique_ptr<ISampleSource> source, const std::string* copiesOf,
+                                                 double loudness) {
     auto voice = std::make_unique<Voice>();
     voice->source = std::move(source);
+    voice->loudness = loudness;
     auto handle = std::make_unique<Handle>(*voice);
     std::vector<std::unique_ptr<Voice>> retired;
     const std::scoped_lock lock(m_Mutex);
@@ -138,7 +164,9 @@ void VoiceMixer::Begin(Voice& voice) {
 void VoiceMixer::Join(Voice& voice, Crowd& crowd) {
     crowd.count = crowd.count * std::exp(-static_cast<double>(m_Clock - crowd.lastStart) / m_CrowdFrames) + 1;
     crowd.lastStart = m_Clock;
-    voice.copyGain = static_cast<float>(1 / std::sqrt(crowd.count));
+    crowd.loudness = voice.loudness * voice.gain * voice.gain;
+    JoinOthers(crowd);
+    voice.copyGain = crowd.gain();
     voice.level = 1; // an effect's file starts from silence, where a tune fades in
     if (crowd.count > Alone) {
         const double share = std::fmod(static_cast<double>(++crowd.copies) * GoldenRatio, 1.0);
@@ -146,10 +174,33 @@ void VoiceMixer::Join(Voice& voice, Crowd& crowd) {
     }
 }
 
+// The crowds whose last copy started within a crowd's time of this one's are heard together: each plays at the
+// share that brings their sum to the loudness of the loudest copy among them, and the first to come turn down as the
+// others come in. The copies of one crowd are counted as if they added up in step, as those of a low thud do when a
+// few milliseconds apart. A crowd on its own plays as it would.
+void VoiceMixer::JoinOthers(Crowd& crowd) {
+    const auto isTogether = [&](const Crowd& other) {
+        return &other == &crowd || static_cast<double>(m_Clock - other.lastStart) <= m_CrowdFrames;
+    };
+    int crowds = 0;
+    double sum = 0;
+    double loudest = 0;
+    for (const auto& [name, other] : m_Crowds) {
+        if (!isTogether(*other)) continue;
+        ++crowds;
+        sum += other->loudness * other->count;
+        loudest = std::max(loudest, other->loudness);
+    }
+    const double share = crowds > 1 && loudest > 0 ? loudest / sum : 1;
+    for (const auto& [name, other] : m_Crowds) {
+        if (isTogether(*other)) other->together = share;
+    }
+}
+
 // A voice that pauses reads only as far as its fade takes, so that it resumes where it fell silent.
 void VoiceMixer::MixVoice(Voice& voice, std::span<float> output) {
     if (!voice.begun || voice.ended) return;
-    if (voice.crowd) voice.copyGain = std::min(voice.copyGain, static_cast<float>(1 / std::sqrt(voice.crowd->count)));
+    if (voice.crowd) voice.copyGain = std::min(voice.copyGain, voice.crowd->gain());
     // A voice starts at its gain, that of the whole crowd it came in with.
     if (!std::exchange(voice.hasGain, true)) voice.heardGain = voice.gain * voice.copyGain;
     const bool heard = voice.isHeard();

@@ -17,7 +17,9 @@ namespace Platform {
 /// a voice that is dropped or paused fades out over a few milliseconds, and one that resumes, or a tune that starts,
 /// fades in, since a jump from a sample to silence is heard as a click. Copies of one effect that start close
 /// together are spread over a few milliseconds and turned down as they stack, so that a shower of them sounds like
-/// many at a little more than the loudness of one, not like one loud ping. Outlives its voices.
+/// many at a little more than the loudness of one, not like one loud ping. Different effects that start together are
+/// turned down alike, so that together they are about as loud as the loudest of them alone, while an effect on its
+/// own plays as it is. Outlives its voices.
 class VoiceMixer {
 public:
     static constexpr double RampSeconds = 0.008;
@@ -31,8 +33,13 @@ public:
 
     /// On the game's thread. Both start paused.
     std::unique_ptr<Engine::IVoice> OpenTune(std::unique_ptr<ISampleSource> source);
-    /// Copies of one effect share its name.
-    std::unique_ptr<Engine::IVoice> OpenEffect(std::unique_ptr<ISampleSource> source, const std::string& name);
+    /// Copies of one effect share its name. `loudness` is what Loudness gives for its samples.
+    std::unique_ptr<Engine::IVoice> OpenEffect(std::unique_ptr<ISampleSource> source, const std::string& name,
+                                               double loudness);
+
+    /// The mean square of the loudest 400 ms of interleaved stereo, as a listener's sense of loudness sums it: that
+    /// of a shorter sound counts its silence to 400 ms.
+    static double Loudness(std::span<const std::int16_t> samples, int sampleRate);
 
     /// The effects whose voices are still held.
     int heldEffects() const;
@@ -47,9 +54,11 @@ private:
     struct Crowd;
     class Handle;
 
-    std::unique_ptr<Engine::IVoice> Open(std::unique_ptr<ISampleSource> source, const std::string* copiesOf);
+    std::unique_ptr<Engine::IVoice> Open(std::unique_ptr<ISampleSource> source, const std::string* copiesOf,
+                                         double loudness);
     void Begin(Voice& voice);
     void Join(Voice& voice, Crowd& crowd);
+    void JoinOthers(Crowd& crowd);
     void MixVoice(Voice& voice, std::span<float> output);
 
     const int m_RampFrames;

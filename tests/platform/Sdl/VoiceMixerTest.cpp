@@ -82,7 +82,7 @@ float Peak(std::span<const float> samples) {
 }
 
 std::unique_ptr<IVoice> Open(VoiceMixer& mixer, bool isTune, std::unique_ptr<ISampleSource> source) {
-    auto voice = isTune ? mixer.OpenTune(std::move(source)) : mixer.OpenEffect(std::move(source), "tone.ogg");
+    auto voice = isTune ? mixer.OpenTune(std::move(source)) : mixer.OpenEffect(std::move(source), "tone.ogg", 1);
     voice->SetGain(1);
     voice->SetPaused(false);
     return voice;
@@ -191,6 +191,38 @@ TEST(VoiceMixerTest, AVoiceStoppedBeforeItIsHeardIsNeverHeardNorTurnsDownTheOneA
     std::vector<float> output;
     Render(mixer, 0.3, output);
     EXPECT_EQ(output, one);
+}
+
+/// Starts a tone for each of these frequencies, each as its own effect, in one buffer, and mixes them.
+std::vector<float> Together(std::initializer_list<double> hertzes) {
+    VoiceMixer mixer(Rate);
+    std::vector<std::unique_ptr<IVoice>> voices;
+    std::vector<std::int16_t> samples(2 * Rate / 2);
+    for (const double hertz : hertzes) {
+        Tone(hertz, Rate / 2).Read(samples);
+        auto voice = mixer.OpenEffect(std::make_unique<Tone>(hertz, Rate / 2), std::to_string(hertz) + ".ogg",
+                                      VoiceMixer::Loudness(samples, Rate));
+        voice->SetGain(1);
+        voice->SetPaused(false);
+        voices.push_back(std::move(voice));
+    }
+    std::vector<float> output;
+    Render(mixer, 0.6, output);
+    return output;
+}
+
+TEST(VoiceMixerTest, DifferentEffectsStartedTogetherAreAboutAsLoudAsOneAlone) {
+    // A sine at half of full scale has a mean square of an eighth, over all of its 400 ms.
+    std::vector<std::int16_t> samples(2 * Rate / 2);
+    Tone(440, Rate / 2).Read(samples);
+    EXPECT_NEAR(VoiceMixer::Loudness(samples, Rate), Level * Level / 2, 0.001);
+    EXPECT_NEAR(VoiceMixer::Loudness(std::span(samples).first(2 * Rate / 10), Rate), Level * Level / 8, 0.001);
+
+    const std::vector<float> one = Together({440});
+    EXPECT_NEAR(Peak(one), Level, 0.001) << "an effect alone plays in full";
+    const std::vector<float> four = Together({440, 620, 1130, 1770});
+    EXPECT_LT(Energy(four), 1.1 * Energy(one));
+    EXPECT_GT(Energy(four), 0.9 * Energy(one));
 }
 
 } // namespace
