@@ -48,6 +48,8 @@ struct RecordApplier {
     UtcTime time;
     const IClock& clock;
     const IBundleDataRepository& bundles;
+    /// The latest time that a record may claim to come from.
+    UtcTime latest = UtcTime::Max();
 
     void operator()(const LogItem& record) { SetItem(record.itemId, record.totalAmount); }
 
@@ -142,11 +144,14 @@ struct RecordApplier {
         const auto found = std::ranges::find(stocks, bundle->ledgerId(), &ShopStockRecordData::bundleId);
         ShopStockRecordData& stock = found == stocks.end() ? stocks.emplace_back() : *found;
 
+        // A purchase dated later than a record can be, which would open the days to come one record at a time, counts
+        // on the latest.
+        const UtcTime bought = std::min(time, latest);
         const UtcTime lastBought = ParseTime(stock.updateAt, clock).value_or(UtcTime::Min());
         const bool isReset = bundle->resetType == LogStockResetType::Daily &&
-                             GameDay::IsResetDaily(clock.ToLocal(lastBought), clock.ToLocal(time));
+                             GameDay::IsResetDaily(clock.ToLocal(lastBought), clock.ToLocal(bought));
         stock = {bundle->ledgerId(), AddSaturated(isReset ? 0 : stock.amount, amount),
-                 DatetimeFormat::ToServerText(time)};
+                 DatetimeFormat::ToServerText(bought)};
     }
 };
 
@@ -190,7 +195,7 @@ bool PlayerCopy::Apply(const LogRecord& record, const Knowledge& knowledge) {
     PlayerCopy changed = *this;
     try {
         const UtcTime time = Required(ParseTime(head.dateTime, knowledge.clock));
-        RecordApplier applier{changed, time, knowledge.clock, knowledge.bundles};
+        RecordApplier applier{changed, time, knowledge.clock, knowledge.bundles, knowledge.latest};
         std::visit(applier, record);
         HoldToClaims(record, time, *this, changed, knowledge);
     } catch (const std::invalid_argument&) {

@@ -68,6 +68,13 @@ const Forgery Forgeries[] = {
     {"the daily bundle minus a thousand times", {Purchase(1, LogBundleId::BundleFreeCoin, -1'000, 1'000)}},
     {"the daily bundle twice a day",
      {Purchase(1, LogBundleId::BundleFreeCoin, 1, 1'050), Purchase(2, LogBundleId::BundleFreeCoin, 1, 1'100)}},
+    {"the daily bundle on days to come", Times(3,
+                                               [](int id) {
+                                                   LogPurchase purchase =
+                                                       Purchase(id, LogBundleId::BundleFreeCoin, 1, 1'000 + 50 * id);
+                                                   purchase.dateTime = std::to_string(2093 + id) + "-01-01T03:00:00Z";
+                                                   return purchase;
+                                               })},
     {"a bundle that is not for sale", {Purchase(1, LogBundleId{9999}, 1, 1'000)}},
     {"hammers out of nowhere", {Item(1, LogType::GetItem, LogAction::Shop, ItemHammer, 999'999, 1'000'002)}},
     {"a used bomb that grows", {Item(1, LogType::ConsumeItem, LogAction::PuzzleConsume, ItemBomb, 1, 53)}},
