@@ -105,12 +105,14 @@ private:
         WaitForFrame();
         const auto now = FramePacer::Clock::now();
         const float seconds = m_Pacer.BeginFrame(now);
-        if (m_Pacer.isResting() && !m_WasResting) GiveBackFreeHeap();
-        m_WasResting = m_Pacer.isResting();
         m_Events->Poll();
         if (m_Events->TakeInput()) m_Pacer.Wake(now);
         Step(now, seconds);
         Draw(now);
+        // Once the frame is shown, and only if neither input nor the game woke the window in it: a frame that answers
+        // a touch or opens a screen does not wait for the heap.
+        if (m_Pacer.isResting() && !m_WasResting) GiveBackFreeHeap();
+        m_WasResting = m_Pacer.isResting();
     }
 
     /// The game's part of a frame, after its input and before its drawing.
@@ -156,7 +158,7 @@ private:
 
     /// The heap keeps what the trees of a stage or a dialog freed, in pieces between what is still in use, and never
     /// hands it back by itself: 14 MiB after a few stages. The player has stopped for a while, so what goes back now is
-    /// not faulted in again at once; it takes a millisecond or two, in the first frame at rest.
+    /// not faulted in again at once; it takes a millisecond or two, after the first frame at rest.
     static void GiveBackFreeHeap() { malloc_trim(KeptHeapTop); }
 
     void WaitForFrame() {
