@@ -166,7 +166,9 @@ struct Judge {
         const auto isStated = [&](const PresentItemData& item) {
             return item.itemId == record.itemId && (item.amount < 1 ? item.duration : item.amount) == record.amount;
         };
-        for (const LogPresentType type : {LogPresentType::User, LogPresentType::All}) {
+        // In the order that the game hands presents out, so that an item that two presents hold is claimed from the
+        // one that the game received.
+        for (const LogPresentType type : {LogPresentType::All, LogPresentType::User}) {
             for (const PresentData& present : Presents(type)) {
                 if (WasReceived(before, type, present.id) || !IsOpen(present, time, knowledge.clock)) continue;
                 const PresentClaim claim{type, present.id, record.itemId};

@@ -14,13 +14,14 @@ namespace Orlep::Backend {
 struct Device : ServerClient {
     /// The back end's, which the game's clock does not move.
     Platform::VirtualClock systemClock;
-    /// The master tables, with the title data of "config/" beside them.
-    Engine::FolderAssets assets{"assets", "."};
+    /// The master tables, with the title data of "config/" beside them or of another folder's "config/".
+    Engine::FolderAssets assets;
     BackendFile file;
     EmbeddedBackend backend;
 
-    Device(const std::string& path, std::uint64_t seed)
+    Device(const std::string& path, std::uint64_t seed, std::string configFolder = ".")
         : ServerClient(seed),
+          assets("assets", std::move(configFolder)),
           file(path, "data", files),
           backend({loop, clock, secureRandom, assets, systemClock}, file) {
         services.AddInstance<Engine::IBackend>(backend);

@@ -126,6 +126,45 @@ TEST_P(ClaimsTest, AForgedClaimIsRefusedAndGainsNothing) {
     EXPECT_EQ(player.Copy(), before);
 }
 
+/// A present for everyone and one for the player that hold the same coins, which the game hands out in that order.
+struct TwoPresentsTest : BackendTest {
+    std::string config = MakeFolder();
+    Device receiver{folder + "/receiver.sqlite", 2, MakeConfig()};
+
+    ~TwoPresentsTest() override { std::filesystem::remove_all(config); }
+
+    std::string MakeConfig() {
+        std::filesystem::copy("config", config + "/config", std::filesystem::copy_options::recursive);
+        std::ofstream(config + "/config/title-data/PresentAllMaster.json")
+            << R"([{"id": 5, "items": [{"itemId": 1, "amount": 500}]}])";
+        return config;
+    }
+
+    TwoPresentsTest() {
+        receiver.LogIn();
+        Database(folder + "/receiver.sqlite", Database::IfMissing::Fail)
+            .Run("INSERT INTO user_data VALUES (?, 'PresentUser', ?)", receiver.ids().playerId,
+                 R"([{"id": 1, "items": [{"itemId": 1, "amount": 500}]}])");
+    }
+};
+
+TEST_F(TwoPresentsTest, EachIsReceivedInItsOwnUpload) {
+    const auto received = [](int id, int presentId, LogPresentType type) {
+        return LogPresent{Head(id, LogType::Present, LogAction::Present), presentId, type};
+    };
+    EXPECT_EQ(receiver
+                  .Send({Item(1, LogType::GetItem, LogAction::Present, FreeCoin, 500, 1'500),
+                         received(2, 5, LogPresentType::All)})
+                  .resultCode,
+              OK);
+    EXPECT_EQ(receiver
+                  .Send({Item(3, LogType::GetItem, LogAction::Present, FreeCoin, 500, 2'000),
+                         received(4, 1, LogPresentType::User)})
+                  .resultCode,
+              OK);
+    EXPECT_EQ(receiver.Copy().freeCoin, 2'000);
+}
+
 INSTANTIATE_TEST_SUITE_P(Forgeries, ClaimsTest, testing::ValuesIn(Forgeries), [](const auto& info) {
     std::string name = info.param.claim;
     std::ranges::replace_if(name, [](char letter) { return !std::isalnum(letter); }, '_');
