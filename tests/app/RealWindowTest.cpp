@@ -28,7 +28,7 @@ std::string Place(Vec2 point) {
 
 int RunInRealWindow(std::string_view script, std::string_view arguments) {
     const std::string command =
-        Format("xvfb-run -a tests/app/{0} '{1}/../bin/orlep' {2}", script, Engine::BakedFolder(), arguments);
+        Format("tools/with-display tests/app/{0} '{1}/../bin/orlep' {2}", script, Engine::BakedFolder(), arguments);
     return std::system(command.c_str());
 }
 
