@@ -1,10 +1,8 @@
 #pragma once
 
-#include "engine/Core/TypeName.h"
 #include "framework/Common/IViewLoader.h"
+#include "framework/Common/Refusal.h"
 #include "framework/Common/Screen.h"
-
-#include <stdexcept>
 
 namespace Corvane {
 
@@ -40,6 +38,13 @@ protected:
     Task<> OpenView() {
         Prepare(EnsureView());
         co_await view().Open();
+    }
+    /// OpenView for a view that refuses its bare Open: it hands the view what it shows.
+    template <class... Arguments>
+        requires(sizeof...(Arguments) > 0)
+    Task<> OpenView(Arguments&&... arguments) {
+        Prepare(EnsureView());
+        return view().Open(std::forward<Arguments>(arguments)...);
     }
 
     /// Once for each view, before it is first prepared.
@@ -82,19 +87,6 @@ private:
     SceneSlotIndex m_Slot;
     ReactiveProperty<Handle<View>> m_View;
 };
-
-/// The name of a class without its namespace, as a refusal names it.
-template <class Self>
-std::string ClassNameOf() {
-    const std::string_view name = Engine::TypeName<Self>();
-    return std::string(name.substr(name.rfind(':') + 1));
-}
-
-/// The bare Open of a presenter that cannot open without its data.
-template <class Self>
-[[noreturn]] Task<> RefuseOpenWithoutArguments(const Self&) {
-    throw std::logic_error(ClassNameOf<Self>() + ".Open() requires arguments.");
-}
 
 namespace Detail {
 inline Task<> FailAFrameLater(const Owner& owner, std::string message) {

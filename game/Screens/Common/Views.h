@@ -1,6 +1,7 @@
 #pragma once
 
 // What a view's header needs.
+#include "framework/Common/Refusal.h"
 #include "framework/UI/ModalViewBase.h"
 #include "game/Screens/Common/Screens.h"
 

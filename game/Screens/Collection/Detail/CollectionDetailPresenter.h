@@ -31,19 +31,15 @@ public:
         return data.category == CollectionCategory::Letter ? m_Letter.Close() : m_Detail.Close();
     }
     Task<> Open(const CollectionMasterData& data, bool isOwned, bool isNewGacha) override {
-        if (data.category == CollectionCategory::Letter) {
-            m_Letter.EnsureView().Set(data);
-            return m_Letter.Open();
-        }
-        m_Detail.EnsureView().Set(data, isOwned, isNewGacha);
-        return m_Detail.Open();
+        if (data.category == CollectionCategory::Letter) return m_Letter.OpenView(data, isOwned, isNewGacha);
+        return m_Detail.OpenView(data, isOwned, isNewGacha);
     }
 
 private:
     template <class View>
     struct Half final : ClosablePresenter<View, IClosablePresenter> {
         using ClosablePresenter<View, IClosablePresenter>::ClosablePresenter;
-        using ClosablePresenter<View, IClosablePresenter>::EnsureView;
+        using ClosablePresenter<View, IClosablePresenter>::OpenView;
     };
 
     Half<CollectionDetailView> m_Detail;

@@ -50,7 +50,7 @@ void CollectionDetailView::SetImage(const CollectionMasterData& data, bool isOwn
         LoadUtility::LoadCollectionIcon(m_ImageCollection, data.imageId);
 }
 
-Task<> CollectionDetailView::Open() {
+Task<> CollectionDetailView::Show() {
     co_await ModalViewBase::Open();
     if (!m_IsNewGacha) co_return;
     m_Cracker.SetActive(true);

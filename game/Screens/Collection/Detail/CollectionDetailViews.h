@@ -24,10 +24,15 @@ public:
     };
     CollectionDetailView(Node& node, Deps deps) : CollectionEntryView(node), m_Deps(deps) {}
 
-    void Set(const CollectionMasterData& data, bool isOwned, bool isNewGacha);
-    Task<> Open() override;
+    Task<> Open() override { return RefuseOpenWithoutArguments(*this); }
+    Task<> Open(const CollectionMasterData& data, bool isOwned, bool isNewGacha) {
+        Set(data, isOwned, isNewGacha);
+        return Show();
+    }
 
 private:
+    void Set(const CollectionMasterData& data, bool isOwned, bool isNewGacha);
+    Task<> Show();
     void SetImage(const CollectionMasterData& data, bool isOwned);
 
     Deps m_Deps;
@@ -46,9 +51,15 @@ class CollectionDetailLeterView final : public CollectionEntryView {
 public:
     using CollectionEntryView::CollectionEntryView;
 
-    void Set(const CollectionMasterData& data);
+    Task<> Open() override { return RefuseOpenWithoutArguments(*this); }
+    /// A letter is a letter whether it is owned or new.
+    Task<> Open(const CollectionMasterData& data, bool /*isOwned*/, bool /*isNewGacha*/) {
+        Set(data);
+        return CollectionEntryView::Open();
+    }
 
 private:
+    void Set(const CollectionMasterData& data);
     Image& m_Image = Bind<Image>("Picture");
     ScrollView& m_Scroll = Bind<ScrollView>("Scroll");
 };

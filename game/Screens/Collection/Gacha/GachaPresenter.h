@@ -28,8 +28,7 @@ public:
     Task<> Open() override { throw std::logic_error("GachaPresenter.Open() requires arguments."); }
     Task<> Open(int chapterNum, std::string boxNameKey, GachaNums nums) override {
         EnsureView().UpdateNums(nums);
-        view().SetBox(chapterNum, std::move(boxNameKey));
-        return view().Open();
+        return view().Open(chapterNum, std::move(boxNameKey));
     }
     void UpdateNums(GachaNums nums) override {
         if (hasView()) view().UpdateNums(nums);

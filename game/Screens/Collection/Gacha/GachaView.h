@@ -25,12 +25,17 @@ public:
     Stream<> onClickGacha() { return Merge(m_GachaButton.onClick(), m_TapButton.onClick()); }
     Stream<> onClickCollection() { return m_CollectionButton.onClick(); }
 
-    void SetBox(int chapterNum, std::string boxNameKey);
+    Task<> Open() override { return RefuseOpenWithoutArguments(*this); }
+    Task<> Open(int chapterNum, std::string boxNameKey) {
+        SetBox(chapterNum, std::move(boxNameKey));
+        return LogsDispose::Open();
+    }
     void UpdateNums(GachaNums nums);
     /// Turns the handle and drops a capsule, with every button off meanwhile.
     Task<> TurnGacha();
 
 private:
+    void SetBox(int chapterNum, std::string boxNameKey);
     void ShowCapsules(int ownedNum, int boxNum);
     void SetButtonsInteractable(bool interactable);
 

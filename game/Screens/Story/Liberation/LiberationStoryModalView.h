@@ -34,7 +34,7 @@ public:
     bool isPlayingAnim() const { return m_isPlayingAnim; }
 
     /// Without a chapter there is nothing to show.
-    Task<> Open() override { return {}; }
+    Task<> Open() override { return RefuseOpenWithoutArguments(*this); }
     Task<> Open(int chapter);
     Task<> ChangeToStart();
     Task<> Close() override;

@@ -18,8 +18,7 @@ constexpr auto TutorialSteps = std::to_array<TutorialStep>({
 } // namespace
 
 Task<> TaskListPresenter::Open(const TaskListContent& content) {
-    EnsureView().UpdateTaskList(content);
-    return view().Open();
+    return OpenView(content);
 }
 
 void TaskListPresenter::ViewTutorialStep(std::size_t step) {

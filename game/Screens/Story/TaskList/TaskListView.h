@@ -31,6 +31,11 @@ public:
     Stream<int> onClickTask();
     Stream<> onClickLookBack() { return m_LookBackButton.onClick(); }
 
+    Task<> Open() override { return RefuseOpenWithoutArguments(*this); }
+    Task<> Open(const TaskListContent& content) {
+        UpdateTaskList(content);
+        return LogsDispose::Open();
+    }
     /// Tasks beyond the last row are not shown.
     void UpdateTaskList(const TaskListContent& content);
     void UpdateSp(int sp);

@@ -23,10 +23,7 @@ public:
 
     Stream<> onPlay() override { return Relay(&BonusStartView::onPlay); }
     Stream<> onSkip() override { return Relay(&BonusStartView::onSkip); }
-    Task<> Open(bool hasAdSkip) override {
-        EnsureView().Set(hasAdSkip);
-        return OpenView();
-    }
+    Task<> Open(bool hasAdSkip) override { return OpenView(hasAdSkip); }
 };
 
 } // namespace Orlep

@@ -24,9 +24,11 @@ public:
     Stream<> onPlay() { return m_PlayButton.button().onClick(); }
     Stream<> onSkip() { return m_NoPlayButton.onClick(); }
 
-    void Set(bool hasAdSkip) {
+    Task<> Open() override { return RefuseOpenWithoutArguments(*this); }
+    Task<> Open(bool hasAdSkip) {
         m_PlayButton.SetAdSkip(hasAdSkip);
         ShowQuestion(false);
+        return DismissibleView::Open();
     }
 
 private:

@@ -21,10 +21,7 @@ public:
     Task<> Open() override { return RefuseOpenWithoutArguments(*this); }
 
     Stream<> onSkip() override { return Relay(&ChallengeSkipView::onSkip); }
-    Task<> Open(bool hasAdSkip) override {
-        EnsureView().Set(hasAdSkip);
-        return OpenView();
-    }
+    Task<> Open(bool hasAdSkip) override { return OpenView(hasAdSkip); }
 };
 
 } // namespace Orlep

@@ -11,7 +11,11 @@ public:
 
     Stream<> onSkip() { return m_SkipButton.button().onClick(); }
 
-    void Set(bool hasAdSkip) { m_SkipButton.SetAdSkip(hasAdSkip); }
+    Task<> Open() override { return RefuseOpenWithoutArguments(*this); }
+    Task<> Open(bool hasAdSkip) {
+        m_SkipButton.SetAdSkip(hasAdSkip);
+        return DismissibleView::Open();
+    }
 
 private:
     VideoButton& m_SkipButton = Bind<VideoButton>("SkipButton");

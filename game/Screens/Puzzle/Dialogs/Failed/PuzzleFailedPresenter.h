@@ -46,7 +46,7 @@ public:
                 bool noStaminaCost) override {
         EnsureView().Setup(data, streaks);
         if (bySuspend) noStaminaCost ? ChangeToLostStreakContent() : ChangeToLostStaminaContent();
-        return OpenView();
+        return OpenView(bySuspend);
     }
     bool isActiveLostStaminaContent() const override { return view().isActiveLostStaminaContent(); }
     void ChangeToLostStaminaContent() override { view().ChangeToLostStaminaContent(); }

@@ -47,8 +47,8 @@ void PuzzleFailedView::UpdateCoinAmount(int coin) {
     m_UseCoinButton.SetInteractable(coin >= m_CoinCost);
 }
 
-Task<> PuzzleFailedView::Open() {
-    const bool playAddition = m_HasExtraMoves && m_Page == Page::Continue;
+Task<> PuzzleFailedView::Open(bool bySuspend) {
+    const bool playAddition = m_HasExtraMoves && !bySuspend && m_Page == Page::Continue;
     ShowMoves(playAddition);
     co_await ModalViewBase::Open();
     if (playAddition) m_Deps.audio.PlaySE(SoundNameKeys::seAddMove);

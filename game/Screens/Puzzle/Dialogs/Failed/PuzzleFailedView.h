@@ -37,8 +37,9 @@ public:
     /// Fills all pages and turns to the offers.
     void Setup(const PuzzleFailedViewData& data, std::span<const StreakMasterData> streaks);
     void UpdateCoinAmount(int coin);
-    Task<> Open() override;
-
+    Task<> Open() override { return RefuseOpenWithoutArguments(*this); }
+    /// Once it has been set up. A dialog that opens on a loss leaves the moves' addition out.
+    Task<> Open(bool bySuspend);
     bool isActiveLostStaminaContent() const { return m_Page == Page::LostStamina; }
     void ChangeToLostStaminaContent() { TurnTo(Page::LostStamina); }
     void ChangeToLostStreakContent() { TurnTo(Page::LostStreak); }

@@ -31,8 +31,7 @@ public:
     Stream<ModalIndex> changeModalIndex() override { return Relay(&GameOptionView::changeModalIndex); }
 
     Task<> Open(bool activeVibration, bool offersDebugMenu) override {
-        EnsureView().Set(activeVibration, offersDebugMenu);
-        return OpenView();
+        return OpenView(activeVibration, offersDebugMenu);
     }
 };
 

@@ -24,10 +24,16 @@ public:
     Stream<bool> changeSeEnable() { return m_ChangeSeEnable; }
     Stream<bool> changeVibrationEnable() { return m_VibrationToggle.onValueChanged(); }
 
+    Task<> Open() override { return RefuseOpenWithoutArguments(*this); }
+    Task<> Open(bool activeVibration, bool offersDebugMenu) {
+        Set(activeVibration, offersDebugMenu);
+        return ModalViewBase::Open();
+    }
+
+private:
     /// Shows the stored switches, without publishing them.
     void Set(bool activeVibration, bool offersDebugMenu);
 
-private:
     Deps m_Deps;
     ButtonBase& m_CloseButton = Bind<ButtonBase>("CloseButton");
     ButtonBase& m_MaskButton = Bind<ButtonBase>("MaskButton");

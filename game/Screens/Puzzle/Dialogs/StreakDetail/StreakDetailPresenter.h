@@ -21,10 +21,7 @@ public:
     Task<> Open() override { return RefuseOpenWithoutArguments(*this); }
 
     Stream<> onToPuzzle() override { return Relay(&StreakDetailView::onToPuzzle); }
-    Task<> Open(int streakNum) override {
-        EnsureView().SetStreak(streakNum);
-        return OpenView();
-    }
+    Task<> Open(int streakNum) override { return OpenView(streakNum); }
 };
 
 } // namespace Orlep

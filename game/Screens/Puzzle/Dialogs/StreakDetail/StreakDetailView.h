@@ -10,10 +10,15 @@ public:
 
     Stream<> onToPuzzle() { return m_ToPuzzleButton.onClick(); }
 
+    Task<> Open() override { return RefuseOpenWithoutArguments(*this); }
     /// Lights the level that the streak has reached and dims the others. Without a streak all look alike.
-    void SetStreak(int streakNum);
+    Task<> Open(int streakNum) {
+        SetStreak(streakNum);
+        return DismissibleView::Open();
+    }
 
 private:
+    void SetStreak(int streakNum);
     struct StreakSet final : Component {
         using Component::Component;
 

@@ -8,9 +8,11 @@ class BalloonGetView final : public VideoOfferView {
 public:
     using VideoOfferView::VideoOfferView;
 
-    void Set(int coinNum, bool hasAdSkip) {
+    Task<> Open() override { return RefuseOpenWithoutArguments(*this); }
+    Task<> Open(int coinNum, bool hasAdSkip) {
         m_Coins.SetText(std::to_string(coinNum));
         videoButton().SetAdSkip(hasAdSkip);
+        return VideoOfferView::Open();
     }
 
 private:
@@ -28,10 +30,7 @@ public:
     BalloonGetPresenter(FrameLoop& loop, IViewLoader& loader) : VideoOfferPresenter(loop, loader, "BalloonGetView") {}
 
     Task<> Open() override { return RefuseOpenWithoutArguments(*this); }
-    Task<> Open(int coinNum, bool hasAdSkip) override {
-        EnsureView().Set(coinNum, hasAdSkip);
-        return OpenView();
-    }
+    Task<> Open(int coinNum, bool hasAdSkip) override { return OpenView(coinNum, hasAdSkip); }
 };
 
 } // namespace Orlep

@@ -22,8 +22,7 @@ public:
     Stream<LogBundleData> onSelect() override { return Relay(&RewardView::onSelect); }
     Task<> Open() override { return RefuseOpenWithoutArguments(*this); }
     Task<> Open(const std::vector<LogBundleData>& rewards, bool hasAdSkip, bool hasBarrier) override {
-        EnsureView().Set(rewards, hasAdSkip, hasBarrier);
-        return OpenView();
+        return OpenView(rewards, hasAdSkip, hasBarrier);
     }
 };
 

@@ -16,10 +16,12 @@ public:
         return Merge(std::move(picks));
     }
 
-    void Set(const std::vector<LogBundleData>& rewards, bool hasAdSkip, bool hasBarrier) {
+    Task<> Open() override { return RefuseOpenWithoutArguments(*this); }
+    Task<> Open(const std::vector<LogBundleData>& rewards, bool hasAdSkip, bool hasBarrier) {
         m_GrandmaText.SetKey(hasAdSkip ? "STR_CUTIN_GRANMA_DESC02" : "STR_CUTIN_GRANMA_DESC");
         for (std::size_t i = 0; i < m_RewardList.size(); ++i)
             m_RewardList[i]->Setup(i < rewards.size() ? &rewards[i] : nullptr, hasAdSkip, hasBarrier);
+        return LogsDispose::Open();
     }
 
 private:

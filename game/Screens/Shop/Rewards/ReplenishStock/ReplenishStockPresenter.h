@@ -17,8 +17,7 @@ public:
 
     Task<> Open() override { return RefuseOpenWithoutArguments(*this); }
     Task<> Open(bool hasAdSkip, LocalTime resetTime, int adCount) override {
-        EnsureView().Set(hasAdSkip, resetTime, adCount);
-        return OpenView();
+        return OpenView(hasAdSkip, resetTime, adCount);
     }
 };
 

@@ -12,11 +12,13 @@ public:
     };
     ReplenishStockView(Node& node, Deps deps) : VideoOfferView(node), m_Clock(deps.clock) {}
 
-    void Set(bool hasAdSkip, LocalTime resetTime, int adCount) {
+    Task<> Open() override { return RefuseOpenWithoutArguments(*this); }
+    Task<> Open(bool hasAdSkip, LocalTime resetTime, int adCount) {
         m_ResetTime = resetTime;
         m_Description.SetKey(hasAdSkip ? "STR_REPLENISH_STOCK_DESC_SKIP" : "STR_REPLENISH_STOCK_DESC", waitText());
         videoButton().SetAdSkip(hasAdSkip);
         ShowVideosLeft(adCount);
+        return VideoOfferView::Open();
     }
 
 private:

@@ -20,9 +20,7 @@ public:
     Stream<> onRecoverCoin() override { return Relay(&StaminaRecoverView::onRecoverCoin); }
     Task<> Open() override { return RefuseOpenWithoutArguments(*this); }
     Task<> Open(int coinNum, bool hasAdSkip, bool isFull, float recoverTime, int adCount) override {
-        EnsureView().Set(coinNum, hasAdSkip, adCount);
-        UpdateView(isFull, recoverTime);
-        return OpenView();
+        return OpenView(coinNum, hasAdSkip, isFull, recoverTime, adCount);
     }
     void UpdateView(bool isFull, float recoverTime) override {
         if (hasView()) view().UpdateView(isFull, recoverTime);

@@ -10,13 +10,16 @@ public:
 
     Stream<> onRecoverCoin() { return m_CoinButton.onClick(); }
 
-    void Set(int coinNum, bool hasAdSkip, int adCount) {
+    Task<> Open() override { return RefuseOpenWithoutArguments(*this); }
+    Task<> Open(int coinNum, bool hasAdSkip, bool isFull, float recoverTime, int adCount) {
         m_CoinCost.SetText(std::to_string(coinNum));
         videoButton().SetAdSkip(hasAdSkip);
         ShowVideosLeft(adCount);
+        UpdateView(isFull, recoverTime);
+        return VideoOfferView::Open();
     }
 
-    /// A video button that is off stays off until the next Set.
+    /// A video button that is off stays off until the next opening.
     void UpdateView(bool isFull, float recoverTime) {
         m_RecoverTime.SetText(WaitText(recoverTime));
         m_CoinButton.SetInteractable(!isFull);
