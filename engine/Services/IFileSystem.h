@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -14,10 +15,18 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-/// The player's files, by full paths built on IApplication's data paths. Every operation has finished, and what it
-/// wrote is on the disk, when it returns. Failures throw FileError.
+/// The player's files, by full paths built on IApplication's data paths. Every operation acts as if each change asked
+/// for before it had finished: a read finds what they wrote. Changes (Write, Append, Rename, Delete, CreateFolder)
+/// reach the disk in the order they were asked for, one at a time, so that a kill leaves the files as they stood after
+/// one of them. Any thread may ask for them, as long as one file's are asked for from one thread. A change that can be
+/// seen to fail at once throws FileError; one that fails on its way to the disk is held until TakeFailure hands it
+/// over, and no later change is made until then. Where nothing says otherwise, every change is on the disk, or has
+/// thrown, when it returns.
 class IFileSystem {
 public:
+    /// Counts the changes asked for: the first is 1.
+    using Ticket = std::uint64_t;
+
     virtual ~IFileSystem() = default;
 
     /// Whether there is such a file or folder.
@@ -44,6 +53,17 @@ public:
 
     /// Creates the missing parents too.
     virtual void CreateFolder(const std::string& path) = 0;
+
+    /// The ticket of the last change asked for so far. Any thread.
+    virtual Ticket Fence() const { return 0; }
+
+    /// Waits until the changes up to the ticket have reached the disk or been given up. True if the change that the
+    /// ticket names is on the disk: since a failure stops the changes after it, so are those asked for before it,
+    /// back to the last failure taken. Any thread.
+    virtual bool AwaitFence(Ticket) const { return true; }
+
+    /// A change that failed on its way to the disk, once. Until it is taken, the changes after it are given up.
+    virtual std::optional<FileError> TakeFailure() { return std::nullopt; }
 
     void Copy(const std::string& from, const std::string& to) { Write(to, Read(from)); }
 

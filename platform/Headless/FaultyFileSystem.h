@@ -21,6 +21,9 @@ public:
     void Rename(const std::string& from, const std::string& to) override;
     void Delete(const std::string& path) override;
     void CreateFolder(const std::string& path) override;
+    Ticket Fence() const override { return m_Files.Fence(); }
+    bool AwaitFence(Ticket ticket) const override { return m_Files.AwaitFence(ticket); }
+    std::optional<Engine::FileError> TakeFailure() override { return m_Files.TakeFailure(); }
 
     bool isKilled() const { return m_Killed; }
     void SetKilled(bool killed) { m_Killed = killed; }
