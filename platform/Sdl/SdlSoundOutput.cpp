@@ -1,5 +1,6 @@
 #include "platform/Sdl/SdlSoundOutput.h"
 
+#include "engine/Core/Format.h"
 #include "engine/Core/Log.h"
 #include "engine/Services/IAssets.h"
 #include "engine/Services/SoundCatalog.h"
@@ -74,33 +75,52 @@ public:
     static std::unique_ptr<Device> Open(const Engine::IAssets& assets, Engine::ILog& log) {
         snd_lib_error_set_handler(IgnoreAlsaError);
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
+        auto device = std::make_unique<Device>(assets, log);
+        // The mixer is hooked in before the device starts, so that its count of frames is the device's.
+        Mix_HookMusic(Fill<float>, device.get());
         if (Mix_OpenAudioDevice(SampleRate, AUDIO_F32SYS, Stereo, BufferFrames, nullptr, 0) == 0) {
-            return std::make_unique<Device>(assets, true);
+            Mix_AllocateChannels(0);
+            return device;
         }
         const std::string error = Mix_GetError();
+        Mix_HookMusic(Fill<std::int16_t>, device.get());
         if (Mix_OpenAudioDevice(SampleRate, AUDIO_S16SYS, Stereo, BufferFrames, nullptr, 0) == 0) {
+            Mix_AllocateChannels(0);
             log.Warning("The sound device takes no float samples (" + error + "), so it is given 16 bits.");
-            return std::make_unique<Device>(assets, false);
+            return device;
         }
+        Mix_HookMusic(nullptr, nullptr);
+        device->m_Opened = false;
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
 
-    Device(const Engine::IAssets& assets, bool inFloat) : m_Assets(assets) {
-        Mix_AllocateChannels(0);
-        Mix_HookMusic(inFloat ? Fill<float> : Fill<std::int16_t>, this);
-    }
+    Device(const Engine::IAssets& assets, Engine::ILog& log) : m_Assets(assets), m_Log(log) {}
 
     // The voices that were dropped last fade out before the device closes, so that the game's end does not click.
     ~Device() {
+        if (!m_Opened) return;
         for (int wait = 0; wait < CloseWaits && m_Mixer.isSounding(); ++wait) SDL_Delay(CloseWaitMilliseconds);
         Mix_HookMusic(nullptr, nullptr);
         Mix_CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        LogFades();
+    }
+
+    /// Logs each fade that has ended, at the frames of the device's output where it began and ended, which the
+    /// limiter holds back.
+    void LogFades() {
+        const std::vector<VoiceMixer::Fade> fades = m_Mixer.TakeFades();
+        if (!m_Log.debugEnabled()) return;
+        const auto late = static_cast<std::uint64_t>(m_Limiter.latency());
+        for (const VoiceMixer::Fade& fade : fades) {
+            m_Log.Debug(Engine::Format("Fade {0} : {1} from frame {2} to {3}", fade.in ? "in" : "out",
+                                       std::string(fade.name.data()), fade.from + late, fade.to + late));
+        }
     }
 
     std::unique_ptr<Engine::IVoice> OpenMusic(const std::string& file, bool loop) {
-        return m_Mixer.OpenTune(std::make_unique<MusicStream>(file, m_Assets.Read(file), loop, SampleRate));
+        return m_Mixer.OpenTune(std::make_unique<MusicStream>(file, m_Assets.Read(file), loop, SampleRate), file);
     }
 
     /// Null when too many effects are held: one more would not be heard anyway.
@@ -144,6 +164,8 @@ private:
     }
 
     const Engine::IAssets& m_Assets;
+    Engine::ILog& m_Log;
+    bool m_Opened = true;
     VoiceMixer m_Mixer{SampleRate};
     PeakLimiter m_Limiter{SampleRate};
     std::vector<float> m_Sum;
@@ -161,6 +183,7 @@ std::unique_ptr<Engine::IVoice> SdlSoundOutput::Open(const Engine::SoundClip& cl
         if (!m_Device) m_Log.Warning("There is no sound device, so the game runs silently.");
     }
     if (!m_Device) return nullptr;
+    m_Device->LogFades();
     return clip.label == "BGM" ? m_Device->OpenMusic(clip.file, loop) : m_Device->OpenEffect(clip.file, loop);
 }
 

@@ -32,6 +32,7 @@ struct VoiceMixer::Crowd {
 
 struct VoiceMixer::Voice {
     std::unique_ptr<ISampleSource> source;
+    std::string name;
     Crowd* crowd = nullptr; ///< Null for a tune.
 
     // Set on the game's thread.
@@ -49,6 +50,9 @@ struct VoiceMixer::Voice {
     float copyGain = 1;
     double loudness = 0;
     std::size_t delay = 0; ///< Frames to wait before it begins.
+    bool fading = false;
+    bool fadingIn = false;
+    std::uint64_t fadeFrom = 0;
 
     bool isHeard() const { return !paused && !dropped; }
     bool isSilent() const { return ended || (begun ? level == 0 && !isHeard() : dropped.load()); }
@@ -79,13 +83,13 @@ VoiceMixer::VoiceMixer(int sampleRate)
 
 VoiceMixer::~VoiceMixer() = default;
 
-std::unique_ptr<Engine::IVoice> VoiceMixer::OpenTune(std::unique_ptr<ISampleSource> source) {
-    return Open(std::move(source), nullptr, 0);
+std::unique_ptr<Engine::IVoice> VoiceMixer::OpenTune(std::unique_ptr<ISampleSource> source, const std::string& name) {
+    return Open(std::move(source), name, false, 0);
 }
 
 std::unique_ptr<Engine::IVoice> VoiceMixer::OpenEffect(std::unique_ptr<ISampleSource> source, const std::string& name,
                                                        double loudness) {
-    return Open(std::move(source), &name, loudness);
+    return Open(std::move(source), name, true, loudness);
 }
 
 double VoiceMixer::Loudness(std::span<const std::int16_t> samples, int sampleRate) {
@@ -106,16 +110,17 @@ double VoiceMixer::Loudness(std::span<const std::int16_t> samples, int sampleRat
     return loudest / static_cast<double>(window);
 }
 
-std::unique_ptr<Engine::IVoice> VoiceMixer::Open(std::unique_ptr<ISampleSource> source, const std::string* copiesOf,
-                                                 double loudness) {
+std::unique_ptr<Engine::IVoice> VoiceMixer::Open(std::unique_ptr<ISampleSource> source, const std::string& name,
+                                                 bool isEffect, double loudness) {
     auto voice = std::make_unique<Voice>();
     voice->source = std::move(source);
+    voice->name = name;
     voice->loudness = loudness;
     auto handle = std::make_unique<Handle>(*voice);
     std::vector<std::unique_ptr<Voice>> retired;
     const std::scoped_lock lock(m_Mutex);
-    if (copiesOf) {
-        std::unique_ptr<Crowd>& crowd = m_Crowds[*copiesOf];
+    if (isEffect) {
+        std::unique_ptr<Crowd>& crowd = m_Crowds[name];
         if (!crowd) crowd = std::make_unique<Crowd>();
         voice->crowd = crowd.get();
     }
@@ -134,6 +139,15 @@ int VoiceMixer::heldEffects() const {
 bool VoiceMixer::isSounding() const {
     const std::scoped_lock lock(m_Mutex);
     return std::ranges::any_of(m_Voices, [](const auto& voice) { return voice->started && !voice->isSilent(); });
+}
+
+std::vector<VoiceMixer::Fade> VoiceMixer::TakeFades() {
+    const std::size_t written = m_FadesWritten.load(std::memory_order_acquire);
+    std::size_t read = m_FadesRead.load(std::memory_order_relaxed);
+    std::vector<Fade> fades;
+    for (; read != written; ++read) fades.push_back(m_Fades[read % KeptFades]);
+    m_FadesRead.store(read, std::memory_order_release);
+    return fades;
 }
 
 void VoiceMixer::Mix(std::span<float> output) {
@@ -214,9 +228,23 @@ void VoiceMixer::MixVoice(Voice& voice, std::span<float> output) {
     if (!heard) wanted = std::min(wanted, static_cast<std::size_t>(std::ceil(voice.level / rampStep)));
     if (wanted == 0) return;
 
+    // A fade begins with the first frame that it changes, and ends where its level arrives or the sound does.
+    const float target = heard ? 1 : 0;
+    std::size_t toTarget = 0;
+    if (voice.level != target) {
+        if (voice.fading && voice.fadingIn != heard) EndFade(voice, m_Clock + first);
+        if (!std::exchange(voice.fading, true)) {
+            voice.fadingIn = heard;
+            voice.fadeFrom = m_Clock + first;
+        }
+        for (float level = voice.level; level != target; ++toTarget)
+            level = heard ? std::min(level + rampStep, 1.0f) : std::max(level - rampStep, 0.0f);
+    }
+
     m_Samples.resize(2 * wanted);
     const std::size_t count = voice.source->Read(m_Samples) / 2;
     if (count < wanted) voice.ended = true;
+    if (voice.fading && (toTarget <= count || voice.ended)) EndFade(voice, m_Clock + first + std::min(toTarget, count));
     // The gain glides across the buffer, since a step would click. A fade follows a quarter of a sine, whose slope is
     // never steeper than that of a sine of 31 Hz at the same level: where the fade's slope is added to the sound's, the
     // sum stays within the sound's own steepest step.
@@ -229,6 +257,20 @@ void VoiceMixer::MixVoice(Voice& voice, std::span<float> output) {
         output[2 * (first + i)] += static_cast<float>(m_Samples[2 * i]) * scale;
         output[2 * (first + i) + 1] += static_cast<float>(m_Samples[2 * i + 1]) * scale;
     }
+}
+
+void VoiceMixer::EndFade(Voice& voice, std::uint64_t frame) {
+    voice.fading = false;
+    const std::size_t written = m_FadesWritten.load(std::memory_order_relaxed);
+    if (written - m_FadesRead.load(std::memory_order_acquire) == KeptFades) return;
+    Fade& fade = m_Fades[written % KeptFades];
+    fade.from = voice.fadeFrom;
+    fade.to = frame;
+    fade.in = voice.fadingIn;
+    const std::size_t length = std::min(voice.name.size(), fade.name.size() - 1);
+    std::copy_n(voice.name.begin(), length, fade.name.begin());
+    fade.name[length] = 0;
+    m_FadesWritten.store(written + 1, std::memory_order_release);
 }
 
 } // namespace Platform

@@ -3,6 +3,8 @@
 #include "engine/Services/ISoundOutput.h"
 #include "platform/Sdl/ISampleSource.h"
 
+#include <array>
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -28,11 +30,20 @@ public:
     /// The most by which a copy in a crowd is held back.
     static constexpr double SpreadSeconds = 0.01;
 
+    /// A fade in or out of one voice, in frames mixed since the mixer began: the first frame that it changes and the
+    /// frame after its last.
+    struct Fade {
+        std::uint64_t from = 0;
+        std::uint64_t to = 0;
+        bool in = false;
+        std::array<char, 64> name{}; ///< The voice's, cut short, and ended by a zero.
+    };
+
     explicit VoiceMixer(int sampleRate);
     ~VoiceMixer();
 
-    /// On the game's thread. Both start paused.
-    std::unique_ptr<Engine::IVoice> OpenTune(std::unique_ptr<ISampleSource> source);
+    /// On the game's thread. Both start paused. The fades give the voice's name.
+    std::unique_ptr<Engine::IVoice> OpenTune(std::unique_ptr<ISampleSource> source, const std::string& name);
     /// Copies of one effect share its name. `loudness` is what Loudness gives for its samples.
     std::unique_ptr<Engine::IVoice> OpenEffect(std::unique_ptr<ISampleSource> source, const std::string& name,
                                                double loudness);
@@ -45,6 +56,9 @@ public:
     int heldEffects() const;
     /// Whether any voice may still be heard, faded out or not.
     bool isSounding() const;
+    /// On the game's thread: the fades that have ended since the last call, in the order that they ended. The sound
+    /// thread keeps the last few hundred, and passes over those that find no room.
+    std::vector<Fade> TakeFades();
 
     /// On the sound thread: replaces the buffer by the sum of every voice.
     void Mix(std::span<float> output);
@@ -54,12 +68,13 @@ private:
     struct Crowd;
     class Handle;
 
-    std::unique_ptr<Engine::IVoice> Open(std::unique_ptr<ISampleSource> source, const std::string* copiesOf,
+    std::unique_ptr<Engine::IVoice> Open(std::unique_ptr<ISampleSource> source, const std::string& name, bool isEffect,
                                          double loudness);
     void Begin(Voice& voice);
     void Join(Voice& voice, Crowd& crowd);
     void JoinOthers(Crowd& crowd);
     void MixVoice(Voice& voice, std::span<float> output);
+    void EndFade(Voice& voice, std::uint64_t frame);
 
     const int m_RampFrames;
     const double m_CrowdFrames;
@@ -71,6 +86,11 @@ private:
     std::map<std::string, std::unique_ptr<Crowd>> m_Crowds;
     std::vector<std::int16_t> m_Samples;
     std::uint64_t m_Clock = 0; ///< Frames mixed so far.
+    /// Written by the sound thread and read by the game's, without a lock: each side moves its own count only.
+    static constexpr std::size_t KeptFades = 256;
+    std::array<Fade, KeptFades> m_Fades;
+    std::atomic<std::size_t> m_FadesWritten = 0;
+    std::atomic<std::size_t> m_FadesRead = 0;
 };
 
 } // namespace Platform

@@ -1,7 +1,8 @@
 // Measures a recording of the game's sound against the events that its log stamped with their frames: the largest step
-// between two samples around each stop of a sound, beside the music's own steps, and the loudest moment of the clear's
-// bonus beside the stage's bed. Usage: measure CAPTURE.f32 EVENTS MOMENTARY, where MOMENTARY holds a line "SECONDS
-// LUFS" for each 100 ms of ebur128's momentary loudness. Built and run by tools/Sound/capture.
+// between two samples within each fade in or out of a sound, at the frames that the game logged for it, beside the
+// music's own steps, and the loudest moment of the clear's bonus beside the stage's bed. Usage: measure CAPTURE.f32
+// EVENTS MOMENTARY LENGTHS, where MOMENTARY holds a line "SECONDS LUFS" for each 100 ms of ebur128's momentary loudness
+// and LENGTHS a line "NAME SECONDS" for each sound. Built and run by tools/Sound/measure.
 #include <math.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -10,7 +11,8 @@
 enum { Rate = 44100, MostEvents = 20000, LineLength = 512 };
 
 // The log's line is stamped once the recording has reached its frame, up to a few tens of milliseconds after the game
-// asked for it; what it asked for is heard within the next two buffers of the device.
+// asked for it; what it asked for is heard within the next two buffers of the device. A game that logs no fades is
+// measured over that window around each stamp.
 static const double Before = 0.1, After = 0.06;
 // A stop's own steps are set beside those of the second before it.
 static const double Earlier = 1;
@@ -164,7 +166,8 @@ static int EffectSounds(long from, long to) {
     for (int index = 0; index < eventCount; ++index) {
         const Event* event = &events[index];
         const char* name = strstr(event->text, "Sound SE : ");
-        if (!name || event->frame > to) continue;
+        // A start is stamped up to a stamp's window after it was heard.
+        if (!name || event->frame - (long)(Before * Rate) > to) continue;
         char clip[64];
         if (sscanf(name + strlen("Sound SE : "), "%63s", clip) != 1) continue;
         if (event->frame + (long)(LengthOf(clip) * Rate) >= from) return 1;
@@ -172,9 +175,44 @@ static int EffectSounds(long from, long to) {
     return 0;
 }
 
+// The steps within each fade that the game logged, "Fade in : NAME from frame FROM to TO", from the step onto its
+// first frame to that onto the frame after its last, beside the music's step and the largest step of the sound just
+// around it, as long before the fade and after it: a fade that clicks steps further than both. A fade out is a stop, a
+// pause or a cut; a fade in starts a tune or resumes a sound. Returns how many there were.
+static int ReportFades(double musicStep) {
+    int fades = 0;
+    double worst = 0, worstAround = 0;
+    for (int index = 0; index < eventCount; ++index) {
+        const Event* event = &events[index];
+        char way[4], name[128];
+        long from, to;
+        if (sscanf(event->text, "Fade %3s : %127s from frame %ld to %ld", way, name, &from, &to) != 4) continue;
+        if (fades++ == 0)
+            printf("Fades: the largest step within each, in dB against the music's step and against the largest "
+                   "step as long before and after it\n");
+        const double step = LargestStep(from, to + 1);
+        const double before = LargestStep(from - (to - from), from), after = LargestStep(to + 1, 2 * to + 1 - from);
+        const double around = before > after ? before : after;
+        const int nearEffect = EffectSounds(from, to);
+        if (!nearEffect && strcmp(way, "out") == 0 && step / musicStep > worst) {
+            worst = step / musicStep;
+            worstAround = step / around;
+        }
+        printf("  %7.3f s  %-3s %-36.36s %5ld frames %8.5f %+6.1f %+6.1f%s\n", Seconds(from), way, name, to - from,
+               step, 20 * log10(step / musicStep), 20 * log10(step / around),
+               nearEffect ? "  (an effect sounds)" : "");
+    }
+    if (fades > 0)
+        printf("Largest step in a fade out where no effect sounds: %+.1f dB against the music's step, %+.1f dB against "
+               "the steps around it\n",
+               20 * log10(worst), 20 * log10(worstAround));
+    return fades;
+}
+
 static void ReportStops(double musicStep) {
-    printf("Stops: the largest step from %.0f ms before each to %.0f ms after, in dB against the music's step and "
-           "against the 99.9th percentile of the second before\n",
+    if (ReportFades(musicStep) > 0) return;
+    printf("Stops: the log names no fades. The largest step from %.0f ms before each stamp to %.0f ms after, in dB "
+           "against the music's step and against the 99.9th percentile of the second before\n",
            Before * 1000, After * 1000);
     double worst = 0;
     for (int index = 0; index < eventCount; ++index) {

@@ -63,9 +63,18 @@ float LargestStep(std::span<const float> samples) {
     return largest;
 }
 
+/// Every line, the debug lines too.
+class VerboseLog final : public ILog {
+public:
+    void Write(LogLevel /*level*/, std::string_view text) override { lines.emplace_back(text); }
+    bool debugEnabled() const override { return true; }
+
+    std::vector<std::string> lines;
+};
+
 /// What the device is given, as SDL's disk driver writes it, while a voice plays a looping tone, pauses, resumes and
-/// is dropped, and the device closes.
-std::vector<float> HeardFromTheDevice(const char* label) {
+/// is dropped, and the device closes; and what the sound output logged.
+std::vector<float> HeardFromTheDevice(const char* label, VerboseLog& log) {
     const TemporaryFolder folder;
     const std::string heard = folder.path() + "/heard.f32";
     std::getenv("KEEP_HEARD") ? std::string(std::getenv("KEEP_HEARD")) + label : folder.path() + "/heard.f32";
@@ -73,7 +82,6 @@ std::vector<float> HeardFromTheDevice(const char* label) {
     ::setenv("SDL_DISKAUDIOFILE", heard.c_str(), /*replace=*/1);
     MemoryAssets assets;
     assets.Add("tone.ogg", Tone());
-    TestLog log;
     const auto wait = [](int milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); };
     {
         SdlSoundOutput output(assets, log);
@@ -99,7 +107,8 @@ std::vector<float> HeardFromTheDevice(const char* label) {
 
 TEST(SoundTest, NothingStopsWithAClick) {
     for (const char* label : {"BGM", "SE"}) {
-        const std::vector<float> samples = HeardFromTheDevice(label);
+        VerboseLog log;
+        const std::vector<float> samples = HeardFromTheDevice(label, log);
         const auto start = std::ranges::find_if(samples, [](float sample) { return sample != 0; }) - samples.begin();
         ASSERT_LT(start + 2 * Rate / 5, std::ssize(samples)) << label;
         // The tone's own steps: from 20 ms after the start, once a tune has faded in, past the tone's first loop.
@@ -107,6 +116,33 @@ TEST(SoundTest, NothingStopsWithAClick) {
         EXPECT_GT(ownStep, 0.02f) << label;
         EXPECT_LE(LargestStep(samples), ownStep * 1.01f) << label;
         EXPECT_EQ(samples.back(), 0) << label;
+
+        // The log gives each fade at the frames of the device's output: silent from the end of each fade out to the
+        // start of the next fade in. An effect starts at once.
+        const auto isHeard = [&](std::size_t from, std::size_t to) {
+            return std::any_of(samples.begin() + 2 * from, samples.begin() + 2 * to, [](float s) { return s != 0; });
+        };
+        std::size_t silentFrom = 0;
+        int fadesOut = 0;
+        for (const std::string& line : log.lines) {
+            std::size_t from = 0;
+            std::size_t to = 0;
+            char way[4] = {};
+            ASSERT_EQ(std::sscanf(line.c_str(), "Fade %3s : tone.ogg from frame %zu to %zu", way, &from, &to), 3)
+                << line;
+            ASSERT_LE(2 * to, samples.size()) << line;
+            if (std::string(way) == "in") {
+                EXPECT_FALSE(isHeard(silentFrom, from)) << label << ": " << line;
+                EXPECT_TRUE(isHeard(from, from + 10)) << label << ": " << line;
+            } else {
+                EXPECT_TRUE(isHeard(to - 10, to)) << label << ": " << line;
+                silentFrom = to;
+                ++fadesOut;
+            }
+        }
+        // A pause, a drop and the close.
+        EXPECT_EQ(fadesOut, 3) << label;
+        EXPECT_FALSE(isHeard(silentFrom, samples.size() / 2)) << label;
     }
 }
 

@@ -82,7 +82,8 @@ float Peak(std::span<const float> samples) {
 }
 
 std::unique_ptr<IVoice> Open(VoiceMixer& mixer, bool isTune, std::unique_ptr<ISampleSource> source) {
-    auto voice = isTune ? mixer.OpenTune(std::move(source)) : mixer.OpenEffect(std::move(source), "tone.ogg", 1);
+    auto voice =
+        isTune ? mixer.OpenTune(std::move(source), "tune.ogg") : mixer.OpenEffect(std::move(source), "tone.ogg", 1);
     voice->SetGain(1);
     voice->SetPaused(false);
     return voice;
@@ -116,6 +117,51 @@ TEST(VoiceMixerTest, NoStopPauseOrResumeStepsFurtherThanTheSoundItself) {
             EXPECT_LE(LargestStep(output), ownStep * 1.01f) << name;
             EXPECT_LT(given, static_cast<std::size_t>(0.33 * Rate)) << name << ": fades are short";
         }
+    }
+}
+
+/// Whether any of those frames of interleaved stereo is not silent.
+bool IsHeard(std::span<const float> samples, std::uint64_t from, std::uint64_t to) {
+    return Peak(samples.subspan(2 * from, 2 * (to - from))) > 0;
+}
+
+TEST(VoiceMixerTest, EachFadeIsTakenWithTheFramesWhereItBeginsAndEnds) {
+    const auto ramp = static_cast<double>(std::lround(VoiceMixer::RampSeconds * Rate));
+    for (const bool isTune : {true, false}) {
+        const std::string name = isTune ? "a tune" : "an effect";
+        VoiceMixer mixer(Rate);
+        std::unique_ptr<IVoice> voice = Open(mixer, isTune, std::make_unique<Tone>(110, Forever));
+        std::vector<float> output;
+        Render(mixer, 0.1, output);
+        voice->SetPaused(true);
+        Render(mixer, 0.1, output);
+        voice->SetPaused(false);
+        Render(mixer, 0.1, output);
+        voice.reset();
+        Render(mixer, 0.1, output);
+
+        const std::vector<VoiceMixer::Fade> fades = mixer.TakeFades();
+        // An effect starts at once, where a tune fades in.
+        const std::vector<bool> expected =
+            isTune ? std::vector{true, false, true, false} : std::vector{false, true, false};
+        ASSERT_EQ(fades.size(), expected.size()) << name;
+        std::uint64_t silentFrom = 0;
+        for (std::size_t index = 0; index < fades.size(); ++index) {
+            const VoiceMixer::Fade& fade = fades[index];
+            EXPECT_EQ(fade.in, expected[index]) << name << ", fade " << index;
+            EXPECT_STREQ(fade.name.data(), isTune ? "tune.ogg" : "tone.ogg");
+            EXPECT_NEAR(static_cast<double>(fade.to - fade.from), ramp, 1) << name << ", fade " << index;
+            // Silent from the end of a fade out to the start of the fade in, and heard in the frames at either side.
+            if (fade.in) {
+                EXPECT_FALSE(IsHeard(output, silentFrom, fade.from)) << name << ", fade " << index;
+                EXPECT_TRUE(IsHeard(output, fade.from, fade.from + 10)) << name << ", fade " << index;
+            } else {
+                EXPECT_TRUE(IsHeard(output, fade.to - 10, fade.to)) << name << ", fade " << index;
+                silentFrom = fade.to;
+            }
+        }
+        EXPECT_FALSE(IsHeard(output, silentFrom, output.size() / 2)) << name;
+        EXPECT_THAT(mixer.TakeFades(), testing::IsEmpty()) << name << ": each is taken once";
     }
 }
 
