@@ -1,0 +1,40 @@
+# What the scripts that play the game in a real window under Xvfb share, sourced by them. Each sets `log` (the game's
+# log), `game` (its process) and `window` (its window, once shown), and defines `place X Y`, which prints the window's
+# point for a point of the reference picture.
+
+# Repeats a command until it succeeds, for `patience` seconds at most (a minute unless set), while the game runs.
+eventually() {
+    local deadline=$((SECONDS + ${patience:-60}))
+    until "$@"; do
+        kill -0 "$game" 2>/dev/null && ((SECONDS < deadline)) || return 1
+        sleep 0.2
+    done
+}
+
+has_logged() { grep -q "$1" "$log"; }
+count() { grep -c "$1" "$log" || true; }
+
+click() { xdotool mousemove --window "$window" $(place "$1" "$2") click 1; }
+
+# Drags from one point to another, through the point between them, as a finger would, holding each step for the
+# seconds given (a tenth unless given). Usage: drag FROM_X FROM_Y TO_X TO_Y [SECONDS].
+drag() {
+    local hold=${5:-0.1}
+    xdotool mousemove --window "$window" $(place "$1" "$2") mousedown 1 sleep "$hold" \
+        mousemove --window "$window" $(place $((($1 + $3) / 2)) $((($2 + $4) / 2))) sleep "$hold" \
+        mousemove --window "$window" $(place "$3" "$4") sleep "$hold" mouseup 1
+}
+
+# Clicks the title's start button, or the close button of the banner that the title may show over it, and tells
+# whether the game has started. Input is ignored while a screen opens or a transition runs, so it is repeated until it
+# has worked. Usage: eventually click_start START_X START_Y CLOSE_X CLOSE_Y.
+click_start() {
+    has_logged "GameScene.Construct" && return
+    if (($(count "Open view : SelfBannerView") > $(count "Close view : SelfBannerView"))); then
+        click "$3" "$4"
+    else
+        click "$1" "$2"
+    fi
+    sleep 1
+    has_logged "GameScene.Construct"
+}
