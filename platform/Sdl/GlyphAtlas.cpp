@@ -102,11 +102,25 @@ GlyphAtlas::Slot GlyphAtlas::Add(const GlyphCoverage& coverage) {
     return {{&page.picture, area, coverage.left - Margin, coverage.top - Margin}, &page};
 }
 
+void GlyphAtlas::SealLastPage() {
+    // Nothing is added to a page once the next one is started: the card's copy is all that is drawn from, so its
+    // pixels go once it is on the card, or now if it is there already.
+    Picture& full = m_Pages.back().picture;
+    full.keepsPixels = false;
+    if (full.texture && !full.isTextureStale) {
+        Bitmap pixels;
+        std::swap(pixels.pixels, full.bitmap.pixels);
+        m_SparePage = FreeBeside(std::move(m_SparePage), std::move(pixels));
+    }
+}
+
 PixelRect GlyphAtlas::Allocate(int width, int height) {
     if (m_Shelf.width + width > PageSize) m_Shelf = {0, m_Shelf.y + m_Shelf.height, 0, 0};
     if (m_Pages.empty() || m_Shelf.y + height > PageSize) {
-        m_Pages.push_back({{m_SparePage.get()}});
+        Bitmap fresh = m_SparePage.get();
         m_SparePage = MakePage();
+        if (!m_Pages.empty()) SealLastPage();
+        m_Pages.push_back({{std::move(fresh)}});
         m_Shelf = {};
     }
     const PixelRect area{m_Shelf.width, m_Shelf.y, width, height};

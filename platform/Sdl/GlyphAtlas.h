@@ -56,6 +56,8 @@ private:
     const GlyphCoverage& Shape(const Engine::Glyph& glyph, int pixelsPerEm, std::uint16_t steps);
     Slot Add(const GlyphCoverage& coverage);
     PixelRect Allocate(int width, int height);
+    /// The last page is full: its pixels go once the card holds them.
+    void SealLastPage();
     void Release(Page& page);
 
     SdlFonts& m_Fonts;

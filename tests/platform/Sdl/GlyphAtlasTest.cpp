@@ -49,5 +49,36 @@ TEST_F(GlyphAtlasTest, AFrameThatNeedsMorePagesThanAreKeptKeepsThemAll) {
     EXPECT_EQ(m_Atlas.pageCount(), pages);
 }
 
+TEST_F(GlyphAtlasTest, AFullPageIsLeftToTheCardAndThePageBeingFilledKeepsItsPixels) {
+    const auto pageOf = [this](char32_t letter, int size) {
+        return m_Atlas.Find(m_Fonts.Find(letter, FontWeight::Heavy), size, 16).picture;
+    };
+    // Large text at one size after another, until the last letter is on a page after the first's.
+    const auto fillUntilTheNextPage = [&](Picture* page, int& size) {
+        do Frame(size -= 10);
+        while (pageOf(U'T', size) == page && size > 100);
+        return pageOf(U'T', size);
+    };
+    int size = 300;
+    Frame(size);
+    Picture* full = pageOf(U'W', size);
+    Picture* filling = fillUntilTheNextPage(full, size);
+    ASSERT_NE(full, filling);
+
+    // As the card does once it has taken a page.
+    for (Picture* page : {full, filling}) page->PutOnCard();
+    EXPECT_TRUE(full->bitmap.pixels.empty());
+    EXPECT_EQ(full->bitmap.width, 1024) << "its size stays, for the card's copy";
+    EXPECT_EQ(filling->bitmap.pixels.size(), 1024u * 1024u);
+
+    // A page that the card holds as it is lets its pixels go as soon as a glyph too large for it starts the next.
+    for (const char32_t letter : std::u32string(U"WOMBAT")) {
+        filling->texture = std::shared_ptr<SDL_Texture>(reinterpret_cast<SDL_Texture*>(filling), [](SDL_Texture*) {});
+        filling->isTextureStale = false;
+        if (pageOf(letter, 700) != filling) break;
+    }
+    EXPECT_TRUE(filling->bitmap.pixels.empty());
+}
+
 } // namespace
 } // namespace Platform
