@@ -101,9 +101,12 @@ void App::RegisterBackend(const std::string& path) {
     const Backend::BackendFile file(path, m_Host.dataFolder, m_Host.files);
     // A game without a connection cannot log in to the wrong file, and its later calls are refused one by one.
     if (m_Host.device.isInternetReachable()) file.CheckAtStart();
-    m_Root->AddFactory<EmbeddedBackend, IBackend>([this, file](Container&) {
+    const auto answers =
+        m_Host.waitsForBackend ? EmbeddedBackend::Answers::InStep : EmbeddedBackend::Answers::WhenReady;
+    m_Root->AddFactory<EmbeddedBackend, IBackend>([this, file, answers](Container&) {
         return std::make_unique<EmbeddedBackend>(
-            EmbeddedBackend::Deps{m_Loop, m_Host.clock, m_Host.secureRandom, m_Host.assets, m_SystemClock}, file);
+            EmbeddedBackend::Deps{m_Loop, m_Host.clock, m_Host.secureRandom, m_Host.assets, m_SystemClock, answers},
+            file);
     });
 }
 

@@ -44,6 +44,9 @@ struct Host {
     Engine::IPictures* pictures = nullptr;
     std::string dataFolder;
     std::uint64_t seed = 0;
+    /// Whether a frame that calls the back end waits for it, so that a seed replays a run. A window's frames go on,
+    /// and hear the answer on the first frame after it has come.
+    bool waitsForBackend = true;
 
     /// Registers last in the root scope, and so can replace any service: Unregister it first.
     std::function<void(Engine::Container&)> amendServices;

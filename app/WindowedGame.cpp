@@ -98,7 +98,8 @@ private:
                 .sound = &m_Sound,
                 .pictures = &m_Renderer.pictures(),
                 .dataFolder = m_DataFolder.path(),
-                .seed = options.seed.value_or(m_SecureRandom.NewGuid().low)};
+                .seed = options.seed.value_or(m_SecureRandom.NewGuid().low),
+                .waitsForBackend = false};
     }
 
     void RunFrame() {
