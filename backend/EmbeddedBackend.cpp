@@ -6,6 +6,7 @@
 #include "backend/Secrets.h"
 #include "backend/Throttle.h"
 #include "engine/Services/IAssets.h"
+#include "engine/Services/IFileSystem.h"
 #include "game/Server/Wire.h"
 
 #include <algorithm>
@@ -111,8 +112,15 @@ EmbeddedBackend::EmbeddedBackend(Deps deps, BackendFile file)
 template <typename Result, typename Action>
 Task<> EmbeddedBackend::Answer(BackendCallback<Result> done, Action action) {
     const auto pending = std::make_shared<PendingReply<Result>>();
-    auto call = [pending, action = std::move(action), clock = ClockAtCall(m_Deps.clock)]() mutable {
-        pending->Set(Attempt<Result>(action, clock));
+    // Every call rests on what the game has saved before it: the records that it uploads, the device's secret, a
+    // deletion or a handover begun. A hosted service hears of none of them before they are on the device's disk.
+    const IFileSystem& files = m_File.folderFiles();
+    auto call = [pending, action = std::move(action), clock = ClockAtCall(m_Deps.clock), &files,
+                 saved = files.Fence()]() mutable {
+        if (files.AwaitFence(saved))
+            pending->Set(Attempt<Result>(action, clock));
+        else
+            pending->Set(BackendError{BackendErrorCode::ServiceUnavailable, "The save that the call rests on failed"});
     };
     if (m_Thread)
         m_Thread->Send(std::move(call));

@@ -16,10 +16,11 @@ namespace Orlep::Backend {
 /// The game's back end, run inside the game's own process on an SQLite file that several games may share.
 ///
 /// Each call is one transaction, on the disk before the game hears the answer on a later frame, and a call that fails
-/// changes nothing. In a window it stands apart from the game as a hosted service would: its calls run on a thread of
-/// its own, one at a time and in the order sent. What it learns of the game comes with the call, the game's clock read
-/// as the call is sent included; the device's time zone, the log and the secure random source are read from its
-/// thread, so in a window they must bear being read from any.
+/// changes nothing. A call is made only once the changes to the game's files that were asked for before it are on the
+/// disk, and fails if they could not be made. In a window it stands apart from the game as a hosted service would: its
+/// calls run on a thread of its own, one at a time and in the order sent. What it learns of the game comes with the
+/// call, the game's clock read as the call is sent included; the device's time zone, the log and the secure random
+/// source are read from its thread, so in a window they must bear being read from any.
 class EmbeddedBackend : public Engine::IBackend, public Engine::Owner {
 public:
     /// Longer parameters are refused, and the game then sends its action log in smaller chunks.

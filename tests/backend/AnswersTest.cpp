@@ -13,13 +13,16 @@ using namespace std::chrono_literals;
 using Engine::BackendReply;
 using Engine::UserDataWritten;
 
-/// The back end's view of the data folder, which keeps each of its calls waiting at its start until it is opened.
+/// The back end's view of the data folder, where the game's changes reach the disk only once they are let through.
 class GatedFiles final : public Engine::MemoryFileSystem {
 public:
-    bool Exists(const std::string& path) const override {
+    Ticket Fence() const override { return ticket; }
+
+    bool AwaitFence(Ticket awaited) const override {
         std::unique_lock lock(m_Mutex);
         m_Opened.wait(lock, [this] { return m_IsOpen; });
-        return MemoryFileSystem::Exists(path);
+        awaitedTickets.push_back(awaited);
+        return reachDisk;
     }
 
     void Open() {
@@ -29,6 +32,11 @@ public:
         }
         m_Opened.notify_all();
     }
+
+    /// Set only while no call is on its way.
+    Ticket ticket = 1;
+    bool reachDisk = true;
+    mutable std::vector<Ticket> awaitedTickets;
 
 private:
     mutable std::mutex m_Mutex;
@@ -115,6 +123,22 @@ TEST_F(AnswersTest, CallsRunAndAreAnsweredInTheOrderSent) {
     EXPECT_TRUE(std::holds_alternative<UserDataWritten>(Await(last)));
     EXPECT_THAT(heard, testing::ElementsAre("en", "ja", "ko", "fr"));
     EXPECT_EQ(StoredLanguage(), "fr");
+}
+
+TEST_F(AnswersTest, ACallWaitsForTheSavesAskedForBeforeItAndFailsWithThem) {
+    gatedFiles.ticket = 41;
+    const auto login = SendLogin();
+    gatedFiles.ticket = 42;
+    gatedFiles.Open();
+    ASSERT_TRUE(std::holds_alternative<Engine::BackendLogin>(Await(login)));
+
+    gatedFiles.reachDisk = false;
+    std::vector<std::string> heard;
+    const auto reply = Await(WriteLanguage("ja", heard));
+    ASSERT_TRUE(std::holds_alternative<Engine::BackendError>(reply));
+    EXPECT_EQ(std::get<Engine::BackendError>(reply).code, Engine::BackendErrorCode::ServiceUnavailable);
+    EXPECT_EQ(StoredLanguage(), "") << "the call is not made";
+    EXPECT_THAT(gatedFiles.awaitedTickets, testing::ElementsAre(41, 42)) << "each waits for what came before it";
 }
 
 TEST_F(AnswersTest, ABackEndThatEndsStillMakesTheCallsThatItWasSent) {
