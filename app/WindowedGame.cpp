@@ -208,6 +208,9 @@ void PlayInWindow(const Options& options) {
     // graphics card takes and frees several MiB of the heap in every frame that it shows, which would then go back to
     // the system and be faulted in again each time: most of the game thread's time at rest.
     mallopt(M_TRIM_THRESHOLD, KeptHeapTop);
+    // One heap for every thread, whose free memory goes back as the window rests: with a heap for each thread, the
+    // window kept about 10 MiB more after a few stages.
+    mallopt(M_ARENA_MAX, 1);
     WindowedGame(options).Play();
 }
 
