@@ -129,16 +129,23 @@ void App::Tick() {
     m_Scene->Tick();
 }
 
+// A game in the background may be ended without a word, so what it has written must be on the disk first.
 void App::SetInBackground(bool inBackground) {
     if (inBackground) m_World.input().ReleaseAll();
     m_Mixer.SetSuspended(inBackground);
     m_Loop.Guard([&] { m_Application.SetPaused(inBackground); });
+    if (inBackground) SettleFiles();
 }
 
 bool App::Quit() {
     bool isClosing = true;
     m_Loop.Guard([&] { isClosing = m_Application.NotifyQuit(); });
+    if (isClosing) SettleFiles();
     return isClosing;
+}
+
+void App::SettleFiles() const {
+    m_Host.files.AwaitFence(m_Host.files.Fence());
 }
 
 Task<> App::Load(std::string name) {

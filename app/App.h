@@ -67,8 +67,8 @@ public:
 
     bool wantsToQuit() const { return m_Application.isQuitRequested(); }
 
-    /// Lets the game save. An app that is dropped without this has been killed. False when the game stays open, since
-    /// it could not save and shows why.
+    /// Lets the game save, and waits for the disk to take what it wrote. An app that is dropped without this has been
+    /// killed. False when the game stays open, since it could not save and shows why.
     bool Quit();
 
     const std::string& activeScene() const override { return m_SceneName; }
@@ -92,6 +92,7 @@ private:
     void OpenScene(std::string name);
     void CloseScene();
     void ShutDown();
+    void SettleFiles() const;
 
     Host m_Host;
     Engine::ReadyPictures m_ReadyPictures;

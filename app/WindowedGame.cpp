@@ -10,6 +10,7 @@
 #include "platform/Local/Faults.h"
 #include "platform/Local/LocalDevice.h"
 #include "platform/Local/LocalFileSystem.h"
+#include "platform/Local/QueuedFileSystem.h"
 #include "platform/Local/SystemClock.h"
 #include "platform/Local/SystemRandom.h"
 #include "platform/Sdl/FramePacer.h"
@@ -177,7 +178,10 @@ private:
     ConsoleLog m_Log;
     FolderAssets m_Assets;
     SdlWindow m_Window;
-    LocalFileSystem m_Files;
+    LocalFileSystem m_Disk;
+    /// The player's files are written on a thread of their own, so that no frame waits for the disk. The game is
+    /// dropped first, and this then waits for them.
+    QueuedFileSystem m_Files{m_Disk};
     SystemClock m_Clock;
     SystemRandom m_SecureRandom;
     Faults m_NoFaults;
