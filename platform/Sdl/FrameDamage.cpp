@@ -130,6 +130,7 @@ const std::vector<PixelRect>& FrameDamage::Compare(const DrawList& list, const s
         m_Digests[index] = DigestOf(list.items[index], m_Drawn[index].bounds, m_Drawn[index].picture);
 
     m_Areas.clear();
+    m_UnchangedItems = 0;
     if (!m_HasLast || target != m_Target || list.background != m_Last.background) {
         m_Areas.push_back(target);
     } else {
@@ -153,6 +154,7 @@ void FrameDamage::AddChanges(const std::vector<DrawItem>& items) {
     std::size_t front = 0, back = 0;
     while (front < shorter && same(front, front)) ++front;
     while (back < shorter - front && same(before.size() - 1 - back, items.size() - 1 - back)) ++back;
+    m_UnchangedItems = front;
     const std::size_t oldEnd = before.size() - back, newEnd = items.size() - back;
 
     // Between them, items that keep their order are left out too: where none of the others was or is drawn, the same

@@ -21,6 +21,9 @@ public:
                                           int height);
     /// The next frame is drawn whole: what was drawn last has been lost.
     void Forget() { m_HasLast = false; }
+    /// How many items at the back of the frame last compared are as they were in the frame before, drawn alike. None
+    /// when that frame was drawn whole for want of one before it to compare with.
+    std::size_t unchangedItems() const { return m_UnchangedItems; }
     /// `BoundsOf` each quad of the frame last compared, by its index.
     const std::vector<PixelRect>& quadBounds() const { return m_QuadBounds; }
 
@@ -54,6 +57,7 @@ private:
     std::vector<PixelRect> m_Pieces;
     std::vector<std::uint16_t> m_Common;
     PixelRect m_Target;
+    std::size_t m_UnchangedItems = 0;
     bool m_HasLast = false;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/Core/ScopeGuard.h"
 #include "engine/Services/SpriteCatalog.h"
 #include "platform/Sdl/FrameDamage.h"
+#include "platform/Sdl/FrameUnderlay.h"
 #include "platform/Sdl/Rasteriser.h"
 
 #include <SDL.h>
@@ -51,11 +52,25 @@ public:
         if (!planner.isWhole()) return false;
         const std::vector<PixelRect>& areas = m_Damage.Compare(list, quads, width, height);
         if (areas.empty()) return true;
-        SDL_SetRenderTarget(renderer(), m_Canvas.get());
-        for (const PixelRect& area : areas) Draw(quads, m_Damage.quadBounds(), area);
-        SDL_SetRenderTarget(renderer(), nullptr);
-        SDL_RenderSetClipRect(renderer(), nullptr);
-        SDL_RenderCopy(renderer(), m_Canvas.get(), nullptr, nullptr);
+        m_Underlay.Update(m_Damage, quads, areas, width, height);
+        KeepUnderlay(quads, width, height);
+        const PixelRect target{0, 0, width, height};
+        if (areas.size() == 1 && areas.front() == target) {
+            // Drawn whole, the frame goes straight to the window, rather than to the canvas to be copied there whole.
+            SDL_SetRenderTarget(renderer(), nullptr);
+            DrawOverUnderlay(quads, target);
+            m_IsCanvasStale = true;
+        } else {
+            SDL_SetRenderTarget(renderer(), m_Canvas.get());
+            if (std::exchange(m_IsCanvasStale, false)) {
+                DrawOverUnderlay(quads, target);
+            } else {
+                for (const PixelRect& area : areas) DrawOverUnderlay(quads, area);
+            }
+            SDL_SetRenderTarget(renderer(), nullptr);
+            SDL_RenderSetClipRect(renderer(), nullptr);
+            SDL_RenderCopy(renderer(), m_Canvas.get(), nullptr, nullptr);
+        }
         SDL_RenderPresent(renderer());
         return true;
     }
@@ -69,6 +84,8 @@ public:
             SDL_UpdateTexture(m_Canvas.get(), nullptr, frame.pixels.data(), frame.pitch()) != 0)
             return false;
         m_Damage.Compare(list, quads, width, height);
+        m_Underlay.Forget();
+        m_IsCanvasStale = false;
         SDL_RenderSetClipRect(renderer(), nullptr);
         SDL_RenderCopy(renderer(), m_Canvas.get(), nullptr, nullptr);
         SDL_RenderPresent(renderer());
@@ -76,7 +93,10 @@ public:
     }
 
     /// The next frame is drawn whole.
-    void Forget() { m_Damage.Forget(); }
+    void Forget() {
+        m_Damage.Forget();
+        m_Underlay.Forget();
+    }
 
 private:
     /// Whether the canvas that keeps the frame is ready at this size. It is made again when the window's size changes.
@@ -93,22 +113,53 @@ private:
         return m_Canvas != nullptr;
     }
 
+    /// Makes the underlay's target while one is kept, and draws on it what it is to hold; lets it go while none is.
+    void KeepUnderlay(const std::vector<ScreenQuad>& quads, int width, int height) {
+        if (!m_Underlay.isKept()) {
+            m_UnderlayTexture.reset();
+            return;
+        }
+        if (!m_Underlay.mustDraw()) return;
+        if (!m_UnderlayTexture || m_UnderlaySize != std::pair(width, height)) {
+            m_UnderlaySize = {width, height};
+            m_UnderlayTexture.reset(
+                SDL_CreateTexture(renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height));
+            if (!m_UnderlayTexture) return m_Underlay.Forget();
+            SDL_SetTextureBlendMode(m_UnderlayTexture.get(), SDL_BLENDMODE_NONE);
+            SDL_SetTextureScaleMode(m_UnderlayTexture.get(), SDL_ScaleModeNearest);
+        }
+        SDL_SetRenderTarget(renderer(), m_UnderlayTexture.get());
+        Draw(quads, m_Damage.quadBounds(), {0, 0, width, height}, m_Underlay.firstToDraw(), m_Underlay.firstAbove());
+    }
+
+    /// The area of the frame: a copy of the underlay, where one is kept, and the quads above it.
+    void DrawOverUnderlay(const std::vector<ScreenQuad>& quads, const PixelRect& area) {
+        if (m_Underlay.isKept()) {
+            const SDL_Rect rect{area.x, area.y, area.width, area.height};
+            SDL_RenderSetClipRect(renderer(), nullptr);
+            SDL_RenderCopy(renderer(), m_UnderlayTexture.get(), &rect, &rect);
+        }
+        Draw(quads, m_Damage.quadBounds(), area, m_Underlay.firstAbove(), quads.size());
+    }
+
     /// Without a canvas, every frame is drawn whole.
     bool PresentWhole(FramePlanner& planner, const DrawList& list, int width, int height) {
         const std::vector<ScreenQuad>& quads = planner.Plan(list, width, height);
         if (!planner.isWhole()) return false;
         m_WholeBounds.clear();
         for (const ScreenQuad& quad : quads) m_WholeBounds.push_back(BoundsOf(quad));
-        Draw(quads, m_WholeBounds, {0, 0, width, height});
+        Draw(quads, m_WholeBounds, {0, 0, width, height}, 0, quads.size());
         SDL_RenderPresent(renderer());
         return true;
     }
 
-    /// The quads that reach into the area, each clipped to it. `bounds` holds, for each quad, what it may touch.
-    void Draw(const std::vector<ScreenQuad>& quads, const std::vector<PixelRect>& bounds, const PixelRect& area) {
+    /// The quads from `first` to `end` that reach into the area, each clipped to it. `bounds` holds, for each quad,
+    /// what it may touch.
+    void Draw(const std::vector<ScreenQuad>& quads, const std::vector<PixelRect>& bounds, const PixelRect& area,
+              std::size_t first, std::size_t end) {
         const ScreenQuad* pending = nullptr;
         PixelRect pendingClip;
-        for (std::size_t index = 0; index < quads.size(); ++index) {
+        for (std::size_t index = first; index < end; ++index) {
             const ScreenQuad& quad = quads[index];
             const PixelRect clip = Intersection(quad.clip, area);
             if (IsEmpty(clip) || IsEmpty(Intersection(bounds[index], area))) continue;
@@ -170,6 +221,11 @@ private:
     std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> m_Canvas{nullptr, &SDL_DestroyTexture};
     std::pair<int, int> m_CanvasSize;
     FrameDamage m_Damage;
+    FrameUnderlay m_Underlay;
+    std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> m_UnderlayTexture{nullptr, &SDL_DestroyTexture};
+    std::pair<int, int> m_UnderlaySize;
+    /// Whether the last frame went straight to the window, and the canvas holds one before it.
+    bool m_IsCanvasStale = false;
     std::vector<PixelRect> m_WholeBounds;
 };
 

@@ -1,4 +1,5 @@
 #include "platform/Sdl/FrameDamage.h"
+#include "platform/Sdl/FrameUnderlay.h"
 
 #include "engine/Scene/Node.h"
 
@@ -150,6 +151,116 @@ TEST_F(FrameDamageTest, ANewBackgroundOrSizeOrALostFrameIsDrawnWhole) {
     const std::vector<ScreenQuad>& quads = m_Planner.Plan(list, Width * 2, Height);
     EXPECT_THAT(m_Damage.Compare(list, quads, Width * 2, Height),
                 testing::ElementsAre(PixelRect{0, 0, Width * 2, Height}));
+}
+
+constexpr int Still = 4;
+
+/// A still stage that covers the screen a few times over, a dialog's turning rays and a panel over them, and a spark.
+DrawList Dialog(float turn) {
+    DrawList list{.background = Color::FromRgb(0x203040)};
+    for (int index = 0; index < Still; ++index)
+        list.items.push_back(Fill({0, float(index) * 100, 1080, 1700}, Color{0.3f, 0.1f * float(index), 0.5f, 0.7f}));
+    list.items.push_back(
+        Fill({-700, -700, 1400, 1400}, Color{1, 0.8f, 0.2f, 0.4f}, Affine::From({540, 960}, turn, {1, 1})));
+    list.items.push_back(Fill({140, 700, 800, 500}, Color{0.9f, 0.9f, 0.8f, 1}));
+    list.items.push_back(Fill({300 + turn, 1500, 30, 30}, Color::White()));
+    return list;
+}
+
+/// Draws each frame as the window does: the underlay when it is to be drawn, and each area of the damage as a copy of
+/// it with the quads above it.
+class FrameUnderlayTest : public FrameDamageTest {
+protected:
+    void DrawOver(const DrawList& list) {
+        const std::vector<ScreenQuad>& quads = m_Planner.Plan(list, Width, Height);
+        const std::vector<PixelRect>& areas = m_Damage.Compare(list, quads, Width, Height);
+        m_Underlay.Update(m_Damage, quads, areas, Width, Height);
+        if (m_Underlay.mustDraw()) {
+            if (m_Underlay.firstToDraw() == 0) m_Below = Bitmap(Width, Height);
+            for (std::size_t index = m_Underlay.firstToDraw(); index < m_Underlay.firstAbove(); ++index)
+                Rasterise(quads[index], m_Below);
+        }
+        for (const PixelRect& area : areas) {
+            if (m_Underlay.isKept()) Copy(m_Below, area, m_Kept);
+            for (std::size_t index = m_Underlay.firstAbove(); index < quads.size(); ++index) {
+                ScreenQuad quad = quads[index];
+                quad.clip = Intersection(quad.clip, area);
+                if (!IsEmpty(quad.clip)) Rasterise(quad, m_Kept);
+            }
+        }
+    }
+
+    static void Copy(const Bitmap& from, const PixelRect& area, Bitmap& to) {
+        for (int y = area.y; y < area.y + area.height; ++y)
+            std::copy_n(from.row(y) + area.x, area.width, to.row(y) + area.x);
+    }
+
+    FrameUnderlay m_Underlay;
+    Bitmap m_Below{Width, Height};
+};
+
+TEST_F(FrameUnderlayTest, FramesOverAKeptUnderlayAreThoseDrawnWholeAndNoneShowsWhatItHeldOnceThatChanges) {
+    using Change = std::function<void(DrawList&)>;
+    const auto none = [](DrawList&) {};
+    const Change recolour = [](DrawList& list) { list.items[1].color.g = 0.9f; };
+    const Change move = [recolour](DrawList& list) {
+        recolour(list);
+        list.items[Still - 1].transform.ty -= 200;
+    };
+    const Change close = [move](DrawList& list) {
+        move(list);
+        list.items.resize(Still);
+    };
+    const Change nudge = [close](DrawList& list) {
+        close(list);
+        list.items[2].transform.tx += 6;
+    };
+    struct Step {
+        const char* name;
+        Change change;
+        int firstAbove; ///< The first item drawn over the underlay, or -1 without one.
+    };
+    const Step steps[] = {
+        {"the first frame", none, -1},
+        {"the rays turn", none, -1},
+        {"the stage has stayed for two frames", none, Still},
+        {"the underlay is kept", none, Still},
+        {"a still item recoloured: what stayed below it is kept at once", recolour, 1},
+        {"it stays so", recolour, 1},
+        {"the items above it are worth taking in", recolour, Still},
+        {"the last still item moved", move, Still - 1},
+        {"it stays there", move, Still - 1},
+        {"alone, it is not worth taking in", move, Still - 1},
+        {"the dialog closed", close, Still - 1},
+        {"a still item moved a little", nudge, 2},
+    };
+    float turn = 0;
+    for (const auto& [name, change, firstAbove] : steps) {
+        DrawList list = Dialog(turn += 7);
+        change(list);
+        DrawOver(list);
+        const std::vector<ScreenQuad>& quads = m_Planner.Plan(list, Width, Height);
+        EXPECT_EQ(m_Underlay.isKept() ? quads[m_Underlay.firstAbove()].item : -1, firstAbove) << name;
+        EXPECT_TRUE(m_Kept.pixels == Whole(list).pixels) << name;
+    }
+}
+
+TEST_F(FrameUnderlayTest, NoUnderlayIsKeptUnderLittleOrAfterTheFrameIsLost) {
+    // Only the back fill lies under the rays: a copy of it would cost as much as the fill.
+    DrawList bare = Dialog(0);
+    bare.items.erase(bare.items.begin(), bare.items.begin() + Still);
+    for (int frame = 0; frame < 4; ++frame) {
+        bare.items[0].transform = Affine::From({540, 960}, float(frame) * 9, {1, 1});
+        DrawOver(bare);
+        EXPECT_FALSE(m_Underlay.isKept());
+    }
+    for (int frame = 0; frame < 4; ++frame) DrawOver(Dialog(float(frame) * 9));
+    ASSERT_TRUE(m_Underlay.isKept());
+    m_Damage.Forget();
+    m_Underlay.Forget();
+    DrawOver(Dialog(40));
+    EXPECT_FALSE(m_Underlay.isKept());
+    EXPECT_TRUE(m_Kept.pixels == Whole(Dialog(40)).pixels);
 }
 
 } // namespace
