@@ -23,13 +23,15 @@ std::size_t FirstQuadOf(const std::vector<ScreenQuad>& quads, std::size_t item) 
 
 void FrameUnderlay::Update(const FrameDamage& damage, const std::vector<ScreenQuad>& quads,
                            const std::vector<PixelRect>& areas, int width, int height) {
+    const PixelRect target{0, 0, width, height};
+    const bool isWhole = areas.size() == 1 && areas.front() == target;
     const std::size_t unchanged = damage.unchangedItems();
-    if (unchanged < m_Items) m_Items = 0;
+    // Beside a frame that changes only some of the target, the canvas keeps the rest, and the underlay's memory is
+    // let go.
+    if (unchanged < m_Items || !isWhole) m_Items = 0;
     // Items that have stayed as they are over two frames are likely to stay for more.
     const std::size_t settled = std::min(unchanged, m_LastUnchanged);
     m_LastUnchanged = unchanged;
-    const PixelRect target{0, 0, width, height};
-    const bool isWhole = areas.size() == 1 && areas.front() == target;
     m_FirstToDraw = isKept() ? FirstQuadOf(quads, m_Items) : 0;
     const std::size_t end = FirstQuadOf(quads, settled);
     m_MustDraw = isWhole && settled > m_Items && IsWorthKeeping(quads, m_FirstToDraw, end, long{width} * height);

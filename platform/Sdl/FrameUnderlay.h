@@ -11,8 +11,8 @@ class FrameUnderlay {
 public:
     /// Decides, once the damage has compared the frame whose quads these are, whether the underlay still holds and
     /// whether it is to be drawn on now. It is drawn when the frame changes most of the target while its first items
-    /// have stayed as they are for two frames in a row, and are worth keeping; it lasts until one of them changes, and
-    /// takes in more of them once those are worth it by themselves.
+    /// have stayed as they are for two frames in a row, and are worth keeping; it lasts until one of them changes or a
+    /// frame changes less, and takes in more of them once those are worth it by themselves.
     void Update(const FrameDamage& damage, const std::vector<ScreenQuad>& quads, const std::vector<PixelRect>& areas,
                 int width, int height);
     /// Whether the quads from `firstToDraw` to `firstAbove` are to be drawn on the underlay, over the whole target,

@@ -4,6 +4,7 @@
 #include "engine/Services/SpriteCatalog.h"
 #include "platform/Sdl/FrameDamage.h"
 #include "platform/Sdl/FrameUnderlay.h"
+#include "platform/Sdl/QuadBatches.h"
 #include "platform/Sdl/Rasteriser.h"
 
 #include <SDL.h>
@@ -157,18 +158,17 @@ private:
     /// what it may touch.
     void Draw(const std::vector<ScreenQuad>& quads, const std::vector<PixelRect>& bounds, const PixelRect& area,
               std::size_t first, std::size_t end) {
-        const ScreenQuad* pending = nullptr;
-        PixelRect pendingClip;
+        m_Batches.Clear();
         for (std::size_t index = first; index < end; ++index) {
-            const ScreenQuad& quad = quads[index];
-            const PixelRect clip = Intersection(quad.clip, area);
-            if (IsEmpty(clip) || IsEmpty(Intersection(bounds[index], area))) continue;
-            if (pending && (pending->picture != quad.picture || pendingClip != clip)) Flush(*pending, pendingClip);
-            Append(quad);
-            pending = &quad;
-            pendingClip = clip;
+            const PixelRect clip = Intersection(quads[index].clip, area);
+            const PixelRect touched = Intersection(bounds[index], clip);
+            if (!IsEmpty(touched))
+                m_Batches.Add(static_cast<std::uint32_t>(index), quads[index].picture, clip, touched);
         }
-        if (pending) Flush(*pending, pendingClip);
+        for (const QuadBatches::Batch& batch : m_Batches.batches()) {
+            for (const std::uint32_t quad : batch.quads) Append(quads[quad]);
+            Flush(quads[batch.quads.front()].picture, batch.clip);
+        }
     }
 
     SDL_Renderer* renderer() const { return m_Renderer.get(); }
@@ -185,11 +185,11 @@ private:
         for (const int corner : {0, 1, 2, 0, 2, 3}) m_Indices.push_back(first + corner);
     }
 
-    void Flush(const ScreenQuad& last, const PixelRect& area) {
+    void Flush(Picture* picture, const PixelRect& area) {
         const SDL_Rect clip{area.x, area.y, area.width, area.height};
         if (!SDL_RectEmpty(&clip)) {
             SDL_RenderSetClipRect(renderer(), &clip);
-            SDL_RenderGeometry(renderer(), last.picture ? TextureOf(*last.picture) : nullptr, m_Vertices.data(),
+            SDL_RenderGeometry(renderer(), picture ? TextureOf(*picture) : nullptr, m_Vertices.data(),
                                static_cast<int>(m_Vertices.size()), m_Indices.data(),
                                static_cast<int>(m_Indices.size()));
         }
@@ -222,6 +222,7 @@ private:
     std::pair<int, int> m_CanvasSize;
     FrameDamage m_Damage;
     FrameUnderlay m_Underlay;
+    QuadBatches m_Batches;
     std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> m_UnderlayTexture{nullptr, &SDL_DestroyTexture};
     std::pair<int, int> m_UnderlaySize;
     /// Whether the last frame went straight to the window, and the canvas holds one before it.

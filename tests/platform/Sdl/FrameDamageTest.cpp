@@ -1,5 +1,6 @@
 #include "platform/Sdl/FrameDamage.h"
 #include "platform/Sdl/FrameUnderlay.h"
+#include "platform/Sdl/QuadBatches.h"
 
 #include "engine/Scene/Node.h"
 
@@ -209,7 +210,7 @@ TEST_F(FrameUnderlayTest, FramesOverAKeptUnderlayAreThoseDrawnWholeAndNoneShowsW
     };
     const Change close = [move](DrawList& list) {
         move(list);
-        list.items.resize(Still);
+        list.items.erase(list.items.begin() + Still);
     };
     const Change nudge = [close](DrawList& list) {
         close(list);
@@ -231,7 +232,8 @@ TEST_F(FrameUnderlayTest, FramesOverAKeptUnderlayAreThoseDrawnWholeAndNoneShowsW
         {"the last still item moved", move, Still - 1},
         {"it stays there", move, Still - 1},
         {"alone, it is not worth taking in", move, Still - 1},
-        {"the dialog closed", close, Still - 1},
+        {"the rays gone", close, Still - 1},
+        {"only the spark moves, and the canvas keeps the rest", close, -1},
         {"a still item moved a little", nudge, 2},
     };
     float turn = 0;
@@ -261,6 +263,52 @@ TEST_F(FrameUnderlayTest, NoUnderlayIsKeptUnderLittleOrAfterTheFrameIsLost) {
     DrawOver(Dialog(40));
     EXPECT_FALSE(m_Underlay.isKept());
     EXPECT_TRUE(m_Kept.pixels == Whole(Dialog(40)).pixels);
+}
+
+TEST(QuadBatchesTest, CallsOfOnePictureAndClipDrawWhatTheQuadsDrawInTheirOrder) {
+    // Sparks of two pictures, each beside the others, and text over a panel, whose letters may not go under it.
+    DrawList list{.background = Color::FromRgb(0x102030)};
+    for (int index = 0; index < 24; ++index)
+        list.items.push_back(
+            Fill({float(index % 6) * 170, float(index / 6) * 200, 60, 60}, Color{1, 0.5f, 0.2f, 0.8f}));
+    list.items.push_back(Fill({100, 1000, 800, 400}, Color{0.2f, 0.9f, 0.4f, 0.7f}));
+    for (int index = 0; index < 10; ++index)
+        list.items.push_back(Fill({120 + float(index) * 70, 1150, 60, 90}, Color{0.9f, 0.9f, 0.9f, 0.9f}));
+    list.items.push_back(Fill({100, 1300, 300, 300}, Color{0.1f, 0.1f, 0.8f, 0.6f}, {}, {0, 0, 540, 1920}));
+    list.items.push_back(Fill({500, 1100, 300, 300}, Color{0.8f, 0.1f, 0.1f, 0.6f}));
+    MemoryAssets assets;
+    SdlFonts fonts;
+    FramePlanner planner{assets, fonts, MissingPages::Wait};
+    const std::vector<ScreenQuad>& quads = planner.Plan(list, Width, Height);
+    Bitmap oneByOne(Width, Height), batched(Width, Height);
+    for (const ScreenQuad& quad : quads) Rasterise(quad, oneByOne);
+
+    // The pictures stand for pages: sparks alternate between two, the letters come from a third, as the panel and the
+    // clipped square do, and the last square over the panel from the first.
+    const Picture pages[3];
+    const auto pageOf = [&](const ScreenQuad& quad) {
+        if (quad.item < 0 || quad.item == int(list.items.size()) - 1) return &pages[0];
+        if (quad.item < 24) return &pages[quad.item % 2];
+        return &pages[2];
+    };
+    QuadBatches batches;
+    batches.Add(0, nullptr, {}, {});
+    batches.Clear();
+    for (std::uint32_t index = 0; index < quads.size(); ++index)
+        batches.Add(index, pageOf(quads[index]), quads[index].clip, BoundsOf(quads[index]));
+    std::size_t drawn = 0;
+    for (const QuadBatches::Batch& batch : batches.batches()) {
+        for (const std::uint32_t index : batch.quads) {
+            EXPECT_EQ(pageOf(quads[index]), batch.picture);
+            Rasterise(quads[index], batched);
+            ++drawn;
+        }
+    }
+    EXPECT_EQ(drawn, quads.size());
+    EXPECT_TRUE(batched.pixels == oneByOne.pixels);
+    // The fill behind with the sparks of its picture, the other sparks, the panel with its letters, the clipped square,
+    // and the last square, which may not go under the panel.
+    EXPECT_EQ(batches.batches().size(), 5u);
 }
 
 } // namespace
