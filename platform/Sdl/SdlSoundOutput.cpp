@@ -128,7 +128,8 @@ public:
         if (m_Mixer.heldEffects() >= MostEffects) return nullptr;
         auto samples = Samples(file);
         const double loudness = m_Loudness.at(file);
-        return m_Mixer.OpenEffect(std::make_unique<DecodedSource>(std::move(samples), loop), file, loudness);
+        const std::size_t frames = loop ? 0 : samples->size() / Stereo;
+        return m_Mixer.OpenEffect(std::make_unique<DecodedSource>(std::move(samples), loop), file, loudness, frames);
     }
 
 private:

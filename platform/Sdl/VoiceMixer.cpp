@@ -12,22 +12,32 @@ namespace {
 
 constexpr float FullScale = 32768;
 constexpr float QuarterTurn = std::numbers::pi_v<float> / 2;
-/// The copies of a crowd are held back by the fractions of successive multiples of the golden ratio, which spread
-/// any number of them evenly and the same way every time.
-constexpr double GoldenRatio = 1.6180339887498949;
+/// A share of the spread for each copy of a crowd, from 0 to 1, the same way every time. The shares are scattered as
+/// at random: shares in a pattern, such as those of successive multiples of the golden ratio, hold the copies back by
+/// steps that some pitch divides, near a whole number of its periods each, and at that pitch the copies add up in step,
+/// as loud as all of them at once (30 copies of a coin's C7 at 10 times the energy of one).
+double SpreadShare(std::uint64_t copy) {
+    std::uint64_t x = copy * 0x9E3779B97F4A7C15u;
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9u;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBu;
+    x ^= x >> 31;
+    return static_cast<double>(x >> 11) / static_cast<double>(std::uint64_t{1} << 53);
+}
+
 /// A crowd of more than this many counts as a crowd: the rest of the one before has faded from it.
 constexpr double Alone = 1.5;
 
 } // namespace
 
 struct VoiceMixer::Crowd {
-    double count = 0; ///< Copies lately started, each counting less as it ages.
+    double count = 0;   ///< Copies lately started, each counting less as it ages.
+    double overlap = 0; ///< Copies still sounding as the last started, each by the share of it still to come.
     std::uint64_t lastStart = 0;
     std::uint64_t copies = 0;
     double loudness = 0; ///< Of its last copy, at that copy's gain: a whole crowd sums to about that of one.
     double together = 1; ///< The share of the crowds started with it that it plays at, in loudness.
 
-    float gain() const { return static_cast<float>(std::sqrt(together / count)); }
+    float gain() const { return static_cast<float>(std::sqrt(together / std::max(count, overlap))); }
 };
 
 struct VoiceMixer::Voice {
@@ -49,7 +59,9 @@ struct VoiceMixer::Voice {
     float level = 0; ///< Of the fades in and out, from 0 to 1.
     float copyGain = 1;
     double loudness = 0;
-    std::size_t delay = 0; ///< Frames to wait before it begins.
+    std::size_t delay = 0;  ///< Frames to wait before it begins.
+    std::size_t frames = 0; ///< Of an effect, once through; 0 for one that loops.
+    std::size_t played = 0;
     bool fading = false;
     bool fadingIn = false;
     std::uint64_t fadeFrom = 0;
@@ -84,12 +96,12 @@ VoiceMixer::VoiceMixer(int sampleRate)
 VoiceMixer::~VoiceMixer() = default;
 
 std::unique_ptr<Engine::IVoice> VoiceMixer::OpenTune(std::unique_ptr<ISampleSource> source, const std::string& name) {
-    return Open(std::move(source), name, false, 0);
+    return Open(std::move(source), name, false, 0, 0);
 }
 
 std::unique_ptr<Engine::IVoice> VoiceMixer::OpenEffect(std::unique_ptr<ISampleSource> source, const std::string& name,
-                                                       double loudness) {
-    return Open(std::move(source), name, true, loudness);
+                                                       double loudness, std::size_t frames) {
+    return Open(std::move(source), name, true, loudness, frames);
 }
 
 double VoiceMixer::Loudness(std::span<const std::int16_t> samples, int sampleRate) {
@@ -111,11 +123,12 @@ double VoiceMixer::Loudness(std::span<const std::int16_t> samples, int sampleRat
 }
 
 std::unique_ptr<Engine::IVoice> VoiceMixer::Open(std::unique_ptr<ISampleSource> source, const std::string& name,
-                                                 bool isEffect, double loudness) {
+                                                 bool isEffect, double loudness, std::size_t frames) {
     auto voice = std::make_unique<Voice>();
     voice->source = std::move(source);
     voice->name = name;
     voice->loudness = loudness;
+    voice->frames = frames;
     auto handle = std::make_unique<Handle>(*voice);
     std::vector<std::unique_ptr<Voice>> retired;
     const std::scoped_lock lock(m_Mutex);
@@ -175,16 +188,26 @@ void VoiceMixer::Begin(Voice& voice) {
     if (voice.crowd) Join(voice, *voice.crowd);
 }
 
+// A copy also turns down by the copies that still sound as it starts, each counted by the share of it still to come:
+// copies that come a few at a time, a frame apart, add up as those started together do, however long they ring.
 void VoiceMixer::Join(Voice& voice, Crowd& crowd) {
     crowd.count = crowd.count * std::exp(-static_cast<double>(m_Clock - crowd.lastStart) / m_CrowdFrames) + 1;
     crowd.lastStart = m_Clock;
+    crowd.overlap = 1;
+    for (const auto& other : m_Voices) {
+        if (other.get() == &voice || other->crowd != &crowd || !other->begun || other->ended || !other->isHeard())
+            continue;
+        crowd.overlap +=
+            other->frames == 0
+                ? 1
+                : 1 - std::min(static_cast<double>(other->played) / static_cast<double>(other->frames), 1.0);
+    }
     crowd.loudness = voice.loudness * voice.gain * voice.gain;
     JoinOthers(crowd);
     voice.copyGain = crowd.gain();
     voice.level = 1; // an effect's file starts from silence, where a tune fades in
     if (crowd.count > Alone) {
-        const double share = std::fmod(static_cast<double>(++crowd.copies) * GoldenRatio, 1.0);
-        voice.delay = static_cast<std::size_t>(std::lround(share * m_SpreadFrames));
+        voice.delay = static_cast<std::size_t>(std::lround(SpreadShare(++crowd.copies) * m_SpreadFrames));
     }
 }
 
@@ -243,6 +266,7 @@ void VoiceMixer::MixVoice(Voice& voice, std::span<float> output) {
 
     m_Samples.resize(2 * wanted);
     const std::size_t count = voice.source->Read(m_Samples) / 2;
+    voice.played += count;
     if (count < wanted) voice.ended = true;
     if (voice.fading && (toTarget <= count || voice.ended)) EndFade(voice, m_Clock + first + std::min(toTarget, count));
     // The gain glides across the buffer, since a step would click. A fade follows a quarter of a sine, whose slope is

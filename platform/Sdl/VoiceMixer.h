@@ -44,9 +44,10 @@ public:
 
     /// On the game's thread. Both start paused. The fades give the voice's name.
     std::unique_ptr<Engine::IVoice> OpenTune(std::unique_ptr<ISampleSource> source, const std::string& name);
-    /// Copies of one effect share its name. `loudness` is what Loudness gives for its samples.
+    /// Copies of one effect share its name. `loudness` is what Loudness gives for its samples, and `frames` their
+    /// length once through, or 0 for an effect that loops.
     std::unique_ptr<Engine::IVoice> OpenEffect(std::unique_ptr<ISampleSource> source, const std::string& name,
-                                               double loudness);
+                                               double loudness, std::size_t frames);
 
     /// The mean square of the loudest 400 ms of interleaved stereo, as a listener's sense of loudness sums it: that
     /// of a shorter sound counts its silence to 400 ms.
@@ -69,7 +70,7 @@ private:
     class Handle;
 
     std::unique_ptr<Engine::IVoice> Open(std::unique_ptr<ISampleSource> source, const std::string& name, bool isEffect,
-                                         double loudness);
+                                         double loudness, std::size_t frames);
     void Begin(Voice& voice);
     void Join(Voice& voice, Crowd& crowd);
     void JoinOthers(Crowd& crowd);

@@ -81,9 +81,11 @@ float Peak(std::span<const float> samples) {
     return peak;
 }
 
-std::unique_ptr<IVoice> Open(VoiceMixer& mixer, bool isTune, std::unique_ptr<ISampleSource> source) {
-    auto voice =
-        isTune ? mixer.OpenTune(std::move(source), "tune.ogg") : mixer.OpenEffect(std::move(source), "tone.ogg", 1);
+/// `frames` is an effect's length, or 0 for one that plays on.
+std::unique_ptr<IVoice> Open(VoiceMixer& mixer, bool isTune, std::unique_ptr<ISampleSource> source,
+                             std::size_t frames = 0) {
+    auto voice = isTune ? mixer.OpenTune(std::move(source), "tune.ogg")
+                        : mixer.OpenEffect(std::move(source), "tone.ogg", 1, frames);
     voice->SetGain(1);
     voice->SetPaused(false);
     return voice;
@@ -187,7 +189,7 @@ std::vector<float> Crowd(int copies, int buffersApart = 0) {
     std::vector<std::unique_ptr<IVoice>> voices;
     std::vector<float> output;
     for (int copy = 0; copy < copies; ++copy) {
-        voices.push_back(Open(mixer, false, std::make_unique<Noise>(Rate / 20)));
+        voices.push_back(Open(mixer, false, std::make_unique<Noise>(Rate / 20), Rate / 20));
         for (int buffer = 0; buffer < buffersApart; ++buffer) Render(mixer, 1.0 / Rate, output);
     }
     Render(mixer, 0.3, output);
@@ -220,6 +222,40 @@ TEST(VoiceMixerTest, CopiesStartedTogetherAreSpreadAndTurnedDownAsTheyStack) {
     EXPECT_NEAR(Peak(std::span(apart).subspan(2 * 9 * BufferFrames, 2 * Rate / 10)), Peak(one), 0.01);
 }
 
+/// Starts groups of copies of a sound, a group every two buffers, as a game that starts a few of them a frame does,
+/// and mixes them.
+template <typename Sound>
+std::vector<float> Groups(std::initializer_list<int> groups, int frames, const Sound& sound) {
+    VoiceMixer mixer(Rate);
+    std::vector<std::unique_ptr<IVoice>> voices;
+    std::vector<float> output;
+    for (const int copies : groups) {
+        for (int copy = 0; copy < copies; ++copy) voices.push_back(Open(mixer, false, sound(), frames));
+        Render(mixer, 2.0 / Rate, output);
+    }
+    Render(mixer, 0.5, output);
+    return output;
+}
+
+TEST(VoiceMixerTest, ACrowdAddsUpToAboutOneAtEveryPitchHoweverItsCopiesCome) {
+    // A coin rings a pure tone for a fifth of a second. Were the copies held back in a pattern, they would add up in
+    // step at some pitch: those of the golden ratio do so at C7, at 5.5 times the energy of one.
+    for (int note = 72; note < 106; ++note) {
+        if (note % 12 != 0 && note % 12 != 2 && note % 12 != 4 && note % 12 != 7 && note % 12 != 9) continue;
+        const double hertz = 440 * std::pow(2.0, (note - 69) / 12.0);
+        const auto ring = [&] { return std::make_unique<Tone>(hertz, Rate / 5); };
+        const double one = Energy(Groups({1}, Rate / 5, ring));
+        EXPECT_LT(Energy(Groups({30}, Rate / 5, ring)), 3 * one) << hertz << " Hz";
+    }
+    // Thirty copies over three frames 46 ms apart: those still sounding turn down with the rest, as if all had come
+    // at once.
+    const auto chink = [] { return std::make_unique<Noise>(Rate / 5); };
+    const double one = Energy(Groups({1}, Rate / 5, chink));
+    const std::vector<float> shower = Groups({14, 13, 3}, Rate / 5, chink);
+    EXPECT_LT(Energy(shower), 1.5 * one);
+    EXPECT_GT(Energy(shower), 0.7 * one);
+}
+
 TEST(VoiceMixerTest, AVoiceStoppedBeforeItIsHeardIsNeverHeardNorTurnsDownTheOneAfterIt) {
     const std::vector<float> one = Crowd(1);
     for (const bool isTune : {true, false}) {
@@ -247,7 +283,7 @@ std::vector<float> Together(std::initializer_list<double> hertzes) {
     for (const double hertz : hertzes) {
         Tone(hertz, Rate / 2).Read(samples);
         auto voice = mixer.OpenEffect(std::make_unique<Tone>(hertz, Rate / 2), std::to_string(hertz) + ".ogg",
-                                      VoiceMixer::Loudness(samples, Rate));
+                                      VoiceMixer::Loudness(samples, Rate), Rate / 2);
         voice->SetGain(1);
         voice->SetPaused(false);
         voices.push_back(std::move(voice));
