@@ -206,7 +206,7 @@ void VoiceMixer::Join(Voice& voice, Crowd& crowd) {
     JoinOthers(crowd);
     voice.copyGain = crowd.gain();
     voice.level = 1; // an effect's file starts from silence, where a tune fades in
-    if (crowd.count > Alone) {
+    if (std::max(crowd.count, crowd.overlap) > Alone) {
         voice.delay = static_cast<std::size_t>(std::lround(SpreadShare(++crowd.copies) * m_SpreadFrames));
     }
 }
