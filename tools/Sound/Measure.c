@@ -270,7 +270,9 @@ static long FirstBonusFrame(long after) {
 
 // The bed is the median momentary loudness of the stage, from its tune's start to its clear; the shower is the loudest
 // moment from the first item that the clear's bonus sets off until the result shows, after the clear's own jingle and
-// fireworks. The loudest moment of the stage is given beside them.
+// fireworks, in the windows of 400 ms that end before the result's jingle, which starts as the result opens: a stamp
+// comes up to a stamp's window late. The loudest moment of the stage, and that of the result's jingle, in the 3 s from
+// its start, are given beside them.
 static void ReportShower(void) {
     const long stage = FirstFrame("Sound BGM : BGM_Puzzle", 0);
     const long clear = FirstFrame("BGM_Puzzle paused", stage);
@@ -282,7 +284,8 @@ static void ReportShower(void) {
     }
     double bed[100000];
     int bedCount = 0;
-    double loudest = -200, loudestAt = 0, played = -200;
+    double loudest = -200, loudestAt = 0, played = -200, jingle = -200;
+    const double resultStart = Seconds(result) - Before;
     for (int index = 0; index < momentCount; ++index) {
         // ebur128 stamps each value with the end of its 400 ms.
         const double seconds = moments[index].seconds, lufs = moments[index].lufs;
@@ -290,10 +293,11 @@ static void ReportShower(void) {
             bed[bedCount++] = lufs;
             if (lufs > played) played = lufs;
         }
-        if (seconds > Seconds(shower) && seconds < Seconds(result) + 0.4 && lufs > loudest) {
+        if (seconds > Seconds(shower) && seconds <= resultStart && lufs > loudest) {
             loudest = lufs;
             loudestAt = seconds;
         }
+        if (seconds > resultStart && seconds < resultStart + 3 && lufs > jingle) jingle = lufs;
     }
     if (bedCount == 0) return;
     qsort(bed, (size_t)bedCount, sizeof(double), AscendingDouble);
@@ -302,6 +306,8 @@ static void ReportShower(void) {
            median, Seconds(clear - stage), played, played - median);
     printf("Bonus after the clear, loudest momentary: %.1f LUFS at %.1f s: %+.1f LU over the bed\n", loudest, loudestAt,
            loudest - median);
+    printf("The result's jingle, loudest momentary: %.1f LUFS at %.1f s: %+.1f LU over the bed\n", jingle,
+           Seconds(result), jingle - median);
 }
 
 int main(int argc, char** argv) {
