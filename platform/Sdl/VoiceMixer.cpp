@@ -36,6 +36,7 @@ struct VoiceMixer::Crowd {
     std::uint64_t copies = 0;
     double loudness = 0; ///< Of its last copy, at that copy's gain: a whole crowd sums to about that of one.
     double together = 1; ///< The share of the crowds started with it that it plays at, in loudness.
+    double ringing = 0;  ///< Its copies sounding as another crowd's copy starts, by the share of each still to come.
 
     float gain() const { return static_cast<float>(std::sqrt(together / std::max(count, overlap))); }
 };
@@ -179,6 +180,12 @@ void VoiceMixer::Mix(std::span<float> output) {
     m_Clock += output.size() / 2;
 }
 
+// The share of a voice still to come: all of one that loops.
+double VoiceMixer::ToCome(const Voice& voice) {
+    if (voice.frames == 0) return 1;
+    return 1 - std::min(static_cast<double>(voice.played) / static_cast<double>(voice.frames), 1.0);
+}
+
 // A crowd's count fades with the time since its last copy, so that copies close together count almost fully and
 // those far apart hardly at all. Every copy of a crowd of n plays at about 1 / sqrt(n), those that came first turning
 // down as the others come in, never up again: n copies add up to the energy of one, and are heard as a little more
@@ -197,10 +204,7 @@ void VoiceMixer::Join(Voice& voice, Crowd& crowd) {
     for (const auto& other : m_Voices) {
         if (other.get() == &voice || other->crowd != &crowd || !other->begun || other->ended || !other->isHeard())
             continue;
-        crowd.overlap +=
-            other->frames == 0
-                ? 1
-                : 1 - std::min(static_cast<double>(other->played) / static_cast<double>(other->frames), 1.0);
+        crowd.overlap += ToCome(*other);
     }
     crowd.loudness = voice.loudness * voice.gain * voice.gain;
     JoinOthers(crowd);
@@ -211,26 +215,34 @@ void VoiceMixer::Join(Voice& voice, Crowd& crowd) {
     }
 }
 
-// The crowds whose last copy started within a crowd's time of this one's are heard together: each plays at the
-// share that brings their sum to the loudness of the loudest copy among them, and the first to come turn down as the
-// others come in. The copies of one crowd are counted as if they added up in step, as those of a low thud do when a
-// few milliseconds apart. A crowd on its own plays as it would.
+// The crowds whose last copy started within a crowd's time of this one's, or whose copies still sound, are heard
+// together: each plays at the share that brings their sum to the loudness of the loudest copy among them, and the
+// first to come turn down as the others come in. The copies of one crowd started together are counted as if they
+// added up in step, as those of a low thud do when a few milliseconds apart; those still sounding from before count
+// by the share of them still to come, so that a bomb set off a tenth of a second after a tile's sound, while it rings
+// yet, turns down with it. A crowd on its own plays as it would.
 void VoiceMixer::JoinOthers(Crowd& crowd) {
-    const auto isTogether = [&](const Crowd& other) {
-        return &other == &crowd || static_cast<double>(m_Clock - other.lastStart) <= m_CrowdFrames;
+    for (const auto& [name, other] : m_Crowds) other->ringing = 0;
+    for (const auto& voice : m_Voices) {
+        if (voice->crowd && voice->begun && !voice->ended && voice->isHeard()) voice->crowd->ringing += ToCome(*voice);
+    }
+    const auto weight = [&](const Crowd& other) {
+        const bool isTogether = &other == &crowd || static_cast<double>(m_Clock - other.lastStart) <= m_CrowdFrames;
+        return std::max(isTogether ? other.count : 0, other.ringing);
     };
     int crowds = 0;
     double sum = 0;
     double loudest = 0;
     for (const auto& [name, other] : m_Crowds) {
-        if (!isTogether(*other)) continue;
+        const double counted = weight(*other);
+        if (counted == 0) continue;
         ++crowds;
-        sum += other->loudness * other->count;
+        sum += other->loudness * counted;
         loudest = std::max(loudest, other->loudness);
     }
-    const double share = crowds > 1 && loudest > 0 ? loudest / sum : 1;
+    const double share = crowds > 1 && loudest > 0 ? std::min(loudest / sum, 1.0) : 1;
     for (const auto& [name, other] : m_Crowds) {
-        if (isTogether(*other)) other->together = share;
+        if (weight(*other) > 0) other->together = share;
     }
 }
 

@@ -74,6 +74,7 @@ private:
     void Begin(Voice& voice);
     void Join(Voice& voice, Crowd& crowd);
     void JoinOthers(Crowd& crowd);
+    static double ToCome(const Voice& voice);
     void MixVoice(Voice& voice, std::span<float> output);
     void EndFade(Voice& voice, std::uint64_t frame);
 

@@ -231,7 +231,7 @@ std::vector<float> Groups(std::initializer_list<int> groups, int frames, const S
     std::vector<float> output;
     for (const int copies : groups) {
         for (int copy = 0; copy < copies; ++copy) voices.push_back(Open(mixer, false, sound(), frames));
-        Render(mixer, 2.0 / Rate, output);
+        Render(mixer, 2.0 * BufferFrames / Rate, output);
     }
     Render(mixer, 0.5, output);
     return output;
@@ -276,11 +276,13 @@ TEST(VoiceMixerTest, AVoiceStoppedBeforeItIsHeardIsNeverHeardNorTurnsDownTheOneA
 }
 
 /// Starts a tone for each of these frequencies, each as its own effect, in one buffer, and mixes them.
-std::vector<float> Together(std::initializer_list<double> hertzes) {
+std::vector<float> Together(std::initializer_list<double> hertzes, int buffersApart = 0) {
     VoiceMixer mixer(Rate);
     std::vector<std::unique_ptr<IVoice>> voices;
     std::vector<std::int16_t> samples(2 * Rate / 2);
+    std::vector<float> output;
     for (const double hertz : hertzes) {
+        if (!voices.empty()) Render(mixer, buffersApart * BufferFrames / static_cast<double>(Rate), output);
         Tone(hertz, Rate / 2).Read(samples);
         auto voice = mixer.OpenEffect(std::make_unique<Tone>(hertz, Rate / 2), std::to_string(hertz) + ".ogg",
                                       VoiceMixer::Loudness(samples, Rate), Rate / 2);
@@ -288,9 +290,21 @@ std::vector<float> Together(std::initializer_list<double> hertzes) {
         voice->SetPaused(false);
         voices.push_back(std::move(voice));
     }
-    std::vector<float> output;
     Render(mixer, 0.6, output);
     return output;
+}
+
+/// The mean square of the loudest 400 ms.
+double Loudest(std::span<const float> samples) {
+    const std::size_t window = 2 * Rate * 4 / 10;
+    double sum = 0;
+    double loudest = 0;
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        sum += samples[i] * samples[i];
+        if (i >= window) sum -= samples[i - window] * samples[i - window];
+        loudest = std::max(loudest, sum);
+    }
+    return loudest / static_cast<double>(window);
 }
 
 TEST(VoiceMixerTest, DifferentEffectsStartedTogetherAreAboutAsLoudAsOneAlone) {
@@ -305,6 +319,16 @@ TEST(VoiceMixerTest, DifferentEffectsStartedTogetherAreAboutAsLoudAsOneAlone) {
     const std::vector<float> four = Together({440, 620, 1130, 1770});
     EXPECT_LT(Energy(four), 1.1 * Energy(one));
     EXPECT_GT(Energy(four), 0.9 * Energy(one));
+
+    // One set off while the other still sounds, four buffers later, as a bomb a tenth of a second after a tile's sound:
+    // the two would stand at twice the loudness of one over 400 ms.
+    const double alone = Loudest(one);
+    const std::vector<float> after = Together({440, 620}, 4);
+    EXPECT_LT(Loudest(after), 1.15 * alone);
+    EXPECT_GT(Loudest(after), 0.9 * alone);
+    // One set off after the other has ended plays in full.
+    const std::vector<float> later = Together({440, 620}, 24);
+    EXPECT_NEAR(Peak(std::span(later).last(2 * Rate / 5)), Level, 0.001);
 }
 
 } // namespace
