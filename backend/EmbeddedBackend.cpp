@@ -6,12 +6,10 @@
 #include "backend/Secrets.h"
 #include "backend/Throttle.h"
 #include "engine/Services/IAssets.h"
-#include "engine/Services/IFileSystem.h"
 #include "game/Server/Wire.h"
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <filesystem>
 
 namespace Orlep::Backend {
@@ -54,45 +52,16 @@ BackendData ReadTitleData(const IAssets& assets) {
     return data;
 }
 
-/// The game's clock as it was when a call was sent, in the device's time zone, as a hosted service would read it from
-/// the call.
-class ClockAtCall final : public IClock {
-public:
-    explicit ClockAtCall(const IClock& clock) : m_Now(clock.UtcNow()), m_Zone(clock) {}
-
-    UtcTime UtcNow() const override { return m_Now; }
-    TimeSpan OffsetAt(UtcTime time) const override { return m_Zone.OffsetAt(time); }
-
-private:
-    UtcTime m_Now;
-    const IClock& m_Zone;
-};
-
-/// An answer on its way from the back end's thread.
-template <typename Result>
-struct PendingReply {
-    std::optional<BackendReply<Result>> reply;
-    std::atomic<bool> isReady = false;
-
-    void Set(BackendReply<Result> answer) {
-        reply = std::move(answer);
-        isReady.store(true, std::memory_order_release);
-    }
-    bool ready() const { return isReady.load(std::memory_order_acquire); }
-};
-
 template <typename Result, typename Action>
-BackendReply<Result> Attempt(Action& action, const IClock& clock) {
+BackendReply<Result> Attempt(Action& action) {
     try {
-        return action(clock);
+        return action();
     } catch (const CallError& error) {
         return BackendError{error.code(), error.what()};
     } catch (const Wire::DecodeError& error) {
         return BackendError{BackendErrorCode::InvalidParams, error.what()};
     } catch (const std::exception& error) {
         return BackendError{BackendErrorCode::ServiceUnavailable, error.what()};
-    } catch (...) {
-        return BackendError{BackendErrorCode::ServiceUnavailable, "The back end failed"};
     }
 }
 
@@ -106,43 +75,21 @@ EmbeddedBackend::EmbeddedBackend(Deps deps, BackendFile file)
       m_Parameter(Parameter::Load(deps.assets)),
       m_Strangers(":memory:", Database::IfMissing::Create) {
     m_Strangers.RunScript(FailedAttemptsTable);
-    if (m_Deps.answers == Answers::WhenReady) m_Thread.emplace();
 }
 
 template <typename Result, typename Action>
 Task<> EmbeddedBackend::Answer(BackendCallback<Result> done, Action action) {
-    const auto pending = std::make_shared<PendingReply<Result>>();
-    // Every call rests on what the game has saved before it: the records that it uploads, the device's secret, a
-    // deletion or a handover begun. A hosted service hears of none of them before they are on the device's disk.
-    const IFileSystem& files = m_File.folderFiles();
-    auto call = [pending, action = std::move(action), clock = ClockAtCall(m_Deps.clock), &files,
-                 saved = files.Fence()]() mutable {
-        if (files.AwaitFence(saved))
-            pending->Set(Attempt<Result>(action, clock));
-        else
-            pending->Set(BackendError{BackendErrorCode::ServiceUnavailable, "The save that the call rests on failed"});
-    };
-    if (m_Thread)
-        m_Thread->Send(std::move(call));
-    else
-        call();
+    BackendReply<Result> reply = Attempt<Result>(action);
     co_await NextFrame();
-    if (!pending->ready()) {
-        const FullRate untilAnswered = loop().HoldFullRate();
-        co_await WaitUntil([&pending] { return pending->ready(); });
-    }
-    done(std::move(*pending->reply));
+    done(std::move(reply));
 }
 
 void EmbeddedBackend::Login(BackendLoginRequest request, BackendCallback<BackendLogin> done) {
-    const auto login = [this, request = std::move(request)](const IClock& clock) {
-        return OpenSession(request, clock);
-    };
-    Answer(std::move(done), login).Forget();
+    Answer(std::move(done), [&] { return OpenSession(request); }).Forget();
 }
 
 void EmbeddedBackend::UpdateUserData(BackendData data, UserDataPermission, BackendCallback<UserDataWritten> done) {
-    const auto write = [this, data = std::move(data)](const IClock&) {
+    const auto write = [&] {
         RequireWritable(data);
         Database database = m_File.Begin();
         Account account = Account::WritableBy(database, RequireSession(database));
@@ -154,19 +101,19 @@ void EmbeddedBackend::UpdateUserData(BackendData data, UserDataPermission, Backe
 }
 
 void EmbeddedBackend::GetTitleData(BackendCallback<BackendData> done) {
-    Answer(std::move(done), [this](const IClock&) { return m_TitleData; }).Forget();
+    Answer(std::move(done), [&] { return m_TitleData; }).Forget();
 }
 
 void EmbeddedBackend::ExecuteFunction(std::string name, std::optional<std::string> parameter,
                                       BackendCallback<std::string> done) {
-    const auto execute = [this, name = std::move(name), parameter = std::move(parameter)](const IClock& clock) {
+    const auto execute = [&] {
         Database database = m_File.Begin();
         const Session& session = RequireSession(database, name);
         if (parameter && parameter->size() > MaxParameterLength)
             throw CallError(BackendErrorCode::FunctionArgumentTooLarge, "The parameter is too large");
-        const Call call{database,    session,       OwnNow(database, m_Deps.systemClock),
-                        clock,       m_Deps.random, m_Bundles,
-                        m_Parameter, m_TitleData,   m_Deps.loop.log()};
+        const Call call{database,     session,       OwnNow(database, m_Deps.systemClock),
+                        m_Deps.clock, m_Deps.random, m_Bundles,
+                        m_Parameter,  m_TitleData,   m_Deps.loop.log()};
         std::string reply = RunCloudFunction(call, name, parameter);
         database.Commit();
         return reply;
@@ -174,12 +121,12 @@ void EmbeddedBackend::ExecuteFunction(std::string name, std::optional<std::strin
     Answer(std::move(done), execute).Forget();
 }
 
-BackendLogin EmbeddedBackend::OpenSession(const BackendLoginRequest& request, const IClock& clock) {
+BackendLogin EmbeddedBackend::OpenSession(const BackendLoginRequest& request) {
     Database database = m_File.Begin();
     const Wire::Bytes digest = SecretDigest(request.deviceSecret);
     BackendLogin login{.newlyCreated = request.createAccount && request.customId.empty(), .titleData = m_TitleData};
     if (login.newlyCreated) {
-        login.playerId = CreateAccount(database, request.deviceSecret, clock);
+        login.playerId = CreateAccount(database, request.deviceSecret);
     } else {
         Authenticate(database, request.customId, digest);
         login.playerId = request.customId;
@@ -196,7 +143,7 @@ BackendLogin EmbeddedBackend::OpenSession(const BackendLoginRequest& request, co
     return login;
 }
 
-std::string EmbeddedBackend::CreateAccount(Database& database, const std::string& secret, const IClock& clock) {
+std::string EmbeddedBackend::CreateAccount(Database& database, const std::string& secret) {
     if (!IsStrongSecret(secret)) throw CallError(BackendErrorCode::InvalidParams, "The device secret is too short");
     const Wire::Bytes digest = SecretDigest(secret);
     if (database.Exists("SELECT 1 FROM device_secrets WHERE digest = ?", digest))
@@ -206,7 +153,7 @@ std::string EmbeddedBackend::CreateAccount(Database& database, const std::string
         std::string playerId = NewPlayerId(m_Deps.random);
         Account account(database, playerId);
         if (account.Exists()) continue;
-        account.Create(PlayerCopy::OfNewPlayer(clock, m_Bundles).data, digest);
+        account.Create(PlayerCopy::OfNewPlayer(m_Deps.clock, m_Bundles).data, digest);
         return playerId;
     }
     throw CallError(BackendErrorCode::ServiceUnavailable, "No free player id was found");

@@ -21,10 +21,12 @@ void ViewBase::OnStart() {
 // view then shows whole, where the first frame that drew them would have been held back for their pages.
 //
 // It then shows, and "MoveIn" starts a frame later. Through that frame the view holds the first pose of "MoveIn",
-// where it would have flashed the pose that it was left in.
+// where it would have flashed the pose that it was left in. A view that moves in or out is watched, whether the player
+// opened it or it came by itself, as a bargain that springs open after a stage: frames keep the full rate meanwhile.
 Task<> ViewBase::Open() {
     Trace("Open view : ", "OPEN_VIEW");
     co_await PreparePicturesBelow(*this, world().service<IPictures>(), node());
+    const FullRate watched = loop().HoldFullRate();
     m_WasOpened = true;
     SetActive(true);
     HoldFirstPose("MoveIn");
@@ -44,6 +46,7 @@ Task<> ViewBase::Close() {
 }
 
 Task<> ViewBase::MoveOut() {
+    const FullRate watched = loop().HoldFullRate();
     co_await NextFrame();
     co_await PlayAnimation("MoveOut");
     SetActive(false);

@@ -15,7 +15,6 @@ class ILocalizeController;
 class ILocalPushNotification;
 class ILotteryDataManager;
 class ISaveDataManager;
-class SaveDataWriter;
 class IServerController;
 class TitleExit;
 
@@ -31,7 +30,6 @@ public:
         ILocalPushNotification& notifications;
         ILocalizeController& localize;
         ISaveDataManager& save;
-        SaveDataWriter& writer;
         IServerController& server;
         ILotteryDataManager& lottery;
         TitleExit& titleExit;

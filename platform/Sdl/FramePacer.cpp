@@ -26,6 +26,11 @@ float FramePacer::BeginFrame(Clock::time_point now) {
 
 void FramePacer::Wake(Clock::time_point now) {
     m_LastWake = now;
+    Hold(now);
+}
+
+void FramePacer::Hold(Clock::time_point now) {
+    m_LastHold = now;
     m_Interval = FrameTime;
     m_NextFrame = std::min(m_NextFrame, now + FrameTime);
 }

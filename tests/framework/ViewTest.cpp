@@ -81,6 +81,35 @@ TEST_F(ViewTest, AViewShowsAFrameBeforeItsOpeningPlaysAndHoldsItsFirstPoseMeanwh
     EXPECT_FLOAT_EQ(shown.pose().opacity, 1);
 }
 
+// A dialog that springs open by itself, as the day's bargain after a stage, is watched as it moves: the window must not
+// fall to its resting rate meanwhile. Waiting hidden for its pictures, or standing open, it lets the rate fall.
+TEST_F(ViewTest, AViewKeepsTheFullFrameRateWhileItMovesInOrOut) {
+    Show(R"(<Image name="View" sprite="Coin"><State name="MoveIn" length="0.5" opacity="0:0.2; 0.5:1"/>
+              <State name="MoveOut" length="0.5" opacity="0:1; 0.5:0"/></Image>)");
+    ViewBase& view = NodeNamed("View").Add<ViewBase>();
+    const Engine::FrameLoop& loop = m_Loop;
+    Frames(1);
+    const Task<> opening = view.Open();
+    Frames(3);
+    EXPECT_FALSE(loop.keepsFullRate()) << "hidden, waiting for its pictures";
+    m_Pictures.arrived = true;
+    Frames(2);
+    EXPECT_TRUE(loop.keepsFullRate());
+    for (int frame = 0; !opening.isDone(); ++frame) {
+        ASSERT_LT(frame, 60);
+        ASSERT_TRUE(loop.keepsFullRate());
+        Frames(1);
+    }
+    EXPECT_FALSE(loop.keepsFullRate()) << "standing open";
+
+    const Task<> closing = view.Close();
+    Frames(2);
+    EXPECT_TRUE(loop.keepsFullRate());
+    Frames(60);
+    EXPECT_TRUE(closing.isDone());
+    EXPECT_FALSE(loop.keepsFullRate());
+}
+
 // A screen may fill its view after asking for it, as the store does with the customers who come in as it opens.
 TEST_F(ViewTest, WhatComesBelowAWaitingViewIsAskedForAndWaitedForToo) {
     Show(R"(<Image name="View" sprite="Coin"><Image name="Later" sprite="Key" active="false"/></Image>)");

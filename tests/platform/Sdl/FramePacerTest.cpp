@@ -46,6 +46,37 @@ TEST(FramePacerTest, KeepsTheFullRateForTheAnswerThenRestsUntilInput) {
     EXPECT_EQ(frames.pacer.nextFrame() - frames.now, FramePacer::FrameTime);
 }
 
+// The coins that fly home after a stage, or a line of a story typing out, answer the player: the rate stays full while
+// they move and for a moment after, and falls then, not an answer time later, unless the player's input is more recent.
+TEST(FramePacerTest, AHoldKeepsTheFullRateUntilShortlyAfterItEnds) {
+    PacedFrames frames;
+    const auto heldFor = [&](Clock::duration time) {
+        const Clock::time_point end = frames.now + time;
+        while (frames.now < end) {
+            frames.Next();
+            frames.pacer.Hold(frames.now);
+            ASSERT_FALSE(frames.pacer.isResting());
+        }
+    };
+    heldFor(FramePacer::AnswerTime + 2s);
+    frames.Run(FramePacer::HoldTime - 50ms);
+    EXPECT_FALSE(frames.pacer.isResting()) << "the next step of the same answer may hold it again";
+    frames.Run(100ms);
+    EXPECT_TRUE(frames.pacer.isResting());
+    // A hold at rest brings the next frame within one of the full rate.
+    frames.pacer.Hold(frames.now + 10ms);
+    EXPECT_EQ(frames.pacer.nextFrame(), frames.now + 10ms + FramePacer::FrameTime);
+
+    // Within the answer time of an input, the rate stays full after a hold ends.
+    frames.Next();
+    frames.pacer.Wake(frames.now);
+    heldFor(1s);
+    frames.Run(FramePacer::AnswerTime - 1s - 100ms);
+    EXPECT_FALSE(frames.pacer.isResting());
+    frames.Run(200ms);
+    EXPECT_TRUE(frames.pacer.isResting());
+}
+
 TEST(FramePacerTest, AFrameBroughtForwardCountsFromItself) {
     PacedFrames frames;
     frames.Run(FramePacer::AnswerTime + 1s);
