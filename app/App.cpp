@@ -101,9 +101,12 @@ void App::RegisterBackend(const std::string& path) {
     const Backend::BackendFile file(path, m_Host.dataFolder, m_Host.files);
     // A game without a connection cannot log in to the wrong file, and its later calls are refused one by one.
     if (m_Host.device.isInternetReachable()) file.CheckAtStart();
-    m_Root->AddFactory<EmbeddedBackend, IBackend>([this, file](Container&) {
+    const auto answers =
+        m_Host.waitsForBackend ? EmbeddedBackend::Answers::InStep : EmbeddedBackend::Answers::WhenReady;
+    m_Root->AddFactory<EmbeddedBackend, IBackend>([this, file, answers](Container&) {
         return std::make_unique<EmbeddedBackend>(
-            EmbeddedBackend::Deps{m_Loop, m_Host.clock, m_Host.secureRandom, m_Host.assets, m_SystemClock}, file);
+            EmbeddedBackend::Deps{m_Loop, m_Host.clock, m_Host.secureRandom, m_Host.assets, m_SystemClock, answers},
+            file);
     });
 }
 
@@ -126,16 +129,23 @@ void App::Tick() {
     m_Scene->Tick();
 }
 
+// A game in the background may be ended without a word, so what it has written must be on the disk first.
 void App::SetInBackground(bool inBackground) {
     if (inBackground) m_World.input().ReleaseAll();
     m_Mixer.SetSuspended(inBackground);
     m_Loop.Guard([&] { m_Application.SetPaused(inBackground); });
+    if (inBackground) SettleFiles();
 }
 
 bool App::Quit() {
     bool isClosing = true;
     m_Loop.Guard([&] { isClosing = m_Application.NotifyQuit(); });
+    if (isClosing) SettleFiles();
     return isClosing;
+}
+
+void App::SettleFiles() const {
+    m_Host.files.AwaitFence(m_Host.files.Fence());
 }
 
 Task<> App::Load(std::string name) {

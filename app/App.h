@@ -44,6 +44,9 @@ struct Host {
     Engine::IPictures* pictures = nullptr;
     std::string dataFolder;
     std::uint64_t seed = 0;
+    /// Whether a frame that calls the back end waits for it, so that a seed replays a run. A window's frames go on,
+    /// and hear the answer on the first frame after it has come.
+    bool waitsForBackend = true;
 
     /// Registers last in the root scope, and so can replace any service: Unregister it first.
     std::function<void(Engine::Container&)> amendServices;
@@ -64,8 +67,8 @@ public:
 
     bool wantsToQuit() const { return m_Application.isQuitRequested(); }
 
-    /// Lets the game save. An app that is dropped without this has been killed. False when the game stays open, since
-    /// it could not save and shows why.
+    /// Lets the game save, and waits for the disk to take what it wrote. An app that is dropped without this has been
+    /// killed. False when the game stays open, since it could not save and shows why.
     bool Quit();
 
     const std::string& activeScene() const override { return m_SceneName; }
@@ -89,6 +92,7 @@ private:
     void OpenScene(std::string name);
     void CloseScene();
     void ShutDown();
+    void SettleFiles() const;
 
     Host m_Host;
     Engine::ReadyPictures m_ReadyPictures;

@@ -10,6 +10,7 @@
 #include "platform/Local/Faults.h"
 #include "platform/Local/LocalDevice.h"
 #include "platform/Local/LocalFileSystem.h"
+#include "platform/Local/QueuedFileSystem.h"
 #include "platform/Local/SystemClock.h"
 #include "platform/Local/SystemRandom.h"
 #include "platform/Sdl/FramePacer.h"
@@ -98,7 +99,8 @@ private:
                 .sound = &m_Sound,
                 .pictures = &m_Renderer.pictures(),
                 .dataFolder = m_DataFolder.path(),
-                .seed = options.seed.value_or(m_SecureRandom.NewGuid().low)};
+                .seed = options.seed.value_or(m_SecureRandom.NewGuid().low),
+                .waitsForBackend = false};
     }
 
     void RunFrame() {
@@ -176,7 +178,10 @@ private:
     ConsoleLog m_Log;
     FolderAssets m_Assets;
     SdlWindow m_Window;
-    LocalFileSystem m_Files;
+    LocalFileSystem m_Disk;
+    /// The player's files are written on a thread of their own, so that no frame waits for the disk. The game is
+    /// dropped first, and this then waits for them.
+    QueuedFileSystem m_Files{m_Disk};
     SystemClock m_Clock;
     SystemRandom m_SecureRandom;
     Faults m_NoFaults;
@@ -207,6 +212,9 @@ void PlayInWindow(const Options& options) {
     // graphics card takes and frees several MiB of the heap in every frame that it shows, which would then go back to
     // the system and be faulted in again each time: most of the game thread's time at rest.
     mallopt(M_TRIM_THRESHOLD, KeptHeapTop);
+    // One heap for every thread, whose free memory goes back as the window rests: with a heap for each thread, the
+    // window kept about 10 MiB more after a few stages.
+    mallopt(M_ARENA_MAX, 1);
     WindowedGame(options).Play();
 }
 

@@ -30,6 +30,9 @@ public:
     /// Opens the file and begins a transaction. Only a folder that has no stored id yet may create or fill the file.
     Database Begin();
 
+    /// The data folder's files, the game's save among them.
+    const Engine::IFileSystem& folderFiles() const { return m_Files; }
+
 private:
     std::optional<std::string> StoredId() const;
     Database OpenKnown(const std::string& storedId) const;

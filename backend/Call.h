@@ -42,7 +42,7 @@ struct Call {
     const Session& session;
     /// The back end's own time, for what a game must not stretch by setting its clock back.
     Engine::UtcTime now;
-    /// The calling game's clock, which its records and its offers are dated by.
+    /// The calling game's clock, which its records are dated by.
     const Engine::IClock& clock;
     Engine::ISecureRandom& random;
     const IBundleDataRepository& bundles;

@@ -6,10 +6,12 @@
 #include "backend/Secrets.h"
 #include "backend/Throttle.h"
 #include "engine/Services/IAssets.h"
+#include "engine/Services/IFileSystem.h"
 #include "game/Server/Wire.h"
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <filesystem>
 
 namespace Orlep::Backend {
@@ -52,16 +54,45 @@ BackendData ReadTitleData(const IAssets& assets) {
     return data;
 }
 
+/// The game's clock as it was when a call was sent, in the device's time zone, as a hosted service would read it from
+/// the call.
+class ClockAtCall final : public IClock {
+public:
+    explicit ClockAtCall(const IClock& clock) : m_Now(clock.UtcNow()), m_Zone(clock) {}
+
+    UtcTime UtcNow() const override { return m_Now; }
+    TimeSpan OffsetAt(UtcTime time) const override { return m_Zone.OffsetAt(time); }
+
+private:
+    UtcTime m_Now;
+    const IClock& m_Zone;
+};
+
+/// An answer on its way from the back end's thread.
+template <typename Result>
+struct PendingReply {
+    std::optional<BackendReply<Result>> reply;
+    std::atomic<bool> isReady = false;
+
+    void Set(BackendReply<Result> answer) {
+        reply = std::move(answer);
+        isReady.store(true, std::memory_order_release);
+    }
+    bool ready() const { return isReady.load(std::memory_order_acquire); }
+};
+
 template <typename Result, typename Action>
-BackendReply<Result> Attempt(Action& action) {
+BackendReply<Result> Attempt(Action& action, const IClock& clock) {
     try {
-        return action();
+        return action(clock);
     } catch (const CallError& error) {
         return BackendError{error.code(), error.what()};
     } catch (const Wire::DecodeError& error) {
         return BackendError{BackendErrorCode::InvalidParams, error.what()};
     } catch (const std::exception& error) {
         return BackendError{BackendErrorCode::ServiceUnavailable, error.what()};
+    } catch (...) {
+        return BackendError{BackendErrorCode::ServiceUnavailable, "The back end failed"};
     }
 }
 
@@ -75,21 +106,43 @@ EmbeddedBackend::EmbeddedBackend(Deps deps, BackendFile file)
       m_Parameter(Parameter::Load(deps.assets)),
       m_Strangers(":memory:", Database::IfMissing::Create) {
     m_Strangers.RunScript(FailedAttemptsTable);
+    if (m_Deps.answers == Answers::WhenReady) m_Thread.emplace();
 }
 
 template <typename Result, typename Action>
 Task<> EmbeddedBackend::Answer(BackendCallback<Result> done, Action action) {
-    BackendReply<Result> reply = Attempt<Result>(action);
+    const auto pending = std::make_shared<PendingReply<Result>>();
+    // Every call rests on what the game has saved before it: the records that it uploads, the device's secret, a
+    // deletion or a handover begun. A hosted service hears of none of them before they are on the device's disk.
+    const IFileSystem& files = m_File.folderFiles();
+    auto call = [pending, action = std::move(action), clock = ClockAtCall(m_Deps.clock), &files,
+                 saved = files.Fence()]() mutable {
+        if (files.AwaitFence(saved))
+            pending->Set(Attempt<Result>(action, clock));
+        else
+            pending->Set(BackendError{BackendErrorCode::ServiceUnavailable, "The save that the call rests on failed"});
+    };
+    if (m_Thread)
+        m_Thread->Send(std::move(call));
+    else
+        call();
     co_await NextFrame();
-    done(std::move(reply));
+    if (!pending->ready()) {
+        const FullRate untilAnswered = loop().HoldFullRate();
+        co_await WaitUntil([&pending] { return pending->ready(); });
+    }
+    done(std::move(*pending->reply));
 }
 
 void EmbeddedBackend::Login(BackendLoginRequest request, BackendCallback<BackendLogin> done) {
-    Answer(std::move(done), [&] { return OpenSession(request); }).Forget();
+    const auto login = [this, request = std::move(request)](const IClock& clock) {
+        return OpenSession(request, clock);
+    };
+    Answer(std::move(done), login).Forget();
 }
 
 void EmbeddedBackend::UpdateUserData(BackendData data, UserDataPermission, BackendCallback<UserDataWritten> done) {
-    const auto write = [&] {
+    const auto write = [this, data = std::move(data)](const IClock&) {
         RequireWritable(data);
         Database database = m_File.Begin();
         Account account = Account::WritableBy(database, RequireSession(database));
@@ -101,19 +154,19 @@ void EmbeddedBackend::UpdateUserData(BackendData data, UserDataPermission, Backe
 }
 
 void EmbeddedBackend::GetTitleData(BackendCallback<BackendData> done) {
-    Answer(std::move(done), [&] { return m_TitleData; }).Forget();
+    Answer(std::move(done), [this](const IClock&) { return m_TitleData; }).Forget();
 }
 
 void EmbeddedBackend::ExecuteFunction(std::string name, std::optional<std::string> parameter,
                                       BackendCallback<std::string> done) {
-    const auto execute = [&] {
+    const auto execute = [this, name = std::move(name), parameter = std::move(parameter)](const IClock& clock) {
         Database database = m_File.Begin();
         const Session& session = RequireSession(database, name);
         if (parameter && parameter->size() > MaxParameterLength)
             throw CallError(BackendErrorCode::FunctionArgumentTooLarge, "The parameter is too large");
-        const Call call{database,     session,       OwnNow(database, m_Deps.systemClock),
-                        m_Deps.clock, m_Deps.random, m_Bundles,
-                        m_Parameter,  m_TitleData,   m_Deps.loop.log()};
+        const Call call{database,    session,       OwnNow(database, m_Deps.systemClock),
+                        clock,       m_Deps.random, m_Bundles,
+                        m_Parameter, m_TitleData,   m_Deps.loop.log()};
         std::string reply = RunCloudFunction(call, name, parameter);
         database.Commit();
         return reply;
@@ -121,12 +174,12 @@ void EmbeddedBackend::ExecuteFunction(std::string name, std::optional<std::strin
     Answer(std::move(done), execute).Forget();
 }
 
-BackendLogin EmbeddedBackend::OpenSession(const BackendLoginRequest& request) {
+BackendLogin EmbeddedBackend::OpenSession(const BackendLoginRequest& request, const IClock& clock) {
     Database database = m_File.Begin();
     const Wire::Bytes digest = SecretDigest(request.deviceSecret);
     BackendLogin login{.newlyCreated = request.createAccount && request.customId.empty(), .titleData = m_TitleData};
     if (login.newlyCreated) {
-        login.playerId = CreateAccount(database, request.deviceSecret);
+        login.playerId = CreateAccount(database, request.deviceSecret, clock);
     } else {
         Authenticate(database, request.customId, digest);
         login.playerId = request.customId;
@@ -143,7 +196,7 @@ BackendLogin EmbeddedBackend::OpenSession(const BackendLoginRequest& request) {
     return login;
 }
 
-std::string EmbeddedBackend::CreateAccount(Database& database, const std::string& secret) {
+std::string EmbeddedBackend::CreateAccount(Database& database, const std::string& secret, const IClock& clock) {
     if (!IsStrongSecret(secret)) throw CallError(BackendErrorCode::InvalidParams, "The device secret is too short");
     const Wire::Bytes digest = SecretDigest(secret);
     if (database.Exists("SELECT 1 FROM device_secrets WHERE digest = ?", digest))
@@ -153,7 +206,7 @@ std::string EmbeddedBackend::CreateAccount(Database& database, const std::string
         std::string playerId = NewPlayerId(m_Deps.random);
         Account account(database, playerId);
         if (account.Exists()) continue;
-        account.Create(PlayerCopy::OfNewPlayer(m_Deps.clock, m_Bundles).data, digest);
+        account.Create(PlayerCopy::OfNewPlayer(clock, m_Bundles).data, digest);
         return playerId;
     }
     throw CallError(BackendErrorCode::ServiceUnavailable, "No free player id was found");

@@ -2,6 +2,7 @@
 
 #include "backend/BackendFile.h"
 #include "backend/Call.h"
+#include "backend/CallThread.h"
 #include "engine/Core/Owner.h"
 #include "game/Data/Parameter.h"
 #include "game/Economy/LogBundleDataRepository.h"
@@ -13,12 +14,28 @@ class IAssets;
 namespace Orlep::Backend {
 
 /// The game's back end, run inside the game's own process on an SQLite file that several games may share.
-/// Each call is one transaction, on the disk before it is answered on the next frame. A call that fails changes
-/// nothing.
+///
+/// Each call is one transaction, on the disk before the game hears the answer on a later frame, and a call that fails
+/// changes nothing. A call is made only once the changes to the game's files that were asked for before it are on the
+/// disk, and fails if they could not be made. In a window it stands apart from the game as a hosted service would: its
+/// calls run on a thread of its own, one at a time and in the order sent. What it learns of the game comes with the
+/// call, the game's clock read as the call is sent included; the device's time zone, the log and the secure random
+/// source are read from its thread, so in a window they must bear being read from any.
 class EmbeddedBackend : public Engine::IBackend, public Engine::Owner {
 public:
     /// Longer parameters are refused, and the game then sends its action log in smaller chunks.
     static constexpr size_t MaxParameterLength = 65'536;
+
+    /// When the game hears an answer.
+    enum class Answers {
+        /// On the next frame, the calling frame having made the call itself: whatever the back end reads and writes
+        /// comes in the same order on every run and on the game's one thread, so a seed replays a run, and a tool
+        /// that counts the process's writes counts them in one sequence.
+        InStep,
+        /// On the first frame after the back end has answered, and at the full rate until then; the frames go on
+        /// meanwhile, as they would while a hosted service answered.
+        WhenReady,
+    };
 
     struct Deps {
         Engine::FrameLoop& loop;
@@ -29,6 +46,7 @@ public:
         const Engine::IAssets& assets;
         /// The system's clock, which the back end keeps its own time by: a game's clock is the player's to set.
         const Engine::IClock& systemClock;
+        Answers answers = Answers::InStep;
     };
 
     EmbeddedBackend(Deps deps, BackendFile file);
@@ -43,11 +61,12 @@ public:
                          Engine::BackendCallback<std::string> done) override;
 
 private:
+    /// Sends `action` to the back end's thread, where it is given the game's clock as it was at the call.
     template <typename Result, typename Action>
     Engine::Task<> Answer(Engine::BackendCallback<Result> done, Action action);
 
-    Engine::BackendLogin OpenSession(const Engine::BackendLoginRequest& request);
-    std::string CreateAccount(Database& database, const std::string& secret);
+    Engine::BackendLogin OpenSession(const Engine::BackendLoginRequest& request, const Engine::IClock& clock);
+    std::string CreateAccount(Database& database, const std::string& secret, const Engine::IClock& clock);
     /// Throws for an id and a secret that do not open an account, and counts the failure.
     void Authenticate(Database& database, const std::string& playerId, const Wire::Bytes& secretDigest);
     /// The logged-in player, whose device must still hold the account.
@@ -62,6 +81,8 @@ private:
     /// The failed logins of ids that have no account. They are counted alike, so that the answers tell nothing, but
     /// kept out of the file: an id that was deleted leaves nothing there.
     Database m_Strangers;
+    /// In a window, where the calls run; what is above is then its alone, but for what never changes.
+    std::optional<CallThread> m_Thread;
 };
 
 } // namespace Orlep::Backend

@@ -21,7 +21,9 @@ Throttle GuesserThrottle(const Call& call) {
     return {call.database, ThrottleSubject(call.session.playerId, "guesses"), PasswordThrottle, call.now};
 }
 
-/// A device's offer to give up its account. A taken one is kept, so that the device can learn what became of it.
+/// A device's offer to give up its account. A taken one is kept, so that the device can learn what became of it. It
+/// lives by the back end's own time: a game whose clock is set back would otherwise keep its offer open for guesses
+/// forever, and one whose clock is ahead would see offers expire as they are made.
 struct Offer {
     PasswordHash password;
     Engine::UtcTime expiresAt;
@@ -66,7 +68,7 @@ PrepareMigrationResponse PrepareMigration(const Call& call, const PrepareMigrati
 
     const std::string password = NewPassword(call.random);
     const PasswordHash stored = PasswordHash::Of(password);
-    const Engine::UtcTime expiresAt = call.clock.UtcNow() + OfferLifetime;
+    const Engine::UtcTime expiresAt = call.now + OfferLifetime;
     call.database.Run("DELETE FROM handover_offers WHERE player_id = ? AND NOT taken", playerId);
     OfferThrottle(call, playerId).Clear();
     call.database.Run("INSERT OR REPLACE INTO handover_offers VALUES (?, ?, ?, ?, ?, 0)", playerId,
@@ -79,9 +81,9 @@ AliveMigrationResponse AliveMigration(const Call& call, const AliveMigrationRequ
     const auto offer = IsCaller(call, call.session.playerId, request.deviceId) ? OfferOfCaller(call) : std::nullopt;
     if (!offer) return {InvalidState};
     if (offer->isTaken) return {MigrationCompleted};
-    if (call.clock.UtcNow() > offer->expiresAt) return {Timeout};
+    if (call.now > offer->expiresAt) return {Timeout};
 
-    const Engine::UtcTime expiresAt = call.clock.UtcNow() + OfferLifetime;
+    const Engine::UtcTime expiresAt = call.now + OfferLifetime;
     call.database.Run("UPDATE handover_offers SET expires_at = ? WHERE player_id = ? AND device_digest = ?",
                       ToTicks(expiresAt), call.session.playerId, call.session.secretDigest);
     return {OK, DatetimeFormat::ToServerText(expiresAt)};
@@ -108,7 +110,7 @@ RunMigrationResponse RunMigration(const Call& call, const RunMigrationRequest& r
     Account account(call.database, playerId);
     const auto offer = account.Exists() ? OpenOfferOfPlayer(call, playerId) : std::nullopt;
     if (!offer) return {InvalidState};
-    if (call.clock.UtcNow() > offer->expiresAt) return {Timeout};
+    if (call.now > offer->expiresAt) return {Timeout};
 
     Throttle offerTries = OfferThrottle(call, playerId);
     Throttle guesses = GuesserThrottle(call);

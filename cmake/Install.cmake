@@ -9,9 +9,11 @@ install(DIRECTORY ${PROJECT_BINARY_DIR}/icons/ DESTINATION share/icons)
 install(FILES ${PROJECT_SOURCE_DIR}/assets/desktop/${ORLEP_APP_ID}.metainfo.xml DESTINATION share/metainfo)
 # The menu entry names the program by its full path, which is known only once the prefix is; a relative prefix is
 # taken from the folder that the install runs in, as the files' places are. file(INSTALL) stages below DESTDIR itself.
-set(ORLEP_MENU_ENTRY ${PROJECT_BINARY_DIR}/${ORLEP_APP_ID}.desktop)
+# Each prefix has an entry of its own in the build, so that installs into two prefixes at once do not swap theirs.
 install(CODE "
     get_filename_component(program \"\${CMAKE_INSTALL_PREFIX}/bin/orlep\" ABSOLUTE)
-    configure_file(${PROJECT_SOURCE_DIR}/assets/desktop/${ORLEP_APP_ID}.desktop.in ${ORLEP_MENU_ENTRY} @ONLY)
-    file(INSTALL ${ORLEP_MENU_ENTRY} DESTINATION \"\${CMAKE_INSTALL_PREFIX}/share/applications\")
+    string(SHA1 prefix_key \"\${program}\")
+    set(entry ${PROJECT_BINARY_DIR}/menu-entries/\${prefix_key}/${ORLEP_APP_ID}.desktop)
+    configure_file(${PROJECT_SOURCE_DIR}/assets/desktop/${ORLEP_APP_ID}.desktop.in \${entry} @ONLY)
+    file(INSTALL \${entry} DESTINATION \"\${CMAKE_INSTALL_PREFIX}/share/applications\")
 ")

@@ -1,6 +1,7 @@
 #include "game/Save/SaveDataWriter.h"
 
 #include "engine/Core/Format.h"
+#include "engine/Services/IFileSystem.h"
 #include "framework/Common/ILogger.h"
 #include "framework/Common/IModalStateChanger.h"
 #include "game/Data/ModalIndex.h"
@@ -17,6 +18,10 @@ namespace {
 constexpr bool CanRetry = true;
 
 } // namespace
+
+SaveDataWriter::SaveDataWriter(Deps deps) : Owner(deps.loop), m_Deps(deps) {
+    HearFailures().Forget();
+}
 
 bool SaveDataWriter::Write(const SaveData& record) {
     return Attempt([this, record] { return m_Deps.accessor.Save(record); }, CanRetry);
@@ -52,11 +57,17 @@ bool SaveDataWriter::ReplaceGame(ServerData& identity, const std::function<SaveD
     return false;
 }
 
+bool SaveDataWriter::Settle() {
+    m_Deps.files.AwaitFence(m_Deps.files.Fence());
+    return !HearFailure();
+}
+
 bool SaveDataWriter::Attempt(const std::function<bool()>& save, bool canRetry) {
     try {
         if (save()) {
             // An older record must never be written over this one.
             m_Retry = nullptr;
+            m_LastWrite = canRetry ? save : nullptr;
             return true;
         }
         m_Deps.logger.Log("Could not save: the disk is nearly full");
@@ -96,6 +107,22 @@ Engine::Task<> SaveDataWriter::Retry() {
     co_await WaitWhile([this] { return m_Deps.modals.activeIndex() == ModalIndex::Confirm; });
     m_IsErrorShown = false;
     if (const auto retry = std::exchange(m_Retry, nullptr)) Attempt(retry, CanRetry);
+}
+
+// The failed change and those after it have not reached the disk, which holds what the writes before them left.
+Engine::Task<> SaveDataWriter::HearFailures() {
+    while (true) {
+        co_await NextFrame();
+        HearFailure();
+    }
+}
+
+bool SaveDataWriter::HearFailure() {
+    const std::optional<Engine::FileError> failure = m_Deps.files.TakeFailure();
+    if (!failure) return false;
+    m_Deps.logger.Log(Engine::Format("Could not save: {0}", failure->what()));
+    ShowSaveError(m_LastWrite);
+    return true;
 }
 
 bool SaveDataWriter::isErrorOpen() const {

@@ -7,6 +7,10 @@
 
 #include <functional>
 
+namespace Engine {
+class IFileSystem;
+}
+
 namespace Corvane {
 class ILogger;
 class IModalStateChanger;
@@ -24,12 +28,14 @@ class ISaveDataAccessor;
 
 /// The writing that the save managers of all scenes have in common. Each operation tells whether it wrote; when it
 /// did not, it has logged why and opened the save-error dialog, and the cached record is as it was. The dialog offers
-/// to try the write again, unless a later write has succeeded meanwhile; it is never open twice.
+/// to try the write again, unless a later write has succeeded meanwhile; it is never open twice. A write that the disk
+/// refuses later, a frame or more after it was handed over, opens the same dialog and offers the last record again.
 class SaveDataWriter : public Engine::Owner {
 public:
     struct Deps {
         Engine::FrameLoop& loop;
         Engine::IClock& clock;
+        Engine::IFileSystem& files;
         Corvane::ILogger& logger;
         Corvane::IModalStateChanger& modals;
         const MasterTable<CollectionMasterData>& collectionMasters;
@@ -39,7 +45,7 @@ public:
         ILocalizeController& localize;
     };
 
-    explicit SaveDataWriter(Deps deps) : Owner(deps.loop), m_Deps(deps) {}
+    explicit SaveDataWriter(Deps deps);
 
     bool Write(const SaveData& record);
     /// Writes the back end's copy of the player under this identity.
@@ -48,6 +54,8 @@ public:
     bool WriteNewGame(std::shared_ptr<ServerData> serverData, LogData logData);
     /// For a change of player, which must not go ahead while the old player's stage is still there.
     bool DeleteSuspendedStage();
+    /// Waits until all that has been written is on the disk. False if some of it failed, which is then shown.
+    bool Settle();
 
 private:
     bool ReplaceGame(ServerData& identity, const std::function<SaveData()>& build);
@@ -59,9 +67,13 @@ private:
     /// After the dialog has gone, so that a second failure can open it again.
     Engine::Task<> Retry();
     bool isErrorOpen() const;
+    Engine::Task<> HearFailures();
+    bool HearFailure();
 
     Deps m_Deps;
     std::function<bool()> m_Retry;
+    /// What a failure on the way to the disk offers to write again.
+    std::function<bool()> m_LastWrite;
     bool m_IsErrorShown = false;
     bool m_IsErrorOpening = false;
 };

@@ -3,6 +3,7 @@
 #include "engine/Services/IApplication.h"
 #include "game/Economy/ILotteryDataManager.h"
 #include "game/Save/ISaveDataManager.h"
+#include "game/Save/SaveDataWriter.h"
 #include "game/Screens/CandyStore/TitleExit.h"
 #include "game/Server/IServerController.h"
 #include "game/Services/ILocalPushNotification.h"
@@ -57,9 +58,9 @@ Task<bool> GameScene::Login() {
 }
 
 // A save that fails is shown. Quitting then would take the message away unread, and the progress with it, so the
-// window stays open once; a second close ends the game all the same.
+// window stays open once; a second close ends the game all the same. The quit waits for the disk to take the save.
 void GameScene::OnQuit() {
-    const bool isSaved = m_Deps.save.Save();
+    const bool isSaved = m_Deps.save.Save() && m_Deps.writer.Settle();
     if (isSaved || std::exchange(m_HasKeptOpen, true)) return;
     m_Deps.application.KeepOpen();
 }

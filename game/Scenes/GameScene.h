@@ -15,6 +15,7 @@ class ILocalizeController;
 class ILocalPushNotification;
 class ILotteryDataManager;
 class ISaveDataManager;
+class SaveDataWriter;
 class IServerController;
 class TitleExit;
 
@@ -30,6 +31,7 @@ public:
         ILocalPushNotification& notifications;
         ILocalizeController& localize;
         ISaveDataManager& save;
+        SaveDataWriter& writer;
         IServerController& server;
         ILotteryDataManager& lottery;
         TitleExit& titleExit;

@@ -35,6 +35,9 @@ constexpr int LoadingThreads = 3;
 /// A level that goes this many frames undrawn and unasked while its page is drawn at another goes, however much room
 /// is left: a screen asked for it finer than it drew it, or drew it at that size for a while only.
 constexpr long FramesBesideADrawnLevel = 300;
+/// A level that a screen waited for but has never drawn goes this many frames after another level of its page was drawn
+/// instead: a screen that shows a sprite for the first time asks for it at its own size, and may draw it smaller.
+constexpr long FramesOfALevelNeverDrawn = 30;
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
@@ -334,11 +337,17 @@ void AtlasPages::LetOldPagesGo() {
 
 void AtlasPages::LetUndrawnLevelsGo(Page& page) {
     if (page.levels.size() < 2) return;
-    long newest = 0;
+    long newest = 0, newestDrawn = -1;
     for (const auto& [level, picture] : page.levels) newest = std::max(newest, page.lastUse[level]);
+    for (const auto& [level, frame] : page.lastDrawn) newestDrawn = std::max(newestDrawn, frame);
     std::vector<int> undrawn;
-    for (const auto& [level, picture] : page.levels)
-        if (newest - page.lastUse[level] > FramesBesideADrawnLevel) undrawn.push_back(level);
+    for (const auto& [level, picture] : page.levels) {
+        const long unused = newest - page.lastUse[level];
+        const bool wasDrawn = page.lastDrawn.contains(level);
+        if (unused > FramesBesideADrawnLevel ||
+            (!wasDrawn && newestDrawn - page.lastUse[level] > FramesOfALevelNeverDrawn))
+            undrawn.push_back(level);
+    }
     for (const int level : undrawn) LetGo(page, level);
 }
 
@@ -352,6 +361,7 @@ void AtlasPages::LetGo(Page& page, int level) {
     }
     page.levels.erase(level);
     page.lastUse.erase(level);
+    page.lastDrawn.erase(level);
 }
 
 void AtlasPages::Prepare(const std::string& path, int level) {
@@ -397,7 +407,7 @@ Picture* AtlasPages::Held(const std::string& path, int level) {
     if (found == m_Pages.end()) return nullptr;
     const auto picture = found->second.levels.find(level);
     if (picture == found->second.levels.end()) return nullptr;
-    found->second.lastUse[level] = m_Frame;
+    found->second.lastUse[level] = found->second.lastDrawn[level] = m_Frame;
     return &picture->second;
 }
 
@@ -415,7 +425,7 @@ Picture& AtlasPages::Await(const std::string& path, int level) {
     if (Picture* held = Held(path, level)) return *held;
     Prepare(path, level);
     Page& page = m_Pages.at(path);
-    page.lastUse[level] = m_Frame;
+    page.lastUse[level] = page.lastDrawn[level] = m_Frame;
     // One that still waits for a thread is too late to wait its turn, and has one of its own.
     if (TakeWaiting(path, level)) page.coming.at(level) = ReadElsewhere(path, level);
     return Receive(page, level);

@@ -69,14 +69,15 @@ public:
     AtlasPages(const AtlasPages&) = delete;
     AtlasPages& operator=(const AtlasPages&) = delete;
 
-    /// Takes the pages that have arrived, and drops the levels shown longest ago while too many are held, and those
-    /// long undrawn while their page is drawn at another level. Pictures stay valid until the next call.
+    /// Takes the pages that have arrived, and drops the levels shown longest ago while too many are held, those long
+    /// undrawn while their page is drawn at another level, and soon those never drawn at all. Pictures stay valid until
+    /// the next call.
     void BeginFrame();
 
     /// Begins to make the page at `level` on another thread, unless it is held that fine or is on its way already.
     /// Counts as a use.
     void Prepare(const std::string& path, int level);
-    /// Whether the page is held at that level. Counts as a use.
+    /// Whether the page is held at that level. Counts as a use, and as drawing it at that level.
     Picture* Held(const std::string& path, int level);
     /// The held level nearest to `level`, finer before coarser, to stand in while that one is on its way. Counts as a
     /// use.
@@ -104,6 +105,8 @@ private:
         /// By level, the frame that last drew it, or asked for it: a level made ready but drawn at another goes first
         /// once nothing asks for it.
         std::map<int, long> lastUse;
+        /// By level, the frame that last drew it as it is, rather than standing in for another.
+        std::map<int, long> lastDrawn;
         /// Levels on their way, or waiting for a thread.
         std::map<int, std::future<Bitmap>> coming;
     };

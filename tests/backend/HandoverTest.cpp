@@ -98,6 +98,36 @@ TEST_F(HandoverTest, AClockSetBackOpensNoWindowForMoreGuesses) {
     EXPECT_EQ(Run(playerId, password), 206);
 }
 
+/// How far each game's clock is off, the offering one's and the guessing one's.
+struct ClockOffsets {
+    Engine::TimeSpan owner;
+    Engine::TimeSpan guesser;
+
+    friend void PrintTo(const ClockOffsets& offsets, std::ostream* out) {
+        *out << Engine::TotalSeconds(offsets.owner) << " s, " << Engine::TotalSeconds(offsets.guesser) << " s";
+    }
+};
+
+struct HandoverClockTest : HandoverTest, testing::WithParamInterface<ClockOffsets> {};
+
+TEST_P(HandoverClockTest, AnOfferLivesItsTenMinutesWhateverTheGamesClocksSay) {
+    player.clock.Advance(GetParam().owner);
+    newcomer.clock.Advance(GetParam().guesser);
+    const std::string password = Prepare();
+    Wait(9min);
+    EXPECT_EQ(KeepAlive(), 0);
+    Wait(9min);
+    EXPECT_EQ(Run(playerId, "WRONG234"), 206) << "kept alive until 19 minutes";
+    Wait(2min);
+    EXPECT_EQ(Run(playerId, password), 203);
+    EXPECT_EQ(KeepAlive(), 203);
+}
+
+INSTANTIATE_TEST_SUITE_P(SetBackOrAhead, HandoverClockTest,
+                         testing::Values(ClockOffsets{0h, 0h}, ClockOffsets{0h, -24h}, ClockOffsets{0h, -10min},
+                                         ClockOffsets{0h, 24h}, ClockOffsets{-24h, 0h}, ClockOffsets{24h, 0h},
+                                         ClockOffsets{-24h, -24h}));
+
 TEST_F(HandoverTest, WrongGuessesHoldTheGuesserButNotTheOwnersNextOffer) {
     Device guesser{path, 3};
     guesser.LogIn();

@@ -1,4 +1,5 @@
 #include "engine/Core/Format.h"
+#include "platform/Local/LocalFileSystem.h"
 #include "tools/Drive/Commands.h"
 #include "tools/Drive/Driver.h"
 
@@ -22,8 +23,11 @@ constexpr int FramesOfLoading = 10;
 /// where it would wait hidden while the frames went on: that wait is not a frame's, and `hidden_max_ms` gives the
 /// longest. The `wall_` figures include the frames' other waits for other threads. `update_max_ms` and `plan_max_ms`
 /// are the longest update and the longest planning of a frame, which tell what the longest frames spend their time on.
+/// With `writes`, the player's files are flushed to a real folder, on the game's thread or as a window does, and
+/// `game_fsyncs` counts the times that the game's thread waited for the disk to take them (the aim is none).
 /// Run it from the top of the source tree, which holds the scripts.
-void JourneyFrames(benchmark::State& state, const char* journey) {
+void JourneyFrames(benchmark::State& state, const char* journey,
+                   DriveOptions::Writes writes = DriveOptions::Writes::Unflushed) {
     const std::string path = Engine::Format("tests/journeys/{0}.drive", journey);
     std::ifstream file(path);
     if (!file) return state.SkipWithError(("There is no " + path + ": run from the top of the source tree").c_str());
@@ -33,8 +37,10 @@ void JourneyFrames(benchmark::State& state, const char* journey) {
     std::vector<double> cpu, wall;
     double loadingMilliseconds = 0, updateMilliseconds = 0, planMilliseconds = 0, hiddenMilliseconds = 0;
     int pageLoads = 0, framesHeld = 0;
+    const int flushesBefore = Platform::LocalFileSystem::flushesOnThisThread();
     for ([[maybe_unused]] const auto iteration : state) {
         Driver game;
+        game.options().writes = writes;
         std::pair<int, std::string> scene;
         int framesInScene = 0;
         game.options().onFrameTimed = [&](const FrameTime& frame) {
@@ -64,9 +70,17 @@ void JourneyFrames(benchmark::State& state, const char* journey) {
     state.counters["hidden_max_ms"] = hiddenMilliseconds;
     state.counters["page_loads"] = pageLoads;
     state.counters["frames_held"] = framesHeld;
+    if (writes != DriveOptions::Writes::Unflushed)
+        state.counters["game_fsyncs"] = Platform::LocalFileSystem::flushesOnThisThread() - flushesBefore;
 }
 BENCHMARK_CAPTURE(JourneyFrames, DialogsOfTheGame, "dialogs-game")->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(JourneyFrames, NewPlayer, "new-player")->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(JourneyFrames, NewPlayerFlushedInFrames, "new-player", DriveOptions::Writes::Flushed)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(JourneyFrames, NewPlayerFlushedBehind, "new-player", DriveOptions::Writes::Behind)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 } // namespace
 } // namespace Orlep

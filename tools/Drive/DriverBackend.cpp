@@ -55,6 +55,7 @@ std::string DigestOf(const Puzzle::PuzzleData& puzzle) {
 // Read past the game's own services, so that looking changes nothing: no cache, no log, no file set aside.
 std::string Driver::Saved() {
     using Engine::Json;
+    SettleFiles();
     const auto read = [this](const char* name) {
         std::ifstream file(dataFolder() + "/" + name);
         std::stringstream text;

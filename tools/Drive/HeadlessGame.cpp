@@ -13,6 +13,7 @@
 #include "platform/Local/LocalDevice.h"
 #include "platform/Local/LocalFileSystem.h"
 #include "platform/Local/Network.h"
+#include "platform/Local/QueuedFileSystem.h"
 #include "platform/Local/TemporaryFolder.h"
 #include "platform/Sdl/SdlFonts.h"
 #include "platform/Sdl/ShotRenderer.h"
@@ -107,22 +108,27 @@ void PutNetworkBeforeBackend(Container& root) {
 } // namespace
 
 struct HeadlessGame::Disk {
-    explicit Disk(const std::string& path)
+    Disk(const std::string& path, DriveOptions::Writes writes)
         : temporary(path.empty() ? std::make_unique<TemporaryFolder>() : nullptr),
-          folder(temporary ? temporary->path() : path) {}
+          folder(temporary ? temporary->path() : path),
+          files(writes == DriveOptions::Writes::Unflushed ? LocalFileSystem::Flush::Never
+                                                          : LocalFileSystem::Flush::ToDisk),
+          queued(writes == DriveOptions::Writes::Behind ? std::make_unique<QueuedFileSystem>(files) : nullptr) {}
 
     std::string clockFile() const { return folder.path() + "/virtual-clock"; }
+    IFileSystem& player() { return queued ? static_cast<IFileSystem&>(*queued) : files; }
 
     std::unique_ptr<TemporaryFolder> temporary;
     DataFolder folder;
-    LocalFileSystem files{LocalFileSystem::Flush::Never};
+    LocalFileSystem files;
+    std::unique_ptr<QueuedFileSystem> queued;
 };
 
 /// What a restart throws away.
 struct HeadlessGame::Process {
     Process(HeadlessGame& game, std::uint64_t seed)
         : assets(BakedFolder(), game.m_Options.overlay),
-          files(game.disk().files, game.m_Faults),
+          files(game.disk().player(), game.m_Faults),
           log(game.m_Log, files),
           secureRandom(seed) {}
 
@@ -194,6 +200,10 @@ void HeadlessGame::Kill() {
     Start();
 }
 
+void HeadlessGame::SettleFiles() {
+    disk().player().AwaitFence(disk().player().Fence());
+}
+
 void HeadlessGame::Shot(const std::string& pngFile) {
     const DrawList& frame = DrawFrame();
     if (!m_Process->renderer) m_Process->renderer.emplace(m_Process->assets, m_Process->fonts);
@@ -228,7 +238,7 @@ std::uint64_t HeadlessGame::seed() {
 
 HeadlessGame::Disk& HeadlessGame::disk() {
     if (m_Disk) return *m_Disk;
-    m_Disk = std::make_unique<Disk>(m_Options.dataDir);
+    m_Disk = std::make_unique<Disk>(m_Options.dataDir, m_Options.writes);
     if (m_Disk->files.Exists(m_Disk->clockFile())) {
         const std::string stored = m_Disk->files.Read(m_Disk->clockFile());
         m_Clock.Set(UtcTime::Parse(Trim(stored), ClockPattern).value_or(m_Clock.UtcNow()));
@@ -251,7 +261,7 @@ void HeadlessGame::Start() {
     if (m_StartCount++ > 0) options.language.clear();
     if (!options.language.empty()) m_Device.language = options.language;
     m_Device.online = !options.offline;
-    m_Device.id = LoadDeviceId(disk().files, dataFolder(), process->secureRandom);
+    m_Device.id = LoadDeviceId(disk().player(), dataFolder(), process->secureRandom);
 
     const auto amendServices = [this](Container& root) {
         PutNetworkBeforeBackend(root);
@@ -344,7 +354,7 @@ void HeadlessGame::RunFrame() {
 void HeadlessGame::EndProcess() {
     m_Process.reset();
     m_Clock.Advance(TimeToRestart);
-    disk().files.Write(disk().clockFile(), m_Clock.UtcNow().ToString(ClockPattern) + "\n");
+    disk().player().Write(disk().clockFile(), m_Clock.UtcNow().ToString(ClockPattern) + "\n");
 }
 
 } // namespace Orlep

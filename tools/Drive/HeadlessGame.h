@@ -30,6 +30,10 @@ struct FrameTime {
 struct DriveOptions : Options {
     int fps = 60;
     std::string overlay;
+    /// How the player's files reach the disk: not flushed, each change made before the next line of the game runs;
+    /// flushed in the same way; or as a window's do, flushed on a thread of their own.
+    enum class Writes { Unflushed, Flushed, Behind };
+    Writes writes = Writes::Unflushed;
 
     /// Registers last in the root scope at every start, and so can replace any app-wide service once it has taken
     /// it back with Unregister.
@@ -68,6 +72,9 @@ public:
 
     /// Restarts without a quit: nothing more reaches the disk.
     void Kill();
+
+    /// Waits until the player's files hold every change that the game has asked for.
+    void SettleFiles();
 
     /// The frame as the window would show it.
     void Shot(const std::string& pngFile);

@@ -19,6 +19,9 @@ void AddOptions(CLI::App& parser, Orlep::DriveOptions& options, std::string& scr
     parser.add_option("--overlay", options.overlay, "Its files stand in for the assets of the same name")
         ->type_name("DIR")
         ->check(CLI::ExistingDirectory.description(""));
+    parser.add_flag_function(
+        "--flush", [&](std::int64_t) { options.writes = Orlep::DriveOptions::Writes::Behind; },
+        "The player's files are flushed to the disk on a thread of their own, as a window's are");
     // Checked only after parsing, so that a misspelt option is named as such rather than its value as the script.
     parser.add_option("script", scriptFile, "The commands (default: standard input)");
     parser.footer(Orlep::DescribeCommands());

@@ -79,7 +79,7 @@ void PlayerTest::Restart() {
     m_Root->AddInstance(m_Random);
     m_Root->AddInstance<ILog>(log);
     m_Root->AddInstance<IClock>(clock);
-    m_Root->AddInstance<IFileSystem>(files);
+    m_Root->AddInstance<IFileSystem>(queued ? static_cast<IFileSystem&>(*queued) : files);
     m_Root->AddInstance<IApplication>(application);
     m_Root->AddInstance<IAssets>(m_Assets);
     RegisterStandIns(*m_Root);

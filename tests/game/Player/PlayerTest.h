@@ -12,6 +12,7 @@
 #include "platform/Headless/FaultyFileSystem.h"
 #include "platform/Headless/VirtualClock.h"
 #include "platform/Local/Faults.h"
+#include "platform/Local/QueuedFileSystem.h"
 #include "tests/game/Player/StoreFakes.h"
 #include "tests/support/TestLoop.h"
 
@@ -63,6 +64,8 @@ protected:
     Engine::MemoryFileSystem disk;
     Platform::Faults faults;
     Platform::FaultyFileSystem files{disk, faults};
+    /// When there is one, the next start's files are written through it, on a thread of their own.
+    std::optional<Platform::QueuedFileSystem> queued;
     Engine::Application application;
     Corvane::Crypt crypt{std::string(32, 'k'), std::string(16, 'v')};
 

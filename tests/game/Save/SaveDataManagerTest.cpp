@@ -9,6 +9,7 @@
 #include "game/Puzzle/Stage/IPuzzleSaveDataManager.h"
 #include "game/Save/ISaveDataAccessor.h"
 #include "game/Save/SaveDataJson.h"
+#include "game/Save/SaveDataWriter.h"
 #include "game/Server/IServerController.h"
 #include "tests/game/Player/PlayerTest.h"
 #include "tools/Bench/LateGameSave.h"
@@ -83,6 +84,50 @@ TEST_F(SaveManagerTest, AFailedSaveIsShownAndLosesNothingOnATripToTheTitle) {
         EXPECT_EQ(wallet().GetHaveCoin(), coins);
         EXPECT_EQ(Get<IItemStockController>().activeHammer(), hammers);
     }
+}
+
+// The disk is written on a thread of its own: a save that it refuses there is heard of a frame later.
+TEST_F(SaveManagerTest, AFailureOnTheWayToTheDiskIsShownAndTheRetryWritesTheLastRecord) {
+    queued.emplace(files);
+    LoadLateGame();
+    const auto settle = [this] { ASSERT_TRUE(queued->AwaitFence(queued->Fence())); };
+    settle();
+    const std::string before = FileText();
+    wallet().SubCoin(5);
+    const int coins = wallet().GetHaveCoin();
+    faults.Set(Fault::FileFail, 1);
+    EXPECT_TRUE(saves().Save());
+    EXPECT_FALSE(queued->AwaitFence(queued->Fence()));
+    // The temporary file's write failed, so it was never renamed over the save.
+    EXPECT_EQ(FileText(), before);
+    EXPECT_TRUE(disk.Exists("/data/SaveData.tmp"));
+    faults.Clear();
+
+    Frames();
+    ExpectSaveError();
+    EXPECT_THAT(Get<FakeConfirm>().info.info, testing::HasSubstr("Shall we try to save again?"));
+    Get<FakeConfirm>().info.yesCallback();
+    Frames();
+    settle();
+    EXPECT_EQ(Written().playerData.totalCoin(), coins);
+    Frames();
+    EXPECT_EQ(TakeRequestedDialog(), std::nullopt);
+}
+
+// A quit waits for the disk, and tells of a failure there while the game can still show it.
+TEST_F(SaveManagerTest, SettlingWaitsForTheDiskAndShowsAFailureThere) {
+    queued.emplace(files);
+    LoadLateGame();
+    wallet().SubCoin(5);
+    EXPECT_TRUE(saves().Save());
+    EXPECT_TRUE(Get<SaveDataWriter>().Settle());
+    EXPECT_EQ(Written().playerData.totalCoin(), wallet().GetHaveCoin());
+
+    faults.Set(Fault::FileFail, 1);
+    wallet().SubCoin(5);
+    EXPECT_TRUE(saves().Save());
+    EXPECT_FALSE(Get<SaveDataWriter>().Settle());
+    ExpectSaveError();
 }
 
 TEST_F(SaveManagerTest, PendingGrantsAndTheNewDayComeBeforeTheRecord) {

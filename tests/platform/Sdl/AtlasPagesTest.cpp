@@ -250,6 +250,39 @@ TEST_F(AtlasPagesTest, AScreenWaitsForTheLevelThatItsSpriteIsDrawnAtAndAFinerOne
     EXPECT_EQ(planner.pages().loadCount(), loads);
 }
 
+// The first time that the store opens, it waits for its room at the level that shows it at its own size, then draws
+// it at half: the finer level, never drawn itself, goes as soon as the one drawn has come, rather than lie in memory
+// for the five seconds that a level once drawn is kept beside another.
+TEST_F(AtlasPagesTest, ALevelThatAScreenWaitedForButNeverDrewGoesSoonAfterTheOneDrawnHasCome) {
+    SdlFonts fonts;
+    FramePlanner planner(m_Assets, fonts, MissingPages::StandIn);
+    const SpriteInfo sprite{.page = PagePath, .rect = {0, 0, Side, Side}, .size = {Side, Side}};
+    const std::vector<const SpriteInfo*> sprites{&sprite};
+    // A window of twice the usual size, where the sprite's own size is its whole page.
+    planner.Plan({}, 1080, 1920);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!planner.AreReady(sprites) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const Rect halfSize{0, 0, Side / 2.0f, Side / 2.0f};
+    const DrawList list{.items = {{QuadShape{&sprite, sprite.rect, halfSize}, {}, Color::White(), ScreenRect}}};
+    const auto plan = [&] { return planner.Plan(list, 1080, 1920).back(); };
+    // The finer level stands in while the one drawn is read.
+    EXPECT_NE(plan().picture, nullptr);
+    while (planner.pages().isLoading() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        plan();
+    }
+
+    constexpr std::size_t Whole = Side * Side * sizeof(std::uint32_t), Quarter = Whole / 4;
+    EXPECT_EQ(planner.pages().bytesHeld(), Whole + Quarter);
+    for (int frame = 0; frame < 40; ++frame) plan();
+    EXPECT_EQ(planner.pages().bytesHeld(), Quarter);
+    EXPECT_EQ(plan().picture->bitmap.width, Side / 2);
+    const int loads = planner.pages().loadCount();
+    EXPECT_TRUE(planner.AreReady(sprites)) << "the screen now waits for the level that it draws";
+    EXPECT_EQ(planner.pages().loadCount(), loads);
+}
+
 // The store keeps its pages through a stage, whose own pages are drawn since. When the store comes back, it waits until
 // all of its pages are ready, and those that it kept, undrawn the longest, must not be let go for the others meanwhile.
 TEST_F(AtlasPagesTest, PagesThatAScreenWaitsForAreNotLetGoForBeingLongUndrawn) {

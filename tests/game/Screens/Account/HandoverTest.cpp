@@ -28,6 +28,12 @@ protected:
         EXPECT_TRUE(Holds(newDevice, newId, NewStage));
     }
 
+    /// The back end's own time moves on: it is never earlier than the latest time that its file holds.
+    void PassBackendTime(Engine::TimeSpan span) {
+        Backend::Database backend(newDevice.options().backend, Backend::Database::IfMissing::Fail);
+        backend.Run("UPDATE latest_time SET latest = latest + ?", std::int64_t{span.count()});
+    }
+
     /// Lets other players take the device secrets that the new device will draw next: its chance is seeded, so a copy
     /// draws the same. Yields the last of them.
     std::string TakeNextDeviceIds(int count) {
@@ -121,6 +127,7 @@ TEST_F(HandoverTest, ACancelledOrExpiredCodeNoLongerWorks) {
     EXPECT_THAT(Import(code), HasSubstr("A204"));
 
     IssueCode();
+    PassBackendTime(std::chrono::hours(1));
     oldDevice.JumpClock(std::chrono::hours(1));
     newDevice.JumpClock(std::chrono::hours(1));
     EXPECT_THAT(Import(code), HasSubstr("A203"));
