@@ -64,16 +64,25 @@ auto BundlePurchaseManager::PurchaseStoreBundle(LogStoreBundleId id, Decimal pri
     return Result::OK;
 }
 
-auto BundlePurchaseManager::PurchaseContinue(int continueCount, LogAction action) -> Result {
+auto BundlePurchaseManager::PriceOfContinue(int continueCount) const -> Price {
     const int listed = std::clamp<int>(continueCount, 1, ContinueBundles.size());
     const LogBundleData* bundle = m_Deps.bundles.Find(ContinueBundles[listed - 1]);
-    if (!bundle) return Result::InvalidId;
-
+    if (!bundle) return {};
     const int beyondListed = std::max(continueCount, listed) - listed;
-    const int price = AddSaturated(bundle->price, beyondListed * s_ContinueAddPrice);
-    if (m_Deps.player.GetHaveCoin() < price) return Result::ShortageCoin;
+    return {bundle, AddSaturated(bundle->price, beyondListed * s_ContinueAddPrice)};
+}
 
-    PayAndLog(bundle->logBundleId, price, continueCount, {}, action);
+auto BundlePurchaseManager::CheckContinue(int continueCount) const -> Result {
+    const Price price = PriceOfContinue(continueCount);
+    if (!price.bundle) return Result::InvalidId;
+    return m_Deps.player.GetHaveCoin() < price.coins ? Result::ShortageCoin : Result::OK;
+}
+
+auto BundlePurchaseManager::PurchaseContinue(int continueCount, LogAction action) -> Result {
+    const Result check = CheckContinue(continueCount);
+    if (check != Result::OK) return check;
+    const Price price = PriceOfContinue(continueCount);
+    PayAndLog(price.bundle->logBundleId, price.coins, continueCount, {}, action);
     return Result::OK;
 }
 

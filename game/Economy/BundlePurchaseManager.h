@@ -37,10 +37,17 @@ public:
     Result PurchaseBundle(LogBundleId id, LogAction action) override;
     Result PurchaseStoreBundle(LogStoreBundleId id, Decimal price, std::string transactionId, Engine::LocalTime time,
                                std::string currencyCode, LogAction action) override;
+    Result CheckContinue(int continueCount) const override;
     Result PurchaseContinue(int continueCount, LogAction action) override;
     Grant AddItem(const LogBundleItemData& item, Engine::LocalTime now) override;
 
 private:
+    struct Price {
+        const LogBundleData* bundle = nullptr;
+        int coins = 0;
+    };
+    /// No bundle for a continue that is not for sale.
+    Price PriceOfContinue(int continueCount) const;
     std::vector<PurchaseItem> AddItems(const std::vector<LogBundleItemData>& items);
     int Holding(LogItemId id, Engine::LocalTime now) const;
     Engine::LocalTime PeriodEnd(LogItemId id) const;

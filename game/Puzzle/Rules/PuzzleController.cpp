@@ -72,8 +72,8 @@ void PuzzleController::ApplyDifficulty(DifficultyLevel level, bool isChallenge) 
     if (isChallenge) m_PuzzleData.turnCount -= TermsOf(level).challengeMoves;
 }
 
-void PuzzleController::Save() {
-    m_Deps.saveDataManager.Save(m_PuzzleData);
+bool PuzzleController::Save() {
+    return m_Deps.saveDataManager.Save(m_PuzzleData);
 }
 
 bool PuzzleController::Load() {

@@ -47,7 +47,8 @@ public:
     void Create(const PieceData& board);
     /// Sets the difficulty and the starting coins of a new stage, and takes away the moves that a challenge costs.
     void ApplyDifficulty(DifficultyLevel level, bool isChallenge);
-    void Save();
+    /// Writes the suspend file. False when the write failed, and the file is as it was.
+    bool Save();
     /// Resumes from the suspend file. On failure it logs the reason and leaves an empty puzzle.
     bool Load();
     void TestSave();

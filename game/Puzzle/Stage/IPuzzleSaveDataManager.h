@@ -12,8 +12,8 @@ class IPuzzleSaveDataManager {
 public:
     virtual ~IPuzzleSaveDataManager() = default;
 
-    /// A write that fails leaves the earlier file as it was.
-    virtual void Save(const PuzzleData& puzzleData) = 0;
+    /// False when the write failed: it leaves the earlier file as it was.
+    virtual bool Save(const PuzzleData& puzzleData) = 0;
     /// Null when there is no file or it cannot be read. The pieces are not yet initialised or linked.
     virtual std::unique_ptr<PuzzleData> Load() = 0;
     /// A file that cannot be deleted is renamed, with the time in its name, so that it cannot come back.

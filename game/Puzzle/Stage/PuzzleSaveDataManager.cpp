@@ -15,12 +15,14 @@ using Engine::Format;
 PuzzleSaveDataManager::PuzzleSaveDataManager(Deps deps)
     : m_Deps(deps), m_FilePath(deps.application.persistentDataPath() + "/PuzzleSaveData.dat") {}
 
-void PuzzleSaveDataManager::Save(const PuzzleData& puzzleData) {
+bool PuzzleSaveDataManager::Save(const PuzzleData& puzzleData) {
     m_Deps.logger.Log("Save : " + m_FilePath);
     try {
         m_Deps.files.WriteAtomically(m_FilePath, m_Deps.crypt.Encrypt(WritePuzzle(puzzleData)) + "\n");
+        return true;
     } catch (const Engine::FileError& error) {
         m_Deps.logger.Log(Format("PuzzleSaveDataManager 保存失敗: {0}", error.what()));
+        return false;
     }
 }
 

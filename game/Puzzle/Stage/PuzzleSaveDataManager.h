@@ -36,7 +36,7 @@ public:
 
     explicit PuzzleSaveDataManager(Deps deps);
 
-    void Save(const PuzzleData& puzzleData) override;
+    bool Save(const PuzzleData& puzzleData) override;
     std::unique_ptr<PuzzleData> Load() override;
     void Clear() override;
     bool Exists() override;

@@ -33,7 +33,7 @@ struct SilentBackend : IBackend {
 struct SuspendedStage : Puzzle::IPuzzleSaveDataManager {
     bool exists = true;
 
-    void Save(const Puzzle::PuzzleData&) override {}
+    bool Save(const Puzzle::PuzzleData&) override { return true; }
     std::unique_ptr<Puzzle::PuzzleData> Load() override { return nullptr; }
     void Clear() override { exists = false; }
     bool Exists() override { return exists; }

@@ -34,6 +34,20 @@ protected:
                       : "tap PuzzleButton\n tap PlayButton");
     }
 
+    /// Plays on until the failing write has failed and the frames after it have run, and tells whether it did; or
+    /// else until a second after the turn's end.
+    bool FailAWriteAsPlayGoesOn() {
+        constexpr int MostFrames = 6000;
+        for (int frame = 0, afterTurn = 0; frame < MostFrames && afterTurn < 60; ++frame, afterTurn += CanMove()) {
+            if (!faults().IsOn(Platform::Fault::FileFail)) {
+                Frames(2);
+                return true;
+            }
+            Frames(1);
+        }
+        return false;
+    }
+
     int heartsBefore = 0;
 };
 
@@ -132,6 +146,48 @@ TEST_F(CheckpointTest, AKillAtAnyWriteOfAContinueSpendsItsCoinsOnlyWithItsMoves)
         EXPECT_EQ(state().coins < Coins, hasContinued);
     }
     EXPECT_GE(kills, 2);
+}
+
+// A write of the turn that fails, and a kill once play has gone on: the hammer is spent exactly when the board that the
+// stage's file holds shows its effect.
+TEST_F(CheckpointTest, AKillAfterAFailedWriteOfAHammerTurnSpendsTheHammerOnlyWithItsEffect) {
+    int failing = 1;
+    for (;; ++failing) {
+        SCOPED_TRACE(testing::Message() << "write " << failing << " failed");
+        EnterStage(2, 30);
+        Tap("UseHammerButton");
+        faults().Set(Platform::Fault::FileFail, failing);
+        TapCell({1, 1});
+        if (!FailAWriteAsPlayGoesOn()) break;
+        Do("kill");
+        WaitUntil([&] { return CanMove(); }, "the resumed stage");
+        const bool isHammered = puzzle().stageTargetList.at(0).count < 30;
+        WaitUntil([&] { return SavedGame().itemStockData.activeHammer == (isHammered ? 1 : 2); },
+                  "the save that agrees with the board");
+        EXPECT_EQ(SavedGame().staminaData.stamina, heartsBefore - 1);
+    }
+    EXPECT_GE(failing, 3);
+}
+
+// The same for a continue: its coins are spent exactly when the board that the stage's file holds has its moves.
+TEST_F(CheckpointTest, AKillAfterAFailedWriteOfAContinueSpendsItsCoinsOnlyWithItsMoves) {
+    int failing = 1;
+    for (;; ++failing) {
+        SCOPED_TRACE(testing::Message() << "write " << failing << " failed");
+        EnterStage(0, 30);
+        Do("lose");
+        faults().Set(Platform::Fault::FileFail, failing);
+        Tap("UseCoinButton");
+        if (!FailAWriteAsPlayGoesOn()) break;
+        Do("kill");
+        WaitUntil([&] { return CanMove(); }, "the resumed stage");
+        // The last move before the continue left one.
+        const bool hasContinued = puzzle().turnCount > 1;
+        WaitUntil([&] { return SavedGame().playerData.totalCoin() < Coins == hasContinued; },
+                  "the save that agrees with the board");
+        EXPECT_EQ(state().coins < Coins, hasContinued);
+    }
+    EXPECT_GE(failing, 3);
 }
 
 // The clear is written before the stage's file goes: a kill leaves the stage in play or the stage cleared.

@@ -77,7 +77,7 @@ void StageEntrance::Pay() {
 
 void StageEntrance::PayOnce(const StageFee& fee, const std::vector<ItemCharge>& charges) {
     const bool paidStart = PayStart(fee);
-    if (PayCharges(charges, true) || paidStart) m_Deps.saves.Save();
+    if (PayCharges(charges) || paidStart) m_Deps.saves.Save();
 }
 
 std::vector<ItemCharge> StageEntrance::ChargeOwed() {
@@ -91,10 +91,13 @@ std::vector<ItemCharge> StageEntrance::ChargeOwed() {
 }
 
 // The stage's file is not written again: what was used on the board since its last write is paid here, in the save
-// that holds the end. Only once that save is written may the file go, or a kill in between would lose the end.
+// that holds the end, and so is the start of a stage whose board could never be written. Only once that save is
+// written may the file go, or a kill in between would lose the end.
 void StageEntrance::End() {
     ChargeOwed();
-    const bool hasPaid = PayCharges(std::exchange(m_Charged, {}));
+    const std::optional<StageFee> due = std::exchange(m_Due, std::nullopt);
+    const bool paidStart = due && PayStart(*due);
+    const bool hasPaid = PayCharges(std::exchange(m_Charged, {})) || paidStart;
     PlayerData& player = m_Deps.player.playerData();
     if (hasPaid || player.endedStageStarts != player.paidStageStarts) {
         player.endedStageStarts = player.paidStageStarts;
@@ -132,6 +135,11 @@ bool StageEntrance::PayStart(const StageFee& fee) {
     if (fee.number <= paid) return false;
     paid = fee.number;
     if (fee.isFree) return true;
+    // A new play of the stage, counted with its heart.
+    PlayerData& player = m_Deps.player.playerData();
+    player.canViewContinueAd = true;
+    player.playCountForCurrentStage = AddSaturated(player.playCountForCurrentStage, 1);
+    player.continueCountByCoinForCurrentPuzzlePlay = 0;
     // The dialog found a heart, and nothing spends one on the way into the stage.
     if (!m_Deps.stamina.Use(1)) m_Deps.screen.logger.Log("The stage began without the heart that it costs");
     for (const StartItem& item : StartItems) {
@@ -140,28 +148,28 @@ bool StageEntrance::PayStart(const StageFee& fee) {
     return true;
 }
 
-bool StageEntrance::PayCharges(const std::vector<ItemCharge>& charges, bool isResumed) {
+bool StageEntrance::PayCharges(const std::vector<ItemCharge>& charges) {
     int& paid = m_Deps.player.playerData().paidStageStarts;
     bool hasPaid = false;
     for (const ItemCharge& charge : charges) {
         if (charge.number <= paid) continue;
         paid = charge.number;
-        if (!charge.isContinue)
-            m_Deps.items.Use(charge.item, 1);
-        else if (isResumed)
+        if (charge.isContinue)
             PayContinue(charge);
+        else
+            m_Deps.items.Use(charge.item, 1);
         hasPaid = true;
     }
     return hasPaid;
 }
 
-// As the out-of-moves dialog does. The coins were there when it was bought, and nothing has spent them since.
+// The coins were there when the out-of-moves dialog sold it, and nothing has spent them since.
 void StageEntrance::PayContinue(const ItemCharge& charge) {
     PlayerData& player = m_Deps.player.playerData();
     if (charge.continues > 0) {
         if (m_Deps.purchases.PurchaseContinue(charge.continues, LogAction::PuzzleFailed) !=
             IBundlePurchaseManager::Result::OK)
-            m_Deps.screen.logger.Log("The continue of the resumed stage could not be paid for again");
+            m_Deps.screen.logger.Log("The continue of the stage could not be paid for");
         player.continueCountByCoinForCurrentPuzzlePlay = charge.continues;
     } else {
         player.canViewContinueAd = false;

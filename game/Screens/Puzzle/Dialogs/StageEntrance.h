@@ -73,8 +73,8 @@ private:
     int NextNumber() const;
     /// Returns whether it paid.
     bool PayStart(const StageFee& fee);
-    /// A continue's payment was made as it was bought, unless a kill has lost it since.
-    bool PayCharges(const std::vector<ItemCharge>& charges, bool isResumed = false);
+    /// A continue is paid for here too, coins and counters alike, with the board that holds its moves.
+    bool PayCharges(const std::vector<ItemCharge>& charges);
     void PayContinue(const ItemCharge& charge);
 
     Deps m_Deps;

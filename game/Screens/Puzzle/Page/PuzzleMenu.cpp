@@ -171,13 +171,13 @@ void PuzzleMenu::PlayMusic() {
     audio().PlayBGM(SoundNameKeys::bgmPuzzle).Forget();
 }
 
-// The board is written with the items that it has used, and the player's save that spends them follows.
+// The board is written with the items that it has used, and the player's save that spends them follows. A board that
+// could not be written pays nothing: what it holds is paid with the next one that is written, or with the end.
 void PuzzleMenu::Save() {
     Log("=======================SAVE=======================");
     SubItemCount();
     std::ranges::copy(m_Deps.fee.ChargeOwed(), std::back_inserter(m_PuzzleData.charges));
-    m_PuzzleController.Save();
-    m_Deps.fee.Pay();
+    if (m_PuzzleController.Save()) m_Deps.fee.Pay();
     RefreshSupportItems();
 }
 

@@ -75,26 +75,21 @@ Task<> PuzzleFailed::Close() {
 
 void PuzzleFailed::ContinueForCoins() {
     PlayClick();
-    // Pay first: a refused payment must leave the moves and the counters as they were.
-    int& bought = m_Deps.player.playerData().continueCountByCoinForCurrentPuzzlePlay;
-    if (m_Deps.purchases.PurchaseContinue(bought + 1, LogAction::PuzzleFailed) != IBundlePurchaseManager::Result::OK)
-        return;
-    ++bought;
-    m_Deps.fee.OweContinue(bought);
+    // A refused payment must leave the moves and the counters as they were. What the continue costs, its coins and
+    // the counters, is paid once the board that holds its moves is written.
+    const int next = m_Deps.player.playerData().continueCountByCoinForCurrentPuzzlePlay + 1;
+    if (m_Deps.purchases.CheckContinue(next) != IBundlePurchaseManager::Result::OK) return;
+    m_Deps.fee.OweContinue(next);
     Continue({.move = m_Offer.moveBaseCoin + m_Offer.moveAddCoin, .itemList = m_Offer.coinContinueItems});
 }
 
 void PuzzleFailed::ContinueForVideo() {
-    m_Deps.player.playerData().canViewContinueAd = false;
     m_Deps.fee.OweContinue(0);
     Continue({.move = m_Offer.moveBaseAd + m_Offer.moveAddAd, .itemList = {}});
 }
 
 void PuzzleFailed::Continue(const ContinueData& granted) {
     BeginLeaving();
-    int& playCount = m_Deps.player.playerData().playCountForCurrentStage;
-    playCount = AddSaturated(playCount, 1);
-    m_Deps.actionLog.AppendUpdateDataInt(LogDataId::CurrentStagePlayCount, playCount, LogAction::PuzzleFailed);
     m_OnContinue.Publish(granted);
     modals().Pop();
 }

@@ -108,11 +108,6 @@ void PuzzleStart::SetPlayData(SupportItemList selection) {
     m_Deps.play.SetPlayData(stage.stageNum, stage.stageId, std::move(selection), false,
                             IsChallengeStage(stage.stageNum));
     m_Deps.play.UpdateEnableActiveItems();
-
-    PlayerData& player = m_Deps.player.playerData();
-    player.canViewContinueAd = true;
-    player.playCountForCurrentStage = AddSaturated(player.playCountForCurrentStage, 1);
-    player.continueCountByCoinForCurrentPuzzlePlay = 0;
 }
 
 // The detail can start the stage too, and does so from what is recorded here.
