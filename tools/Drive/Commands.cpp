@@ -153,6 +153,8 @@ constexpr Command AllCommands[] = {
      [](Call& call) { call.output = Points({call.driver.PointOf(call.driver.NodeNamed(call.rest))}); }},
     {"text NAME", "print what the node shows", [](Call& call) { call.output = call.driver.TextOf(call.rest); }},
     {"expect NAME TEXT", "fail unless the node (\\n for a line feed), or that field of the state, reads so", Expect},
+    {"present TEXT", "offer the player these presents, a JSON list, from its next login on",
+     [](Call& call) { call.driver.OfferPresents(call.rest); }},
     {"compare", "fail unless the save and the back end agree", [](Call& call) { call.driver.CompareWithBackend(); }},
     {"audit", "fail if a shown text overflows, or lacks its entry or a glyph", [](Call& call) { call.driver.Audit(); }},
     {"state", "print one JSON line", PrintState},

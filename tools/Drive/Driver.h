@@ -85,6 +85,9 @@ public:
     std::string Saved();
     /// From now on, prints what Saved gives on standard output after each frame in which it has changed.
     void WatchFiles();
+    /// Puts these presents, a list in the back end's JSON, on offer to the player alone, as the operator would. The
+    /// game sees them at its next login.
+    void OfferPresents(const std::string& presents);
     /// Fails with a line for each thing in which the save and the back end's copy differ. Uploads nothing.
     void CompareWithBackend();
 

@@ -1,6 +1,10 @@
+#include "app/Options.h"
+#include "backend/Account.h"
+#include "backend/BackendFile.h"
 #include "engine/Core/Format.h"
 #include "engine/Core/Json.h"
 #include "engine/Core/Random.h"
+#include "engine/Services/IFileSystem.h"
 #include "framework/Common/Crypt.h"
 #include "game/Data/SaveData.h"
 #include "game/Puzzle/Board/PuzzleData.h"
@@ -71,6 +75,10 @@ std::string Driver::Saved() {
             json.Set("stage", player.stageNum).Set("bonus", player.bonusNum).Set("streak", player.streakNum);
             json.Set("coins", player.totalCoin()).Set("hearts", save.staminaData.stamina);
             json.Set("episode", save.taskProgressData.readedEpisode);
+            // What the next continue costs and whether a video may still buy one.
+            json.Set("plays", player.playCountForCurrentStage)
+                .Set("coin continues", player.continueCountByCoinForCurrentPuzzlePlay)
+                .Set("video continue", player.canViewContinueAd);
             for (const auto& [name, saved, copied] : FiguresOf(save, UserDataDelivery()))
                 if (name != "stage" && name != "free coins" && name != "paid coins") json.Set(name, saved);
         }
@@ -91,6 +99,20 @@ void Driver::WatchFiles() {
         std::string now = Saved();
         if (now != last) std::cout << (last = std::move(now)) << std::endl;
     };
+}
+
+void Driver::OfferPresents(const std::string& presents) {
+    // The game would skip a list that is not JSON, and the flow would go on without its present.
+    Engine::Json::Parse(presents);
+    const auto& identity = Get<IServerController>().serverData();
+    if (!identity || identity->playerId.empty()) throw DriveError("The player has no account yet");
+    const std::string path = options().backend.empty() ? dataFolder() + "/" + DefaultBackendFile : options().backend;
+    Backend::BackendFile file(path, dataFolder(), Get<Engine::IFileSystem>());
+    Backend::Database database = file.Begin();
+    Backend::Account account(database, identity->playerId);
+    if (!account.Exists()) throw DriveError("The back end has no account " + identity->playerId);
+    account.SetUserData(UserDataKey::PresentUser, presents);
+    database.Commit();
 }
 
 void Driver::CompareWithBackend() {
