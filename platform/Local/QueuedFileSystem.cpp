@@ -102,6 +102,8 @@ void QueuedFileSystem::Rename(const std::string& from, const std::string& to) {
     if (!Exists(from)) Refuse("rename", from, "No such file or directory");
     if (from != to && IsFolder(to)) Refuse("rename", from, "Is a directory");
     const bool isFolder = IsFolder(from);
+    // As the disk would refuse it, so that a caller that finds a folder where its file should be can set it aside.
+    if (isFolder && from != to && Exists(to)) Refuse("rename", from, "Not a directory");
     Ask(
         {from, to}, [from, to](IFileSystem& files) { files.Rename(from, to); },
         [&](Ticket ticket) {

@@ -122,6 +122,9 @@ TEST_F(QueuedFileSystemTest, WhatCanFailAtOnceThrowsAndIsNeverAsked) {
     queued.Write(path("file"), "x");
     EXPECT_THROW(queued.Rename(path("file"), path("folder")), FileError);
     EXPECT_THROW(queued.Delete(path("folder")), FileError);
+    // A save that has become a folder cannot be moved over its backup.
+    disk.Write(path("backup"), "old");
+    EXPECT_THROW(queued.Rename(path("folder"), path("backup")), FileError);
     EXPECT_EQ(queued.Fence(), 1U);
     gated.Let(1);
     Settle();
