@@ -74,14 +74,14 @@ public:
 
 /// What the device is given, as SDL's disk driver writes it, while a voice plays a looping tone, pauses, resumes and
 /// is dropped, and the device closes; and what the sound output logged.
-std::vector<float> HeardFromTheDevice(const char* label, VerboseLog& log) {
+std::vector<float> HeardFromTheDevice(const std::string& tone, const char* label, VerboseLog& log) {
     const TemporaryFolder folder;
-    const std::string heard = folder.path() + "/heard.f32";
-    std::getenv("KEEP_HEARD") ? std::string(std::getenv("KEEP_HEARD")) + label : folder.path() + "/heard.f32";
+    const char* keep = std::getenv("KEEP_HEARD");
+    const std::string heard = keep ? std::string(keep) + label : folder.path() + "/heard.f32";
     ::setenv("SDL_AUDIODRIVER", "disk", /*replace=*/1);
     ::setenv("SDL_DISKAUDIOFILE", heard.c_str(), /*replace=*/1);
     MemoryAssets assets;
-    assets.Add("tone.ogg", Tone());
+    assets.Add("tone.ogg", tone);
     const auto wait = [](int milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); };
     {
         SdlSoundOutput output(assets, log);
@@ -106,13 +106,31 @@ std::vector<float> HeardFromTheDevice(const char* label, VerboseLog& log) {
 }
 
 TEST(SoundTest, NothingStopsWithAClick) {
+    const std::string tone = Tone();
+    // The tone's own steps, its loop's seam among them, as its source gives it at the output's rate: a tune streams
+    // round without a break, and fades in over its first milliseconds; an effect is decoded once, starts at once and
+    // plays again from its start. Taken from what is heard, they would depend on how much of the tone plays before the
+    // pause, which a late sound thread shortens.
+    const auto ownStepOf = [&](bool isTune) {
+        const std::size_t fadedIn = 2 * Rate / 50;
+        std::vector<std::int16_t> samples(2 * 2 * Rate / 10 + fadedIn);
+        const std::size_t once = MusicStream("tone.ogg", tone, /*loop=*/isTune, Rate).Read(samples);
+        if (isTune) {
+            samples.erase(samples.begin(), samples.begin() + static_cast<std::ptrdiff_t>(fadedIn));
+        } else {
+            const std::vector<std::int16_t> effect(samples.begin(),
+                                                   samples.begin() + static_cast<std::ptrdiff_t>(once));
+            samples = effect;
+            samples.insert(samples.end(), effect.begin(), effect.end());
+        }
+        std::vector<float> scaled(samples.begin(), samples.end());
+        for (float& sample : scaled) sample /= 32768;
+        return LargestStep(scaled);
+    };
     for (const char* label : {"BGM", "SE"}) {
         VerboseLog log;
-        const std::vector<float> samples = HeardFromTheDevice(label, log);
-        const auto start = std::ranges::find_if(samples, [](float sample) { return sample != 0; }) - samples.begin();
-        ASSERT_LT(start + 2 * Rate / 5, std::ssize(samples)) << label;
-        // The tone's own steps: from 20 ms after the start, once a tune has faded in, past the tone's first loop.
-        const float ownStep = LargestStep(std::span(samples).subspan(start + 2 * Rate / 50, 2 * Rate * 13 / 100));
+        const std::vector<float> samples = HeardFromTheDevice(tone, label, log);
+        const float ownStep = ownStepOf(std::string(label) == "BGM");
         EXPECT_GT(ownStep, 0.02f) << label;
         EXPECT_LE(LargestStep(samples), ownStep * 1.01f) << label;
         EXPECT_EQ(samples.back(), 0) << label;
