@@ -38,11 +38,14 @@ Task<> LiberationStoryModalView::Open(int chapter) {
     m_ClearAnimator.SetActive(true);
     m_StartAnimator.SetActive(false);
     co_await ModalViewBase::Open();
+    // The stamp that follows the opening comes by itself, however long after the last tap: it is watched as it falls.
+    const FullRate watched = loop().HoldFullRate();
     co_await AnimationAsync(m_ClearAnimator, "MoveIn");
     m_isPlayingAnim = false;
 }
 
 Task<> LiberationStoryModalView::ChangeToStart() {
+    const FullRate watched = loop().HoldFullRate();
     m_isPlayingAnim = true;
     co_await AnimationAsync(m_ClearAnimator, "Disappear");
     m_StartAnimator.SetActive(true);
@@ -54,6 +57,7 @@ Task<> LiberationStoryModalView::ChangeToStart() {
 }
 
 Task<> LiberationStoryModalView::Close() {
+    const FullRate watched = loop().HoldFullRate();
     m_isPlayingAnim = true;
     co_await AnimationAsync(m_StartAnimator, "MoveOut");
     co_await ModalViewBase::Close();

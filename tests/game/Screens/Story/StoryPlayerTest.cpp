@@ -1,5 +1,6 @@
 #include "engine/Services/IPreferences.h"
 #include "framework/Audio/IAudioPlayer.h"
+#include "game/Screens/Story/Liberation/LiberationStoryModalPresenter.h"
 #include "game/Screens/Story/Player/StoryPresenter.h"
 #include "game/Screens/Story/StoryDress.h"
 #include "game/Screens/Story/TalkWindow.h"
@@ -52,6 +53,31 @@ TEST_F(StoryPlayerTest, ALineTypingOutKeepsTheFullFrameRateAndAWholeOneDoesNot) 
     Do("tap NextButton\n frames 2");
     EXPECT_TRUE(loop.keepsFullRate());
     Do("frames 1800");
+    EXPECT_FALSE(loop.keepsFullRate());
+}
+
+// A finished chapter's panel opens after the coins of its last stage have come home, long after the last tap: its stamp
+// falls at the full rate, and the panel then waits for the player at rest.
+TEST_F(StoryPlayerTest, AFinishedChaptersStampKeepsTheFullFrameRateAndThePanelThenRests) {
+    EnterStore({});
+    Do("frames 600");
+    const Engine::FrameLoop& loop = world().loop();
+    ASSERT_FALSE(loop.keepsFullRate());
+    const Task<> opening = Get<ILiberationStoryModalPresenter>().Open(1);
+    int watched = 0, unwatched = 0;
+    for (int frame = 0; !opening.isDone(); ++frame) {
+        ASSERT_LT(frame, 600);
+        Frames();
+        if (opening.isDone()) break;
+        if (loop.keepsFullRate()) {
+            ++watched;
+        } else if (watched > 0) {
+            ++unwatched;
+        }
+    }
+    EXPECT_GT(watched, 0);
+    EXPECT_EQ(unwatched, 0) << "frames of the opening and its stamp that might come at the resting rate";
+    Frames(2);
     EXPECT_FALSE(loop.keepsFullRate());
 }
 
