@@ -25,6 +25,14 @@ double ParseLoudness(const std::string& word) {
     throw Error(fmt::format("'{}' is not faint, soft, normal or loud", word));
 }
 
+/// A few decibels to set a sound apart from the others of its word, less than the step to the next word.
+double ParseTrim(const std::string& text) {
+    constexpr double MostTrim = 2;
+    const double trim = ToNumber(text);
+    if (std::abs(trim) > MostTrim) throw Error(fmt::format("'{}' is more than {} dB off the loudness", text, MostTrim));
+    return trim;
+}
+
 /// Hertz, or a note such as "G5". Only the notes of the game's pentatonic scale have names.
 double ParsePitch(std::string_view text) {
     constexpr std::string_view Octave = "C.D.E..G.A..";
@@ -92,8 +100,10 @@ void AddLine(std::vector<Recipe>& recipes, const std::string& line) {
     if (words.empty()) return;
 
     if (words[0].starts_with('[')) {
-        if (words.size() != 2 || !words[0].ends_with(']')) throw Error("a recipe begins with '[NAME] LOUDNESS'");
-        recipes.push_back({words[0].substr(1, words[0].size() - 2), {}, ParseLoudness(words[1]), {}});
+        if (words.size() < 2 || words.size() > 3 || !words[0].ends_with(']'))
+            throw Error("a recipe begins with '[NAME] LOUDNESS', and may give decibels more or less");
+        const double trim = words.size() == 3 ? ParseTrim(words[2]) : 0;
+        recipes.push_back({words[0].substr(1, words[0].size() - 2), {}, ParseLoudness(words[1]) + trim, {}});
     } else {
         if (recipes.empty()) throw Error("this layer belongs to no recipe");
         AddLayer(recipes.back(), words);

@@ -49,6 +49,13 @@ TEST_F(BakeSoundsTest, TheTakesOfASoundAreListedUnderItsName) {
     EXPECT_TRUE(exists(m_Folder / "baked/sounds/Pop~3.ogg"));
 }
 
+TEST(Recipe, ASoundMayStandAFewDecibelsOffItsLoudnessWord) {
+    const std::vector<std::pair<std::string, double>> cases{
+        {"[Tap] normal", -12.5}, {"[Tap] normal -1.5", -14}, {"[Tap] loud 1", -7.5}, {"[Tap] faint -2", -22.5}};
+    for (const auto& [header, decibels] : cases)
+        EXPECT_DOUBLE_EQ(ParseRecipes(header + "\nwood 0 C5 0.1\n").front().decibels, decibels) << header;
+}
+
 TEST_F(BakeSoundsTest, ABrokenSourceNamesItsFileAndItsFault) {
     const std::vector<std::array<std::string, 3>> cases{
         {"effects/a.sfx", "[Tick] soft\nkazoo 0 C5 0.1\n", "line 2: 'kazoo' is no voice"},
@@ -57,6 +64,8 @@ TEST_F(BakeSoundsTest, ABrokenSourceNamesItsFileAndItsFault) {
         {"effects/a.sfx", "[Tick] soft\nwood 0 C5 0.5 step=1 repeat=20\n", "line 2: the repeats run past"},
         {"effects/a.sfx", "[Tick] soft\nwood 0 C5 0.5 repeat=1e9\n", "line 2: the repeats run past"},
         {"effects/a.sfx", "[Tick] soft\n", "Tick: the sound is silent"},
+        {"effects/a.sfx", "[Tick] soft -3\nwood 0 C5 0.1\n", "line 1: '-3' is more than 2 dB off"},
+        {"effects/a.sfx", "[Tick] soft -1 dB\nwood 0 C5 0.1\n", "line 1: a recipe begins with"},
         {"effects/a.sfx", "[Tick] soft\nwood 0 C5 0.1\n[Tick] loud\n", "another sound named Tick"},
         {"effects/a.sfx", "[Tick] soft\nwood 0 C5 0.1\n[Tock~2] soft\nwood 0 D5 0.1\n", "Tock~2 is a take of no sound"},
         {"music/a.abc", m_Header + "V:1\nCEG | c3 |\nV:2\nC,3 |\n", "voice 2 has 1 bars"},
