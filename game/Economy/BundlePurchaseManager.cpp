@@ -72,14 +72,19 @@ auto BundlePurchaseManager::PriceOfContinue(int continueCount) const -> Price {
     return {bundle, AddSaturated(bundle->price, beyondListed * s_ContinueAddPrice)};
 }
 
-auto BundlePurchaseManager::CheckContinue(int continueCount) const -> Result {
-    const Price price = PriceOfContinue(continueCount);
-    if (!price.bundle) return Result::InvalidId;
-    return m_Deps.player.GetHaveCoin() < price.coins ? Result::ShortageCoin : Result::OK;
+auto BundlePurchaseManager::CheckContinue(int continueCount, int paidCount) const -> Result {
+    int coins = 0;
+    for (int count = std::max(paidCount, 0) + 1;; ++count) {
+        const Price price = PriceOfContinue(count);
+        if (!price.bundle) return Result::InvalidId;
+        coins = AddSaturated(coins, price.coins);
+        if (count >= continueCount) break;
+    }
+    return m_Deps.player.GetHaveCoin() < coins ? Result::ShortageCoin : Result::OK;
 }
 
 auto BundlePurchaseManager::PurchaseContinue(int continueCount, LogAction action) -> Result {
-    const Result check = CheckContinue(continueCount);
+    const Result check = CheckContinue(continueCount, continueCount - 1);
     if (check != Result::OK) return check;
     const Price price = PriceOfContinue(continueCount);
     PayAndLog(price.bundle->logBundleId, price.coins, continueCount, {}, action);

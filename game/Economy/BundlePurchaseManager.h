@@ -37,7 +37,7 @@ public:
     Result PurchaseBundle(LogBundleId id, LogAction action) override;
     Result PurchaseStoreBundle(LogStoreBundleId id, Decimal price, std::string transactionId, Engine::LocalTime time,
                                std::string currencyCode, LogAction action) override;
-    Result CheckContinue(int continueCount) const override;
+    Result CheckContinue(int continueCount, int paidCount) const override;
     Result PurchaseContinue(int continueCount, LogAction action) override;
     Grant AddItem(const LogBundleItemData& item, Engine::LocalTime now) override;
 

@@ -27,8 +27,9 @@ public:
     /// Grants a bundle that has been paid for. The facts of the payment only go into the action log.
     virtual Result PurchaseStoreBundle(LogStoreBundleId id, Decimal price, std::string transactionId,
                                        Engine::LocalTime time, std::string currencyCode, LogAction action) = 0;
-    /// Whether the n-th continue of a stage, counted from 1, could be paid for now. Pays nothing.
-    virtual Result CheckContinue(int continueCount) const = 0;
+    /// Whether the continues of a stage after the paid ones, up to the n-th counted from 1, could all be paid for now.
+    /// Pays nothing.
+    virtual Result CheckContinue(int continueCount, int paidCount) const = 0;
     /// Pays for the n-th continue of a stage, counted from 1.
     virtual Result PurchaseContinue(int continueCount, LogAction action) = 0;
     /// Grants one item, and leaves the logging of it to the caller.

@@ -32,6 +32,9 @@ public:
     /// the payment; a resumed stage pays again what the save does not show. Coins counts those bought for coins in
     /// this play with it, 0 for one that a video gave.
     virtual void OweContinue(int coins) = 0;
+    /// The continues of this play that the player's save has not paid for yet, oldest first: a write of the stage that
+    /// failed leaves them for the next one, and the next continue is priced and offered after them.
+    virtual std::vector<ItemCharge> UnpaidContinues() const = 0;
     /// Numbers what is owed, for the stage's next write to hold; Pay spends it.
     virtual std::vector<ItemCharge> ChargeOwed() = 0;
     /// The stage is cleared or given up: pays what is owed, writes the player's save with the end and all that it

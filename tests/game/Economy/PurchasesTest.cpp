@@ -63,6 +63,12 @@ TEST_F(Purchases, EachContinueCostsAThousandMore) {
         const LogPurchase record = Logged<LogPurchase>().back();
         EXPECT_EQ(record, (LogPurchase{record, bundle, 1, count, 0, 0, std::vector<PurchaseItem>{}}));
     }
+    // A second continue while the first is not yet paid for: the coins must cover both.
+    player().freeCoin = 900 + 1900 - 1;
+    EXPECT_EQ(shop().CheckContinue(2, 0), ShortageCoin);
+    EXPECT_EQ(shop().CheckContinue(2, 1), OK);
+    player().freeCoin = 900 + 1900;
+    EXPECT_EQ(shop().CheckContinue(2, 0), OK);
 }
 
 TEST_F(Purchases, ADailyBundleComesBackAtFiveAndALimitedOneNever) {

@@ -190,6 +190,22 @@ TEST_F(CheckpointTest, AKillAfterAFailedWriteOfAContinueSpendsItsCoinsOnlyWithIt
     EXPECT_GE(failing, 3);
 }
 
+// With the disk full, the first continue's board is never written and its coins stay unpaid: the second continue is
+// still the second, priced after the first, and both are paid once a board is written.
+TEST_F(CheckpointTest, ASecondContinueWhileTheFirstIsUnpaidCostsTheSecondsPrice) {
+    EnterStage(0, 30);
+    Do("lose");
+    faults().Set(Platform::Fault::DiskFull, 1000);
+    Tap("UseCoinButton");
+    Do("lose");
+    Tap("UseCoinButton");
+    faults().Clear();
+    Do("lose");
+    WaitUntil([&] { return SavedGame().playerData.continueCountByCoinForCurrentPuzzlePlay == 2; },
+              "the save that pays both continues");
+    EXPECT_EQ(SavedGame().playerData.totalCoin(), Coins - 900 - 1900);
+}
+
 // The clear is written before the stage's file goes: a kill leaves the stage in play or the stage cleared.
 TEST_F(CheckpointTest, AKillAtAnyWriteOfAClearKeepsTheStageInPlayOrItsClear) {
     int kills = 0;

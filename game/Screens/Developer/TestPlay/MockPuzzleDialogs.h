@@ -24,6 +24,7 @@ public:
     void GiveBack() override {}
     void Owe(LogItemId) override {}
     void OweContinue(int) override {}
+    std::vector<ItemCharge> UnpaidContinues() const override { return {}; }
     std::vector<ItemCharge> ChargeOwed() override { return {}; }
     void End() override {}
     bool HasEnded(const StageFee&) const override { return false; }

@@ -80,6 +80,13 @@ void StageEntrance::PayOnce(const StageFee& fee, const std::vector<ItemCharge>& 
     if (PayCharges(charges) || paidStart) m_Deps.saves.Save();
 }
 
+std::vector<ItemCharge> StageEntrance::UnpaidContinues() const {
+    std::vector<ItemCharge> unpaid;
+    for (const std::vector<ItemCharge>* charges : {&m_Charged, &m_Owed})
+        std::ranges::copy_if(*charges, std::back_inserter(unpaid), &ItemCharge::isContinue);
+    return unpaid;
+}
+
 std::vector<ItemCharge> StageEntrance::ChargeOwed() {
     std::vector<ItemCharge> charged;
     for (ItemCharge owed : std::exchange(m_Owed, {})) {

@@ -2,6 +2,7 @@
 
 #include "framework/UI/ModalMaskController.h"
 #include "game/Data/IRemoteConfig.h"
+#include "game/Data/PlayerData.h"
 #include "game/Data/PuzzlePlayData.h"
 #include "game/Economy/IBundlePurchaseManager.h"
 #include "game/Player/IGameInformationController.h"
@@ -60,7 +61,7 @@ void PuzzleFailed::ListenToRefusals() {
 
 Task<> PuzzleFailed::Show() {
     const int stageNum = m_Deps.play.stageNum();
-    m_Offer = MakeContinueOffer(m_Deps.player.playerData(), m_Deps.finder.Stage(stageNum).level, m_Deps.parameter);
+    m_Offer = MakeContinueOffer(AfterUnpaidContinues(), m_Deps.finder.Stage(stageNum).level, m_Deps.parameter);
     m_Offer.isChallenge = IsChallengeStage(stageNum);
     m_Offer.hasCoin = m_Deps.player.CreateViewData().coin;
     m_Offer.isSkipAd = m_Video.hasAdSkip();
@@ -73,12 +74,26 @@ Task<> PuzzleFailed::Close() {
     return StageModal::Close();
 }
 
+PlayerData PuzzleFailed::AfterUnpaidContinues() const {
+    PlayerData player = m_Deps.player.playerData();
+    for (const ItemCharge& unpaid : m_Deps.fee.UnpaidContinues()) {
+        if (unpaid.continues > 0)
+            player.continueCountByCoinForCurrentPuzzlePlay = unpaid.continues;
+        else
+            player.canViewContinueAd = false;
+        player.playCountForCurrentStage = AddSaturated(player.playCountForCurrentStage, 1);
+    }
+    return player;
+}
+
 void PuzzleFailed::ContinueForCoins() {
     PlayClick();
     // A refused payment must leave the moves and the counters as they were. What the continue costs, its coins and
-    // the counters, is paid once the board that holds its moves is written.
-    const int next = m_Deps.player.playerData().continueCountByCoinForCurrentPuzzlePlay + 1;
-    if (m_Deps.purchases.CheckContinue(next) != IBundlePurchaseManager::Result::OK) return;
+    // the counters, is paid once the board that holds its moves is written, and so are those of earlier continues
+    // whose boards could not be written: the coins must cover them all.
+    const int paid = m_Deps.player.playerData().continueCountByCoinForCurrentPuzzlePlay;
+    const int next = AfterUnpaidContinues().continueCountByCoinForCurrentPuzzlePlay + 1;
+    if (m_Deps.purchases.CheckContinue(next, paid) != IBundlePurchaseManager::Result::OK) return;
     m_Deps.fee.OweContinue(next);
     Continue({.move = m_Offer.moveBaseCoin + m_Offer.moveAddCoin, .itemList = m_Offer.coinContinueItems});
 }

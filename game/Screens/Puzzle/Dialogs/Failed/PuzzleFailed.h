@@ -21,6 +21,7 @@ class IInterstitialChecker;
 class IPuzzleFailedPresenter;
 class IRemoteConfig;
 class IStageFee;
+struct PlayerData;
 
 /// Offers more moves for coins or for a video. A player who refuses, or who quits from the options, is shown each thing
 /// that giving up costs, one page at a time, and the loss is booked on leaving the last.
@@ -59,6 +60,8 @@ private:
     void ListenToRefusals();
     Task<> Show() override;
 
+    /// The player's data as it will be once the continues of this play that are not yet paid for have been.
+    PlayerData AfterUnpaidContinues() const;
     void ContinueForCoins();
     void ContinueForVideo();
     void Continue(const ContinueData& granted);
