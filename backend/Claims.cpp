@@ -7,6 +7,7 @@
 #include "game/Data/Parameter.h"
 #include "game/Data/PlayerData.h"
 #include "game/Economy/IBundleDataRepository.h"
+#include "game/Player/DailyManager.h"
 #include "game/Server/LogUtility.h"
 
 #include <map>
@@ -74,9 +75,10 @@ struct Judge {
     PlayerCopy& after;
     const Knowledge& knowledge;
 
-    /// The day that counts a record. One dated later than a record can be, which would open a later day's quota early,
-    /// counts on the latest.
-    Engine::LocalTime localTime() const { return knowledge.clock.ToLocal(std::min(time, knowledge.latest)); }
+    /// When the record counts. One dated later than a record can be, which would open a later day's quota early, or a
+    /// present before its time, counts at the latest.
+    UtcTime counted() const { return std::min(time, knowledge.latest); }
+    Engine::LocalTime localTime() const { return knowledge.clock.ToLocal(counted()); }
 
     Grants operator()(const LogItem& record) {
         if (record.logType == LogType::ConsumeItem) {
@@ -122,6 +124,11 @@ struct Judge {
         if (isStockRefill) {
             CountVideoReward();
             after.ledger.stockRefills.Add(localTime(), 1);
+        }
+        if (record.logDataId == LogDataId::DailyAdStamina && record.logAction == LogAction::AdReward) {
+            CountVideoReward();
+            RequireFair(after.ledger.heartRefills.Add(localTime(), 1) <= DailyManager::s_MaxDailyAdStamina,
+                        "more hearts refilled by videos than a day has");
         }
         return {};
     }
@@ -170,7 +177,7 @@ struct Judge {
         // one that the game received.
         for (const LogPresentType type : {LogPresentType::All, LogPresentType::User}) {
             for (const PresentData& present : Presents(type)) {
-                if (WasReceived(before, type, present.id) || !IsOpen(present, time, knowledge.clock)) continue;
+                if (WasReceived(before, type, present.id) || !IsOpen(present, counted(), knowledge.clock)) continue;
                 const PresentClaim claim{type, present.id, record.itemId};
                 const auto item = std::ranges::find_if(present.items, isStated);
                 if (item == present.items.end() || std::ranges::count(after.ledger.presentClaims, claim) >=

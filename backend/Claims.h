@@ -14,7 +14,8 @@ namespace Orlep::Backend {
 struct Knowledge {
     /// The game's, which dates its records.
     const Engine::IClock& clock;
-    /// The latest time that a record may claim to come from: one that claims a later one would stretch what it grants.
+    /// The latest time that a record may claim to come from, a little past the back end's own: one that claims a later
+    /// one would stretch what it grants.
     Engine::UtcTime latest;
     const IBundleDataRepository& bundles;
     const Parameter& parameter;

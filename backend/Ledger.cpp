@@ -34,6 +34,7 @@ std::string Ledger::Encode() const {
     return Json::Object({{"videoRewards", ToJson(videoRewards)},
                          {"customerCoins", ToJson(customerCoins)},
                          {"stockRefills", ToJson(stockRefills)},
+                         {"heartRefills", ToJson(heartRefills)},
                          {"presentClaims", Json::ArrayOf(presentClaims, claim)}})
         .Dump();
 }
@@ -44,6 +45,7 @@ Ledger Ledger::Decode(std::string_view text) {
     Ledger ledger{DailyCountOf(json["videoRewards"]),
                   DailyCountOf(json["customerCoins"]),
                   DailyCountOf(json["stockRefills"]),
+                  DailyCountOf(json["heartRefills"]),
                   {}};
     for (const Json& claim : json["presentClaims"].items()) {
         ledger.presentClaims.push_back({static_cast<LogPresentType>(claim.items().at(0).asInt()),

@@ -36,6 +36,8 @@ struct Ledger {
     DailyCount customerCoins;
     /// The stock of the candy store, which a video fills again, refilled that often today.
     DailyCount stockRefills;
+    /// Hearts refilled by a video, a few a day.
+    DailyCount heartRefills;
     std::vector<PresentClaim> presentClaims;
 
     std::string Encode() const;

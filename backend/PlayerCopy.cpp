@@ -73,8 +73,9 @@ struct RecordApplier {
             RequireFair(stage == copy.data.stageNum || stage == copy.data.stageNum + 1);
         }
         SetValue(Required(MemberOf(record.logDataId)), record.value.value_or(""));
-        if (record.logDataId == LogDataId::CollectedCoin) copy.collectedCoinAt = time;
-        if (record.logDataId == LogDataId::DailyAdStamina) copy.dailyAdStaminaAt = time;
+        // A day's count dated later than a record can be would never start afresh.
+        if (record.logDataId == LogDataId::CollectedCoin) copy.collectedCoinAt = std::min(time, latest);
+        if (record.logDataId == LogDataId::DailyAdStamina) copy.dailyAdStaminaAt = std::min(time, latest);
     }
 
     void operator()(const LogCollection& record) {

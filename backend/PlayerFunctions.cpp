@@ -20,10 +20,15 @@ using namespace std::chrono_literals;
 constexpr Engine::TimeSpan ClockTolerance = 24h;
 /// How long hearts stop recovering for a player who has set the clock forward.
 constexpr Engine::TimeSpan ClockPenalty = 24h;
+/// How far ahead of the back end's own time a game's clock may run. A device that sets its clock from the network is
+/// within seconds of it, and one that has drifted for weeks within a minute or two. It is also all that a game whose
+/// clock is set ahead gains: a period that much longer, a day's counts that much before 05:00.
+constexpr Engine::TimeSpan ClockAllowance = 5min;
 
-/// By the game's clock or the back end's own, whichever is later.
+/// By the back end's own time: the game's clock is the player's to set, and may not date a grant, or a day's counts,
+/// any later.
 Engine::UtcTime LatestRecordTime(const Call& call) {
-    return std::max(call.clock.UtcNow(), call.now) + ClockTolerance;
+    return call.now + ClockAllowance;
 }
 
 bool FailsClockTest(const Call& call, const LogRecord& record) {

@@ -1,3 +1,4 @@
+#include "game/Data/DatetimeFormat.h"
 #include "tests/backend/BackendFixture.h"
 
 #include <gmock/gmock.h>
@@ -164,6 +165,97 @@ TEST_F(TwoPresentsTest, EachIsReceivedInItsOwnUpload) {
               OK);
     EXPECT_EQ(receiver.Copy().freeCoin, 2'000);
 }
+
+/// A game whose clock is set ahead of the back end's, half an hour before the back end's game day ends at 05:00.
+struct ClockAheadTest : BackendTest, testing::WithParamInterface<Engine::TimeSpan> {
+    ClockAheadTest() {
+        for (Platform::VirtualClock* clock : {&player.clock, &player.systemClock})
+            clock->SetLocal({2026, 6, 16, 4, 30});
+    }
+
+    /// Dated by the game's clock.
+    LogBase Now(int id, LogType type, LogAction action) const {
+        return {id, type, action, DatetimeFormat::ToServerText(player.clock.UtcNow())};
+    }
+    LogUpdateData HeartsByVideo(int id, LogAction action, int left) const {
+        return {Now(id, LogType::UpdateData, action), LogDataId::DailyAdStamina, std::to_string(left)};
+    }
+    LogPurchase DailyBundle(int id, int remainFC) const {
+        return {Now(id, LogType::PurchaseItem, LogAction::Shop), LogBundleId::BundleFreeCoin, 1, 0, remainFC, 0, {}};
+    }
+
+    /// What an honest game on a clock that is right does next: the same, a day later.
+    void PassADay() {
+        for (Platform::VirtualClock* clock : {&player.clock, &player.systemClock}) clock->Advance(std::chrono::days(1));
+    }
+};
+
+TEST_P(ClockAheadTest, ATimedGrantRunsOnTheBackEndsTime) {
+    using namespace std::chrono_literals;
+    player.clock.Advance(GetParam());
+    player.Send({LogPurchase{Now(1, LogType::PurchaseItem, LogAction::AdReward),
+                             LogBundleId::BundleRewardLife,
+                             1,
+                             0,
+                             1'000,
+                             0,
+                             {{{SubscriptionLifeInfinity, 420}}}}});
+    // Seven minutes of the back end's time, and the few that a clock a little ahead may add.
+    const auto end = ParseTime(player.Copy().staminaInfintyLimit, player.clock).value_or(Engine::UtcTime::Min());
+    EXPECT_LE(end, player.systemClock.UtcNow() + 7min + 10min);
+}
+
+TEST_P(ClockAheadTest, HeartsRefilledByVideosKeepToTheBackEndsDay) {
+    ASSERT_EQ(player
+                  .Send({HeartsByVideo(1, LogAction::AdReward, 2), HeartsByVideo(2, LogAction::AdReward, 1),
+                         HeartsByVideo(3, LogAction::AdReward, 0)})
+                  .resultCode,
+              OK);
+    player.clock.Advance(GetParam());
+    const std::vector<LogRecord> nextDay{HeartsByVideo(4, LogAction::Init, 3),
+                                         HeartsByVideo(5, LogAction::AdReward, 2)};
+    EXPECT_EQ(player.Send(nextDay).resultCode, RuleBroken);
+
+    player.clock.Advance(-GetParam());
+    PassADay();
+    EXPECT_EQ(player.Send({HeartsByVideo(4, LogAction::Init, 3), HeartsByVideo(5, LogAction::AdReward, 2)}).resultCode,
+              OK);
+}
+
+TEST_P(ClockAheadTest, TheDailyBundleKeepsToTheBackEndsDay) {
+    ASSERT_EQ(player.Send({DailyBundle(1, 1'050)}).resultCode, OK);
+    player.clock.Advance(GetParam());
+    EXPECT_EQ(player.Send({DailyBundle(2, 1'100)}).resultCode, RuleBroken);
+    EXPECT_EQ(player.Copy().freeCoin, 1'050);
+
+    player.clock.Advance(-GetParam());
+    PassADay();
+    EXPECT_EQ(player.Send({DailyBundle(2, 1'100)}).resultCode, OK);
+}
+
+TEST_P(ClockAheadTest, APresentOpensOnTheBackEndsTime) {
+    Database(path, Database::IfMissing::Fail)
+        .Run("INSERT INTO user_data VALUES (?, 'PresentUser', ?)", player.ids().playerId,
+             R"([{"id": 2, "startAt": "2026-06-15T20:00:00Z", "items": [{"itemId": 1, "amount": 500}]}])");
+    const auto receive = [&] {
+        const LogItem coins{Now(1, LogType::GetItem, LogAction::Present), FreeCoin, 500, 1'500};
+        return player.Send({coins, LogPresent{Now(2, LogType::Present, LogAction::Present), 2, LogPresentType::User}})
+            .resultCode;
+    };
+    player.clock.Advance(GetParam());
+    EXPECT_EQ(receive(), RuleBroken);
+
+    player.clock.Advance(-GetParam());
+    PassADay();
+    EXPECT_EQ(receive(), OK);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ahead, ClockAheadTest,
+                         testing::Values(std::chrono::hours(1), std::chrono::days(1), std::chrono::days(365)),
+                         [](const auto& info) {
+                             return std::to_string(std::chrono::duration_cast<std::chrono::hours>(info.param).count()) +
+                                    "_hours";
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Forgeries, ClaimsTest, testing::ValuesIn(Forgeries), [](const auto& info) {
     std::string name = info.param.claim;

@@ -209,6 +209,7 @@ TEST_F(PlayerCopyTest, DailyCountsStartAgainAtFiveInTheMorning) {
     player.clock.SetLocal({2026, 6, 16, 4, 59, 59});
     EXPECT_EQ(std::pair(player.Copy().collectedCoin, player.Copy().dailyAdStamina), std::pair(80, 1));
     player.clock.Advance(1s);
+    player.systemClock.Set(player.clock.UtcNow());
     EXPECT_EQ(std::pair(player.Copy().collectedCoin, player.Copy().dailyAdStamina), std::pair(0, 3));
 
     takeFreeCoins();
