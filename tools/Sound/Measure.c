@@ -3,6 +3,8 @@
 // music's own steps, and the loudest moment of the clear's bonus beside the stage's bed. Usage: measure CAPTURE.f32
 // EVENTS MOMENTARY LENGTHS, where MOMENTARY holds a line "SECONDS LUFS" for each 100 ms of ebur128's momentary loudness
 // and LENGTHS a line "NAME SECONDS" for each sound. Built and run by tools/Sound/measure.
+#include "DeviceLead.h"
+
 #include <math.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -28,6 +30,8 @@ static float* samples;
 static long frames;
 static Event events[MostEvents];
 static int eventCount;
+// The frames that the device wrote before the sound output's first, which the log's fades do not count.
+static long lead;
 
 static void ReadCapture(const char* path) {
     FILE* file = fopen(path, "rb");
@@ -175,6 +179,26 @@ static int EffectSounds(long from, long to) {
     return 0;
 }
 
+// Whether the event is a fade that the game logged, "Fade in : NAME from frame FROM to TO", at the frames that the
+// sound output counts.
+static int ReadFade(const Event* event, char way[4], char name[128], long* from, long* to) {
+    return sscanf(event->text, "Fade %3s : %127s from frame %ld to %ld", way, name, from, to) == 4;
+}
+
+// Finds the frames that the device wrote before the output's first at the first fade that the game logged.
+static void FindLead(void) {
+    for (int index = 0; index < eventCount; ++index) {
+        char way[4], name[128];
+        long from, to;
+        if (!ReadFade(&events[index], way, name, &from, &to)) continue;
+        lead = DeviceLead(samples, frames, strcmp(way, "in") == 0, from, to);
+        printf("The log's frames, from its first fade (%s %s): %ld frames on in the recording, %ld of the device's "
+               "buffers\n",
+               way, name, lead, lead / DeviceBufferFrames);
+        return;
+    }
+}
+
 // The steps within each fade that the game logged, "Fade in : NAME from frame FROM to TO", from the step onto its
 // first frame to that onto the frame after its last, beside the music's step and the largest step of the sound just
 // around it, as long before the fade and after it: a fade that clicks steps further than both. A fade out is a stop, a
@@ -186,7 +210,9 @@ static int ReportFades(double musicStep) {
         const Event* event = &events[index];
         char way[4], name[128];
         long from, to;
-        if (sscanf(event->text, "Fade %3s : %127s from frame %ld to %ld", way, name, &from, &to) != 4) continue;
+        if (!ReadFade(event, way, name, &from, &to)) continue;
+        from += lead;
+        to += lead;
         if (fades++ == 0)
             printf("Fades: the largest step within each, in dB against the music's step and against the largest "
                    "step as long before and after it\n");
@@ -324,6 +350,7 @@ int main(int argc, char** argv) {
     const double musicStep = MusicStep(alone, &counted);
     printf("Recorded: %.1f s\n", Seconds(frames));
     printf("Music's own step, 99.9th percentile: %.5f, over %.1f s of music alone\n", musicStep, Seconds(counted));
+    FindLead();
     ReportStops(musicStep);
     ReportShower();
     free(alone);

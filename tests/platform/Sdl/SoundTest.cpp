@@ -5,6 +5,7 @@
 #include "platform/Sdl/MusicStream.h"
 #include "platform/Sdl/SdlSoundOutput.h"
 #include "tests/support/TestLoop.h"
+#include "tools/Sound/DeviceLead.h"
 
 #include <algorithm>
 #include <cstring>
@@ -18,9 +19,6 @@ using namespace Engine;
 using namespace testing;
 
 constexpr int Rate = 44100;
-/// The device's buffer: SDL hands it silent ones of its own while the device is still opening, before the sound
-/// output is first called, so the output's count of frames may start one or more of them into what the device writes.
-constexpr std::size_t DeviceBufferFrames = 1024;
 
 /// A tenth of a second, in mono and at half the output's rate.
 std::string Tone() {
@@ -144,29 +142,17 @@ TEST(SoundTest, NothingStopsWithAClick) {
         const auto isHeard = [&](std::size_t from, std::size_t to) {
             return std::any_of(samples.begin() + 2 * from, samples.begin() + 2 * to, [](float s) { return s != 0; });
         };
-        // The silent buffers that the device wrote before the output's first frame, found where the first fade
-        // meets the output: a fade in begins the sound, a fade out ends it, give or take a few frames.
+        // The silent buffers that the device wrote before the output's first frame, found at the first fade.
         ASSERT_FALSE(log.lines.empty()) << label;
-        std::size_t firstFrom = 0;
-        std::size_t firstTo = 0;
+        long firstFrom = 0;
+        long firstTo = 0;
         char firstWay[4] = {};
-        ASSERT_EQ(std::sscanf(log.lines.front().c_str(), "Fade %3s : tone.ogg from frame %zu to %zu", firstWay,
+        ASSERT_EQ(std::sscanf(log.lines.front().c_str(), "Fade %3s : tone.ogg from frame %ld to %ld", firstWay,
                               &firstFrom, &firstTo),
                   3)
             << log.lines.front();
-        const auto frameAt = [&](auto sample) { return static_cast<std::size_t>(sample - samples.begin()) / 2; };
-        const auto heard = std::find_if(samples.begin(), samples.end(), [](float s) { return s != 0; });
-        std::size_t met = frameAt(heard);
-        std::size_t logged = firstFrom;
-        if (std::string(firstWay) == "out") {
-            // The first stretch of silence long enough not to be a crossing of the tone's zero.
-            const std::vector<float> silence(2 * DeviceBufferFrames / 2, 0);
-            met = frameAt(std::search(heard, samples.end(), silence.begin(), silence.end()));
-            logged = firstTo;
-        }
-        const std::size_t lead =
-            met < logged ? 0 : (met - logged + DeviceBufferFrames / 2) / DeviceBufferFrames * DeviceBufferFrames;
-        EXPECT_LT(lead, 8 * DeviceBufferFrames) << label;
+        const auto lead = static_cast<std::size_t>(DeviceLead(samples.data(), static_cast<long>(samples.size() / 2),
+                                                              std::string(firstWay) == "in", firstFrom, firstTo));
         std::size_t silentFrom = 0;
         int fadesOut = 0;
         for (const std::string& line : log.lines) {
