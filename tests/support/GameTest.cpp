@@ -1,6 +1,7 @@
 #include "tests/support/GameTest.h"
 
 #include "engine/Core/Json.h"
+#include "engine/Scene/World.h"
 #include "platform/Local/LocalFileSystem.h"
 
 #include <filesystem>
@@ -66,6 +67,17 @@ void TestGame::WriteFile(const std::string& name, std::string_view content) {
 
 bool TestGame::HasLogged(std::string_view text) {
     return std::ranges::any_of(log().lines(), [text](const std::string& line) { return line.find(text) != line.npos; });
+}
+
+int TestGame::FramesAtRestWhile(const std::function<bool()>& isPlaying) {
+    constexpr int MostFrames = 600;
+    int atRest = 0;
+    for (int frame = 0; frame < MostFrames && isPlaying(); ++frame) {
+        Frames();
+        if (isPlaying() && !world().loop().keepsFullRate()) ++atRest;
+    }
+    EXPECT_FALSE(isPlaying()) << "it plays for more than " << MostFrames << " frames";
+    return atRest;
 }
 
 void PrintTo(const GameState& state, std::ostream* out) {

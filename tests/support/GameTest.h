@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 namespace Orlep {
 
 /// The whole game in a data folder of its own. An error that it logs fails the test, unless `log().TakeErrors()` has
@@ -30,6 +32,11 @@ public:
 
     /// Whether a line of the log contains the text.
     bool HasLogged(std::string_view text);
+
+    /// Runs frames for as long as something plays, at most ten seconds of them, and counts those after which it still
+    /// plays but nothing held the full frame rate: in a window left alone for a while, the next would come at the
+    /// resting rate.
+    int FramesAtRestWhile(const std::function<bool()>& isPlaying);
 
 private:
     Platform::TemporaryFolder m_Overlay;

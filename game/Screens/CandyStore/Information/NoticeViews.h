@@ -61,6 +61,8 @@ public:
 private:
     Image& m_Icon = Bind<Image>("CustomerIcon");
     TextBase& m_Name = Bind<TextBase>("CustomerName");
+    /// The card comes by itself, however long after the last tap, and is watched as it slides in and out.
+    FullRate m_Watched = loop().HoldFullRate();
 };
 
 /// The same card for a first visit to the store, which may have completed the collection.

@@ -3,6 +3,8 @@
 #include "game/Data/SoundNameKeys.h"
 #include "game/Services/LoadUtility.h"
 
+#include <algorithm>
+
 namespace Orlep {
 
 namespace {
@@ -53,8 +55,16 @@ void CollectionDetailView::SetImage(const CollectionMasterData& data, bool isOwn
 Task<> CollectionDetailView::Show() {
     co_await ModalViewBase::Open();
     if (!m_IsNewGacha) co_return;
-    m_Cracker.SetActive(true);
+    PopCracker().Forget();
     m_Deps.audio.PlaySE(SoundNameKeys::seGetGacha);
+}
+
+// The toy's cracker pops after the capsule has turned and the card has opened, however long after the tap: its
+// confetti is watched until the last piece has fallen.
+Task<> CollectionDetailView::PopCracker() {
+    const FullRate watched = loop().HoldFullRate();
+    m_Cracker.SetActive(true);
+    co_await WaitWhile([this] { return std::ranges::any_of(m_CrackerPoppers, &Emitter::isAlive); });
 }
 
 void CollectionDetailLeterView::Set(const CollectionMasterData& data) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Scene/Emitter.h"
 #include "engine/Ui/ScrollView.h"
 #include "framework/Audio/IAudioPlayer.h"
 #include "game/Data/MasterData.h"
@@ -33,6 +34,7 @@ public:
 private:
     void Set(const CollectionMasterData& data, bool isOwned, bool isNewGacha);
     Task<> Show();
+    Task<> PopCracker();
     void SetImage(const CollectionMasterData& data, bool isOwned);
 
     Deps m_Deps;
@@ -43,6 +45,7 @@ private:
     Image& m_ImageCollection = Bind<Image>("CollectionImage");
     std::vector<Image*> m_RarityList = BindChildren<Image>("Rarity");
     Node& m_Cracker = BindNode("Cracker");
+    std::vector<Emitter*> m_CrackerPoppers = BindChildren<Emitter>("Cracker");
     Color m_ColorDisabled = node().param<Color>("colorDisabled", {0.1f, 0.1f, 0.1f, 1});
     bool m_IsNewGacha = false;
 };

@@ -25,6 +25,8 @@ Task<> InterstitialView::Open() {
 }
 
 Task<> InterstitialView::Perform(std::string_view state) {
+    // The act comes by itself, however long after the last tap, and the advertisement waits for its end.
+    const FullRate watched = loop().HoldFullRate();
     co_await AnimationUtility::AnimationAsync(m_Animator, state);
     m_OnPlay.Publish();
 }

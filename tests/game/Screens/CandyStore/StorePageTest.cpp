@@ -250,15 +250,19 @@ TEST_F(StorePageTest, AnnouncementsShowInOrderSixSecondsApart) {
     EXPECT_FALSE(IsShown("AnnouncementText"));
 }
 
-TEST_F(StorePageTest, ANewCustomersCardComesAndGoes) {
+// The card comes by itself, however long after the last tap, and slides in and out at the full frame rate.
+TEST_F(StorePageTest, ANewCustomersCardComesAndGoesAtTheFullRate) {
     EnterStore({});
+    PassSeconds(6);
+    ASSERT_FALSE(world().loop().keepsFullRate());
     auto& ticker =
         Get<IViewLoader>().Create<GameInformationObjectManager>("GameInformationObjectManager", world().root());
     ticker.PlayNewCustomer(Get<MasterTable<CustomerMasterData>>().dataList().at(0));
-    PassSeconds(1);
+    Frames();
     EXPECT_EQ(TextOf("CustomerName"), "Kenta");
-    PassSeconds(3);
-    EXPECT_FALSE(IsShown("CustomerName"));
+    EXPECT_EQ(FramesAtRestWhile([this] { return IsShown("CustomerName"); }), 0);
+    Frames(2);
+    EXPECT_FALSE(world().loop().keepsFullRate());
 }
 
 TEST_F(StorePageTest, AFeverLastsFifteenSecondsAndItsWordsFive) {

@@ -1,3 +1,4 @@
+#include "engine/Scene/Emitter.h"
 #include "game/Services/IAdManager.h"
 #include "tests/game/Screens/Story/StoryTest.h"
 
@@ -37,6 +38,23 @@ TEST_F(GachaTest, EmptyingABoxGivesEveryToyOnceAndTheLastOneLast) {
     EXPECT_TRUE(IsShown("SoldOut"));
     EXPECT_FALSE(CanTouch("GachaButton") || CanTouch("TapButton"));
     EXPECT_EQ(TextOf("AnnouncementText"), "You have every toy in box 1!");
+}
+
+// The cracker over a new toy pops when the capsule has turned and the card has opened, long after the tap: its
+// confetti falls at the full frame rate.
+TEST_F(GachaTest, TheCrackerOverANewToyPopsAtTheFullRate) {
+    OpenMachine(20);
+    Do("tap GachaButton");
+    const auto popping = [this] {
+        if (!IsShown("Cracker")) return false;
+        const std::vector<Engine::Node*> poppers = NodeNamed("Cracker").children();
+        return std::ranges::any_of(poppers,
+                                   [](Engine::Node* popper) { return popper->Get<Engine::Emitter>()->isAlive(); });
+    };
+    WaitUntil(popping, "the cracker");
+    EXPECT_EQ(FramesAtRestWhile(popping), 0);
+    Frames(2);
+    EXPECT_FALSE(world().loop().keepsFullRate());
 }
 
 TEST_F(GachaTest, AnEmptiedBoxAndAnEpisodeBringAnAdvertisementCloserByTheirRemoteCounts) {

@@ -1,3 +1,4 @@
+#include "engine/Scene/Animator.h"
 #include "engine/Scene/World.h"
 #include "engine/Services/Mixer.h"
 #include "game/Data/GameDay.h"
@@ -295,6 +296,17 @@ TEST_F(InterstitialTest, ComesAtTheConfiguredCountAndGivesTheMusicBack) {
     PassSeconds(6);
     EXPECT_TRUE(isMusicPlaying());
     EXPECT_FALSE(Count(6)) << "the surplus is not carried over";
+}
+
+// The character's act comes by itself after the pre-roll has opened, however long after the last tap, and the
+// advertisement waits for its end: it plays at the full frame rate.
+TEST_F(InterstitialTest, TheCharactersActPlaysAtTheFullRate) {
+    PassSeconds(6);
+    ASSERT_TRUE(Count(7));
+    const Engine::Animator& cast = *NodeNamed("InterstitialView/Cast").Get<Engine::Animator>();
+    const auto acting = [&cast] { return !cast.IsInState("Empty") && cast.normalizedTime() < 1; };
+    WaitUntil(acting, "the act");
+    EXPECT_EQ(FramesAtRestWhile(acting), 0);
 }
 
 TEST_F(InterstitialTest, TheStartDialogCountsWhenClosedByItsButtonButNotByTheBackKey) {
