@@ -94,6 +94,7 @@ public:
     Task<> PlayAddUseItem();
     Task<> PlayAddBonusItem();
     Task<> ViewClear();
+    void CoverClear();
     /// Counts the moves down, and sends each from the counter to the piece that becomes an item.
     Task<> GenerateClearItem(std::vector<PiecePtr> items, Vec2 turnCountPosition, CancellationToken token);
 

@@ -89,6 +89,10 @@ Task<> PuzzleGameView::ViewClear() {
     return StageClear().PlayAsync();
 }
 
+void PuzzleGameView::CoverClear() {
+    if (m_StageClearAnimation) m_StageClearAnimation->Cover();
+}
+
 // Few boards are cleared in the frame that opens them, so the show is built only when it is first played. It takes
 // the place among the board's shows that it would have had from the start, so that it draws in the same order.
 StageClearAnimation& PuzzleGameView::StageClear() {

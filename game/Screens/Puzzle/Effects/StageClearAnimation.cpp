@@ -39,7 +39,7 @@ Task<> StageClearAnimation::PlayAsync() {
 
 void StageClearAnimation::OnUpdate() {
     m_SpawnSecond -= loop().deltaTime();
-    if (m_SpawnSecond > 0) return;
+    if (m_SpawnSecond > 0 || m_IsCovered) return;
     ScheduleFirework();
     LaunchFirework();
 }

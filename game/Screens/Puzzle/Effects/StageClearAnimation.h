@@ -25,6 +25,9 @@ public:
 
     /// Finishes when the banner has left.
     Task<> PlayAsync();
+    /// A dialog now stands over the show: the fireworks in the air burst out, and no more go up, so that what lies
+    /// beneath the dialog's shade stands still.
+    void Cover() { m_IsCovered = true; }
     /// Each tap on the show, which asks to skip the rest.
     Stream<> onResumeClearEffect() const { return m_OnResumeClearEffect; }
 
@@ -43,6 +46,7 @@ private:
     Vec2 m_Min = node().param("min", Vec2{-5, -3});
     Vec2 m_Max = node().param("max", Vec2{5, 3});
     float m_SpawnSecond = 0;
+    bool m_IsCovered = false;
     Subject<> m_OnResumeClearEffect;
 };
 

@@ -154,6 +154,7 @@ Task<> PuzzleMenu::UpdatePuzzleClear(TaskGroup& stage) {
     SubItemCount();
     // The stage's file stays until the player's save holds the clear: the clear dialog ends the stage.
     Log(isCurrent() ? "クリアモーダルオープン" : "UpdatePuzzleClear(): Puzzle is not active.");
+    m_Presenter.CoverClear();
     co_await ChangeModal(stage, ModalIndex::PuzzleClear);
 }
 

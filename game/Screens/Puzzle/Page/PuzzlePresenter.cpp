@@ -232,6 +232,10 @@ Task<> PuzzlePresenter::ViewClear() {
     return m_GameView->ViewClear();
 }
 
+void PuzzlePresenter::CoverClear() {
+    m_GameView->CoverClear();
+}
+
 Task<> PuzzlePresenter::GenerateClearItem(std::vector<PiecePtr> items, CancellationToken token) {
     return m_GameView->GenerateClearItem(std::move(items), m_UIView->GetTurnCountPosition(), std::move(token));
 }

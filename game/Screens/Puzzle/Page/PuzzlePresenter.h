@@ -79,6 +79,8 @@ public:
     virtual Task<> PlayAddTurn(int baseCount, int addCount) = 0;
 
     virtual Task<> ViewClear() = 0;
+    /// The clear's dialog now covers its show: the fireworks in the air burst out, and no more go up.
+    virtual void CoverClear() = 0;
     virtual Task<> GenerateClearItem(std::vector<PiecePtr> items, CancellationToken token) = 0;
     virtual void PlayFailed() = 0;
 
@@ -138,6 +140,7 @@ public:
     Task<> PlayAddTurn(int baseCount, int addCount) override;
 
     Task<> ViewClear() override;
+    void CoverClear() override;
     Task<> GenerateClearItem(std::vector<PiecePtr> items, CancellationToken token) override;
     void PlayFailed() override;
 

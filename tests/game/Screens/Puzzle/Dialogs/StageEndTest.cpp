@@ -101,6 +101,33 @@ TEST_F(StageEndTest, AClearIsBookedOnceHoweverOftenItIsTapped) {
     EXPECT_FALSE(HasLogged("実行中のModalが存在しません"));
 }
 
+// The clear's fireworks go up until its dialog opens over them; the bursts in the air then end, and the stage beneath
+// the dialog's shade stands still while it waits for a tap.
+TEST_F(StageEndTest, TheClearsFireworksEndOnceItsDialogCoversThem) {
+    SetTargetCount(3);
+    EnterStore({.stageNum = NormalStage});
+    StartStage();
+    const auto inTheAir = [this] {
+        const Engine::Node* fireworks = world().root().Find("PuzzleGameView/StageClearAnimation/Fireworks");
+        return fireworks ? fireworks->children().size() : 0;
+    };
+    WaitUntil([this] { return CanMove(); }, "a move");
+    while (CanMove()) {
+        PlayHint(puzzle().hintDataList().at(0));
+        WaitForTurnEnd();
+    }
+    std::size_t mostInTheAir = 0;
+    WaitUntil(
+        [&] {
+            mostInTheAir = std::max(mostInTheAir, inTheAir());
+            return !state().modals.empty() && state().modals.back() == ModalIndex::PuzzleClear;
+        },
+        "the clear's dialog");
+    EXPECT_GT(mostInTheAir, 0U);
+    PassSeconds(3.5);
+    EXPECT_EQ(inTheAir(), 0U);
+}
+
 TEST_F(StageEndTest, ChallengesPayStoryPointsOnlyUntilTheLastBoxIsPaidFor) {
     SetTargetCount(3);
     EnterChallenges();
