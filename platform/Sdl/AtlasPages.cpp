@@ -32,8 +32,9 @@ namespace {
 // them again, and little enough to keep the game within its memory in a window that draws in software.
 // Each takes a core, and memory for a whole page and for the packed block that it is read from.
 constexpr int LoadingThreads = 3;
-/// A level that goes this many frames undrawn and unasked while its page is drawn at another goes, however much room
-/// is left: a screen asked for it finer than it drew it, or drew it at that size for a while only.
+/// A level that goes this many frames of its page undrawn and unasked, while the page is drawn at another, goes however
+/// much room is left: a screen asked for it finer than it drew it, or drew it at that size for a while only. Frames
+/// that do not draw the page at all, such as a stage's while the store waits beneath, do not count.
 constexpr long FramesBesideADrawnLevel = 300;
 /// A level that a screen waited for but has never drawn goes this many frames after another level of its page was drawn
 /// instead: a screen that shows a sprite for the first time asks for it at its own size, and may draw it smaller.
@@ -337,12 +338,11 @@ void AtlasPages::LetOldPagesGo() {
 
 void AtlasPages::LetUndrawnLevelsGo(Page& page) {
     if (page.levels.size() < 2) return;
-    long newest = 0, newestDrawn = -1;
-    for (const auto& [level, picture] : page.levels) newest = std::max(newest, page.lastUse[level]);
+    long newestDrawn = -1;
     for (const auto& [level, frame] : page.lastDrawn) newestDrawn = std::max(newestDrawn, frame);
     std::vector<int> undrawn;
     for (const auto& [level, picture] : page.levels) {
-        const long unused = newest - page.lastUse[level];
+        const long unused = page.framesDrawn - page.framesDrawnAtUse[level];
         const bool wasDrawn = page.lastDrawn.contains(level);
         if (unused > FramesBesideADrawnLevel ||
             (!wasDrawn && newestDrawn - page.lastUse[level] > FramesOfALevelNeverDrawn))
@@ -362,13 +362,25 @@ void AtlasPages::LetGo(Page& page, int level) {
     page.levels.erase(level);
     page.lastUse.erase(level);
     page.lastDrawn.erase(level);
+    page.framesDrawnAtUse.erase(level);
+}
+
+void AtlasPages::MarkUse(Page& page, int level) {
+    page.lastUse[level] = m_Frame;
+    page.framesDrawnAtUse[level] = page.framesDrawn;
+}
+
+void AtlasPages::MarkDrawn(Page& page, int level) {
+    if (std::exchange(page.lastFrameDrawn, m_Frame) != m_Frame) ++page.framesDrawn;
+    page.lastDrawn[level] = m_Frame;
+    MarkUse(page, level);
 }
 
 void AtlasPages::Prepare(const std::string& path, int level) {
     Page& page = m_Pages[path];
     // Asking counts as a use, as drawing does: a screen that waits for its pages keeps them, even those held since it
     // was last drawn, which would otherwise be the first to go.
-    page.lastUse[level] = m_Frame;
+    MarkUse(page, level);
     if (page.levels.contains(level) || page.coming.contains(level)) return;
     Job job{.path = path, .level = level};
     page.coming.emplace(level, job.bitmap.get_future());
@@ -407,7 +419,7 @@ Picture* AtlasPages::Held(const std::string& path, int level) {
     if (found == m_Pages.end()) return nullptr;
     const auto picture = found->second.levels.find(level);
     if (picture == found->second.levels.end()) return nullptr;
-    found->second.lastUse[level] = found->second.lastDrawn[level] = m_Frame;
+    MarkDrawn(found->second, level);
     return &picture->second;
 }
 
@@ -417,7 +429,7 @@ std::pair<Picture*, int> AtlasPages::Nearest(const std::string& path, int level)
     auto& levels = found->second.levels;
     const auto coarser = levels.lower_bound(level);
     const auto nearest = coarser == levels.begin() ? coarser : std::prev(coarser);
-    found->second.lastUse[nearest->first] = m_Frame;
+    MarkUse(found->second, nearest->first);
     return {&nearest->second, nearest->first};
 }
 
@@ -425,7 +437,7 @@ Picture& AtlasPages::Await(const std::string& path, int level) {
     if (Picture* held = Held(path, level)) return *held;
     Prepare(path, level);
     Page& page = m_Pages.at(path);
-    page.lastUse[level] = page.lastDrawn[level] = m_Frame;
+    MarkDrawn(page, level);
     // One that still waits for a thread is too late to wait its turn, and has one of its own.
     if (TakeWaiting(path, level)) page.coming.at(level) = ReadElsewhere(path, level);
     return Receive(page, level);
@@ -437,6 +449,14 @@ bool AtlasPages::IsReady(const std::string& path, int level) {
     ReceiveArrived(found->second);
     const auto& levels = found->second.levels;
     return !levels.empty() && levels.begin()->first <= level;
+}
+
+std::optional<int> AtlasPages::FinestDrawnLevel(const std::string& path) const {
+    const auto found = m_Pages.find(path);
+    if (found == m_Pages.end()) return std::nullopt;
+    for (const auto& [level, picture] : found->second.levels)
+        if (found->second.lastDrawn.contains(level)) return level;
+    return std::nullopt;
 }
 
 bool AtlasPages::isLoading() const {

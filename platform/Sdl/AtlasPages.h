@@ -87,6 +87,8 @@ public:
     Picture& Await(const std::string& path, int level);
     /// Whether the page is held at `level` or finer, once what has arrived is taken.
     bool IsReady(const std::string& path, int level);
+    /// The finest level that the page is held at and has been drawn at, if any.
+    std::optional<int> FinestDrawnLevel(const std::string& path) const;
 
     /// The page's pixels, read on another thread and kept by none. A missing or damaged file is an error that names
     /// it.
@@ -107,6 +109,12 @@ private:
         std::map<int, long> lastUse;
         /// By level, the frame that last drew it as it is, rather than standing in for another.
         std::map<int, long> lastDrawn;
+        /// The frames that have drawn the page at any level, and by level, how many of them there had been when it was
+        /// last used: a level goes once its page has long been drawn at others, however long the page went undrawn
+        /// while another screen showed.
+        long framesDrawn = 0;
+        long lastFrameDrawn = -1;
+        std::map<int, long> framesDrawnAtUse;
         /// Levels on their way, or waiting for a thread.
         std::map<int, std::future<Bitmap>> coming;
     };
@@ -128,6 +136,8 @@ private:
     void LetOldPagesGo();
     void LetUndrawnLevelsGo(Page& page);
     void LetGo(Page& page, int level);
+    void MarkUse(Page& page, int level);
+    void MarkDrawn(Page& page, int level);
 
     const Engine::IAssets& m_Assets;
     std::size_t m_BytesKept;

@@ -87,8 +87,11 @@ void FramePlanner::AwaitMissing() {
 }
 
 int FramePlanner::LevelToShow(const SpriteInfo& sprite) const {
-    const auto drawn = m_DrawnLevels.find(&sprite);
-    return drawn == m_DrawnLevels.end() ? FinestLevelOf(sprite, m_Scale) : drawn->second;
+    if (const auto drawn = m_DrawnLevels.find(&sprite); drawn != m_DrawnLevels.end()) return drawn->second;
+    // A sprite not yet drawn, such as a customer's next frame, is most often drawn as its page is: a finer level read
+    // for it would mostly lie undrawn, and the store asks for several whole pages so as it comes back from a stage.
+    const int finest = FinestLevelOf(sprite, m_Scale);
+    return std::max(finest, m_Pages.FinestDrawnLevel(sprite.page).value_or(finest));
 }
 
 void FramePlanner::Prepare(std::span<const SpriteInfo* const> sprites) {

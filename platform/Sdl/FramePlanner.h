@@ -61,7 +61,8 @@ private:
     void FindPictures();
     int LevelFor(const Engine::QuadShape& shape, const Engine::Affine& placement) const;
     /// The level that a screen waits for: the finest that the sprite has been drawn at on this target, or else the one
-    /// at which it shows at its own size.
+    /// at which it shows at its own size, but no finer than its page is drawn at. A sprite that is drawn finer than its
+    /// page shows that level for a frame or two the first time, while its own is read.
     int LevelToShow(const Engine::SpriteInfo& sprite) const;
     ScreenQuad Begin(const Engine::DrawItem& item) const;
     PixelRect ToPixels(const Engine::Rect& area) const;

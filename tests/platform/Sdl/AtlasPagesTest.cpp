@@ -283,6 +283,39 @@ TEST_F(AtlasPagesTest, ALevelThatAScreenWaitedForButNeverDrewGoesSoonAfterTheOne
     EXPECT_EQ(planner.pages().loadCount(), loads);
 }
 
+// A customer's frames share a page, drawn at half their size. When the store asks for frames that it has not drawn yet,
+// it waits for the level that their page is drawn at rather than have the whole page read; a sprite that turns out to
+// be drawn finer shows the page's level until its own has come.
+TEST_F(AtlasPagesTest, ASpriteNotYetDrawnIsWaitedForAtTheLevelThatItsPageIsDrawnAt) {
+    SdlFonts fonts;
+    FramePlanner planner(m_Assets, fonts, MissingPages::StandIn);
+    const SpriteInfo drawn{.page = PagePath, .rect = {0, 0, Side, Side}, .size = {Side, Side}};
+    const SpriteInfo next = drawn;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const auto widthDrawn = [&](const SpriteInfo& sprite, float size, int wanted) {
+        const Rect area{0, 0, size, size};
+        const DrawList list{.items = {{QuadShape{&sprite, sprite.rect, area}, {}, Color::White(), ScreenRect}}};
+        const Picture* picture = planner.Plan(list, 1080, 1920).back().picture;
+        while ((!picture || picture->bitmap.width != wanted) && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            picture = planner.Plan(list, 1080, 1920).back().picture;
+        }
+        return picture ? picture->bitmap.width : 0;
+    };
+    EXPECT_EQ(widthDrawn(drawn, Side / 2.0f, Side / 2), Side / 2);
+    const std::vector<const SpriteInfo*> sprites{&next};
+    EXPECT_TRUE(planner.AreReady(sprites));
+    EXPECT_EQ(planner.pages().loadCount(), 1);
+
+    const Rect ownSize{0, 0, Side, Side};
+    const DrawList list{.items = {{QuadShape{&next, next.rect, ownSize}, {}, Color::White(), ScreenRect}}};
+    const ScreenQuad first = planner.Plan(list, 1080, 1920).back();
+    ASSERT_NE(first.picture, nullptr);
+    EXPECT_EQ(first.picture->bitmap.width, Side / 2) << "the page's level stands in";
+    EXPECT_EQ(widthDrawn(next, Side, Side), Side);
+    EXPECT_EQ(planner.pages().loadCount(), 2);
+}
+
 // The store keeps its pages through a stage, whose own pages are drawn since. When the store comes back, it waits until
 // all of its pages are ready, and those that it kept, undrawn the longest, must not be let go for the others meanwhile.
 TEST_F(AtlasPagesTest, PagesThatAScreenWaitsForAreNotLetGoForBeingLongUndrawn) {
@@ -321,6 +354,35 @@ TEST_F(AtlasPagesTest, PagesThatAScreenWaitsForAreNotLetGoForBeingLongUndrawn) {
     pages.BeginFrame();
     EXPECT_FALSE(pages.Held(drawn->page, 0));
     EXPECT_TRUE(pages.Held(kept->page, 0));
+}
+
+// The store's pages wait through a stage, whose frames never draw them. When the store comes back and one of its pages
+// is asked for at another level as well, the level that the store drew it at is still wanted, and must not be taken for
+// one long undrawn beside it and read again. A level goes only once the page has been drawn at another for a while.
+TEST_F(AtlasPagesTest, ALevelKeepsThroughFramesThatDrawNothingOfItsPage) {
+    AtlasPages pages(m_Assets);
+    pages.Await(PagePath, 1);
+    for (int frame = 0; frame < 10; ++frame) {
+        pages.BeginFrame();
+        pages.Held(PagePath, 1);
+    }
+    for (int frame = 0; frame < 1000; ++frame) pages.BeginFrame();
+    pages.Await(PagePath, 0);
+    pages.BeginFrame();
+    EXPECT_TRUE(pages.Held(PagePath, 1));
+    EXPECT_EQ(pages.loadCount(), 2);
+
+    constexpr std::size_t Whole = Side * Side * sizeof(std::uint32_t), Quarter = Whole / 4;
+    for (int frame = 0; frame < 250; ++frame) {
+        pages.BeginFrame();
+        pages.Held(PagePath, 0);
+    }
+    EXPECT_EQ(pages.bytesHeld(), Whole + Quarter) << "not yet";
+    for (int frame = 0; frame < 100; ++frame) {
+        pages.BeginFrame();
+        pages.Held(PagePath, 0);
+    }
+    EXPECT_EQ(pages.bytesHeld(), Whole);
 }
 
 } // namespace
