@@ -233,6 +233,15 @@ TEST_P(ClockAheadTest, TheDailyBundleKeepsToTheBackEndsDay) {
     EXPECT_EQ(player.Send({DailyBundle(2, 1'100)}).resultCode, OK);
 }
 
+TEST_P(ClockAheadTest, TheDaysCountsStartAfreshOnTheBackEndsDay) {
+    player.clock.Advance(GetParam());
+    player.Send({LogUpdateData{Now(1, LogType::UpdateData, LogAction::Customer), LogDataId::CollectedCoin, "80"},
+                 HeartsByVideo(2, LogAction::AdReward, 2)});
+    player.clock.Advance(-GetParam());
+    PassADay();
+    EXPECT_EQ(std::pair(player.Copy().collectedCoin, player.Copy().dailyAdStamina), std::pair(0, 3));
+}
+
 TEST_P(ClockAheadTest, APresentOpensOnTheBackEndsTime) {
     Database(path, Database::IfMissing::Fail)
         .Run("INSERT INTO user_data VALUES (?, 'PresentUser', ?)", player.ids().playerId,
