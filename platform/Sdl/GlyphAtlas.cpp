@@ -98,7 +98,7 @@ GlyphAtlas::Slot GlyphAtlas::Add(const GlyphCoverage& coverage) {
         std::uint32_t* row = page.picture.bitmap.row(area.y + Margin + y) + area.x + Margin;
         for (int x = 0; x < coverage.width; ++x) row[x] = coverage.alpha[y * coverage.width + x] * 0x01010101u;
     }
-    page.picture.isTextureStale = true;
+    page.picture.MarkStale(area.y, area.y + area.height);
     return {{&page.picture, area, coverage.left - Margin, coverage.top - Margin}, &page};
 }
 

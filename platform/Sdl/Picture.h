@@ -2,6 +2,7 @@
 
 #include "platform/Sdl/Bitmap.h"
 
+#include <algorithm>
 #include <memory>
 
 struct SDL_Texture;
@@ -21,9 +22,20 @@ struct PixelRect {
 struct Picture {
     Bitmap bitmap;
     std::shared_ptr<SDL_Texture> texture;
+    /// Whether the card's copy lacks a change, which lies in the rows from `firstStaleRow` up to `endOfStaleRows`:
+    /// only those are copied again.
     bool isTextureStale = false;
+    int firstStaleRow = 0;
+    int endOfStaleRows = 0;
     /// False for a picture that can be made again: once it is on the card, its pixels are let go. Its size stays.
     bool keepsPixels = true;
+
+    /// The rows from `first` up to `end` have changed since the card's copy was made.
+    void MarkStale(int first, int end) {
+        firstStaleRow = isTextureStale ? std::min(firstStaleRow, first) : first;
+        endOfStaleRows = isTextureStale ? std::max(endOfStaleRows, end) : end;
+        isTextureStale = true;
+    }
 
     /// Once the card holds a copy, lets the pixels go unless they are kept, and hands their memory back.
     void PutOnCard() {

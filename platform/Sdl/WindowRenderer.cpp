@@ -9,6 +9,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <future>
 #include <stdexcept>
 
@@ -206,10 +207,15 @@ private:
             picture.texture.reset(texture, &SDL_DestroyTexture);
             SDL_SetTextureBlendMode(texture, PremultipliedBlending());
             SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-            picture.isTextureStale = true;
+            picture.MarkStale(0, bitmap.height);
         }
         if (std::exchange(picture.isTextureStale, false)) {
-            SDL_UpdateTexture(picture.texture.get(), nullptr, bitmap.pixels.data(), bitmap.pitch());
+            // A page of glyphs changes a few rows at a time, and copying the whole of it took milliseconds a frame.
+            const int first = std::clamp(picture.firstStaleRow, 0, bitmap.height);
+            const SDL_Rect rows{0, first, bitmap.width,
+                                std::clamp(picture.endOfStaleRows, first, bitmap.height) - first};
+            if (rows.h > 0 && !bitmap.pixels.empty())
+                SDL_UpdateTexture(picture.texture.get(), &rows, bitmap.row(first), bitmap.pitch());
             picture.PutOnCard();
         }
         return picture.texture.get();

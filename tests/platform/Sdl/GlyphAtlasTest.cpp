@@ -80,5 +80,23 @@ TEST_F(GlyphAtlasTest, AFullPageIsLeftToTheCardAndThePageBeingFilledKeepsItsPixe
     EXPECT_TRUE(filling->bitmap.pixels.empty());
 }
 
+// The card's copy of a page is brought up to date by copying the rows that a new glyph took, not the whole page.
+TEST_F(GlyphAtlasTest, AGlyphAddedToAPageThatTheCardHoldsMarksOnlyItsOwnRowsStale) {
+    Picture* page = Frame(40).picture;
+    page->isTextureStale = false;
+    const GlyphAtlas::Entry& added = m_Atlas.Find(m_Fonts.Find(U'Q', FontWeight::Heavy), 60, 0);
+    ASSERT_EQ(added.picture, page);
+    EXPECT_TRUE(page->isTextureStale);
+    EXPECT_LE(page->firstStaleRow, added.area.y);
+    EXPECT_GE(page->endOfStaleRows, added.area.y + added.area.height);
+    EXPECT_LT(page->endOfStaleRows - page->firstStaleRow, 100) << "of a page of " << page->bitmap.height;
+
+    // Another glyph before the card has taken the first widens the rows to both.
+    const GlyphAtlas::Entry& next = m_Atlas.Find(m_Fonts.Find(U'R', FontWeight::Heavy), 200, 0);
+    ASSERT_EQ(next.picture, page);
+    EXPECT_LE(page->firstStaleRow, std::min(added.area.y, next.area.y));
+    EXPECT_GE(page->endOfStaleRows, std::max(added.area.y + added.area.height, next.area.y + next.area.height));
+}
+
 } // namespace
 } // namespace Platform
