@@ -48,8 +48,10 @@ void FaultyFileSystem::CreateFolder(const std::string& path) {
 }
 
 bool FaultyFileSystem::MayChange(const std::string& path) {
-    m_Killed = m_Killed || m_Faults.CountsDownTo(Fault::FileKill);
-    if (m_Killed) return false;
+    if (m_Killed || m_Faults.CountsDownTo(Fault::FileKill)) {
+        m_Killed = true;
+        return false;
+    }
     if (m_Faults.CountsDownTo(Fault::FileFail)) {
         throw Engine::FileError("Cannot change " + path + ": Input/output error");
     }

@@ -2,12 +2,15 @@
 
 #include "engine/Services/IFileSystem.h"
 
+#include <atomic>
+
 namespace Platform {
 
 class Faults;
 
 /// Puts the faults DiskFull, FileFail and FileKill in front of another file system. A write that is hit leaves half
-/// of its content behind. A dead process cannot clean up, so after a kill nothing reaches the files any more.
+/// of its content behind. A dead process cannot clean up, so after a kill nothing reaches the files any more. Beneath
+/// a queue, the faults strike on its thread, and the kill is known there first.
 class FaultyFileSystem : public Engine::IFileSystem {
 public:
     FaultyFileSystem(Engine::IFileSystem& files, Faults& faults) : m_Files(files), m_Faults(faults) {}
@@ -25,8 +28,8 @@ public:
     bool AwaitFence(Ticket ticket) const override { return m_Files.AwaitFence(ticket); }
     std::optional<Engine::FileError> TakeFailure() override { return m_Files.TakeFailure(); }
 
-    bool isKilled() const { return m_Killed; }
-    void SetKilled(bool killed) { m_Killed = killed; }
+    bool isKilled() const { return m_Killed.load(); }
+    void SetKilled(bool killed) { m_Killed.store(killed); }
 
 private:
     /// Counts one change. Throws when it is to fail.
@@ -34,7 +37,7 @@ private:
 
     Engine::IFileSystem& m_Files;
     Faults& m_Faults;
-    bool m_Killed = false;
+    std::atomic<bool> m_Killed = false;
 };
 
 } // namespace Platform

@@ -33,6 +33,21 @@ std::span<const FaultName> FaultNames() {
 }
 
 void Faults::Set(Fault fault, std::optional<int> number) {
+    const std::scoped_lock lock(m_Mutex);
+    SetLocked(fault, number);
+}
+
+void Faults::Clear() {
+    const std::scoped_lock lock(m_Mutex);
+    m_Active.clear();
+}
+
+bool Faults::IsOn(Fault fault) const {
+    const std::scoped_lock lock(m_Mutex);
+    return m_Active.contains(fault);
+}
+
+void Faults::SetLocked(Fault fault, std::optional<int> number) {
     if (number && *number <= 0) {
         m_Active.erase(fault);
     } else {
@@ -41,19 +56,25 @@ void Faults::Set(Fault fault, std::optional<int> number) {
 }
 
 bool Faults::Strikes(Fault fault) {
-    if (!IsOn(fault)) return false;
-    if (const std::optional<int> strikes = m_Active.at(fault)) Set(fault, *strikes - 1);
+    const std::scoped_lock lock(m_Mutex);
+    const auto found = m_Active.find(fault);
+    if (found == m_Active.end()) return false;
+    if (const std::optional<int> strikes = found->second) SetLocked(fault, *strikes - 1);
     return true;
 }
 
 bool Faults::CountsDownTo(Fault fault) {
-    if (!IsOn(fault)) return false;
-    Set(fault, m_Active.at(fault).value_or(1) - 1);
-    return !IsOn(fault);
+    const std::scoped_lock lock(m_Mutex);
+    const auto found = m_Active.find(fault);
+    if (found == m_Active.end()) return false;
+    SetLocked(fault, found->second.value_or(1) - 1);
+    return !m_Active.contains(fault);
 }
 
 int Faults::slowSeconds() const {
-    return IsOn(Fault::Slow) ? m_Active.at(Fault::Slow).value_or(DefaultSlowSeconds) : 0;
+    const std::scoped_lock lock(m_Mutex);
+    const auto found = m_Active.find(Fault::Slow);
+    return found == m_Active.end() ? 0 : found->second.value_or(DefaultSlowSeconds);
 }
 
 } // namespace Platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -36,15 +37,16 @@ struct FaultName {
 /// Every fault, as scripts name it.
 std::span<const FaultName> FaultNames();
 
-/// The faults that are switched on, which the stand-in services consult. A player's game never has any.
+/// The faults that are switched on, which the stand-in services consult. A player's game never has any. Any thread:
+/// the files' faults strike on the thread that writes them.
 class Faults {
 public:
     /// The number says how often the fault strikes (without one, every time), except that for Slow it is the seconds
     /// that an answer takes, and for FileFail and FileKill which change of a file is hit. Zero switches it off.
     void Set(Fault fault, std::optional<int> number = std::nullopt);
-    void Clear() { m_Active.clear(); }
+    void Clear();
 
-    bool IsOn(Fault fault) const { return m_Active.contains(fault); }
+    bool IsOn(Fault fault) const;
 
     /// Whether the fault strikes now, which uses up one of its strikes.
     bool Strikes(Fault fault);
@@ -56,6 +58,9 @@ public:
     int slowSeconds() const;
 
 private:
+    void SetLocked(Fault fault, std::optional<int> number);
+
+    mutable std::mutex m_Mutex;
     std::map<Fault, std::optional<int>> m_Active;
 };
 

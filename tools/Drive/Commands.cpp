@@ -136,6 +136,8 @@ constexpr Command AllCommands[] = {
      [](Call& call) { call.output = Points(call.driver.NextMove()); }},
     {"lose", "make the weakest moves until none is left", Lose},
     {"dismiss", "get past everything until the store is quiet", [](Call& call) { call.driver.Dismiss(); }},
+    {"retry", "within 5 seconds, take a failed save's offer to save again",
+     [](Call& call) { call.driver.RetrySave(); }},
     {"advance STAGE", "play stages and do tasks until then", [](Call& call) { call.driver.Advance(call.Count(0)); }},
     {"monkey N", "seeded random inputs and mishaps; prints what befell",
      [](Call& call) { call.output = call.driver.Monkey(call.Count(0)); }},

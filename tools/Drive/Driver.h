@@ -78,6 +78,9 @@ public:
 
     /// Gets past every dialog, lesson and advertisement until the store is quiet.
     void Dismiss();
+    /// Lets a few seconds pass, with the player's files on the disk after each frame, and takes the offer to save again
+    /// of the dialog that a failed save opens, if it opens meanwhile.
+    void RetrySave();
     /// From the store to the store: clears stages until that one is next, and does every task that can be paid for.
     /// After a defeat it gives up, lets the hearts come back and tries again.
     void Advance(int stageNum);

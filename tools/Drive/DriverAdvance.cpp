@@ -94,6 +94,16 @@ void Driver::Dismiss() {
     PressOnUntil(*this, isQuiet, "a quiet store");
 }
 
+// A change that fails on its way to the disk is heard of in the next frame, and its dialog opens a few frames later.
+void Driver::RetrySave() {
+    constexpr int MostSeconds = 5;
+    for (int frame = 0; frame < MostSeconds * options().fps; ++frame) {
+        if (CanTouch("ConfirmModalView/YesButton")) return Tap("ConfirmModalView/YesButton");
+        SettleFiles();
+        Frames();
+    }
+}
+
 void Driver::Leave() {
     // A handover that shows its code is left by the back key and a yes.
     constexpr std::array WaysOut{

@@ -112,28 +112,32 @@ struct HeadlessGame::Disk {
         : temporary(path.empty() ? std::make_unique<TemporaryFolder>() : nullptr),
           folder(temporary ? temporary->path() : path),
           files(writes == DriveOptions::Writes::Unflushed ? LocalFileSystem::Flush::Never
-                                                          : LocalFileSystem::Flush::ToDisk),
-          queued(writes == DriveOptions::Writes::Behind ? std::make_unique<QueuedFileSystem>(files) : nullptr) {}
+                                                          : LocalFileSystem::Flush::ToDisk) {}
 
     std::string clockFile() const { return folder.path() + "/virtual-clock"; }
-    IFileSystem& player() { return queued ? static_cast<IFileSystem&>(*queued) : files; }
 
     std::unique_ptr<TemporaryFolder> temporary;
     DataFolder folder;
     LocalFileSystem files;
-    std::unique_ptr<QueuedFileSystem> queued;
 };
 
 /// What a restart throws away.
 struct HeadlessGame::Process {
     Process(HeadlessGame& game, std::uint64_t seed)
         : assets(BakedFolder(), game.m_Options.overlay),
-          files(game.disk().player(), game.m_Faults),
-          log(game.m_Log, files),
+          faulty(game.disk().files, game.m_Faults),
+          queued(game.m_Options.writes == DriveOptions::Writes::Behind ? std::make_unique<QueuedFileSystem>(faulty)
+                                                                       : nullptr),
+          log(game.m_Log, faulty),
           secureRandom(seed) {}
 
+    /// The game's. A window's queue stands in front of the disk's faults, so that they strike on its thread, where the
+    /// game hears of them a frame or more after it asked for the change.
+    IFileSystem& files() { return queued ? static_cast<IFileSystem&>(*queued) : faulty; }
+
     FolderAssets assets;
-    FaultyFileSystem files;
+    FaultyFileSystem faulty;
+    std::unique_ptr<QueuedFileSystem> queued;
     LogUntilKilled log;
     SeededSecureRandom secureRandom;
     SdlFonts fonts;
@@ -195,13 +199,16 @@ void HeadlessGame::Restart() {
 
 void HeadlessGame::Kill() {
     app();
-    m_Process->files.SetKilled(true);
+    // A kill that a script asks for comes once the changes asked for before it have been made, as they are at once
+    // without a queue. One that a fault makes may strike the queue's thread, and what it had not made yet is lost.
+    if (!m_Process->faulty.isKilled()) SettleFiles();
+    m_Process->faulty.SetKilled(true);
     EndProcess();
     Start();
 }
 
 void HeadlessGame::SettleFiles() {
-    disk().player().AwaitFence(disk().player().Fence());
+    if (m_Process && m_Process->queued) m_Process->queued->AwaitFence(m_Process->queued->Fence());
 }
 
 void HeadlessGame::Shot(const std::string& pngFile) {
@@ -261,7 +268,7 @@ void HeadlessGame::Start() {
     if (m_StartCount++ > 0) options.language.clear();
     if (!options.language.empty()) m_Device.language = options.language;
     m_Device.online = !options.offline;
-    m_Device.id = LoadDeviceId(disk().player(), dataFolder(), process->secureRandom);
+    m_Device.id = LoadDeviceId(disk().files, dataFolder(), process->secureRandom);
 
     const auto amendServices = [this](Container& root) {
         PutNetworkBeforeBackend(root);
@@ -269,7 +276,7 @@ void HeadlessGame::Start() {
     };
     process->app.emplace(options, Host{.log = process->log,
                                        .assets = process->assets,
-                                       .files = process->files,
+                                       .files = process->files(),
                                        .clock = m_Clock,
                                        .device = m_Device,
                                        .secureRandom = process->secureRandom,
@@ -325,8 +332,8 @@ void HeadlessGame::RunFrame() {
     const double seconds = 1.0 / m_Options.fps;
     m_Clock.Advance(FromSeconds(seconds));
     const FrameTime start = StartTimes();
-    if (!game.isInBackground() && !m_Process->files.isKilled()) game.RunFrame(static_cast<float>(seconds));
-    if (m_Options.onFrameTimed && !m_Process->files.isKilled()) {
+    if (!game.isInBackground() && !m_Process->faulty.isKilled()) game.RunFrame(static_cast<float>(seconds));
+    if (m_Options.onFrameTimed && !m_Process->faulty.isKilled()) {
         const double updated = Milliseconds(CLOCK_THREAD_CPUTIME_ID);
         const int loadsBefore = m_Process->planner ? m_Process->planner->pages().loadCount() : 0;
         const bool isWhole = PlanFrame();
@@ -340,9 +347,9 @@ void HeadlessGame::RunFrame() {
                                 .isWhole = isWhole});
     }
     if (++m_FrameCount % FramesBetweenStillChecks == 0) CheckStillFrame();
-    if (m_Options.afterFrame && !m_Process->files.isKilled()) m_Options.afterFrame();
+    if (m_Options.afterFrame && !m_Process->faulty.isKilled()) m_Options.afterFrame();
 
-    if (m_Process->files.isKilled()) {
+    if (m_Process->faulty.isKilled()) {
         Kill();
     } else if (game.wantsToQuit() && game.Quit()) {
         // As a window would, the game stays open when it cannot save, and shows why.
@@ -354,7 +361,7 @@ void HeadlessGame::RunFrame() {
 void HeadlessGame::EndProcess() {
     m_Process.reset();
     m_Clock.Advance(TimeToRestart);
-    disk().player().Write(disk().clockFile(), m_Clock.UtcNow().ToString(ClockPattern) + "\n");
+    disk().files.Write(disk().clockFile(), m_Clock.UtcNow().ToString(ClockPattern) + "\n");
 }
 
 } // namespace Orlep
