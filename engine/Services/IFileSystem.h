@@ -62,6 +62,10 @@ public:
     /// back to the last failure taken. Any thread.
     virtual bool AwaitFence(Ticket) const { return true; }
 
+    /// Whether the change that the ticket names failed on its way to the disk, or was given up after one that did.
+    /// False while it is still on its way: it waits for nothing. Any thread.
+    virtual bool IsLost(Ticket) const { return false; }
+
     /// A change that failed on its way to the disk, once. Until it is taken, the changes after it are given up.
     virtual std::optional<FileError> TakeFailure() { return std::nullopt; }
 

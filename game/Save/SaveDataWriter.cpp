@@ -24,7 +24,17 @@ SaveDataWriter::SaveDataWriter(Deps deps) : Owner(deps.loop), m_Deps(deps) {
 }
 
 bool SaveDataWriter::Write(const SaveData& record) {
-    return Attempt([this, record] { return m_Deps.accessor.Save(record); }, CanRetry);
+    return Attempt([this, record] { return SaveInStep(record); }, CanRetry);
+}
+
+// After a change that failed on its way to the disk, the suspended stage may lack the board that the record pays for,
+// or still be there when the record has ended it.
+bool SaveDataWriter::SaveInStep(const SaveData& record) {
+    if (!m_Deps.suspendFile.RewriteLostBoard())
+        throw Engine::FileError("the stage in play could not be written before the save that pays for it");
+    if (!m_Deps.accessor.Save(record)) return false;
+    m_Deps.suspendFile.RedoLostDeletion();
+    return true;
 }
 
 bool SaveDataWriter::WriteServerCopy(const UserDataDelivery& copy, const std::shared_ptr<ServerData>& serverData) {

@@ -29,7 +29,8 @@ class ISaveDataAccessor;
 /// The writing that the save managers of all scenes have in common. Each operation tells whether it wrote; when it
 /// did not, it has logged why and opened the save-error dialog, and the cached record is as it was. The dialog offers
 /// to try the write again, unless a later write has succeeded meanwhile; it is never open twice. A write that the disk
-/// refuses later, a frame or more after it was handed over, opens the same dialog and offers the last record again.
+/// refuses later, a frame or more after it was handed over, opens the same dialog and offers the last record again. A
+/// record goes to the disk after the suspended stage's last board and before its deletion, when the disk lost them.
 class SaveDataWriter : public Engine::Owner {
 public:
     struct Deps {
@@ -58,6 +59,8 @@ public:
     bool Settle();
 
 private:
+    /// Writes the record in its place among the stage's changes that the disk lost.
+    bool SaveInStep(const SaveData& record);
     bool ReplaceGame(ServerData& identity, const std::function<SaveData()>& build);
     /// A retry must own all that it writes.
     bool Attempt(const std::function<bool()>& save, bool canRetry);

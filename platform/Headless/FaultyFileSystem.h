@@ -26,6 +26,7 @@ public:
     void CreateFolder(const std::string& path) override;
     Ticket Fence() const override { return m_Files.Fence(); }
     bool AwaitFence(Ticket ticket) const override { return m_Files.AwaitFence(ticket); }
+    bool IsLost(Ticket ticket) const override { return m_Files.IsLost(ticket); }
     std::optional<Engine::FileError> TakeFailure() override { return m_Files.TakeFailure(); }
 
     bool isKilled() const { return m_Killed.load(); }

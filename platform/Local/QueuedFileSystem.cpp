@@ -144,7 +144,16 @@ QueuedFileSystem::Ticket QueuedFileSystem::Fence() const {
 bool QueuedFileSystem::AwaitFence(Ticket ticket) const {
     std::unique_lock lock(m_Mutex);
     m_Changed.wait(lock, [&] { return m_Settled >= ticket; });
-    return std::ranges::none_of(m_Lost, [&](const Lost& lost) { return lost.first <= ticket && ticket <= lost.last; });
+    return !HasLost(ticket);
+}
+
+bool QueuedFileSystem::IsLost(Ticket ticket) const {
+    const std::scoped_lock lock(m_Mutex);
+    return HasLost(ticket);
+}
+
+bool QueuedFileSystem::HasLost(Ticket ticket) const {
+    return std::ranges::any_of(m_Lost, [&](const Lost& lost) { return lost.first <= ticket && ticket <= lost.last; });
 }
 
 // The writer is idle from the failure on, so that what it has not given up yet can go at once.

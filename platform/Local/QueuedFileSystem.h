@@ -34,6 +34,7 @@ public:
 
     Ticket Fence() const override;
     bool AwaitFence(Ticket ticket) const override;
+    bool IsLost(Ticket ticket) const override;
     std::optional<Engine::FileError> TakeFailure() override;
 
 private:
@@ -63,6 +64,8 @@ private:
              const std::function<void(Ticket)>& foresee);
     std::optional<Pending> Find(const std::string& path) const;
     bool IsFolder(const std::string& path) const;
+    /// With the lock held.
+    bool HasLost(Ticket ticket) const;
     void Run();
 
     Engine::IFileSystem& m_Files;

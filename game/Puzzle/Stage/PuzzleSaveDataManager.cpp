@@ -17,13 +17,36 @@ PuzzleSaveDataManager::PuzzleSaveDataManager(Deps deps)
 
 bool PuzzleSaveDataManager::Save(const PuzzleData& puzzleData) {
     m_Deps.logger.Log("Save : " + m_FilePath);
+    return Write(m_Deps.crypt.Encrypt(WritePuzzle(puzzleData)) + "\n");
+}
+
+bool PuzzleSaveDataManager::Write(const std::string& content) {
     try {
-        m_Deps.files.WriteAtomically(m_FilePath, m_Deps.crypt.Encrypt(WritePuzzle(puzzleData)) + "\n");
+        m_Deps.files.WriteAtomically(m_FilePath, content);
+        m_LastChange = Change{m_Deps.files.Fence(), content};
         return true;
     } catch (const Engine::FileError& error) {
         m_Deps.logger.Log(Format("PuzzleSaveDataManager 保存失敗: {0}", error.what()));
         return false;
     }
+}
+
+bool PuzzleSaveDataManager::RewriteLostBoard() {
+    const Change* lost = Lost();
+    if (!lost || !lost->content) return true;
+    m_Deps.logger.Log("The suspended stage did not reach the disk: it is written again");
+    return Write(*lost->content);
+}
+
+void PuzzleSaveDataManager::RedoLostDeletion() {
+    const Change* lost = Lost();
+    if (!lost || lost->content) return;
+    m_Deps.logger.Log("The suspended stage's deletion did not reach the disk: it is deleted again");
+    Clear();
+}
+
+const PuzzleSaveDataManager::Change* PuzzleSaveDataManager::Lost() const {
+    return m_LastChange && m_Deps.files.IsLost(m_LastChange->ticket) ? &*m_LastChange : nullptr;
 }
 
 std::unique_ptr<PuzzleData> PuzzleSaveDataManager::Load() {
@@ -51,8 +74,11 @@ std::unique_ptr<PuzzleData> PuzzleSaveDataManager::Read() {
 
 void PuzzleSaveDataManager::Clear() {
     m_Deps.logger.Log("パズルの保存データ削除");
+    m_LastChange.reset();
     try {
-        if (m_Deps.files.Exists(m_FilePath)) m_Deps.files.Delete(m_FilePath);
+        if (!m_Deps.files.Exists(m_FilePath)) return;
+        m_Deps.files.Delete(m_FilePath);
+        m_LastChange = Change{m_Deps.files.Fence(), std::nullopt};
     } catch (const Engine::FileError& error) {
         m_Deps.logger.Log(Format("PuzzleSaveDataManager 削除失敗: {0}", error.what()));
         SetAside();
@@ -64,7 +90,9 @@ void PuzzleSaveDataManager::SetAside() {
     const std::string aside = Format("{0}/PuzzleSaveData-undeletable-{1}.dat", m_Deps.application.persistentDataPath(),
                                      m_Deps.clock.Now().ToString("yyyyMMdd-HHmmss"));
     try {
-        if (!m_Deps.files.Exists(aside)) m_Deps.files.Rename(m_FilePath, aside);
+        if (m_Deps.files.Exists(aside)) return;
+        m_Deps.files.Rename(m_FilePath, aside);
+        m_LastChange = Change{m_Deps.files.Fence(), std::nullopt};
     } catch (const Engine::FileError& error) {
         m_Deps.logger.Log(Format("Could not set the suspended stage aside: {0}", error.what()));
     }

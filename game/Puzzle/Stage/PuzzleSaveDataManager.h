@@ -2,6 +2,7 @@
 
 #include "game/Puzzle/Stage/IPuzzleSaveDataManager.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -40,13 +41,26 @@ public:
     std::unique_ptr<PuzzleData> Load() override;
     void Clear() override;
     bool Exists() override;
+    bool RewriteLostBoard() override;
+    void RedoLostDeletion() override;
 
 private:
+    /// The last change asked for, to be asked for again if the disk loses it.
+    struct Change {
+        std::uint64_t ticket = 0;
+        /// What was written, or nothing for a deletion.
+        std::optional<std::string> content;
+    };
+
     std::unique_ptr<PuzzleData> Read();
+    bool Write(const std::string& content);
     void SetAside();
+    /// The last change, if the disk lost it.
+    const Change* Lost() const;
 
     Deps m_Deps;
     std::string m_FilePath;
+    std::optional<Change> m_LastChange;
 };
 
 } // namespace Orlep::Puzzle

@@ -35,10 +35,11 @@ protected:
     }
 
     /// Plays on until the failing write has failed and the frames after it have run, and tells whether it did; or
-    /// else until a second after the turn's end.
+    /// else until a second after the turn's end. Files written on a thread of their own reach the disk each frame.
     bool FailAWriteAsPlayGoesOn() {
         constexpr int MostFrames = 6000;
         for (int frame = 0, afterTurn = 0; frame < MostFrames && afterTurn < 60; ++frame, afterTurn += CanMove()) {
+            SettleFiles();
             if (!faults().IsOn(Platform::Fault::FileFail)) {
                 Frames(2);
                 return true;
@@ -165,6 +166,34 @@ TEST_F(CheckpointTest, AKillAfterAFailedWriteOfAHammerTurnSpendsTheHammerOnlyWit
         WaitUntil([&] { return SavedGame().itemStockData.activeHammer == (isHammered ? 1 : 2); },
                   "the save that agrees with the board");
         EXPECT_EQ(SavedGame().staminaData.stamina, heartsBefore - 1);
+    }
+    EXPECT_GE(failing, 3);
+}
+
+// As a window writes them, on a thread of their own, a write of the turn that fails there is heard a frame later, once
+// the save that pays for the hammer has been asked for and given up with it. Whichever write fails, the dialog's retry
+// and a kill after it leave the hammer spent exactly when the board that the stage's file holds shows its effect.
+TEST_F(CheckpointTest, ARetryAfterALateFailureOfAHammerTurnSpendsTheHammerOnlyWithItsEffect) {
+    options().writes = DriveOptions::Writes::Behind;
+    int failing = 1;
+    for (;; ++failing) {
+        SCOPED_TRACE(testing::Message() << "write " << failing << " failed");
+        EnterStage(2, 30);
+        SettleFiles();
+        Tap("UseHammerButton");
+        faults().Set(Platform::Fault::FileFail, failing);
+        TapCell({1, 1});
+        if (!FailAWriteAsPlayGoesOn()) break;
+        WaitFor(ModalIndex::Confirm);
+        Tap("ConfirmModalView/YesButton");
+        WaitUntil([&] { return !Get<Corvane::IModalStateChanger>().hasActive(); }, "the dialog to close");
+        Frames(2);
+        SettleFiles();
+        Do("kill");
+        WaitUntil([&] { return CanMove(); }, "the resumed stage");
+        const bool isHammered = puzzle().stageTargetList.at(0).count < 30;
+        WaitUntil([&] { return SavedGame().itemStockData.activeHammer == (isHammered ? 1 : 2); },
+                  "the save that agrees with the board");
     }
     EXPECT_GE(failing, 3);
 }

@@ -139,8 +139,10 @@ TEST_F(QueuedFileSystemTest, AFailedChangeGivesUpTheChangesAfterItUntilItIsTaken
     const IFileSystem::Ticket failed = queued.Fence();
     queued.Rename(path("save.tmp"), path("save.dat"));
     queued.Delete(path("stage.dat"));
+    EXPECT_FALSE(queued.IsLost(failed));
     gated.Let(1);
     EXPECT_FALSE(queued.AwaitFence(failed));
+    EXPECT_TRUE(queued.IsLost(failed));
     // A change asked for before the failure is taken is given up too, but reads find it meanwhile.
     queued.Write(path("late.txt"), "late");
     EXPECT_EQ(queued.Read(path("late.txt")), "late");
@@ -162,6 +164,8 @@ TEST_F(QueuedFileSystemTest, AFailedChangeGivesUpTheChangesAfterItUntilItIsTaken
     Settle();
     EXPECT_EQ(disk.Read(path("save.dat")), "again");
     EXPECT_FALSE(queued.AwaitFence(failed));
+    EXPECT_TRUE(queued.IsLost(failed));
+    EXPECT_FALSE(queued.IsLost(queued.Fence()));
 }
 
 // A quit, or another thread that answers for what was saved, waits for what was asked before it.
