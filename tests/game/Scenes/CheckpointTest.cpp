@@ -198,7 +198,9 @@ TEST_F(CheckpointTest, ARetryAfterALateFailureOfAHammerTurnSpendsTheHammerOnlyWi
     EXPECT_GE(failing, 3);
 }
 
-// The same for a continue: its coins are spent exactly when the board that the stage's file holds has its moves.
+// The same for a continue: its coins are spent exactly when the board that the stage's file holds has its moves. A
+// save that fails at once opens its message while the out-of-moves dialog is still closing, and the stage goes on past
+// it all the same.
 TEST_F(CheckpointTest, AKillAfterAFailedWriteOfAContinueSpendsItsCoinsOnlyWithItsMoves) {
     int failing = 1;
     for (;; ++failing) {
@@ -208,6 +210,8 @@ TEST_F(CheckpointTest, AKillAfterAFailedWriteOfAContinueSpendsItsCoinsOnlyWithIt
         faults().Set(Platform::Fault::FileFail, failing);
         Tap("UseCoinButton");
         if (!FailAWriteAsPlayGoesOn()) break;
+        if (CanTouch("ConfirmModalView/NoButton")) Tap("ConfirmModalView/NoButton");
+        WaitUntil([&] { return CanMove() && state().modals.empty(); }, "the stage to go on, with no dialog open");
         Do("kill");
         WaitUntil([&] { return CanMove(); }, "the resumed stage");
         // The last move before the continue left one.

@@ -103,10 +103,11 @@ void PuzzleFailed::ContinueForVideo() {
     Continue({.move = m_Offer.moveBaseAd + m_Offer.moveAddAd, .itemList = {}});
 }
 
+// Closed first: a save that the continue makes may open its message at once, which would then be closed in its place.
 void PuzzleFailed::Continue(const ContinueData& granted) {
     BeginLeaving();
-    m_OnContinue.Publish(granted);
     modals().Pop();
+    m_OnContinue.Publish(granted);
 }
 
 void PuzzleFailed::OpenShop() {
