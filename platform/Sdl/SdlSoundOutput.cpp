@@ -97,10 +97,17 @@ public:
 
     Device(const Engine::IAssets& assets, Engine::ILog& log) : m_Assets(assets), m_Log(log) {}
 
-    // The voices that were dropped last fade out before the device closes, so that the game's end does not click.
+    // The voices that were dropped last fade out before the device closes, so that the game's end does not click. The
+    // wait is for the sound thread to mix their fades: past 100 ms it goes on only while the thread has mixed nothing
+    // since the close began, as a loaded machine may leave it, and for 2 s at most, for a device that has stopped.
     ~Device() {
         if (!m_Opened) return;
-        for (int wait = 0; wait < CloseWaits && m_Mixer.isSounding(); ++wait) SDL_Delay(CloseWaitMilliseconds);
+        const std::uint64_t closing = m_Mixer.framesMixed();
+        for (int wait = 0;
+             m_Mixer.isSounding() && (wait < CloseWaits || m_Mixer.framesMixed() == closing) && wait < MostCloseWaits;
+             ++wait) {
+            SDL_Delay(CloseWaitMilliseconds);
+        }
         Mix_HookMusic(nullptr, nullptr);
         Mix_CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -135,6 +142,7 @@ public:
 private:
     static constexpr int MostEffects = 48;
     static constexpr int CloseWaits = 20;
+    static constexpr int MostCloseWaits = 400;
     static constexpr int CloseWaitMilliseconds = 5;
 
     /// On the sound thread.

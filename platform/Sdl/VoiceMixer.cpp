@@ -155,6 +155,11 @@ bool VoiceMixer::isSounding() const {
     return std::ranges::any_of(m_Voices, [](const auto& voice) { return voice->started && !voice->isSilent(); });
 }
 
+std::uint64_t VoiceMixer::framesMixed() const {
+    const std::scoped_lock lock(m_Mutex);
+    return m_Clock;
+}
+
 std::vector<VoiceMixer::Fade> VoiceMixer::TakeFades() {
     const std::size_t written = m_FadesWritten.load(std::memory_order_acquire);
     std::size_t read = m_FadesRead.load(std::memory_order_relaxed);

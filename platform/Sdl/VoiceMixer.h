@@ -57,6 +57,8 @@ public:
     int heldEffects() const;
     /// Whether any voice may still be heard, faded out or not.
     bool isSounding() const;
+    /// The frames mixed so far.
+    std::uint64_t framesMixed() const;
     /// On the game's thread: the fades that have ended since the last call, in the order that they ended. The sound
     /// thread keeps the last few hundred, and passes over those that find no room.
     std::vector<Fade> TakeFades();

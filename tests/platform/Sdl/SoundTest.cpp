@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <gmock/gmock.h>
 #include <thread>
 
@@ -84,7 +85,18 @@ std::vector<float> HeardFromTheDevice(const std::string& tone, const char* label
     ::setenv("SDL_DISKAUDIOFILE", heard.c_str(), /*replace=*/1);
     MemoryAssets assets;
     assets.Add("tone.ogg", tone);
-    const auto wait = [](int milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); };
+    // Waits until the device has written that much more, however late a loaded machine runs the sound thread: by the
+    // clock alone, a voice could be dropped before it was ever mixed, or a drop and the next start mixed in one buffer.
+    const auto wait = [&](int milliseconds) {
+        const auto written = [&] {
+            std::error_code error;
+            const std::uintmax_t size = std::filesystem::file_size(heard, error);
+            return error ? 0 : size;
+        };
+        const std::uintmax_t until = written() + sizeof(float) * 2 * Rate * milliseconds / 1000;
+        for (int tries = 0; tries < 2000 && written() < until; ++tries)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    };
     {
         SdlSoundOutput output(assets, log);
         std::unique_ptr<IVoice> voice = output.Open({.file = "tone.ogg", .label = label}, /*loop=*/true);
