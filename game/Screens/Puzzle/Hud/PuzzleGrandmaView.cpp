@@ -49,6 +49,10 @@ void PuzzleGrandmaView::PlayWakeUp() {
     if (m_Character.animationName() == Asleep) PlayIdle();
 }
 
+void PuzzleGrandmaView::Rest() {
+    m_Character.animator().Hold(Idle);
+}
+
 void PuzzleGrandmaView::Loop(std::string_view animation) {
     if (m_Character.animationName() != animation) m_Character.Play(animation, true);
 }

@@ -19,6 +19,8 @@ public:
     /// She dozes off.
     void PlayLongThing();
     void PlayWakeUp();
+    /// She stands still in her first idle pose, under a dialog that covers her.
+    void Rest();
 
 private:
     void OnEnable() override { PlayIdle(); }

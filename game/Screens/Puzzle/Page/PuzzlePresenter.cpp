@@ -234,6 +234,7 @@ Task<> PuzzlePresenter::ViewClear() {
 
 void PuzzlePresenter::CoverClear() {
     m_GameView->CoverClear();
+    m_UIView->grandmaView().Rest();
 }
 
 Task<> PuzzlePresenter::GenerateClearItem(std::vector<PiecePtr> items, CancellationToken token) {

@@ -79,7 +79,8 @@ public:
     virtual Task<> PlayAddTurn(int baseCount, int addCount) = 0;
 
     virtual Task<> ViewClear() = 0;
-    /// The clear's dialog now covers its show: the fireworks in the air burst out, and no more go up.
+    /// The clear's dialog now covers its show: the fireworks in the air burst out, no more go up, and grandma stands
+    /// still beneath it.
     virtual void CoverClear() = 0;
     virtual Task<> GenerateClearItem(std::vector<PiecePtr> items, CancellationToken token) = 0;
     virtual void PlayFailed() = 0;

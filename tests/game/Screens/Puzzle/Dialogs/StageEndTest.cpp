@@ -101,9 +101,9 @@ TEST_F(StageEndTest, AClearIsBookedOnceHoweverOftenItIsTapped) {
     EXPECT_FALSE(HasLogged("実行中のModalが存在しません"));
 }
 
-// The clear's fireworks go up until its dialog opens over them; the bursts in the air then end, and the stage beneath
-// the dialog's shade stands still while it waits for a tap.
-TEST_F(StageEndTest, TheClearsFireworksEndOnceItsDialogCoversThem) {
+// The clear's fireworks go up until its dialog opens over them; the bursts in the air then end, grandma over the board
+// stops cheering, and the stage beneath the dialog's shade stands still while it waits for a tap.
+TEST_F(StageEndTest, TheClearsFireworksAndGrandmaRestOnceItsDialogCoversThem) {
     SetTargetCount(3);
     EnterStore({.stageNum = NormalStage});
     StartStage();
@@ -126,6 +126,22 @@ TEST_F(StageEndTest, TheClearsFireworksEndOnceItsDialogCoversThem) {
     EXPECT_GT(mostInTheAir, 0U);
     PassSeconds(3.5);
     EXPECT_EQ(inTheAir(), 0U);
+    const auto pose = [this] {
+        std::vector<Engine::Affine> joints;
+        std::vector<const Engine::Node*> open{&NodeNamed("HudGrandma")};
+        while (!open.empty()) {
+            const Engine::Node* joint = open.back();
+            open.pop_back();
+            joints.push_back(joint->localToWorld());
+            open.insert(open.end(), joint->children().begin(), joint->children().end());
+        }
+        return joints;
+    };
+    const std::vector<Engine::Affine> before = pose();
+    for (int second = 0; second < 4; ++second) {
+        PassSeconds(1);
+        EXPECT_EQ(pose(), before) << second;
+    }
 }
 
 TEST_F(StageEndTest, ChallengesPayStoryPointsOnlyUntilTheLastBoxIsPaidFor) {
