@@ -174,7 +174,7 @@ std::optional<PageFileHeader> ReadHeader(std::ifstream& file) {
     return header;
 }
 
-Bitmap Load(const Engine::IAssets& assets, const std::string& path, int level) {
+Bitmap Read(const Engine::IAssets& assets, const std::string& path, int level) {
     // A ready file at the level itself, or else at a finer one, which takes far less than the PNG to shrink.
     const std::filesystem::path png = assets.FileOf(path);
     if (!png.empty())
@@ -186,6 +186,13 @@ Bitmap Load(const Engine::IAssets& assets, const std::string& path, int level) {
                 return Shrink(*bitmap, level - ready);
             }
     return Shrink(*Decode(assets.Read(path), path), level);
+}
+
+/// Where the page is opaque is noted while it is read, since its pixels are let go once on the card.
+Bitmap Load(const Engine::IAssets& assets, const std::string& path, int level) {
+    Bitmap page = Read(assets, path, level);
+    page.NoteOpaqueBlocks();
+    return page;
 }
 
 } // namespace

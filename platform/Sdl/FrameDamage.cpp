@@ -17,6 +17,8 @@ namespace {
 constexpr float LargestShareKept = 0.7f;
 // Longer lists of changed items are taken as changed whole rather than compared item by item with each other.
 constexpr std::size_t MostCompared = std::size_t{1} << 18;
+// A smaller cover hides little, and finding whether its texels are opaque would cost more than it saves.
+constexpr int SmallestCover = 16;
 
 long AreaOf(const PixelRect& area) {
     return IsEmpty(area) ? 0 : long{area.width} * area.height;
@@ -24,6 +26,38 @@ long AreaOf(const PixelRect& area) {
 
 bool Overlap(const PixelRect& first, const PixelRect& second) {
     return !IsEmpty(Intersection(first, second));
+}
+
+bool Contains(const PixelRect& outer, const PixelRect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
+           inner.y + inner.height <= outer.y + outer.height;
+}
+
+/// The part itself if its pixels are there and every texel of it is opaque, or else the blocks wholly within it, if
+/// every one of them was noted as opaque; otherwise nothing. The answer for each part is kept.
+PixelRect OpaquePart(Picture& picture, const PixelRect& part) {
+    for (const auto& [asked, opaque] : picture.opaqueParts)
+        if (asked == part) return opaque;
+    const Bitmap& bitmap = picture.bitmap;
+    PixelRect opaque;
+    if (part.x >= 0 && part.y >= 0 && part.x + part.width <= bitmap.width && part.y + part.height <= bitmap.height) {
+        bool isOpaque = bitmap.pixels.size() == std::size_t(bitmap.width) * std::size_t(bitmap.height);
+        for (int y = part.y; isOpaque && y < part.y + part.height; ++y) {
+            const std::uint32_t* row = bitmap.row(y) + part.x;
+            isOpaque = std::all_of(row, row + part.width, [](std::uint32_t pixel) { return pixel >> 24 == 0xff; });
+        }
+        constexpr int Block = Bitmap::OpaqueBlock;
+        const int left = (part.x + Block - 1) / Block, top = (part.y + Block - 1) / Block;
+        const int right = (part.x + part.width) / Block, bottom = (part.y + part.height) / Block;
+        bool isNoted = !isOpaque && !bitmap.opaqueBlocks.empty() && right > left && bottom > top;
+        for (int y = top; isNoted && y < bottom; ++y)
+            for (int x = left; isNoted && x < right; ++x)
+                isNoted = bitmap.opaqueBlocks[std::size_t(y) * std::size_t(bitmap.blocksWide()) + std::size_t(x)];
+        if (isOpaque) opaque = part;
+        if (isNoted) opaque = {left * Block, top * Block, (right - left) * Block, (bottom - top) * Block};
+    }
+    picture.opaqueParts.emplace_back(part, opaque);
+    return opaque;
 }
 
 /// Adds the parts of `area` outside `cut`, which overlaps it: at most a band above, one below, and one on each side
@@ -95,6 +129,42 @@ PixelRect Union(const PixelRect& first, const PixelRect& second) {
     return {left, top, right - left, bottom - top};
 }
 
+PixelRect CoverOf(const ScreenQuad& quad) {
+    const Affine& placement = quad.placement;
+    if (quad.color.a != 1 || placement.b != 0 || placement.c != 0) return {};
+    // The pixels whose centres lie within the part of the unit square given, less one on every side for rounding.
+    const auto within = [&](Vec2 first, Vec2 last) {
+        const Vec2 one = placement.Apply(first), other = placement.Apply(last);
+        const float most = float(std::numeric_limits<int>::max() / 4);
+        const auto pixel = [most](float at) { return static_cast<int>(std::clamp(at, -most, most)); };
+        const int left = pixel(std::ceil(std::min(one.x, other.x) - 0.5f)) + 1;
+        const int top = pixel(std::ceil(std::min(one.y, other.y) - 0.5f)) + 1;
+        const int right = pixel(std::floor(std::max(one.x, other.x) - 0.5f)) - 1;
+        const int bottom = pixel(std::floor(std::max(one.y, other.y) - 0.5f)) - 1;
+        const PixelRect cover = Intersection({left, top, right + 1 - left, bottom + 1 - top}, quad.clip);
+        return cover.width < SmallestCover || cover.height < SmallestCover ? PixelRect{} : cover;
+    };
+    if (!quad.picture) return within({0, 0}, {1, 1});
+    // Filtering takes the two texels on either side of a sample: the samples that take only whole texels of the
+    // source lie half a texel in from the first and the last of them.
+    const Rect& source = quad.source;
+    const Vec2 perTexel{1 / source.width, 1 / source.height};
+    const auto inner = [&](const PixelRect& texels) {
+        if (texels.width < 2 || texels.height < 2) return PixelRect{};
+        return within(
+            (Vec2{float(texels.x), float(texels.y)} + Vec2{0.5f, 0.5f} - source.min()) * perTexel,
+            (Vec2{float(texels.x + texels.width), float(texels.y + texels.height)} - Vec2{0.5f, 0.5f} - source.min()) *
+                perTexel);
+    };
+    const auto whole = [](float texel) { return static_cast<int>(std::clamp(texel, -1e6f, 1e6f)); };
+    const int left = whole(std::ceil(source.x)), top = whole(std::ceil(source.y));
+    const PixelRect texels{left, top, whole(std::floor(source.x + source.width)) - left,
+                           whole(std::floor(source.y + source.height)) - top};
+    // Too small a quad is not worth looking at its texels for.
+    if (IsEmpty(inner(texels))) return {};
+    return inner(OpaquePart(*quad.picture, texels));
+}
+
 PixelRect BoundsOf(const ScreenQuad& quad) {
     float left = std::numeric_limits<float>::max(), top = left, right = -left, bottom = -left;
     for (const Vec2 corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}}) {
@@ -124,6 +194,11 @@ const std::vector<PixelRect>& FrameDamage::Compare(const DrawList& list, const s
         Drawn& drawn = m_Drawn[static_cast<std::size_t>(quad.item)];
         drawn.bounds = Union(drawn.bounds, m_QuadBounds[index]);
         drawn.picture = quad.picture;
+        // A glyph's page changes as text comes and goes.
+        if (std::holds_alternative<QuadShape>(list.items[static_cast<std::size_t>(quad.item)].shape)) {
+            const PixelRect cover = CoverOf(quad);
+            if (AreaOf(cover) > AreaOf(drawn.cover)) drawn.cover = cover;
+        }
     }
     m_Digests.resize(list.items.size());
     for (std::size_t index = 0; index < list.items.size(); ++index)
@@ -175,18 +250,37 @@ void FrameDamage::AddChanges(const std::vector<DrawItem>& items) {
                                                               : std::max(common(old + 1, now), common(old, now + 1));
         }
     }
+    m_OldChanged.assign(before.size(), false);
+    m_NewChanged.assign(items.size(), false);
     std::size_t old = 0, now = 0;
     while (old < olds || now < news) {
         if (old < olds && now < news && same(front + old, front + now)) {
             ++old;
             ++now;
         } else if (now == news || (old < olds && common(old + 1, now) >= common(old, now + 1))) {
-            Add(m_LastDrawn[front + old++].bounds);
+            m_OldChanged[front + old++] = true;
         } else {
-            Add(m_Drawn[front + now++].bounds);
+            m_NewChanged[front + now++] = true;
         }
     }
+    AddUncovered(m_LastDrawn, m_OldChanged);
+    AddUncovered(m_Drawn, m_NewChanged);
     Settle();
+}
+
+void FrameDamage::AddUncovered(const std::vector<Drawn>& drawn, const std::vector<bool>& isChanged) {
+    // Unchanged items keep their order among themselves in both frames, and where one of them covers a pixel, what
+    // lies beneath it there is hidden in both. Whatever changes over it is added by itself.
+    m_Covers.clear();
+    for (std::size_t index = drawn.size(); index-- > 0;) {
+        const Drawn& item = drawn[index];
+        if (!isChanged[index]) {
+            if (!IsEmpty(item.cover)) m_Covers.push_back(item.cover);
+        } else if (std::ranges::none_of(m_Covers,
+                                        [&item](const PixelRect& cover) { return Contains(cover, item.bounds); })) {
+            Add(item.bounds);
+        }
+    }
 }
 
 bool FrameDamage::IsSame(std::size_t old, std::size_t now, const std::vector<DrawItem>& items) const {

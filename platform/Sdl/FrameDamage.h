@@ -29,15 +29,19 @@ public:
 
 private:
     /// Where an item was drawn, and from which picture: an item that is alike may yet draw differently, as one whose
-    /// page was not ready does.
+    /// page was not ready does. Within its cover, what lies beneath it does not show.
     struct Drawn {
         PixelRect bounds;
         const Picture* picture = nullptr;
+        PixelRect cover;
 
         bool operator==(const Drawn&) const = default;
     };
 
     void AddChanges(const std::vector<Engine::DrawItem>& items);
+    /// Adds where the changed items of one frame were drawn, but for those that an unchanged item in front of them
+    /// covers: the pixels there show that item and what lies over it in both frames.
+    void AddUncovered(const std::vector<Drawn>& drawn, const std::vector<bool>& isChanged);
     bool IsSame(std::size_t old, std::size_t now, const std::vector<Engine::DrawItem>& items) const;
     /// Draws the whole target again if the areas cover most of it.
     void Settle();
@@ -56,6 +60,9 @@ private:
     std::vector<PixelRect> m_Areas;
     std::vector<PixelRect> m_Pieces;
     std::vector<std::uint16_t> m_Common;
+    std::vector<bool> m_OldChanged;
+    std::vector<bool> m_NewChanged;
+    std::vector<PixelRect> m_Covers;
     PixelRect m_Target;
     std::size_t m_UnchangedItems = 0;
     bool m_HasLast = false;
@@ -63,6 +70,9 @@ private:
 
 /// The pixels of the target that the quad may touch: its clip, and within that its placement with a pixel to spare.
 PixelRect BoundsOf(const ScreenQuad& quad);
+/// The pixels of the target that the quad alone decides, whatever lies beneath it, with a pixel to spare: where its
+/// colour is opaque and, for a picture, every texel that filtering takes is. Empty where it may let anything through.
+PixelRect CoverOf(const ScreenQuad& quad);
 PixelRect Intersection(const PixelRect& first, const PixelRect& second);
 PixelRect Union(const PixelRect& first, const PixelRect& second);
 inline bool IsEmpty(const PixelRect& area) {

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
+#include <vector>
 
 struct SDL_Texture;
 
@@ -29,6 +31,8 @@ struct Picture {
     int endOfStaleRows = 0;
     /// False for a picture that can be made again: once it is on the card, its pixels are let go. Its size stays.
     bool keepsPixels = true;
+    /// Parts of the bitmap that have been asked about, each with the largest part of it found opaque throughout.
+    std::vector<std::pair<PixelRect, PixelRect>> opaqueParts;
 
     /// The rows from `first` up to `end` have changed since the card's copy was made.
     void MarkStale(int first, int end) {

@@ -154,6 +154,116 @@ TEST_F(FrameDamageTest, ANewBackgroundOrSizeOrALostFrameIsDrawnWhole) {
                 testing::ElementsAre(PixelRect{0, 0, Width * 2, Height}));
 }
 
+TEST_F(FrameDamageTest, WhatChangesUnderAnOpaqueItemThatStaysIsNotDrawnAgain) {
+    // A card that walks to and fro under a panel, as a customer of the store under a page that covers it.
+    const auto scene = [](float walked, Color panel) {
+        DrawList list{.background = Color::FromRgb(0x203040)};
+        list.items.push_back(Fill({0, 0, 1080, 1920}, Color{0.2f, 0.3f, 0.4f, 0.5f}));
+        list.items.push_back(Fill({300 + walked, 700, 120, 160}, Color{0.9f, 0.4f, 0.2f, 0.8f}));
+        list.items.push_back(Fill({100, 400, 880, 1000}, panel));
+        list.items.push_back(Fill({500, 1000, 80, 80}, Color::White()));
+        return list;
+    };
+    const Color opaque{0.8f, 0.8f, 0.7f, 1}, seeThrough{0.8f, 0.8f, 0.7f, 0.9f};
+    struct Case {
+        const char* name;
+        DrawList after;
+        bool isDrawn;
+    };
+    DrawList inFront = scene(60, opaque);
+    std::swap(inFront.items[1], inFront.items[2]);
+    DrawList panelMoved = scene(60, opaque);
+    panelMoved.items[2].transform.tx += 30;
+    DrawList above = scene(0, opaque);
+    above.items[3].transform.ty += 40;
+    const Case cases[] = {
+        {"under an opaque panel", scene(60, opaque), false},
+        {"under a panel that lets it show through", scene(60, seeThrough), true},
+        {"partly out from under the panel", scene(-250, opaque), true},
+        {"over the panel", inFront, true},
+        {"under a panel that moves", panelMoved, true},
+        {"nothing beneath, a square over the panel", above, true},
+    };
+    for (const auto& [name, after, isDrawn] : cases) {
+        m_Damage.Forget();
+        DrawOver(scene(0, after.items[2].color));
+        const std::vector<PixelRect> areas = DrawOver(after);
+        EXPECT_EQ(!areas.empty(), isDrawn) << name;
+        EXPECT_TRUE(m_Kept.pixels == Whole(after).pixels) << name;
+    }
+    // The square over the panel alone is drawn again, not the card beneath it.
+    m_Damage.Forget();
+    DrawOver(scene(0, opaque));
+    DrawList both = scene(60, opaque);
+    both.items[3].transform.ty += 40;
+    long covered = 0;
+    for (const PixelRect& area : DrawOver(both)) covered += long{area.width} * area.height;
+    EXPECT_LE(covered, 2 * 12 * 12);
+    EXPECT_TRUE(m_Kept.pixels == Whole(both).pixels);
+}
+
+TEST(CoverTest, APictureCoversOnlyWhereEveryTexelThatFilteringTakesIsOpaque) {
+    // A page with an opaque part in a transparent margin, one with a hole, and the first once its pixels have been let
+    // go, with and without a note of where it was opaque.
+    Picture whole, holed, letGo, unknown;
+    whole.bitmap = Bitmap(40, 40);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x)
+            whole.bitmap.row(y)[x] = x >= 4 && x < 37 && y >= 3 && y < 36 ? 0xff'80'60'40u : 0x40'20'10'08u;
+    holed.bitmap = whole.bitmap;
+    holed.bitmap.row(20)[20] = 0xfe'80'60'40u;
+    for (Picture* after : {&letGo, &unknown}) {
+        after->bitmap = whole.bitmap;
+        after->keepsPixels = false;
+    }
+    letGo.bitmap.NoteOpaqueBlocks();
+    for (Picture* after : {&letGo, &unknown}) after->PutOnCard();
+    constexpr int Size = 120;
+    const auto quad = [](Picture* picture, Rect source, Affine placement) {
+        return ScreenQuad{picture, source, placement, Color::White(), {0, 0, Size, Size}};
+    };
+    const Affine placements[] = {{80, 0, 0, 80, 10, 10},
+                                 {93.3f, 0, 0, 71.7f, 5.4f, 20.6f},
+                                 {-90, 0, 0, 85, 110.5f, 3},
+                                 {40, 0, 0, -60, 40.25f, 100.75f}};
+    // Drawn over anything, the quad's pixels within the cover stay the same.
+    const auto expectHides = [](const ScreenQuad& over, const PixelRect& cover) {
+        Bitmap dark(Size, Size), light(Size, Size);
+        std::ranges::fill(light.pixels, 0xff'ff'ff'ffu);
+        for (Bitmap* beneath : {&dark, &light}) Rasterise(over, *beneath);
+        for (int y = cover.y; y < cover.y + cover.height; ++y)
+            for (int x = cover.x; x < cover.x + cover.width; ++x)
+                ASSERT_EQ(dark.row(y)[x], light.row(y)[x]) << x << ", " << y;
+    };
+    for (const Affine& placement : placements) {
+        for (const Rect source : {Rect{4, 3, 33, 33}, Rect{4.5f, 4.25f, 31, 31.5f}, Rect{6, 5.5f, 20, 28}}) {
+            const ScreenQuad over = quad(&whole, source, placement);
+            // The note of where a page was opaque goes by blocks, and may give less.
+            const PixelRect cover = CoverOf(over), noted = CoverOf(quad(&letGo, source, placement));
+            EXPECT_FALSE(IsEmpty(cover));
+            EXPECT_FALSE(IsEmpty(noted));
+            EXPECT_EQ(Intersection(cover, noted), noted);
+            expectHides(over, cover);
+        }
+        // Over the margin, only the opaque blocks noted within it count.
+        const Rect margin{2.5f, 1, 36, 37};
+        EXPECT_TRUE(IsEmpty(CoverOf(quad(&whole, margin, placement))));
+        const PixelRect noted = CoverOf(quad(&letGo, margin, placement));
+        EXPECT_FALSE(IsEmpty(noted));
+        expectHides(quad(&whole, margin, placement), noted);
+        EXPECT_TRUE(IsEmpty(CoverOf(quad(&holed, {4, 4, 32, 32}, placement))));
+        EXPECT_TRUE(IsEmpty(CoverOf(quad(&unknown, {4, 4, 32, 32}, placement))));
+    }
+    // A turned or translucent quad covers nothing, and a clip bounds what does.
+    EXPECT_TRUE(IsEmpty(CoverOf(quad(&whole, {4, 4, 32, 32}, {60, 20, -20, 60, 30, 10}))));
+    ScreenQuad faint = quad(&whole, {4, 4, 32, 32}, placements[0]);
+    faint.color.a = 0.99f;
+    EXPECT_TRUE(IsEmpty(CoverOf(faint)));
+    ScreenQuad clipped = quad(&whole, {4, 4, 32, 32}, placements[0]);
+    clipped.clip = {30, 30, 40, 40};
+    EXPECT_EQ(CoverOf(clipped), (PixelRect{30, 30, 40, 40}));
+}
+
 constexpr int Still = 4;
 
 /// A still stage that covers the screen a few times over, a dialog's turning rays and a panel over them, and a spark.
