@@ -40,6 +40,14 @@ constexpr long FramesBesideADrawnLevel = 300;
 /// instead: a screen that shows a sprite for the first time asks for it at its own size, and may draw it smaller.
 constexpr long FramesOfALevelNeverDrawn = 30;
 
+/// Frames in a row that draw a page at a level finer than any it is held at, standing in, before that level is read: a
+/// customer who pops into view grows past its size for a while, as all of them do as the store comes back from a stage,
+/// and the whole pages read for that moment came after it and were never drawn. Half a second at the full rate.
+constexpr int FramesWantingAFinerLevel = 30;
+/// The same for a level coarser than one held, which draws it nearly as well: a screen that slides or zooms in or out
+/// draws its sprites smaller for as long as it moves.
+constexpr int FramesWantingACoarserLevel = 60;
+
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 /// Rows of pixels in either a bitmap or a surface.
@@ -397,6 +405,21 @@ void AtlasPages::Prepare(const std::string& path, int level) {
         m_Jobs.push_back(std::move(job));
     }
     m_JobArrived.notify_one();
+}
+
+void AtlasPages::Want(const std::string& path, int level) {
+    const auto found = m_Pages.find(path);
+    if (found == m_Pages.end() || found->second.levels.empty() || found->second.levels.contains(level) ||
+        found->second.coming.contains(level))
+        return Prepare(path, level);
+    Page& page = found->second;
+    auto& [lastFrame, frames] = page.wanted[level];
+    if (lastFrame != m_Frame) frames = lastFrame + 1 == m_Frame ? frames + 1 : 1;
+    lastFrame = m_Frame;
+    const bool isFiner = level < page.levels.begin()->first;
+    if (frames < (isFiner ? FramesWantingAFinerLevel : FramesWantingACoarserLevel)) return;
+    page.wanted.erase(level);
+    Prepare(path, level);
 }
 
 std::future<Bitmap> AtlasPages::ReadElsewhere(const std::string& path, int level) const {

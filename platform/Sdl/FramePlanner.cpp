@@ -58,19 +58,26 @@ void FramePlanner::FindPictures() {
     // The pages that the frame lacks are made side by side.
     const Picturing* last = nullptr;
     for (const Picturing& picturing : m_Pictures) {
-        if (!last || last->sprite->page != picturing.sprite->page || last->level != picturing.level)
-            m_Pages.Prepare(picturing.sprite->page, picturing.level);
+        if (!last || last->sprite->page != picturing.sprite->page || last->level != picturing.level) {
+            if (m_Missing == MissingPages::Wait) {
+                m_Pages.Prepare(picturing.sprite->page, picturing.level);
+            } else {
+                m_Pages.Want(picturing.sprite->page, picturing.level);
+            }
+        }
         last = &picturing;
-        const auto [drawn, isNew] = m_DrawnLevels.try_emplace(picturing.sprite, picturing.level);
-        if (!isNew) drawn->second = std::min(drawn->second, picturing.level);
     }
     m_IsWhole = true;
     for (const auto& [index, sprite, level] : m_Pictures) {
         const std::string* page = &sprite->page;
         ScreenQuad& quad = m_Quads[index];
-        if (m_Missing == MissingPages::Wait) {
-            quad.picture = &m_Pages.Await(*page, level);
-        } else if (!(quad.picture = m_Pages.Held(*page, level))) {
+        // Only a level that the sprite is drawn at as it is counts: one that it wanted for a moment, while another
+        // stood in, is not what a screen that shows it again waits for.
+        quad.picture = m_Missing == MissingPages::Wait ? &m_Pages.Await(*page, level) : m_Pages.Held(*page, level);
+        if (quad.picture) {
+            const auto [drawn, isNew] = m_DrawnLevels.try_emplace(sprite, level);
+            if (!isNew) drawn->second = std::min(drawn->second, level);
+        } else {
             // Another level of the page, for a frame or two: a little soft or sharp, but never a hole.
             const auto [standIn, itsLevel] = m_Pages.Nearest(*page, level);
             quad.picture = standIn;

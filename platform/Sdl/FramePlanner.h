@@ -84,9 +84,9 @@ private:
         int level;
     };
     std::vector<Picturing> m_Pictures;
-    /// By sprite, the finest level that it has been drawn at on a target of this scale. A screen that shows a sprite
-    /// smaller than its own size, as the store's room, waits for the level that it draws rather than a finer one, which
-    /// would be read only to lie undrawn.
+    /// By sprite, the finest level that it has been drawn at as it is, rather than from another level standing in, on a
+    /// target of this scale. A screen that shows a sprite smaller than its own size, as the store's room, waits for the
+    /// level that it draws rather than a finer one, which would be read only to lie undrawn.
     std::unordered_map<const Engine::SpriteInfo*, int> m_DrawnLevels;
 };
 

@@ -268,10 +268,8 @@ TEST_F(AtlasPagesTest, ALevelThatAScreenWaitedForButNeverDrewGoesSoonAfterTheOne
     const auto plan = [&] { return planner.Plan(list, 1080, 1920).back(); };
     // The finer level stands in while the one drawn is read.
     EXPECT_NE(plan().picture, nullptr);
-    while (planner.pages().isLoading() && std::chrono::steady_clock::now() < deadline) {
+    while (plan().picture->bitmap.width != Side / 2 && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        plan();
-    }
 
     constexpr std::size_t Whole = Side * Side * sizeof(std::uint32_t), Quarter = Whole / 4;
     EXPECT_EQ(planner.pages().bytesHeld(), Whole + Quarter);
@@ -314,6 +312,35 @@ TEST_F(AtlasPagesTest, ASpriteNotYetDrawnIsWaitedForAtTheLevelThatItsPageIsDrawn
     EXPECT_EQ(first.picture->bitmap.width, Side / 2) << "the page's level stands in";
     EXPECT_EQ(widthDrawn(next, Side, Side), Side);
     EXPECT_EQ(planner.pages().loadCount(), 2);
+}
+
+// A customer who pops into the store grows past its size for a few frames, and a screen that zooms in draws its sprites
+// smaller while it moves: the level held stands in, and another is read only for a frame that has wanted it a while.
+TEST_F(AtlasPagesTest, ALevelThatFramesWantForAMomentOnlyIsNeverRead) {
+    const SpriteInfo sprite{.page = PagePath, .rect = {0, 0, Side, Side}, .size = {Side, Side}};
+    const auto drawnAt = [&](float size) {
+        const Rect area{0, 0, size, size};
+        return DrawList{.items = {{QuadShape{&sprite, sprite.rect, area}, {}, Color::White(), ScreenRect}}};
+    };
+    const DrawList half = drawnAt(Side / 2.0f);
+    struct Case {
+        float size;
+        std::vector<int> framesInARow;
+        bool isRead;
+    };
+    for (const auto& [size, framesInARow, isRead] :
+         {Case{Side, {29}, false}, Case{Side, {30}, true}, Case{Side, {29, 29}, false}, Case{Side / 4.0f, {59}, false},
+          Case{Side / 4.0f, {60}, true}}) {
+        SdlFonts fonts;
+        FramePlanner planner(m_Assets, fonts, MissingPages::StandIn);
+        planner.pages().Await(PagePath, 1);
+        const DrawList list = drawnAt(size);
+        for (const int frames : framesInARow) {
+            for (int frame = 0; frame < frames; ++frame) planner.Plan(list, 1080, 1920);
+            planner.Plan(half, 1080, 1920);
+        }
+        EXPECT_EQ(planner.pages().loadCount(), isRead ? 2 : 1) << size << " wide, " << framesInARow.size() << " times";
+    }
 }
 
 // The store keeps its pages through a stage, whose own pages are drawn since. When the store comes back, it waits until
