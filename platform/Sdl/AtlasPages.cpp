@@ -493,6 +493,20 @@ bool AtlasPages::isLoading() const {
     return std::ranges::any_of(m_Pages, [](const auto& page) { return !page.second.coming.empty(); });
 }
 
+Picture* AtlasPages::NextOffCard() {
+    Picture* next = nullptr;
+    long nextUse = 0;
+    for (auto& [path, page] : m_Pages) {
+        for (auto& [level, picture] : page.levels) {
+            if (picture.texture || picture.bitmap.pixels.empty()) continue;
+            const auto use = page.lastUse.find(level);
+            const long lastUse = use == page.lastUse.end() ? 0 : use->second;
+            if (!next || lastUse > nextUse) next = &picture, nextUse = lastUse;
+        }
+    }
+    return next;
+}
+
 std::size_t AtlasPages::bytesHeld() const {
     std::size_t bytes = 0;
     for (const auto& [path, page] : m_Pages)

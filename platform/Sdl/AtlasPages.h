@@ -91,6 +91,8 @@ public:
     Picture& Await(const std::string& path, int level);
     /// Whether the page is held at `level` or finer, once what has arrived is taken.
     bool IsReady(const std::string& path, int level);
+    /// A level held that the card has no copy of yet, the one asked for last first; null if there is none.
+    Picture* NextOffCard();
     /// The finest level that the page is held at and has been drawn at, if any.
     std::optional<int> FinestDrawnLevel(const std::string& path) const;
 

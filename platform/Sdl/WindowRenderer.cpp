@@ -94,6 +94,14 @@ public:
         return true;
     }
 
+    /// Makes the card's copy of a page that has come but is not drawn yet, unless this frame made one already: a screen
+    /// that waits hidden for its pages would otherwise make every copy in its first frame.
+    void PutOneOnCard(AtlasPages& pages) {
+        if (std::exchange(m_HasMadeTexture, false)) return;
+        if (Picture* page = pages.NextOffCard()) TextureOf(*page);
+        m_HasMadeTexture = false;
+    }
+
     /// The next frame is drawn whole.
     void Forget() {
         m_Damage.Forget();
@@ -198,7 +206,7 @@ private:
         m_Indices.clear();
     }
 
-    SDL_Texture* TextureOf(Picture& picture) const {
+    SDL_Texture* TextureOf(Picture& picture) {
         const Bitmap& bitmap = picture.bitmap;
         if (!picture.texture) {
             SDL_Texture* texture = SDL_CreateTexture(renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
@@ -208,6 +216,7 @@ private:
             SDL_SetTextureBlendMode(texture, PremultipliedBlending());
             SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
             picture.MarkStale(0, bitmap.height);
+            m_HasMadeTexture = true;
         }
         if (std::exchange(picture.isTextureStale, false)) {
             // A page of glyphs changes a few rows at a time, and copying the whole of it took milliseconds a frame.
@@ -233,6 +242,8 @@ private:
     std::pair<int, int> m_UnderlaySize;
     /// Whether the last frame went straight to the window, and the canvas holds one before it.
     bool m_IsCanvasStale = false;
+    /// Whether a texture was made since the last frame was shown.
+    bool m_HasMadeTexture = false;
     std::vector<PixelRect> m_WholeBounds;
 };
 
@@ -288,6 +299,7 @@ void WindowRenderer::Present(const DrawList& list) {
     Start();
     ShowIconOnceRead();
     m_OwesFrame = !(m_Card ? m_Card->Present(m_Planner, list) : PresentInSoftware(list));
+    if (m_Card) m_Card->PutOneOnCard(m_Planner.pages());
 }
 
 void WindowRenderer::Forget() {

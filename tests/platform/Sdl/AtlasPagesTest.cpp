@@ -412,5 +412,26 @@ TEST_F(AtlasPagesTest, ALevelKeepsThroughFramesThatDrawNothingOfItsPage) {
     EXPECT_EQ(pages.bytesHeld(), Whole);
 }
 
+// A window puts on the card, a frame at a time, the pages that a hidden screen waits for, the one asked for last first.
+TEST_F(AtlasPagesTest, ThePagesOffTheCardComeTheOneAskedForLastFirst) {
+    m_Assets.Add("atlases/Other.png", m_Assets.Read(PagePath));
+    AtlasPages pages(m_Assets);
+    EXPECT_EQ(pages.NextOffCard(), nullptr);
+    Picture& other = pages.Await("atlases/Other.png", 0);
+    pages.BeginFrame();
+    Picture& page = pages.Await(PagePath, 1);
+    EXPECT_EQ(pages.NextOffCard(), &page);
+
+    // As the card does once it has made its copy.
+    const auto putOnCard = [](Picture& picture) {
+        picture.texture = std::shared_ptr<SDL_Texture>(reinterpret_cast<SDL_Texture*>(&picture), [](SDL_Texture*) {});
+        picture.PutOnCard();
+    };
+    putOnCard(page);
+    EXPECT_EQ(pages.NextOffCard(), &other);
+    putOnCard(other);
+    EXPECT_EQ(pages.NextOffCard(), nullptr);
+}
+
 } // namespace
 } // namespace Platform
