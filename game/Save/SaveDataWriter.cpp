@@ -131,7 +131,8 @@ bool SaveDataWriter::HearFailure() {
     const std::optional<Engine::FileError> failure = m_Deps.files.TakeFailure();
     if (!failure) return false;
     m_Deps.logger.Log(Engine::Format("Could not save: {0}", failure->what()));
-    ShowSaveError(m_LastWrite);
+    // One that was refused at once is newer than the last that was handed over.
+    ShowSaveError(m_Retry ? m_Retry : m_LastWrite);
     return true;
 }
 

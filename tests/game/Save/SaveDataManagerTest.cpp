@@ -114,6 +114,29 @@ TEST_F(SaveManagerTest, AFailureOnTheWayToTheDiskIsShownAndTheRetryWritesTheLast
     EXPECT_EQ(TakeRequestedDialog(), std::nullopt);
 }
 
+// A record refused at once after one that the disk refused later is the newer of the two, and the retry writes it.
+TEST_F(SaveManagerTest, ARetryAfterBothKindsOfFailureWritesTheNewestRecord) {
+    queued.emplace(files);
+    LoadLateGame();
+    ASSERT_TRUE(queued->AwaitFence(queued->Fence()));
+    faults.Set(Fault::FileFail, 1);
+    wallet().SubCoin(5);
+    EXPECT_TRUE(saves().Save());
+    EXPECT_FALSE(queued->AwaitFence(queued->Fence()));
+    faults.Set(Fault::DiskFull);
+    wallet().SubCoin(5);
+    const int coins = wallet().GetHaveCoin();
+    EXPECT_FALSE(saves().Save());
+    ExpectSaveError();
+    faults.Clear();
+
+    Frames();
+    Get<FakeConfirm>().info.yesCallback();
+    Frames();
+    ASSERT_TRUE(queued->AwaitFence(queued->Fence()));
+    EXPECT_EQ(Written().playerData.totalCoin(), coins);
+}
+
 // A quit waits for the disk, and tells of a failure there while the game can still show it.
 TEST_F(SaveManagerTest, SettlingWaitsForTheDiskAndShowsAFailureThere) {
     queued.emplace(files);
