@@ -18,6 +18,9 @@ public:
 
     /// True when the file was written. Refused until Load has run.
     virtual bool Save() = 0;
+    /// Whether the file lacks what a write failed to make, at once or on its way to the disk, that no write has made
+    /// since.
+    virtual bool isBehind() const = 0;
     virtual void Load() = 0;
 
     /// Writes a new game that keeps this identity and this log, and deletes the suspended stage. True when written.

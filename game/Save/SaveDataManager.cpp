@@ -36,6 +36,10 @@ bool SaveDataManager::Save() {
     return SaveControllers();
 }
 
+bool SaveDataManager::isBehind() const {
+    return m_Deps.writer.isBehind();
+}
+
 void SaveDataManager::Load() {
     m_LoadEnd = false;
     if (const auto record = m_Deps.accessor.Load(false)) {

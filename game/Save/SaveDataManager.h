@@ -63,6 +63,7 @@ public:
     explicit SaveDataManager(Deps deps) : m_Deps(deps) {}
 
     bool Save() override;
+    bool isBehind() const override;
     void Load() override;
     bool Reset(std::shared_ptr<ServerData> serverData, LogData logData) override;
     void SetServerSaveData(std::optional<UserDataDelivery> serverSaveData) override;

@@ -75,6 +75,7 @@ bool SaveDataWriter::Settle() {
 bool SaveDataWriter::Attempt(const std::function<bool()>& save, bool canRetry) {
     try {
         if (save()) {
+            m_IsBehind = false;
             // An older record must never be written over this one.
             m_Retry = nullptr;
             m_LastWrite = canRetry ? save : nullptr;
@@ -84,6 +85,7 @@ bool SaveDataWriter::Attempt(const std::function<bool()>& save, bool canRetry) {
     } catch (const std::exception& error) {
         m_Deps.logger.Log(Engine::Format("Could not save: {0}", error.what()));
     }
+    m_IsBehind = true;
     ShowSaveError(canRetry ? save : nullptr);
     return false;
 }
@@ -130,6 +132,7 @@ Engine::Task<> SaveDataWriter::HearFailures() {
 bool SaveDataWriter::HearFailure() {
     const std::optional<Engine::FileError> failure = m_Deps.files.TakeFailure();
     if (!failure) return false;
+    m_IsBehind = true;
     m_Deps.logger.Log(Engine::Format("Could not save: {0}", failure->what()));
     // One that was refused at once is newer than the last that was handed over.
     ShowSaveError(m_Retry ? m_Retry : m_LastWrite);

@@ -57,6 +57,9 @@ public:
     bool DeleteSuspendedStage();
     /// Waits until all that has been written is on the disk. False if some of it failed, which is then shown.
     bool Settle();
+    /// Whether the file lacks what a write failed to make, at once or on its way to the disk, that no write has made
+    /// since.
+    bool isBehind() const { return m_IsBehind; }
 
 private:
     /// Writes the record in its place among the stage's changes that the disk lost.
@@ -77,6 +80,7 @@ private:
     std::function<bool()> m_Retry;
     /// What a failure on the way to the disk offers to write again.
     std::function<bool()> m_LastWrite;
+    bool m_IsBehind = false;
     bool m_IsErrorShown = false;
     bool m_IsErrorOpening = false;
 };

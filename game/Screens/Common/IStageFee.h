@@ -16,7 +16,8 @@ public:
     /// What the stage that begins costs, for its file to hold before the player's save has paid it: what is due, or a
     /// free start with a number of its own.
     virtual StageFee Begin() = 0;
-    /// Pays the start and the charges that the stage's file now holds, and writes the player's save if it paid any.
+    /// Pays the start and the charges that the stage's file now holds, and writes the player's save if it paid any, or
+    /// if the save lacks an earlier payment that a failed write was to keep.
     virtual void Pay() = 0;
     /// Pays what a resumed stage's file holds, unless the player's save shows it paid already.
     virtual void PayOnce(const StageFee& fee, const std::vector<ItemCharge>& charges) = 0;

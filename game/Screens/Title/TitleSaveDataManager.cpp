@@ -16,6 +16,10 @@ bool TitleSaveDataManager::Save() {
     return m_Deps.writer.Write(Gather());
 }
 
+bool TitleSaveDataManager::isBehind() const {
+    return m_Deps.writer.isBehind();
+}
+
 void TitleSaveDataManager::Load() {
     if (const auto record = m_Deps.accessor.Load(false)) {
         m_Deps.player.SetPlayerData(record->playerData);

@@ -198,6 +198,35 @@ TEST_F(CheckpointTest, ARetryAfterALateFailureOfAHammerTurnSpendsTheHammerOnlyWi
     EXPECT_GE(failing, 3);
 }
 
+// With the disk full, a continue's board fails on the writer's thread and the save that pays for it at once. Once the
+// disk has room again, the next board holds the continue still and takes that save along, so that the files agree
+// with the game without waiting for a retry.
+TEST_F(CheckpointTest, TheNextBoardAfterAFailedSaveWritesThePaymentWithIt) {
+    options().writes = DriveOptions::Writes::Behind;
+    EnterStage(0, 30);
+    Do("lose");
+    SettleFiles();
+    faults().Set(Platform::Fault::DiskFull);
+    Tap("UseCoinButton");
+    WaitUntil(
+        [&] {
+            SettleFiles();
+            return CanTouch("ConfirmModalView/NoButton");
+        },
+        "the failed save's dialog");
+    faults().Clear();
+    Tap("ConfirmModalView/NoButton");
+    WaitUntil([&] { return CanMove(); }, "the next move");
+    const int moves = puzzle().turnCount;
+    const std::vector<Engine::Vec2> move = NextMove();
+    ASSERT_EQ(move.size(), 2U);
+    Drag(move[0], move[1]);
+    WaitUntil([&] { return puzzle().turnCount < moves && CanMove(); }, "the move's end");
+    SettleFiles();
+    EXPECT_EQ(SavedGame().playerData.totalCoin(), state().coins);
+    EXPECT_LT(state().coins, Coins);
+}
+
 // The same for a continue: its coins are spent exactly when the board that the stage's file holds has its moves. A
 // save that fails at once opens its message while the out-of-moves dialog is still closing, and the stage goes on past
 // it all the same.

@@ -72,7 +72,8 @@ StageFee StageEntrance::Begin() {
 void StageEntrance::Pay() {
     const std::optional<StageFee> fee = std::exchange(m_Due, std::nullopt);
     const bool paidStart = fee && PayStart(*fee);
-    if (PayCharges(std::exchange(m_Charged, {})) || paidStart) m_Deps.saves.Save();
+    // A save that failed may have paid what this board holds too.
+    if (PayCharges(std::exchange(m_Charged, {})) || paidStart || m_Deps.saves.isBehind()) m_Deps.saves.Save();
 }
 
 void StageEntrance::PayOnce(const StageFee& fee, const std::vector<ItemCharge>& charges) {
