@@ -81,6 +81,8 @@ int DailyManager::GetRemainingCoin() const {
 }
 
 void DailyManager::SubDailyAdStamina() {
+    // The record is dated now, and its day's videos are counted by that date.
+    CheckChangeDay();
     m_DailyAdStamina = AddSaturated(m_DailyAdStamina, -1);
     m_Deps.actionLog.AppendUpdateDataInt(LogDataId::DailyAdStamina, m_DailyAdStamina, LogAction::AdReward);
 }

@@ -40,6 +40,18 @@ TEST_F(DayTest, PassingFiveInTheMorningRestocksOnce) {
     EXPECT_EQ(Counters(), std::tuple(7, 2, 2));
 }
 
+// The back end counts a heart refilled by a video on the day of its record, so the game must too, even where nothing
+// has looked at the day since 05:00 (a stage's entrance, say), or a new day's three would count four.
+TEST_F(DayTest, AVideoPastFiveInTheMorningCountsOnTheNewDay) {
+    clock.SetLocal(LocalTime(2026, 6, 16, 4, 50));
+    day.Load(clock.Now(), 0, 1, 3);
+    clock.SetLocal(LocalTime(2026, 6, 16, 5, 1));
+    day.SubDailyAdStamina();
+    day.CheckChangeDay();
+    EXPECT_EQ(day.dailyAdStamina(), 2);
+    EXPECT_THAT(LoggedValues(LogDataId::DailyAdStamina), ElementsAre("3", "2"));
+}
+
 TEST_F(DayTest, ASaveFromBeforeTheGameLeavesNothingUntilTomorrow) {
     Get<FakeCustomers>().carriedCoins = 500;
     day.Load(LocalTime(2024, 12, 31), 0, 3, 3);
