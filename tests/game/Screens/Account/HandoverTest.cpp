@@ -105,6 +105,25 @@ TEST_F(HandoverTest, ALogThatTheBackEndRejectsDoesNotHoldTheCodeBack) {
     EXPECT_THAT(Import(code), HasSubstr("Welcome back"));
 }
 
+// An upload sets aside only a few refused records and leaves the rest for the next, but the new device gets the back
+// end's copy, so the offer waits until all has been sent.
+TEST_F(HandoverTest, EveryRecordReachesTheNewDeviceHoweverManyAreRefused) {
+    WalkIntoGame(oldDevice);
+    oldDevice.WaitUntil([&] { return oldDevice.HasLogged("After Menu : 6"); });
+    auto& log = oldDevice.Get<ILogDataManager>();
+    for (int forged = 0; forged < 30; ++forged) log.AppendGetItem(LogItemId::ItemHammer, 999, 1'002, LogAction::Debug);
+    const int entry = oldDevice.Get<ICollectionManager>().masterDatas().begin()->id;
+    oldDevice.Get<ICollectionManager>().AddOwnedId(entry);
+    RestartHealthy(oldDevice);
+
+    IssueCode();
+    EXPECT_THAT(oldDevice.Get<ILogDataManager>().GetLogListCopy(), IsEmpty());
+    EXPECT_THAT(Import(code), HasSubstr("Welcome back"));
+    newDevice.WaitFor(MenuIndex::Splash);
+    ReachTitle(newDevice);
+    EXPECT_TRUE(SavedGame(newDevice).collectionStateData.ownedIds.contains(entry));
+}
+
 TEST_F(HandoverTest, AnImportGivesUpAfterFiveDeviceIdsThatAreTaken) {
     IssueCode();
     Enter(code);

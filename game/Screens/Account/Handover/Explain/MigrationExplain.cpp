@@ -23,8 +23,12 @@ MigrationExplain::MigrationExplain(const MigrationContext& context, MigrationExp
 Task<> MigrationExplain::PrepareTransfer() {
     co_await RaiseNetworkMask();
 
-    // The new device gets the back end's copy of the player, so that must be up to date. Its verdict does not matter.
-    const auto upload = co_await server().ProcessLog();
+    // The new device gets the back end's copy of the player, so that must be up to date. Its verdict does not matter,
+    // but an upload sets aside only a few refused records and leaves the rest for the next: each sets aside at least
+    // one, so the records run out.
+    auto upload = co_await server().ProcessLog();
+    while (upload.isOk() && upload.result && upload.result->resultCode == ProcessLogResultCode::RuleBroken)
+        upload = co_await server().ProcessLog();
     if (!upload.isOk()) {
         networkMask().Off();
         co_return CallErrorModal(upload);
