@@ -33,6 +33,7 @@ bool IsUnscaled(const Affine& transform) {
 
 const std::vector<ScreenQuad>& FramePlanner::Plan(const DrawList& list, int width, int height) {
     m_Quads.clear();
+    ++m_Plans;
     m_Pages.BeginFrame();
     m_Glyphs.BeginFrame();
 
@@ -75,8 +76,9 @@ void FramePlanner::FindPictures() {
         // stood in, is not what a screen that shows it again waits for.
         quad.picture = m_Missing == MissingPages::Wait ? &m_Pages.Await(*page, level) : m_Pages.Held(*page, level);
         if (quad.picture) {
-            const auto [drawn, isNew] = m_DrawnLevels.try_emplace(sprite, level);
-            if (!isNew) drawn->second = std::min(drawn->second, level);
+            const auto [drawn, isNew] = m_DrawnLevels.try_emplace(sprite, Drawn{m_Plans, level});
+            if (!isNew)
+                drawn->second = {m_Plans, drawn->second.plan == m_Plans ? std::min(drawn->second.level, level) : level};
         } else {
             // Another level of the page, for a frame or two: a little soft or sharp, but never a hole.
             const auto [standIn, itsLevel] = m_Pages.Nearest(*page, level);
@@ -94,7 +96,7 @@ void FramePlanner::AwaitMissing() {
 }
 
 int FramePlanner::LevelToShow(const SpriteInfo& sprite) const {
-    if (const auto drawn = m_DrawnLevels.find(&sprite); drawn != m_DrawnLevels.end()) return drawn->second;
+    if (const auto drawn = m_DrawnLevels.find(&sprite); drawn != m_DrawnLevels.end()) return drawn->second.level;
     // A sprite not yet drawn, such as a customer's next frame, is most often drawn as its page is: a finer level read
     // for it would mostly lie undrawn, and the store asks for several whole pages so as it comes back from a stage.
     const int finest = FinestLevelOf(sprite, m_Scale);

@@ -84,10 +84,17 @@ private:
         int level;
     };
     std::vector<Picturing> m_Pictures;
-    /// By sprite, the finest level that it has been drawn at as it is, rather than from another level standing in, on a
-    /// target of this scale. A screen that shows a sprite smaller than its own size, as the store's room, waits for the
-    /// level that it draws rather than a finer one, which would be read only to lie undrawn.
-    std::unordered_map<const Engine::SpriteInfo*, int> m_DrawnLevels;
+    /// By sprite, the level that the last plan to draw it drew it at as it is, rather than from another level standing
+    /// in, on a target of this scale: the finest, if it drew it at several. A screen that shows a sprite smaller than
+    /// its own size, as the store's room, waits for the level that it draws rather than a finer one, which would be
+    /// read only to lie undrawn, and one that a customer was drawn at for a while as it grew is not waited for ever
+    /// after.
+    struct Drawn {
+        long plan;
+        int level;
+    };
+    std::unordered_map<const Engine::SpriteInfo*, Drawn> m_DrawnLevels;
+    long m_Plans = 0;
 };
 
 } // namespace Platform

@@ -343,6 +343,26 @@ TEST_F(AtlasPagesTest, ALevelThatFramesWantForAMomentOnlyIsNeverRead) {
     }
 }
 
+// A customer drawn past its size for a while as it grows, then at its size for long: once the level that it grew to has
+// gone, a screen that shows it again waits for the level that it was last drawn at, and has no whole page read for it.
+TEST_F(AtlasPagesTest, AScreenWaitsForTheLevelThatASpriteWasLastDrawnAt) {
+    SdlFonts fonts;
+    FramePlanner planner(m_Assets, fonts, MissingPages::Wait);
+    const SpriteInfo sprite{.page = PagePath, .rect = {0, 0, Side, Side}, .size = {Side, Side}};
+    const auto plan = [&](float size, int frames) {
+        const Rect area{0, 0, size, size};
+        const DrawList list{.items = {{QuadShape{&sprite, sprite.rect, area}, {}, Color::White(), ScreenRect}}};
+        for (int frame = 0; frame < frames; ++frame) planner.Plan(list, 1080, 1920);
+    };
+    plan(Side, 40);
+    plan(Side / 2.0f, 400);
+    EXPECT_FALSE(planner.pages().Held(PagePath, 0));
+    const int loads = planner.pages().loadCount();
+    const std::vector<const SpriteInfo*> sprites{&sprite};
+    EXPECT_TRUE(planner.AreReady(sprites));
+    EXPECT_EQ(planner.pages().loadCount(), loads);
+}
+
 // The store keeps its pages through a stage, whose own pages are drawn since. When the store comes back, it waits until
 // all of its pages are ready, and those that it kept, undrawn the longest, must not be let go for the others meanwhile.
 TEST_F(AtlasPagesTest, PagesThatAScreenWaitsForAreNotLetGoForBeingLongUndrawn) {
