@@ -58,7 +58,15 @@ float PeakLimiter::PeakAtMiddle() {
 // is not either, and it moves by at most a look-ahead's share of the drop from one frame to the next.
 void PeakLimiter::Process(std::span<float> samples) {
     const std::size_t frames = m_Needed.size();
+    // The recent frames, the ones waiting to leave and the gains over them all hold silence and full gain again.
+    const std::size_t rest = m_Recent.size() / 2 + 2 * frames;
+    if (m_SilentFrames >= rest && std::ranges::all_of(samples, [](float sample) { return sample == 0; })) {
+        // Where the next frame goes still moves on, so that the gain's sum adds its terms in the same order after.
+        m_Next = (m_Next + samples.size() / 2) % frames;
+        return;
+    }
     for (std::size_t i = 0; i + 1 < samples.size(); i += 2) {
+        const bool silent = samples[i] == 0 && samples[i + 1] == 0;
         std::shift_left(m_Recent.begin(), m_Recent.end(), 2);
         m_Recent[m_Recent.size() - 2] = samples[i];
         m_Recent[m_Recent.size() - 1] = samples[i + 1];
@@ -69,6 +77,7 @@ void PeakLimiter::Process(std::span<float> samples) {
         if (m_Released > Untouched) m_Released = 1;
         m_Released = std::min(m_Released, static_cast<double>(held));
         m_Envelope[m_Next] = static_cast<float>(m_Released);
+        m_SilentFrames = silent && m_Released == 1 ? m_SilentFrames + 1 : 0;
         const float gain = std::accumulate(m_Envelope.begin(), m_Envelope.end(), 0.0f) / static_cast<float>(frames);
 
         m_Frames[2 * m_Next] = m_Recent[2 * (Reach - 1)];

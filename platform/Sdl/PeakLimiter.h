@@ -35,6 +35,9 @@ private:
     std::vector<float> m_Needed;               ///< The gain that each of them needs.
     std::vector<float> m_Envelope;             ///< The gain after the release, over the same frames.
     std::size_t m_Next = 0;
+    /// Frames in a row of silence in and no gain held back: once they outlast every frame kept, silence leaves as it
+    /// came and changes nothing, so it is let through without a look.
+    std::size_t m_SilentFrames = 0;
     double m_Released = 1; ///< In double, since a float would stall short of 1 as it creeps up.
     double m_ReleaseStep;
 };

@@ -54,6 +54,25 @@ TEST(PeakLimiterTest, AQuietSoundPassesUntouchedAlsoAfterALoudOne) {
     }
 }
 
+// A limiter left in silence long enough lets it through unlooked at; what comes after must be limited as by a new one.
+TEST(PeakLimiterTest, AfterSilenceALimiterActsAsANewOne) {
+    const auto burst = [](int frame) { return Sine(frame, frame < Rate / 3 ? 0.2f : 3.0f); };
+    for (const int silence : {1, 200, Rate, 3 * Rate}) {
+        std::vector<float> afterLoud = Signal(Rate / 2, [](int frame) { return Sine(frame, 6); });
+        std::vector<float> quietOnly(afterLoud.size(), 0);
+        for (std::vector<float>* in : {&afterLoud, &quietOnly}) {
+            in->resize(in->size() + 2 * static_cast<std::size_t>(silence), 0);
+            const auto then = Signal(Rate, burst);
+            in->insert(in->end(), then.begin(), then.end());
+        }
+        PeakLimiter used(Rate), fresh(Rate);
+        const std::vector<float> a = Limited(afterLoud, used), b = Limited(quietOnly, fresh);
+        const std::size_t start = a.size() - 2 * Rate;
+        // The gain that the loud sine took comes back over about two seconds of what follows it.
+        EXPECT_EQ(std::equal(a.begin() + start, a.end(), b.begin() + start), silence > 2 * Rate) << silence;
+    }
+}
+
 TEST(PeakLimiterTest, NoSumReachesFullScaleInEitherChannel) {
     std::mt19937 random(7);
     std::uniform_real_distribution<float> noise(-8, 8);
