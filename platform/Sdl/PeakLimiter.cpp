@@ -36,12 +36,25 @@ PeakLimiter::PeakLimiter(int sampleRate) : m_ReleaseStep(1 - std::exp(-1 / (Rele
     for (int point = 1; point < Oversampling; ++point) {
         const double at = Reach - 1 + static_cast<double>(point) / Oversampling;
         std::vector<float>& weights = m_Between.emplace_back();
-        for (int frame = 0; frame < 2 * Reach; ++frame) weights.push_back(static_cast<float>(Weight(at - frame)));
+        double sum = 0;
+        for (int frame = 0; frame < 2 * Reach; ++frame) {
+            weights.push_back(static_cast<float>(Weight(at - frame)));
+            sum += std::abs(weights.back());
+        }
+        // A little over, for what a float's sums may round up to.
+        m_Spread = std::max(m_Spread, static_cast<float>(sum * 1.001));
     }
 }
 
 float PeakLimiter::PeakAtMiddle() {
-    float after = 0;
+    float loudest = 0;
+    for (const float sample : m_Recent) loudest = std::max(loudest, std::abs(sample));
+    // No point between the frames can stand higher than the loudest of them times the largest sum of weights. Where
+    // that is under the ceiling the points need no drawing: the gain is full either way, and this bound, in their
+    // place, is also under the ceiling as the frame before this one's peak.
+    float after = loudest * m_Spread;
+    if (after < Ceiling) return std::max(after, std::exchange(m_PeakBefore, after));
+    after = 0;
     for (const std::vector<float>& weights : m_Between) {
         for (int channel = 0; channel < 2; ++channel) {
             float value = 0;
@@ -71,14 +84,19 @@ void PeakLimiter::Process(std::span<float> samples) {
         m_Recent[m_Recent.size() - 2] = samples[i];
         m_Recent[m_Recent.size() - 1] = samples[i + 1];
         const float peak = PeakAtMiddle();
-        m_Needed[m_Next] = peak > Ceiling ? Ceiling / peak : 1;
-        const float held = *std::min_element(m_Needed.begin(), m_Needed.end());
+        const float needed = peak > Ceiling ? Ceiling / peak : 1;
+        m_Lowered += (needed < 1) - (m_Needed[m_Next] < 1);
+        m_Needed[m_Next] = needed;
+        const float held = m_Lowered == 0 ? 1 : *std::min_element(m_Needed.begin(), m_Needed.end());
         m_Released = m_Released + (1 - m_Released) * m_ReleaseStep;
         if (m_Released > Untouched) m_Released = 1;
         m_Released = std::min(m_Released, static_cast<double>(held));
+        m_Eased += (m_Released < 1) - (m_Envelope[m_Next] < 1);
         m_Envelope[m_Next] = static_cast<float>(m_Released);
         m_SilentFrames = silent && m_Released == 1 ? m_SilentFrames + 1 : 0;
-        const float gain = std::accumulate(m_Envelope.begin(), m_Envelope.end(), 0.0f) / static_cast<float>(frames);
+        // Over a full envelope the mean is 1 exactly, as the sum would give it.
+        const float gain =
+            m_Eased == 0 ? 1 : std::accumulate(m_Envelope.begin(), m_Envelope.end(), 0.0f) / static_cast<float>(frames);
 
         m_Frames[2 * m_Next] = m_Recent[2 * (Reach - 1)];
         m_Frames[2 * m_Next + 1] = m_Recent[2 * (Reach - 1) + 1];

@@ -31,10 +31,13 @@ private:
     std::vector<float> m_Recent;               ///< The last 2 * Reach frames, oldest first.
     std::vector<std::vector<float>> m_Between; ///< For each point between two frames, a weight for each of them.
     float m_PeakBefore = 0;                    ///< Between the middle frame and the one before it.
+    float m_Spread = 1;                        ///< The largest sum of the weights of a point, each taken as positive.
     std::vector<float> m_Frames;               ///< The last frames that came in, two samples each.
     std::vector<float> m_Needed;               ///< The gain that each of them needs.
     std::vector<float> m_Envelope;             ///< The gain after the release, over the same frames.
     std::size_t m_Next = 0;
+    int m_Lowered = 0; ///< How many of the needed gains are under full.
+    int m_Eased = 0;   ///< How many of the envelope's are.
     /// Frames in a row of silence in and no gain held back: once they outlast every frame kept, silence leaves as it
     /// came and changes nothing, so it is let through without a look.
     std::size_t m_SilentFrames = 0;
