@@ -3,13 +3,22 @@
 #include "platform/Sdl/QuadBatches.h"
 
 #include "engine/Scene/Node.h"
+#include "engine/Services/SpriteCatalog.h"
 
 #include "platform/Headless/MemoryAssets.h"
+#include "platform/Local/TemporaryFolder.h"
 #include "platform/Sdl/Rasteriser.h"
 
+#include <SDL_image.h>
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <memory>
+#include <random>
+#include <sstream>
 
 namespace Platform {
 namespace {
@@ -200,6 +209,81 @@ TEST_F(FrameDamageTest, WhatChangesUnderAnOpaqueItemThatStaysIsNotDrawnAgain) {
     for (const PixelRect& area : DrawOver(both)) covered += long{area.width} * area.height;
     EXPECT_LE(covered, 2 * 12 * 12);
     EXPECT_TRUE(m_Kept.pixels == Whole(both).pixels);
+}
+
+/// A page whose left half is opaque within a see-through margin and whose right half lets a little through.
+std::string PanelPage() {
+    constexpr int Side = 64;
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+        SDL_CreateRGBSurfaceWithFormat(0, Side, Side, 32, SDL_PIXELFORMAT_RGBA32), &SDL_FreeSurface);
+    auto* pixels = static_cast<std::uint32_t*>(surface->pixels);
+    for (int y = 0; y < Side; ++y)
+        for (int x = 0; x < Side; ++x) {
+            const bool isOpaque = x >= 4 && x < 28 && y >= 4 && y < 60;
+            const std::uint32_t alpha = isOpaque ? 0xff : x < 32 ? 0x50 : 0xd0;
+            pixels[y * Side + x] = alpha << 24 | std::uint32_t(x * 4) << 8 | std::uint32_t(y * 4);
+        }
+    const TemporaryFolder folder;
+    const std::filesystem::path path = std::filesystem::path(folder.path()) / "Page.png";
+    EXPECT_EQ(IMG_SavePNG(surface.get(), path.c_str()), 0);
+    std::stringstream bytes;
+    bytes << std::ifstream(path, std::ios::binary).rdbuf();
+    return bytes.str();
+}
+
+/// Within three levels in every channel: a picture's texels are stepped from the left of each area, so an area drawn
+/// again may round a little differently from the frame drawn whole. A pixel left from another frame differs far more.
+bool IsAlike(const Bitmap& kept, const Bitmap& whole) {
+    return std::ranges::equal(kept.pixels, whole.pixels, [](std::uint32_t one, std::uint32_t other) {
+        for (int shift = 0; shift < 32; shift += 8)
+            if (std::abs(int(one >> shift & 0xff) - int(other >> shift & 0xff)) > 3) return false;
+        return true;
+    });
+}
+
+TEST_F(FrameDamageTest, FramesOfPanelsThatComeFadeAndMoveOverChangingItemsAreThoseDrawnWhole) {
+    // Opaque panels and pictures that stand, move, fade, turn, are tinted, clipped, drawn from another picture or swap
+    // places with what they cover, in the same frame as what lies beneath them changes or in the frames after it.
+    m_Assets.Add("atlases/Panels.png", PanelPage());
+    const SpriteInfo opaque{.page = "atlases/Panels.png", .rect = {0, 0, 32, 64}, .size = {32, 64}};
+    const SpriteInfo faint{.page = "atlases/Panels.png", .rect = {32, 0, 32, 64}, .size = {32, 64}};
+    std::mt19937 random(7);
+    const auto pick = [&random](int most) { return std::uniform_int_distribution<int>(0, most - 1)(random); };
+    DrawList list{.background = Color::FromRgb(0x203040)};
+    for (int index = 0; index < 12; ++index) {
+        const float at = float(index % 3) * 200;
+        const Rect area = index % 2 == 0 ? Rect{at, at * 1.8f, 600, 800} : Rect{at + 150, at * 1.8f + 200, 200, 250};
+        list.items.push_back(Fill(area, Color{0.3f, 0.1f * float(index), 0.6f, 1}));
+        const SpriteInfo* sprite = index % 4 == 1 ? nullptr : index % 4 == 2 ? &faint : &opaque;
+        if (sprite) list.items.back().shape = QuadShape{sprite, sprite->rect, area};
+    }
+    m_Damage.Forget();
+    DrawOver(list);
+    for (int frame = 0; frame < 2000; ++frame) {
+        for (int changes = pick(3); changes-- > 0;) {
+            DrawItem& item = list.items[std::size_t(pick(int(list.items.size())))];
+            auto& shape = std::get<QuadShape>(item.shape);
+            switch (pick(7)) {
+            case 0: item.transform.tx += float(pick(200) - 100); break;
+            case 1: item.color.a = pick(2) != 0 ? 1 : 0.1f * float(pick(10)); break;
+            case 2: item.color.g = 0.1f * float(pick(10)); break;
+            case 3:
+                item.transform =
+                    pick(2) != 0 ? Affine{} : Affine::From({540, 960}, float(pick(90)), {1, 1}) * item.transform;
+                break;
+            case 4: item.clip = pick(2) != 0 ? WholeScreen : Rect{float(pick(800)), float(pick(1500)), 400, 500}; break;
+            case 5: {
+                const SpriteInfo* sprites[] = {nullptr, &opaque, &faint};
+                shape.sprite = sprites[pick(3)];
+                shape.source = shape.sprite ? shape.sprite->rect : Rect{};
+                break;
+            }
+            default: std::swap(item, list.items[std::size_t(pick(int(list.items.size())))]); break;
+            }
+        }
+        DrawOver(list);
+        ASSERT_TRUE(IsAlike(m_Kept, Whole(list))) << "frame " << frame;
+    }
 }
 
 TEST(CoverTest, APictureCoversOnlyWhereEveryTexelThatFilteringTakesIsOpaque) {
