@@ -2,7 +2,7 @@
 // between two samples within each fade in or out of a sound, at the frames that the game logged for it, beside the
 // music's own steps, and the loudest moment of the clear's bonus beside the stage's bed. Usage: measure CAPTURE.f32
 // EVENTS MOMENTARY LENGTHS, where MOMENTARY holds a line "SECONDS LUFS" for each 100 ms of ebur128's momentary loudness
-// and LENGTHS a line "NAME SECONDS" for each sound. Built and run by tools/Sound/measure.
+// and LENGTHS a line "NAME SECONDS" for each take of each sound. Built and run by tools/Sound/measure.
 #include "DeviceLead.h"
 
 #include <math.h>
@@ -159,10 +159,13 @@ static void ReadLengths(const char* path) {
     fclose(file);
 }
 
+// The longest of the sound's takes, since the log does not say which of them played.
 static double LengthOf(const char* name) {
+    double longest = 0;
     for (int index = 0; index < lengthCount; ++index)
-        if (strcmp(lengths[index].name, name) == 0) return lengths[index].seconds;
-    return 0;
+        if (strcmp(lengths[index].name, name) == 0 && lengths[index].seconds > longest)
+            longest = lengths[index].seconds;
+    return longest;
 }
 
 // Whether an effect sounds during the stop, whose own steps may be the largest there.
@@ -225,8 +228,7 @@ static int ReportFades(double musicStep) {
             worstAround = step / around;
         }
         printf("  %7.3f s  %-3s %-36.36s %5ld frames %8.5f %+6.1f %+6.1f%s\n", Seconds(from), way, name, to - from,
-               step, 20 * log10(step / musicStep), 20 * log10(step / around),
-               nearEffect ? "  (an effect sounds)" : "");
+               step, 20 * log10(step / musicStep), 20 * log10(step / around), nearEffect ? "  (an effect sounds)" : "");
     }
     if (fades > 0)
         printf("Largest step in a fade out where no effect sounds: %+.1f dB against the music's step, %+.1f dB against "
