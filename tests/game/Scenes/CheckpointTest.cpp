@@ -296,6 +296,42 @@ TEST_F(CheckpointTest, AKillAtAnyWriteOfAClearKeepsTheStageInPlayOrItsClear) {
     EXPECT_GE(kills, 2);
 }
 
+// A clear's save that the disk refuses on the writer's thread takes the deletion of the stage's file with it. With the
+// retry declined, the store keeps that file until a save holds the clear: whichever write fails, a kill then leaves
+// the stage in play or cleared.
+TEST_F(CheckpointTest, AClearWhoseSaveFailsLateKeepsItsStageUntilASaveHoldsTheClear) {
+    options().writes = DriveOptions::Writes::Behind;
+    int failing = 1;
+    for (;; ++failing) {
+        SCOPED_TRACE(testing::Message() << "write " << failing << " failed");
+        EnterStage(0);
+        SettleFiles();
+        faults().Set(Platform::Fault::FileFail, failing);
+        DragCell({1, 1}, BoardStep::Up);
+        // The failed save's message is declined, and the clear's dialog and the offer after it are got past once the
+        // files have settled, so that the store opens with the failure heard.
+        const auto toTheStore = [&] {
+            SettleFiles();
+            Frames(2);
+            if (CanTouch("ConfirmModalView/NoButton")) Tap("ConfirmModalView/NoButton");
+            for (const char* button : {"PuzzleClearView/MaskButton", "CloseButton"})
+                if (CanTouch(button)) Tap(button);
+            return CanTouch("PuzzleButton");
+        };
+        WaitUntil(toTheStore, "the store");
+        Frames(60);
+        WaitUntil(toTheStore, "the store at rest");
+        if (faults().IsOn(Platform::Fault::FileFail)) break;
+        Do("kill");
+        WaitUntil([&] { return CanMove() || CanTouch("PuzzleButton"); }, "the stage or the store after the restart");
+        const bool isCleared = SavedGame().playerData.stageNum == StageNum + 1;
+        EXPECT_EQ(state().menu, isCleared ? MenuIndex::CandyStore : MenuIndex::Puzzle);
+        EXPECT_EQ(SavedGame().staminaData.stamina, isCleared ? heartsBefore : heartsBefore - 1);
+    }
+    faults().Clear();
+    EXPECT_GE(failing, 3);
+}
+
 TEST_F(CheckpointTest, AStageWhoseFileCannotBeReadGivesItsHeartBackOnce) {
     EnterStage(0, 30);
     WriteFile("PuzzleSaveData.dat", "damaged");
