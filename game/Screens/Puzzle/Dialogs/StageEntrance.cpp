@@ -107,10 +107,10 @@ void StageEntrance::End() {
     const bool paidStart = due && PayStart(*due);
     const bool hasPaid = PayCharges(std::exchange(m_Charged, {})) || paidStart;
     PlayerData& player = m_Deps.player.playerData();
-    if (hasPaid || player.endedStageStarts != player.paidStageStarts) {
-        player.endedStageStarts = player.paidStageStarts;
-        if (!m_Deps.saves.Save()) return;
-    }
+    const bool hasEnded = std::exchange(player.endedStageStarts, player.paidStageStarts) != player.paidStageStarts;
+    // A save that failed may have held the end, which the file keeps until one on the disk does. Asked for after that
+    // save, its deletion is lost with it if the disk refuses it.
+    if ((hasPaid || hasEnded || m_Deps.saves.isBehind()) && !m_Deps.saves.Save()) return;
     m_Deps.suspendFile.Clear();
 }
 
