@@ -1,5 +1,6 @@
 #include "tests/support/BoardTest.h"
 
+#include "engine/Scene/World.h"
 #include "game/Data/PuzzlePlayData.h"
 #include "game/Puzzle/Rules/PuzzleController.h"
 #include "game/Puzzle/Stage/IPuzzleRepository.h"
@@ -66,6 +67,23 @@ bool BoardTest::CanMove() {
 
 void BoardTest::WaitForTurnEnd() {
     WaitUntil([this] { return CanMove() || puzzle().clear() || IsShown("PuzzleFailedDirection"); }, "the turn's end");
+}
+
+std::size_t BoardTest::FireworksInTheAir() {
+    const Engine::Node* fireworks = world().root().Find("PuzzleGameView/StageClearAnimation/Fireworks");
+    return fireworks ? fireworks->children().size() : 0;
+}
+
+std::vector<Engine::Affine> BoardTest::GrandmasPose() {
+    std::vector<Engine::Affine> joints;
+    std::vector<const Engine::Node*> open{&NodeNamed("HudGrandma")};
+    while (!open.empty()) {
+        const Engine::Node* joint = open.back();
+        open.pop_back();
+        joints.push_back(joint->localToWorld());
+        open.insert(open.end(), joint->children().begin(), joint->children().end());
+    }
+    return joints;
 }
 
 } // namespace Orlep::Puzzle

@@ -6,6 +6,9 @@
 #include "tests/support/StoreTest.h"
 #include "tests/support/TextBoard.h"
 
+#include <cstddef>
+#include <vector>
+
 namespace Orlep::Puzzle {
 
 using Corvane::IModalStateChanger;
@@ -43,6 +46,11 @@ protected:
     bool CanMove();
     /// Until the player may move again, or the stage is won or lost.
     void WaitForTurnEnd();
+
+    /// The clear's fireworks that are in the air.
+    std::size_t FireworksInTheAir();
+    /// Where each joint of grandma over the board stands.
+    std::vector<Engine::Affine> GrandmasPose();
 };
 
 } // namespace Orlep::Puzzle

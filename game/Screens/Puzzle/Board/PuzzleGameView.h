@@ -94,7 +94,7 @@ public:
     Task<> PlayAddUseItem();
     Task<> PlayAddBonusItem();
     Task<> ViewClear();
-    void CoverClear();
+    void CoverClear(bool isCovered);
     /// Counts the moves down, and sends each from the counter to the piece that becomes an item.
     Task<> GenerateClearItem(std::vector<PiecePtr> items, Vec2 turnCountPosition, CancellationToken token);
 

@@ -89,8 +89,8 @@ Task<> PuzzleGameView::ViewClear() {
     return StageClear().PlayAsync();
 }
 
-void PuzzleGameView::CoverClear() {
-    if (m_StageClearAnimation) m_StageClearAnimation->Cover();
+void PuzzleGameView::CoverClear(bool isCovered) {
+    if (m_StageClearAnimation) m_StageClearAnimation->Cover(isCovered);
 }
 
 // Few boards are cleared in the frame that opens them, so the show is built only when it is first played. It takes

@@ -25,9 +25,9 @@ public:
 
     /// Finishes when the banner has left.
     Task<> PlayAsync();
-    /// A dialog now stands over the show: the fireworks in the air burst out, and no more go up, so that what lies
-    /// beneath the dialog's shade stands still.
-    void Cover() { m_IsCovered = true; }
+    /// Whether a dialog stands over the show: while one does, the fireworks in the air burst out and no more go up, so
+    /// that what lies beneath the dialog's shade stands still.
+    void Cover(bool isCovered) { m_IsCovered = isCovered; }
     /// Each tap on the show, which asks to skip the rest.
     Stream<> onResumeClearEffect() const { return m_OnResumeClearEffect; }
 

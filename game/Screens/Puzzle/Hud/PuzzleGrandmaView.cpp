@@ -49,8 +49,12 @@ void PuzzleGrandmaView::PlayWakeUp() {
     if (m_Character.animationName() == Asleep) PlayIdle();
 }
 
-void PuzzleGrandmaView::Rest() {
-    m_Character.animator().Hold(Idle);
+void PuzzleGrandmaView::Rest(bool isResting) {
+    if (isResting) {
+        m_Character.animator().Hold(Idle);
+    } else {
+        m_Character.Play(Idle, true);
+    }
 }
 
 void PuzzleGrandmaView::Loop(std::string_view animation) {

@@ -19,8 +19,8 @@ public:
     /// She dozes off.
     void PlayLongThing();
     void PlayWakeUp();
-    /// She stands still in her first idle pose, under a dialog that covers her.
-    void Rest();
+    /// She stands still in her first idle pose while a dialog covers her, and idles again once it has gone.
+    void Rest(bool isResting);
 
 private:
     void OnEnable() override { PlayIdle(); }

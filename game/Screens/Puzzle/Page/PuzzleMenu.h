@@ -154,6 +154,7 @@ private:
     void EndTutorial();
     bool CheckClear();
     Task<> UpdatePuzzleClear(TaskGroup& stage);
+    Task<> UncoverClear(TaskGroup& stage);
     Task<> PlayClearItems(TaskGroup& stage, CancellationToken skip);
     void SkipClearEffect();
     Task<> PlayForceShuffle(TaskGroup& stage);

@@ -154,8 +154,15 @@ Task<> PuzzleMenu::UpdatePuzzleClear(TaskGroup& stage) {
     SubItemCount();
     // The stage's file stays until the player's save holds the clear: the clear dialog ends the stage.
     Log(isCurrent() ? "クリアモーダルオープン" : "UpdatePuzzleClear(): Puzzle is not active.");
-    m_Presenter.CoverClear();
+    m_Presenter.CoverClear(true);
     co_await ChangeModal(stage, ModalIndex::PuzzleClear);
+    UncoverClear(stage).Forget();
+}
+
+// A dialog that leaves the stage where it stands, as the test play's does, lets the clear's show go on once it closes.
+Task<> PuzzleMenu::UncoverClear(TaskGroup& stage) {
+    co_await stage.WaitWhile([this] { return modals().hasActive() || modals().isReserved(); });
+    m_Presenter.CoverClear(false);
 }
 
 /// Turns the moves left into items, and sets all items off until none is left.

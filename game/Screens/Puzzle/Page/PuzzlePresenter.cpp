@@ -232,9 +232,9 @@ Task<> PuzzlePresenter::ViewClear() {
     return m_GameView->ViewClear();
 }
 
-void PuzzlePresenter::CoverClear() {
-    m_GameView->CoverClear();
-    m_UIView->grandmaView().Rest();
+void PuzzlePresenter::CoverClear(bool isCovered) {
+    m_GameView->CoverClear(isCovered);
+    m_UIView->grandmaView().Rest(isCovered);
 }
 
 Task<> PuzzlePresenter::GenerateClearItem(std::vector<PiecePtr> items, CancellationToken token) {

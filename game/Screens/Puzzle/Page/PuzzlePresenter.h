@@ -79,9 +79,9 @@ public:
     virtual Task<> PlayAddTurn(int baseCount, int addCount) = 0;
 
     virtual Task<> ViewClear() = 0;
-    /// The clear's dialog now covers its show: the fireworks in the air burst out, no more go up, and grandma stands
-    /// still beneath it.
-    virtual void CoverClear() = 0;
+    /// Whether the clear's dialog covers its show: while it does, the fireworks in the air burst out, no more go up,
+    /// and grandma stands still beneath it.
+    virtual void CoverClear(bool isCovered) = 0;
     virtual Task<> GenerateClearItem(std::vector<PiecePtr> items, CancellationToken token) = 0;
     virtual void PlayFailed() = 0;
 
@@ -141,7 +141,7 @@ public:
     Task<> PlayAddTurn(int baseCount, int addCount) override;
 
     Task<> ViewClear() override;
-    void CoverClear() override;
+    void CoverClear(bool isCovered) override;
     Task<> GenerateClearItem(std::vector<PiecePtr> items, CancellationToken token) override;
     void PlayFailed() override;
 

@@ -67,6 +67,29 @@ TEST_F(PuzzleTestSceneTest, NoDialogLeavesThePuzzle) {
     WaitFor(MenuIndex::Puzzle);
 }
 
+// The test play's clear dialog leaves the stage where it stands: once it closes, the clear's fireworks go up again and
+// grandma moves, as they did before it covered them.
+TEST_F(PuzzleTestSceneTest, TheClearsShowGoesOnOnceItsDialogClosesOverTheStage) {
+    StartScene();
+    for (StageTarget& target : puzzle().stageTargetList) target.count = 0;
+    PlayHint(puzzle().hintDataList().front());
+    WaitFor(ModalIndex::PuzzleClear);
+    PassSeconds(3.5);
+    ASSERT_EQ(FireworksInTheAir(), 0U);
+    Tap("MaskButton");
+    WaitUntil([this] { return state().modals.empty(); }, "the clear's dialog closed");
+    const std::vector<Engine::Affine> before = GrandmasPose();
+    std::size_t mostInTheAir = 0;
+    bool hasMoved = false;
+    for (int frame = 0; frame < 240; ++frame) {
+        PassSeconds(1.0 / 60);
+        mostInTheAir = std::max(mostInTheAir, FireworksInTheAir());
+        hasMoved = hasMoved || GrandmasPose() != before;
+    }
+    EXPECT_GT(mostInTheAir, 0U);
+    EXPECT_TRUE(hasMoved);
+}
+
 TEST(PuzzleTestStageData, BuildTheirBoardsWithoutChanging) {
     HeadlessPuzzle game(1);
     const StageData& grass = *PuzzleTestStageData::testData001Grass();

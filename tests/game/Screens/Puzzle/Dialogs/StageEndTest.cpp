@@ -107,10 +107,6 @@ TEST_F(StageEndTest, TheClearsFireworksAndGrandmaRestOnceItsDialogCoversThem) {
     SetTargetCount(3);
     EnterStore({.stageNum = NormalStage});
     StartStage();
-    const auto inTheAir = [this] {
-        const Engine::Node* fireworks = world().root().Find("PuzzleGameView/StageClearAnimation/Fireworks");
-        return fireworks ? fireworks->children().size() : 0;
-    };
     WaitUntil([this] { return CanMove(); }, "a move");
     while (CanMove()) {
         PlayHint(puzzle().hintDataList().at(0));
@@ -119,28 +115,17 @@ TEST_F(StageEndTest, TheClearsFireworksAndGrandmaRestOnceItsDialogCoversThem) {
     std::size_t mostInTheAir = 0;
     WaitUntil(
         [&] {
-            mostInTheAir = std::max(mostInTheAir, inTheAir());
+            mostInTheAir = std::max(mostInTheAir, FireworksInTheAir());
             return !state().modals.empty() && state().modals.back() == ModalIndex::PuzzleClear;
         },
         "the clear's dialog");
     EXPECT_GT(mostInTheAir, 0U);
     PassSeconds(3.5);
-    EXPECT_EQ(inTheAir(), 0U);
-    const auto pose = [this] {
-        std::vector<Engine::Affine> joints;
-        std::vector<const Engine::Node*> open{&NodeNamed("HudGrandma")};
-        while (!open.empty()) {
-            const Engine::Node* joint = open.back();
-            open.pop_back();
-            joints.push_back(joint->localToWorld());
-            open.insert(open.end(), joint->children().begin(), joint->children().end());
-        }
-        return joints;
-    };
-    const std::vector<Engine::Affine> before = pose();
+    EXPECT_EQ(FireworksInTheAir(), 0U);
+    const std::vector<Engine::Affine> before = GrandmasPose();
     for (int second = 0; second < 4; ++second) {
         PassSeconds(1);
-        EXPECT_EQ(pose(), before) << second;
+        EXPECT_EQ(GrandmasPose(), before) << second;
     }
 }
 
