@@ -210,14 +210,16 @@ TEST_F(Journeys, AHandoverAndADeletion) {
     EXPECT_NE(Identity(other).playerId, code.userId);
 }
 
-TEST_F(Journeys, AMonkeyBreaksNothingEarlyOrLateInTheGame) {
+/// A monkey let loose in the store at the stage given, each a game of its own, so that the three run side by side.
+class AMonkeyInTheStore : public Journeys, public testing::WithParamInterface<int> {};
+
+TEST_P(AMonkeyInTheStore, BreaksNothing) {
     options().fps = DriveOptions().fps;
-    for (const int stage : {3, 420, 1001}) {
-        SCOPED_TRACE(stage);
-        EnterStore({.stageNum = stage, .coins = 3000, .storyPoints = 200});
-        Monkey(200);
-    }
+    EnterStore({.stageNum = GetParam(), .coins = 3000, .storyPoints = 200});
+    Monkey(200);
 }
+
+INSTANTIATE_TEST_SUITE_P(EarlyMiddleAndLate, AMonkeyInTheStore, testing::Values(3, 420, 1001));
 
 // Part of its inputs go through the bot, or a new player would never leave the first stages.
 TEST_F(Journeys, AMonkeyFromANewStoreReachesTheLaterStages) {
