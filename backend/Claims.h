@@ -17,21 +17,12 @@ struct Knowledge {
     /// The latest time that a record may claim to come from, a little past the back end's own: one that claims a later
     /// one would stretch what it grants.
     Engine::UtcTime latest;
-    /// The earliest time that a record counts at, well before the back end's own: a game may send what it did while
-    /// it was offline, but one that dated each record a day after the last, from long ago, would open a day's quotas
-    /// for every day that has not been counted.
-    Engine::UtcTime earliest;
     const IBundleDataRepository& bundles;
     const Parameter& parameter;
     /// The presents on offer, for everybody and for this player alone.
     std::vector<PresentData> presentsForAll;
     std::vector<PresentData> presentsForUser;
 };
-
-/// When a record dated `time` counts: its day's quotas and stock, and whether a present is on offer.
-inline Engine::UtcTime CountedAt(Engine::UtcTime time, const Knowledge& knowledge) {
-    return std::max(std::min(time, knowledge.latest), knowledge.earliest);
-}
 
 /// Throws `BrokenRule` when `after`, the copy with `record` applied, holds more than the back end can account for:
 /// coins, items, periods or hearts that no bundle, present or reward of the record grants, a bundle bought beyond its

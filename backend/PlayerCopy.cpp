@@ -48,8 +48,8 @@ struct RecordApplier {
     UtcTime time;
     const IClock& clock;
     const IBundleDataRepository& bundles;
-    /// When the record counts, as far as a day's counts go.
-    UtcTime counted = time;
+    /// The latest time that a record may claim to come from.
+    UtcTime latest = UtcTime::Max();
 
     void operator()(const LogItem& record) { SetItem(record.itemId, record.totalAmount); }
 
@@ -74,8 +74,8 @@ struct RecordApplier {
         }
         SetValue(Required(MemberOf(record.logDataId)), record.value.value_or(""));
         // A day's count dated later than a record can be would never start afresh.
-        if (record.logDataId == LogDataId::CollectedCoin) copy.collectedCoinAt = counted;
-        if (record.logDataId == LogDataId::DailyAdStamina) copy.dailyAdStaminaAt = counted;
+        if (record.logDataId == LogDataId::CollectedCoin) copy.collectedCoinAt = std::min(time, latest);
+        if (record.logDataId == LogDataId::DailyAdStamina) copy.dailyAdStaminaAt = std::min(time, latest);
     }
 
     void operator()(const LogCollection& record) {
@@ -146,8 +146,8 @@ struct RecordApplier {
         ShopStockRecordData& stock = found == stocks.end() ? stocks.emplace_back() : *found;
 
         // A purchase dated later than a record can be, which would open the days to come one record at a time, counts
-        // on the latest, and one dated far back on the earliest.
-        const UtcTime bought = counted;
+        // on the latest.
+        const UtcTime bought = std::min(time, latest);
         const UtcTime lastBought = ParseTime(stock.updateAt, clock).value_or(UtcTime::Min());
         const bool isReset = bundle->resetType == LogStockResetType::Daily &&
                              GameDay::IsResetDaily(clock.ToLocal(lastBought), clock.ToLocal(bought));
@@ -196,7 +196,7 @@ bool PlayerCopy::Apply(const LogRecord& record, const Knowledge& knowledge) {
     PlayerCopy changed = *this;
     try {
         const UtcTime time = Required(ParseTime(head.dateTime, knowledge.clock));
-        RecordApplier applier{changed, time, knowledge.clock, knowledge.bundles, CountedAt(time, knowledge)};
+        RecordApplier applier{changed, time, knowledge.clock, knowledge.bundles, knowledge.latest};
         std::visit(applier, record);
         HoldToClaims(record, time, *this, changed, knowledge);
     } catch (const std::invalid_argument&) {
