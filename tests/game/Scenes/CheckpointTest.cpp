@@ -366,6 +366,26 @@ TEST_F(CheckpointTest, AFullDiskIsShownAtOnceAndTheRetryKeepsTheClearedStage) {
     EXPECT_EQ(SavedGame().playerData.stageNum, StageNum + 1);
 }
 
+TEST_F(CheckpointTest, AClearLeftWithTheDiskStillFullKeepsItsStageForAKill) {
+    EnterStage(0);
+    faults().Set(Platform::Fault::DiskFull);
+    EXPECT_TRUE(Play());
+    const auto toTheStore = [&] {
+        if (CanTouch("ConfirmModalView/NoButton")) Tap("ConfirmModalView/NoButton");
+        if (CanTouch("ConfirmModalView/YesButton")) Tap("ConfirmModalView/YesButton");
+        for (const char* button : {"PuzzleClearView/MaskButton", "CloseButton"})
+            if (CanTouch(button)) Tap(button);
+        return CanTouch("PuzzleButton");
+    };
+    WaitUntil(toTheStore, "the store");
+    Frames(60);
+    Do("kill");
+    faults().Clear();
+    WaitUntil([&] { return CanMove() || CanTouch("PuzzleButton"); }, "the stage or the store after the restart");
+    const bool isCleared = SavedGame().playerData.stageNum == StageNum + 1;
+    EXPECT_EQ(state().menu, isCleared ? MenuIndex::CandyStore : MenuIndex::Puzzle);
+}
+
 TEST_F(CheckpointTest, AQuitWhoseSaveFailsKeepsTheGameOpenOnceWithTheMessage) {
     EnterStore({});
     const int starts = startCount();

@@ -10,6 +10,7 @@
 #include "game/Player/IStaminaController.h"
 #include "game/Puzzle/Board/PuzzleData.h"
 #include "game/Puzzle/Stage/IPuzzleSaveDataManager.h"
+#include "game/Save/ISaveDataManager.h"
 #include "game/Screens/CandyStore/Bars/CandyStoreBottomUIView.h"
 #include "game/Screens/CandyStore/Page/CandyStoreGamePresenter.h"
 #include "game/Screens/CandyStore/Page/NextStage.h"
@@ -94,6 +95,9 @@ bool CandyStoreGame::HasStageInPlay() {
     const std::unique_ptr<Puzzle::PuzzleData> puzzle = m_Deps.suspendedPuzzle.Load();
     if (!puzzle || !m_Deps.fee.HasEnded(puzzle->fee)) return true;
     Log("The suspended stage has ended already");
+    // Until the player's save on the disk holds the end, the file is all that keeps it. Asked for after that save, its
+    // deletion is lost with it if the disk refuses it.
+    if (m_Deps.save.isBehind() && !m_Deps.save.Save()) return false;
     m_Deps.suspendedPuzzle.Clear();
     return false;
 }

@@ -86,8 +86,8 @@ Task<> PuzzleMenu::Close() {
     m_State = {};
     m_Deps.hint.EndView();
     // The dialogs that end a stage have saved its end already, with what the end changed; this is for any other way.
+    // The file goes with it only once the player's save holds the end.
     m_Deps.fee.End();
-    m_Deps.saveDataManager.Clear();
     co_await m_Presenter.Close();
     m_Deps.repository.Set(nullptr);
 }
