@@ -20,7 +20,8 @@ public:
 /// reach the disk in the order they were asked for, one at a time, so that a kill leaves the files as they stood after
 /// one of them. Any thread may ask for them, as long as one file's are asked for from one thread. A change that can be
 /// seen to fail at once throws FileError; one that fails on its way to the disk is held until TakeFailure hands it
-/// over, and no later change is made until then. Where nothing says otherwise, every change is on the disk, or has
+/// over, and no later change is made until then. From that failure on, reads find the disk as the changes before it
+/// left it, and none of those that were lost. Where nothing says otherwise, every change is on the disk, or has
 /// thrown, when it returns.
 class IFileSystem {
 public:

@@ -30,12 +30,16 @@ QueuedFileSystem::~QueuedFileSystem() {
 }
 
 bool QueuedFileSystem::Exists(const std::string& path) const {
-    if (const std::optional<Pending> pending = Find(path)) return pending->kind != Pending::Kind::Absent;
+    return IsPresent(path, Find(path, Sight::Disk));
+}
+
+bool QueuedFileSystem::IsPresent(const std::string& path, const std::optional<Pending>& pending) const {
+    if (pending) return pending->kind != Pending::Kind::Absent;
     return m_Files.Exists(path);
 }
 
 std::string QueuedFileSystem::Read(const std::string& path) const {
-    const std::optional<Pending> pending = Find(path);
+    const std::optional<Pending> pending = Find(path, Sight::Disk);
     if (!pending) return m_Files.Read(path);
     if (pending->kind == Pending::Kind::Absent) Refuse("open", path, "No such file or directory");
     if (pending->kind == Pending::Kind::Folder) Refuse("read", path, "Is a directory");
@@ -54,6 +58,8 @@ std::vector<std::string> QueuedFileSystem::List(const std::string& folder, std::
             if (path.ends_with(suffix) && FolderOf(path) == FolderOf(normal + "/x"))
                 pending.emplace_back(path, state.kind == Pending::Kind::File);
         }
+        // As for a read of each file.
+        if (m_Failure) pending.clear();
     }
     const std::vector<std::string> listed = m_Files.List(folder, suffix);
     std::set<std::string> paths(listed.begin(), listed.end());
@@ -82,7 +88,7 @@ void QueuedFileSystem::Write(const std::string& path, std::string_view content) 
 void QueuedFileSystem::Append(const std::string& path, std::string_view content) {
     if (IsFolder(path)) Refuse("open", path, "Is a directory");
     auto added = std::make_shared<const std::string>(content);
-    const bool isNew = !Exists(path);
+    const bool isNew = !IsPresent(path, Find(path, Sight::Asked));
     Ask(
         {path}, [path, added](IFileSystem& files) { files.Append(path, *added); },
         [&](Ticket ticket) {
@@ -99,11 +105,11 @@ void QueuedFileSystem::Append(const std::string& path, std::string_view content)
 }
 
 void QueuedFileSystem::Rename(const std::string& from, const std::string& to) {
-    if (!Exists(from)) Refuse("rename", from, "No such file or directory");
+    if (!IsPresent(from, Find(from, Sight::Asked))) Refuse("rename", from, "No such file or directory");
     if (from != to && IsFolder(to)) Refuse("rename", from, "Is a directory");
     const bool isFolder = IsFolder(from);
     // As the disk would refuse it, so that a caller that finds a folder where its file should be can set it aside.
-    if (isFolder && from != to && Exists(to)) Refuse("rename", from, "Not a directory");
+    if (isFolder && from != to && IsPresent(to, Find(to, Sight::Asked))) Refuse("rename", from, "Not a directory");
     Ask(
         {from, to}, [from, to](IFileSystem& files) { files.Rename(from, to); },
         [&](Ticket ticket) {
@@ -126,7 +132,9 @@ void QueuedFileSystem::Delete(const std::string& path) {
 void QueuedFileSystem::CreateFolder(const std::string& path) {
     std::vector<std::string> made;
     for (std::filesystem::path folder = std::filesystem::path(path).lexically_normal();
-         !folder.empty() && folder != folder.root_path() && !Exists(folder.native()); folder = folder.parent_path()) {
+         !folder.empty() && folder != folder.root_path() &&
+         !IsPresent(folder.native(), Find(folder.native(), Sight::Asked));
+         folder = folder.parent_path()) {
         made.push_back(folder.native());
     }
     Ask(
@@ -183,8 +191,10 @@ void QueuedFileSystem::Ask(std::vector<std::string> paths, std::function<void(IF
     m_Changed.notify_all();
 }
 
-std::optional<QueuedFileSystem::Pending> QueuedFileSystem::Find(const std::string& path) const {
+std::optional<QueuedFileSystem::Pending> QueuedFileSystem::Find(const std::string& path, Sight sight) const {
     const std::scoped_lock lock(m_Mutex);
+    // Every change that has not been made by then is lost: the disk holds all that the game may build on.
+    if (sight == Sight::Disk && m_Failure) return std::nullopt;
     const auto found = m_Pending.find(path);
     if (found == m_Pending.end()) return std::nullopt;
     return found->second;
@@ -192,7 +202,7 @@ std::optional<QueuedFileSystem::Pending> QueuedFileSystem::Find(const std::strin
 
 // The files beneath are on the disk, which tells a folder from a file.
 bool QueuedFileSystem::IsFolder(const std::string& path) const {
-    if (const std::optional<Pending> pending = Find(path)) return pending->kind == Pending::Kind::Folder;
+    if (const std::optional<Pending> pending = Find(path, Sight::Asked)) return pending->kind == Pending::Kind::Folder;
     std::error_code error;
     return std::filesystem::is_directory(path, error);
 }

@@ -16,7 +16,8 @@ namespace Platform {
 /// their waits for the disk, so that the thread that asks for them never waits. Reads find the changes still on
 /// their way first, then the files beneath. A change that fails there is held for TakeFailure, and those asked for
 /// after it are given up until it is taken, so that a write that failed is never renamed over the file it was to
-/// replace. Destroying it waits for every change asked for.
+/// replace. From the failure on, reads find the files beneath alone, as the changes before it left them: what was
+/// lost is never read back. Destroying it waits for every change asked for.
 class QueuedFileSystem : public Engine::IFileSystem {
 public:
     explicit QueuedFileSystem(Engine::IFileSystem& files);
@@ -60,9 +61,14 @@ private:
         Ticket last = 0;
     };
 
+    /// What a path is taken to be: by a read, the disk's once a change has failed; by a change that is asked for,
+    /// what the changes asked before it will make of it, since it is given up with them if they are lost.
+    enum class Sight { Disk, Asked };
+
     void Ask(std::vector<std::string> paths, std::function<void(Engine::IFileSystem&)> make,
              const std::function<void(Ticket)>& foresee);
-    std::optional<Pending> Find(const std::string& path) const;
+    std::optional<Pending> Find(const std::string& path, Sight sight) const;
+    bool IsPresent(const std::string& path, const std::optional<Pending>& pending) const;
     bool IsFolder(const std::string& path) const;
     /// With the lock held.
     bool HasLost(Ticket ticket) const;

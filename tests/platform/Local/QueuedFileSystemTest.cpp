@@ -140,12 +140,19 @@ TEST_F(QueuedFileSystemTest, AFailedChangeGivesUpTheChangesAfterItUntilItIsTaken
     queued.Rename(path("save.tmp"), path("save.dat"));
     queued.Delete(path("stage.dat"));
     EXPECT_FALSE(queued.IsLost(failed));
+    EXPECT_EQ(queued.Read(path("save.dat")), "new");
     gated.Let(1);
     EXPECT_FALSE(queued.AwaitFence(failed));
     EXPECT_TRUE(queued.IsLost(failed));
-    // A change asked for before the failure is taken is given up too, but reads find it meanwhile.
-    queued.Write(path("late.txt"), "late");
-    EXPECT_EQ(queued.Read(path("late.txt")), "late");
+    // From the failure on, reads find the disk, before the game has heard of it too: nothing is built on what was
+    // lost. A change asked for meanwhile is still taken, and given up with the rest.
+    queued.WriteAtomically(path("late.txt"), "late");
+    for (const std::string& lost : {"save.dat", "save.tmp", "stage.dat", "late.txt", "late.txt.tmp"})
+        EXPECT_EQ(queued.Exists(path(lost)), disk.Exists(path(lost))) << lost;
+    EXPECT_EQ(queued.Read(path("save.dat")), "old");
+    EXPECT_EQ(queued.Read(path("stage.dat")), "board");
+    EXPECT_THROW(queued.Read(path("late.txt")), FileError);
+    EXPECT_THAT(queued.List(folder.path(), ".dat"), ElementsAre(path("save.dat"), path("stage.dat")));
     EXPECT_FALSE(queued.AwaitFence(queued.Fence()));
 
     const std::optional<FileError> failure = queued.TakeFailure();
