@@ -23,8 +23,9 @@ public:
     /// A change that the disk refuses a frame or more after it was asked for takes those asked for after it with it.
     /// The board that the player's save pays for must reach the disk before that save, and the file may go only after
     /// the save that ends its stage: the player's save therefore asks again for the last board before itself, if the
-    /// disk lost it, and for a lost deletion after itself. RewriteLostBoard is false when the write fails at once. A
-    /// file whose changes are made at once loses none.
+    /// disk lost it, and for a lost deletion after itself. The board asked for again is the stage as it stands: one
+    /// that was refused at once since takes the lost one's place. RewriteLostBoard is false when the write fails at
+    /// once. A file whose changes are made at once loses none.
     virtual bool RewriteLostBoard() { return true; }
     virtual void RedoLostDeletion() {}
 };

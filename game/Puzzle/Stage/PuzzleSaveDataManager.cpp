@@ -27,6 +27,8 @@ bool PuzzleSaveDataManager::Write(const std::string& content) {
         return true;
     } catch (const Engine::FileError& error) {
         m_Deps.logger.Log(Format("PuzzleSaveDataManager 保存失敗: {0}", error.what()));
+        // Should the disk lose the board before, this one is what the stage holds now, and what is written again.
+        if (m_LastChange && m_LastChange->content) m_LastChange->content = content;
         return false;
     }
 }

@@ -48,7 +48,7 @@ private:
     /// The last change asked for, to be asked for again if the disk loses it.
     struct Change {
         std::uint64_t ticket = 0;
-        /// What was written, or nothing for a deletion.
+        /// What was written, or nothing for a deletion; a later board that was refused at once takes its place.
         std::optional<std::string> content;
     };
 

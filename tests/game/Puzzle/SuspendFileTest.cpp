@@ -1,6 +1,7 @@
 #include "game/Puzzle/Stage/PuzzleJson.h"
 #include "platform/Headless/FaultyFileSystem.h"
 #include "platform/Local/Faults.h"
+#include "platform/Local/QueuedFileSystem.h"
 #include "tests/game/Puzzle/PuzzleTest.h"
 #include "tests/game/Puzzle/SuspendRig.h"
 
@@ -95,6 +96,51 @@ TEST_F(SuspendFileTest, AFileThatCannotBeDeletedIsSetAsideAndNeverComesBack) {
     game.scope().Get<IPuzzleSaveDataManager>().Clear();
     EXPECT_FALSE(game.scope().Get<IPuzzleSaveDataManager>().Exists());
     EXPECT_EQ(files.Read("/data/PuzzleSaveData-undeletable-20260615-120000.dat"), saved);
+}
+
+/// The files as a window writes them, on a thread of their own: the faults beneath it strike there, a change that
+/// fails is heard of later, and those above it strike at once, as the thread's own refusals do.
+struct WindowRig : SuspendRig {
+    WindowRig() {
+        Engine::Container& scope = game.scope();
+        scope.Unregister<Engine::IFileSystem>();
+        scope.AddInstance<Platform::FaultyFileSystem, Engine::IFileSystem>(above);
+        game.controller().Create(TestStage());
+    }
+
+    bool Settle() { return queued.AwaitFence(queued.Fence()); }
+    int TurnsOnTheDisk() {
+        const std::unique_ptr<PuzzleData> puzzle = game.scope().Get<IPuzzleSaveDataManager>().Load();
+        return puzzle ? puzzle->turnCount : -1;
+    }
+
+    Platform::Faults late;
+    Platform::FaultyFileSystem beneath{files, late};
+    Platform::QueuedFileSystem queued{beneath};
+    Platform::Faults atOnce;
+    Platform::FaultyFileSystem above{queued, atOnce};
+};
+
+// The save that follows asks again for the board that the disk lost, and that must be the stage as it stands now, not
+// the older board: whichever came first, the loss or the refusal.
+TEST(SuspendFileInAWindowTest, ABoardRefusedAtOnceAfterALostOneIsTheOneWrittenAgain) {
+    WindowRig rig;
+    PuzzleController& controller = rig.game.controller();
+    controller.Save();
+    ASSERT_TRUE(rig.Settle());
+    rig.late.Set(Fault::FileFail, 1);
+    controller.AddTurn(5);
+    EXPECT_TRUE(controller.Save());
+    rig.atOnce.Set(Fault::FileFail, 1);
+    controller.AddTurn(5);
+    EXPECT_FALSE(controller.Save());
+    EXPECT_FALSE(rig.Settle());
+    ASSERT_TRUE(rig.queued.TakeFailure());
+    EXPECT_EQ(rig.TurnsOnTheDisk(), 15);
+
+    EXPECT_TRUE(rig.game.scope().Get<IPuzzleSaveDataManager>().RewriteLostBoard());
+    ASSERT_TRUE(rig.Settle());
+    EXPECT_EQ(rig.TurnsOnTheDisk(), 25);
 }
 
 /// A game whose suspend file is on a disk that outlasts it, and on which any one change may fail or kill the game.
