@@ -3,6 +3,8 @@
 #include "tests/support/BoardTest.h"
 
 #include <filesystem>
+#include <functional>
+#include <initializer_list>
 #include <optional>
 
 namespace Orlep {
@@ -47,6 +49,57 @@ protected:
             Frames(1);
         }
         return false;
+    }
+
+    /// Fails the first write that the action asks for, then the second and so on, one a run, with the files written
+    /// as `writes` says, until the run whose action ends before its failing write: the action tells whether that write
+    /// failed, and `judge` looks at each run in which it did. Each run enters the stage anew, and in a window's mode
+    /// lets its files settle before the action.
+    void ForEachWriteInTurn(DriveOptions::Writes writes, const std::function<void()>& enter,
+                            const std::function<bool()>& act, const std::function<void()>& judge) {
+        options().writes = writes;
+        int failing = 1;
+        for (;; ++failing) {
+            SCOPED_TRACE(testing::Message() << "write " << failing << " failed");
+            enter();
+            SettleFiles();
+            faults().Set(Platform::Fault::FileFail, failing);
+            if (!act()) break;
+            judge();
+        }
+        faults().Clear();
+        EXPECT_GE(failing, 3);
+    }
+
+    void EnterWithTheHammer() {
+        EnterStage(2, 30);
+        Tap("UseHammerButton");
+    }
+
+    /// For each write in turn of a turn with the hammer.
+    void ForEachWriteOfAHammerTurn(DriveOptions::Writes writes, const std::function<void()>& judge) {
+        const auto hammer = [&] {
+            TapCell({1, 1});
+            return FailAWriteAsPlayGoesOn();
+        };
+        ForEachWriteInTurn(writes, [&] { EnterWithTheHammer(); }, hammer, judge);
+    }
+
+    /// The stage's file holds the hammer's effect exactly when the save has spent it.
+    void ExpectTheHammerSpentWithItsEffect() {
+        const bool isHammered = puzzle().stageTargetList.at(0).count < 30;
+        WaitUntil([&] { return SavedGame().itemStockData.activeHammer == (isHammered ? 1 : 2); },
+                  "the save that agrees with the board");
+    }
+
+    /// A step past the stage's end towards the store: each of the answers that a message open offers, in order, then
+    /// the clear's dialog and the offer after it. True once the store is there.
+    bool StepTowardsTheStore(std::initializer_list<const char*> answers) {
+        for (const char* button : answers)
+            if (CanTouch(button)) Tap(button);
+        for (const char* button : {"PuzzleClearView/MaskButton", "CloseButton"})
+            if (CanTouch(button)) Tap(button);
+        return CanTouch("PuzzleButton");
     }
 
     int heartsBefore = 0;
@@ -109,18 +162,15 @@ TEST_F(CheckpointTest, AKillAtAnyWriteOfAHammerTurnSpendsTheHammerOnlyWithItsEff
     int kills = 0;
     for (bool isHit = true; isHit; kills += isHit) {
         SCOPED_TRACE(testing::Message() << "killed at write " << kills + 1);
-        EnterStage(2, 30);
+        EnterWithTheHammer();
         const int starts = startCount();
-        Tap("UseHammerButton");
         faults().Set(Platform::Fault::FileKill, kills + 1);
         TapCell({1, 1});
         WaitUntil([&] { return startCount() > starts || CanMove(); }, "the turn's end or a kill");
         isHit = startCount() > starts;
         faults().Clear();
         if (isHit) WaitUntil([&] { return CanMove(); }, "the resumed stage");
-        const bool isHammered = puzzle().stageTargetList.at(0).count < 30;
-        WaitUntil([&] { return SavedGame().itemStockData.activeHammer == (isHammered ? 1 : 2); },
-                  "the save that agrees with the board");
+        ExpectTheHammerSpentWithItsEffect();
         EXPECT_EQ(state().hearts, heartsBefore - 1);
     }
     EXPECT_GE(kills, 2);
@@ -152,38 +202,19 @@ TEST_F(CheckpointTest, AKillAtAnyWriteOfAContinueSpendsItsCoinsOnlyWithItsMoves)
 // A write of the turn that fails, and a kill once play has gone on: the hammer is spent exactly when the board that the
 // stage's file holds shows its effect.
 TEST_F(CheckpointTest, AKillAfterAFailedWriteOfAHammerTurnSpendsTheHammerOnlyWithItsEffect) {
-    int failing = 1;
-    for (;; ++failing) {
-        SCOPED_TRACE(testing::Message() << "write " << failing << " failed");
-        EnterStage(2, 30);
-        Tap("UseHammerButton");
-        faults().Set(Platform::Fault::FileFail, failing);
-        TapCell({1, 1});
-        if (!FailAWriteAsPlayGoesOn()) break;
+    ForEachWriteOfAHammerTurn(DriveOptions::Writes::Unflushed, [&] {
         Do("kill");
         WaitUntil([&] { return CanMove(); }, "the resumed stage");
-        const bool isHammered = puzzle().stageTargetList.at(0).count < 30;
-        WaitUntil([&] { return SavedGame().itemStockData.activeHammer == (isHammered ? 1 : 2); },
-                  "the save that agrees with the board");
+        ExpectTheHammerSpentWithItsEffect();
         EXPECT_EQ(SavedGame().staminaData.stamina, heartsBefore - 1);
-    }
-    EXPECT_GE(failing, 3);
+    });
 }
 
 // As a window writes them, on a thread of their own, a write of the turn that fails there is heard a frame later, once
 // the save that pays for the hammer has been asked for and given up with it. Whichever write fails, the dialog's retry
 // and a kill after it leave the hammer spent exactly when the board that the stage's file holds shows its effect.
 TEST_F(CheckpointTest, ARetryAfterALateFailureOfAHammerTurnSpendsTheHammerOnlyWithItsEffect) {
-    options().writes = DriveOptions::Writes::Behind;
-    int failing = 1;
-    for (;; ++failing) {
-        SCOPED_TRACE(testing::Message() << "write " << failing << " failed");
-        EnterStage(2, 30);
-        SettleFiles();
-        Tap("UseHammerButton");
-        faults().Set(Platform::Fault::FileFail, failing);
-        TapCell({1, 1});
-        if (!FailAWriteAsPlayGoesOn()) break;
+    ForEachWriteOfAHammerTurn(DriveOptions::Writes::Behind, [&] {
         WaitFor(ModalIndex::Confirm);
         Tap("ConfirmModalView/YesButton");
         WaitUntil([&] { return !Get<Corvane::IModalStateChanger>().hasActive(); }, "the dialog to close");
@@ -191,11 +222,8 @@ TEST_F(CheckpointTest, ARetryAfterALateFailureOfAHammerTurnSpendsTheHammerOnlyWi
         SettleFiles();
         Do("kill");
         WaitUntil([&] { return CanMove(); }, "the resumed stage");
-        const bool isHammered = puzzle().stageTargetList.at(0).count < 30;
-        WaitUntil([&] { return SavedGame().itemStockData.activeHammer == (isHammered ? 1 : 2); },
-                  "the save that agrees with the board");
-    }
-    EXPECT_GE(failing, 3);
+        ExpectTheHammerSpentWithItsEffect();
+    });
 }
 
 // With the disk full, a continue's board fails on the writer's thread and the save that pays for it at once. Once the
@@ -231,25 +259,27 @@ TEST_F(CheckpointTest, TheNextBoardAfterAFailedSaveWritesThePaymentWithIt) {
 // save that fails at once opens its message while the out-of-moves dialog is still closing, and the stage goes on past
 // it all the same.
 TEST_F(CheckpointTest, AKillAfterAFailedWriteOfAContinueSpendsItsCoinsOnlyWithItsMoves) {
-    int failing = 1;
-    for (;; ++failing) {
-        SCOPED_TRACE(testing::Message() << "write " << failing << " failed");
-        EnterStage(0, 30);
-        Do("lose");
-        faults().Set(Platform::Fault::FileFail, failing);
-        Tap("UseCoinButton");
-        if (!FailAWriteAsPlayGoesOn()) break;
-        if (CanTouch("ConfirmModalView/NoButton")) Tap("ConfirmModalView/NoButton");
-        WaitUntil([&] { return CanMove() && state().modals.empty(); }, "the stage to go on, with no dialog open");
-        Do("kill");
-        WaitUntil([&] { return CanMove(); }, "the resumed stage");
-        // The last move before the continue left one.
-        const bool hasContinued = puzzle().turnCount > 1;
-        WaitUntil([&] { return SavedGame().playerData.totalCoin() < Coins == hasContinued; },
-                  "the save that agrees with the board");
-        EXPECT_EQ(state().coins < Coins, hasContinued);
-    }
-    EXPECT_GE(failing, 3);
+    ForEachWriteInTurn(
+        DriveOptions::Writes::Unflushed,
+        [&] {
+            EnterStage(0, 30);
+            Do("lose");
+        },
+        [&] {
+            Tap("UseCoinButton");
+            return FailAWriteAsPlayGoesOn();
+        },
+        [&] {
+            if (CanTouch("ConfirmModalView/NoButton")) Tap("ConfirmModalView/NoButton");
+            WaitUntil([&] { return CanMove() && state().modals.empty(); }, "the stage to go on, with no dialog open");
+            Do("kill");
+            WaitUntil([&] { return CanMove(); }, "the resumed stage");
+            // The last move before the continue left one.
+            const bool hasContinued = puzzle().turnCount > 1;
+            WaitUntil([&] { return SavedGame().playerData.totalCoin() < Coins == hasContinued; },
+                      "the save that agrees with the board");
+            EXPECT_EQ(state().coins < Coins, hasContinued);
+        });
 }
 
 // With the disk full, the first continue's board is never written and its coins stay unpaid: the second continue is
@@ -300,36 +330,30 @@ TEST_F(CheckpointTest, AKillAtAnyWriteOfAClearKeepsTheStageInPlayOrItsClear) {
 // retry declined, the store keeps that file until a save holds the clear: whichever write fails, a kill then leaves
 // the stage in play or cleared.
 TEST_F(CheckpointTest, AClearWhoseSaveFailsLateKeepsItsStageUntilASaveHoldsTheClear) {
-    options().writes = DriveOptions::Writes::Behind;
-    int failing = 1;
-    for (;; ++failing) {
-        SCOPED_TRACE(testing::Message() << "write " << failing << " failed");
-        EnterStage(0);
-        SettleFiles();
-        faults().Set(Platform::Fault::FileFail, failing);
-        DragCell({1, 1}, BoardStep::Up);
-        // The failed save's message is declined, and the clear's dialog and the offer after it are got past once the
-        // files have settled, so that the store opens with the failure heard.
-        const auto toTheStore = [&] {
-            SettleFiles();
-            Frames(2);
-            if (CanTouch("ConfirmModalView/NoButton")) Tap("ConfirmModalView/NoButton");
-            for (const char* button : {"PuzzleClearView/MaskButton", "CloseButton"})
-                if (CanTouch(button)) Tap(button);
-            return CanTouch("PuzzleButton");
-        };
-        WaitUntil(toTheStore, "the store");
-        Frames(60);
-        WaitUntil(toTheStore, "the store at rest");
-        if (faults().IsOn(Platform::Fault::FileFail)) break;
-        Do("kill");
-        WaitUntil([&] { return CanMove() || CanTouch("PuzzleButton"); }, "the stage or the store after the restart");
-        const bool isCleared = SavedGame().playerData.stageNum == StageNum + 1;
-        EXPECT_EQ(state().menu, isCleared ? MenuIndex::CandyStore : MenuIndex::Puzzle);
-        EXPECT_EQ(SavedGame().staminaData.stamina, isCleared ? heartsBefore : heartsBefore - 1);
-    }
-    faults().Clear();
-    EXPECT_GE(failing, 3);
+    ForEachWriteInTurn(
+        DriveOptions::Writes::Behind, [&] { EnterStage(0); },
+        [&] {
+            DragCell({1, 1}, BoardStep::Up);
+            // The failed save's message is declined, and the clear's dialog and the offer after it are got past once
+            // the files have settled, so that the store opens with the failure heard.
+            const auto toTheStore = [&] {
+                SettleFiles();
+                Frames(2);
+                return StepTowardsTheStore({"ConfirmModalView/NoButton"});
+            };
+            WaitUntil(toTheStore, "the store");
+            Frames(60);
+            WaitUntil(toTheStore, "the store at rest");
+            return !faults().IsOn(Platform::Fault::FileFail);
+        },
+        [&] {
+            Do("kill");
+            WaitUntil([&] { return CanMove() || CanTouch("PuzzleButton"); },
+                      "the stage or the store after the restart");
+            const bool isCleared = SavedGame().playerData.stageNum == StageNum + 1;
+            EXPECT_EQ(state().menu, isCleared ? MenuIndex::CandyStore : MenuIndex::Puzzle);
+            EXPECT_EQ(SavedGame().staminaData.stamina, isCleared ? heartsBefore : heartsBefore - 1);
+        });
 }
 
 TEST_F(CheckpointTest, AStageWhoseFileCannotBeReadGivesItsHeartBackOnce) {
@@ -370,14 +394,8 @@ TEST_F(CheckpointTest, AClearLeftWithTheDiskStillFullKeepsItsStageForAKill) {
     EnterStage(0);
     faults().Set(Platform::Fault::DiskFull);
     EXPECT_TRUE(Play());
-    const auto toTheStore = [&] {
-        if (CanTouch("ConfirmModalView/NoButton")) Tap("ConfirmModalView/NoButton");
-        if (CanTouch("ConfirmModalView/YesButton")) Tap("ConfirmModalView/YesButton");
-        for (const char* button : {"PuzzleClearView/MaskButton", "CloseButton"})
-            if (CanTouch(button)) Tap(button);
-        return CanTouch("PuzzleButton");
-    };
-    WaitUntil(toTheStore, "the store");
+    WaitUntil([&] { return StepTowardsTheStore({"ConfirmModalView/NoButton", "ConfirmModalView/YesButton"}); },
+              "the store");
     Frames(60);
     Do("kill");
     faults().Clear();
