@@ -14,6 +14,11 @@ namespace {
 /// Marks the store as the opener of the message dialog.
 constexpr ScreenIndex FromStore = ModalIndex::Empty;
 
+/// The longest that the player waits behind the mask: as long as the back end has to answer one chunk. An upload that
+/// takes longer, as one does that finds and sets aside the records that the back end refuses, goes on while the player
+/// plays, and its verdict is taken when it comes.
+constexpr std::chrono::seconds LongestWait{12};
+
 struct MessageKeys {
     std::string_view title;
     std::string_view message;
@@ -44,6 +49,7 @@ ProcessLogGate::ProcessLogGate(Deps deps) : ScreenBase(deps.context), m_Deps(dep
 void ProcessLogGate::Reset() {
     m_IsBusyServer = false;
     m_ProcessedLog = false;
+    m_HasWaited = false;
     m_ProcessLogResult.reset();
 }
 
@@ -54,12 +60,18 @@ void ProcessLogGate::StartUploadIfDue() {
 }
 
 Task<bool> ProcessLogGate::WaitProcessLog() {
-    if (m_ProcessedLog || !m_IsBusyServer) co_return true;
+    if (m_ProcessedLog || !m_IsBusyServer || (m_HasWaited && !m_ProcessLogResult)) co_return true;
     m_ProcessedLog = true;
     if (!m_ProcessLogResult) {
         m_Deps.networkMask.On();
-        co_await WaitUntil([this] { return m_ProcessLogResult.has_value(); });
+        co_await WhenAny(WaitUntil([this] { return m_ProcessLogResult.has_value(); }), Delay(LongestWait));
         m_Deps.networkMask.Off();
+        if (!m_ProcessLogResult) {
+            // The verdict is for whoever is there when it comes.
+            m_ProcessedLog = false;
+            m_HasWaited = true;
+            co_return true;
+        }
     }
     co_return TakeVerdict(*m_ProcessLogResult);
 }

@@ -38,7 +38,8 @@ public:
     /// Begins a visit.
     void Reset();
     void StartUploadIfDue();
-    /// False when the caller must drop its request. Only a visit's first caller waits, behind the network mask.
+    /// False when the caller must drop its request. Only a visit's first caller waits, behind the network mask, and
+    /// for one chunk's answer at most; a verdict that comes later is taken when it comes.
     Task<bool> WaitProcessLog();
 
 private:
@@ -50,6 +51,8 @@ private:
     Deps m_Deps;
     bool m_IsBusyServer = false;
     bool m_ProcessedLog = false;
+    /// The player has waited as long as they should, and goes on without the verdict.
+    bool m_HasWaited = false;
     std::optional<ProcessLogApi::Result> m_ProcessLogResult;
 };
 

@@ -26,6 +26,19 @@ protected:
         Get<ILogDataManager>().AppendUpdateData(LogDataId::StageNum, std::move(value), LogAction::Debug);
     }
 
+    /// Free coins that no clear could have paid, which the back end refuses.
+    void LogForgedCoins() {
+        Get<ILogDataManager>().AppendGetItem(LogItemId::FreeCoin, 1'000'000, 1'000'500, LogAction::PuzzleReward);
+    }
+
+    /// Opens the settings, and says how long the network mask held the player back.
+    double SecondsToOpenTheSettings() {
+        const Engine::UtcTime start = clock().UtcNow();
+        Tap("SettingButton");
+        WaitFor(ModalIndex::Setting);
+        return Engine::TotalSeconds(clock().UtcNow() - start);
+    }
+
     void CloseMessageAndReachTitle(std::string_view header) {
         WaitFor(ModalIndex::MigrationMessage);
         EXPECT_EQ(Get<IMigrationMessageRepository>().header(), header);
@@ -44,6 +57,35 @@ TEST_F(VerdictTest, AButtonWaitsBehindTheMaskForASlowAnswer) {
     EXPECT_THAT(state().modals, testing::IsEmpty());
     WaitFor(ModalIndex::Setting);
     EXPECT_FALSE(Get<INetworkMaskController>().viewMask());
+}
+
+// The back end refuses a chunk whole, and the game takes a few more calls to find the record at fault, which it sets
+// aside: with a slow back end that is longer than the player should wait behind the mask.
+TEST_F(VerdictTest, ARefusedRecordIsSetAsideWhileThePlayerGoesOn) {
+    faults().Set(Fault::Slow, 4);
+    for (const char* stage : {"2", "3", "4"}) LogStage(stage);
+    LogForgedCoins();
+    for (const char* stage : {"5", "6", "7", "8"}) LogStage(stage);
+    const int forged = HeadOf(Get<ILogDataManager>().GetLogListCopy().at(3)).logId;
+    Upload();
+    EXPECT_LE(SecondsToOpenTheSettings(), 13);
+    EXPECT_FALSE(Get<INetworkMaskController>().viewMask());
+
+    WaitUntil([&] { return Get<ILogDataManager>().GetLogListCopy().empty(); }, "the upload", 60);
+    const std::vector<LogRecord> refused = Get<ILogDataManager>().GetRefusedLogListCopy();
+    ASSERT_EQ(refused.size(), 1U);
+    EXPECT_EQ(HeadOf(refused[0]).logId, forged);
+    EXPECT_THAT(state().modals, testing::ElementsAre(ModalIndex::Setting)) << "a refusal holds nobody back";
+}
+
+// The player goes on while the refused record is found, but what the back end says of the rest still counts.
+TEST_F(VerdictTest, AVerdictThatComesAfterThePlayerWentOnIsStillShown) {
+    faults().Set(Fault::Slow, 5);
+    LogForgedCoins();
+    LogStage("nonsense");
+    Upload();
+    EXPECT_LE(SecondsToOpenTheSettings(), 13);
+    CloseMessageAndReachTitle("Data Problem");
 }
 
 TEST_F(VerdictTest, AFailedUploadHoldsNothingBack) {
