@@ -20,10 +20,6 @@ constexpr std::size_t MostCompared = std::size_t{1} << 18;
 // A smaller cover hides little, and finding whether its texels are opaque would cost more than it saves.
 constexpr int SmallestCover = 16;
 
-long AreaOf(const PixelRect& area) {
-    return IsEmpty(area) ? 0 : long{area.width} * area.height;
-}
-
 bool Overlap(const PixelRect& first, const PixelRect& second) {
     return !IsEmpty(Intersection(first, second));
 }

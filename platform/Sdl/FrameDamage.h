@@ -78,5 +78,8 @@ PixelRect Union(const PixelRect& first, const PixelRect& second);
 inline bool IsEmpty(const PixelRect& area) {
     return area.width <= 0 || area.height <= 0;
 }
+inline long AreaOf(const PixelRect& area) {
+    return IsEmpty(area) ? 0 : long{area.width} * area.height;
+}
 
 } // namespace Platform

@@ -4,15 +4,17 @@
 
 namespace Platform {
 
-/// What lies under the items that move, kept on a target of its own while it stays as it is. A frame that changes most
-/// of the screen, as a dialog's rays and confetti over a still stage do, is then a copy of it and the items above,
-/// rather than every item of the stage drawn again.
+/// What lies under the items that move, kept on a target of its own while it stays as it is. Each area that a frame
+/// draws again is then a copy of it and the items above, rather than every item beneath drawn again: the still stage
+/// under a dialog's rays and confetti, which change most of the screen, or the room behind the store's walking
+/// customers and the title's falling petals.
 class FrameUnderlay {
 public:
-    /// Decides, once the damage has compared the frame whose quads these are, whether the underlay still holds and
-    /// whether it is to be drawn on now. It is drawn when the frame changes most of the target while its first items
-    /// have stayed as they are for two frames in a row, and are worth keeping; it lasts until one of them changes or a
-    /// frame changes less, and takes in more of them once those are worth it by themselves.
+    /// Decides, once the damage has compared the frame whose quads these are and found its areas, whether the underlay
+    /// still holds and whether it is to be drawn on now. It is drawn when the frame's first items have stayed as they
+    /// are for two frames in a row and are worth keeping, as they are when they draw clearly more in the areas than a
+    /// copy would; it lasts until one of them changes, and takes in more of them once those are worth it by
+    /// themselves.
     void Update(const FrameDamage& damage, const std::vector<ScreenQuad>& quads, const std::vector<PixelRect>& areas,
                 int width, int height);
     /// Whether the quads from `firstToDraw` to `firstAbove` are to be drawn on the underlay, over the whole target,
@@ -28,8 +30,10 @@ public:
     void Forget();
 
 private:
-    static bool IsWorthKeeping(const std::vector<ScreenQuad>& quads, std::size_t first, std::size_t end,
-                               long targetArea);
+    /// Whether the quads from `first` to `end`, which may touch `bounds`, cost clearly more to draw in the areas than a
+    /// copy of them.
+    static bool IsWorthKeeping(const std::vector<PixelRect>& bounds, const std::vector<PixelRect>& areas,
+                               std::size_t first, std::size_t end, long targetArea);
 
     std::size_t m_Items = 0;
     std::size_t m_LastUnchanged = 0;

@@ -241,10 +241,13 @@ bool IsAlike(const Bitmap& kept, const Bitmap& whole) {
     });
 }
 
-TEST_F(FrameDamageTest, FramesOfPanelsThatComeFadeAndMoveOverChangingItemsAreThoseDrawnWhole) {
-    // Opaque panels and pictures that stand, move, fade, turn, are tinted, clipped, drawn from another picture or swap
-    // places with what they cover, in the same frame as what lies beneath them changes or in the frames after it.
-    m_Assets.Add("atlases/Panels.png", PanelPage());
+/// Plays two thousand frames of opaque panels and pictures that stand, move, fade, turn, are tinted, clipped, drawn
+/// from another picture or swap places with what they cover, in the same frame as what lies beneath them changes or in
+/// the frames after it. Each is drawn over the last by `drawOver`, which keeps it in `kept`, and must be the frame
+/// drawn whole.
+void PlayPanels(MemoryAssets& assets, const std::function<void(const DrawList&)>& drawOver,
+                const std::function<Bitmap(const DrawList&)>& whole, const Bitmap& kept) {
+    assets.Add("atlases/Panels.png", PanelPage());
     const SpriteInfo opaque{.page = "atlases/Panels.png", .rect = {0, 0, 32, 64}, .size = {32, 64}};
     const SpriteInfo faint{.page = "atlases/Panels.png", .rect = {32, 0, 32, 64}, .size = {32, 64}};
     std::mt19937 random(7);
@@ -257,8 +260,7 @@ TEST_F(FrameDamageTest, FramesOfPanelsThatComeFadeAndMoveOverChangingItemsAreTho
         const SpriteInfo* sprite = index % 4 == 1 ? nullptr : index % 4 == 2 ? &faint : &opaque;
         if (sprite) list.items.back().shape = QuadShape{sprite, sprite->rect, area};
     }
-    m_Damage.Forget();
-    DrawOver(list);
+    drawOver(list);
     for (int frame = 0; frame < 2000; ++frame) {
         for (int changes = pick(3); changes-- > 0;) {
             DrawItem& item = list.items[std::size_t(pick(int(list.items.size())))];
@@ -281,9 +283,16 @@ TEST_F(FrameDamageTest, FramesOfPanelsThatComeFadeAndMoveOverChangingItemsAreTho
             default: std::swap(item, list.items[std::size_t(pick(int(list.items.size())))]); break;
             }
         }
-        DrawOver(list);
-        ASSERT_TRUE(IsAlike(m_Kept, Whole(list))) << "frame " << frame;
+        drawOver(list);
+        ASSERT_TRUE(IsAlike(kept, whole(list))) << "frame " << frame;
     }
+}
+
+TEST_F(FrameDamageTest, FramesOfPanelsThatComeFadeAndMoveOverChangingItemsAreThoseDrawnWhole) {
+    m_Damage.Forget();
+    PlayPanels(
+        m_Assets, [this](const DrawList& list) { DrawOver(list); },
+        [this](const DrawList& list) { return Whole(list); }, m_Kept);
 }
 
 TEST(CoverTest, APictureCoversOnlyWhereEveryTexelThatFilteringTakesIsOpaque) {
@@ -366,7 +375,7 @@ DrawList Dialog(float turn) {
 /// it with the quads above it.
 class FrameUnderlayTest : public FrameDamageTest {
 protected:
-    void DrawOver(const DrawList& list) {
+    const std::vector<PixelRect>& DrawOver(const DrawList& list) {
         const std::vector<ScreenQuad>& quads = m_Planner.Plan(list, Width, Height);
         const std::vector<PixelRect>& areas = m_Damage.Compare(list, quads, Width, Height);
         m_Underlay.Update(m_Damage, quads, areas, Width, Height);
@@ -383,6 +392,7 @@ protected:
                 if (!IsEmpty(quad.clip)) Rasterise(quad, m_Kept);
             }
         }
+        return areas;
     }
 
     static void Copy(const Bitmap& from, const PixelRect& area, Bitmap& to) {
@@ -427,7 +437,7 @@ TEST_F(FrameUnderlayTest, FramesOverAKeptUnderlayAreThoseDrawnWholeAndNoneShowsW
         {"it stays there", move, Still - 1},
         {"alone, it is not worth taking in", move, Still - 1},
         {"the rays gone", close, Still - 1},
-        {"only the spark moves, and the canvas keeps the rest", close, -1},
+        {"only the spark moves, over what the underlay keeps", close, Still - 1},
         {"a still item moved a little", nudge, 2},
     };
     float turn = 0;
@@ -441,7 +451,7 @@ TEST_F(FrameUnderlayTest, FramesOverAKeptUnderlayAreThoseDrawnWholeAndNoneShowsW
     }
 }
 
-TEST_F(FrameUnderlayTest, NoUnderlayIsKeptUnderLittleOrAfterTheFrameIsLost) {
+TEST_F(FrameUnderlayTest, NoUnderlayIsKeptWhereItWouldSaveLittleOrAfterTheFrameIsLost) {
     // Only the back fill lies under the rays: a copy of it would cost as much as the fill.
     DrawList bare = Dialog(0);
     bare.items.erase(bare.items.begin(), bare.items.begin() + Still);
@@ -450,6 +460,16 @@ TEST_F(FrameUnderlayTest, NoUnderlayIsKeptUnderLittleOrAfterTheFrameIsLost) {
         DrawOver(bare);
         EXPECT_FALSE(m_Underlay.isKept());
     }
+    // The whole stage lies under the spark, but it is drawn again over so little that a copy of the screen's size
+    // would not pay for itself.
+    m_Damage.Forget();
+    for (int frame = 0; frame < 4; ++frame) {
+        DrawList spark = Dialog(float(frame) * 9);
+        spark.items.erase(spark.items.begin() + Still, spark.items.end() - 1);
+        DrawOver(spark);
+        EXPECT_FALSE(m_Underlay.isKept());
+        EXPECT_TRUE(m_Kept.pixels == Whole(spark).pixels);
+    }
     for (int frame = 0; frame < 4; ++frame) DrawOver(Dialog(float(frame) * 9));
     ASSERT_TRUE(m_Underlay.isKept());
     m_Damage.Forget();
@@ -457,6 +477,20 @@ TEST_F(FrameUnderlayTest, NoUnderlayIsKeptUnderLittleOrAfterTheFrameIsLost) {
     DrawOver(Dialog(40));
     EXPECT_FALSE(m_Underlay.isKept());
     EXPECT_TRUE(m_Kept.pixels == Whole(Dialog(40)).pixels);
+}
+
+TEST_F(FrameUnderlayTest, FramesOfPanelsThatComeFadeAndMoveAreThoseDrawnWholeOverAKeptUnderlay) {
+    int partlyOverUnderlay = 0;
+    PlayPanels(
+        m_Assets,
+        [this, &partlyOverUnderlay](const DrawList& list) {
+            const std::vector<PixelRect>& areas = DrawOver(list);
+            const bool isWhole = areas.size() == 1 && areas.front() == PixelRect{0, 0, Width, Height};
+            if (m_Underlay.isKept() && !areas.empty() && !isWhole) ++partlyOverUnderlay;
+        },
+        [this](const DrawList& list) { return Whole(list); }, m_Kept);
+    // Enough frames drew only some areas over a kept underlay for the play to have tried it.
+    EXPECT_GT(partlyOverUnderlay, 100);
 }
 
 TEST(QuadBatchesTest, CallsOfOnePictureAndClipDrawWhatTheQuadsDrawInTheirOrder) {
