@@ -404,6 +404,35 @@ TEST_F(CheckpointTest, AClearLeftWithTheDiskStillFullKeepsItsStageForAKill) {
     EXPECT_EQ(state().menu, isCleared ? MenuIndex::CandyStore : MenuIndex::Puzzle);
 }
 
+// The store keeps an ended stage's file while the disk refuses the save that holds the end. A start offers that save
+// again instead, and once it holds the end, starts the next stage, never the one that has ended.
+TEST_F(CheckpointTest, AStartAfterAClearLeftWithTheDiskFullIsTheNextStage) {
+    EnterStage(0);
+    faults().Set(Platform::Fault::DiskFull);
+    EXPECT_TRUE(Play());
+    // The store's greetings, a request for a review and an offer, are turned down too.
+    const auto toTheStoreAtRest = [&] {
+        WaitUntil([&] { return StepTowardsTheStore({"ConfirmModalView/NoButton"}); }, "the store");
+        for (int step = 0; step < 3; ++step) {
+            PassSeconds(6);
+            StepTowardsTheStore({"ConfirmModalView/NoButton", "PostponeButton", "ShopReturnView/CloseButton"});
+        }
+    };
+    toTheStoreAtRest();
+    Tap("PuzzleButton");
+    WaitFor(ModalIndex::Confirm);
+    EXPECT_THAT(state().modals, testing::Not(testing::Contains(ModalIndex::PuzzleStart)));
+    faults().Clear();
+    Tap("ConfirmModalView/YesButton");
+    WaitUntil([&] { return SavedGame().playerData.stageNum == StageNum + 1; }, "the retried save");
+
+    toTheStoreAtRest();
+    Do("tap PuzzleButton\n tap PlayButton");
+    WaitUntil([&] { return CanMove(); }, "the next stage");
+    EXPECT_EQ(puzzle().stageNum, StageNum + 1);
+    EXPECT_EQ(state().hearts, heartsBefore - 1);
+}
+
 TEST_F(CheckpointTest, AQuitWhoseSaveFailsKeepsTheGameOpenOnceWithTheMessage) {
     EnterStore({});
     const int starts = startCount();
