@@ -90,16 +90,22 @@ void CandyStoreGame::UpdateStage() {
 }
 
 bool CandyStoreGame::HasStageInPlay() {
+    m_IsEndedStageKept = false;
     if (!m_Deps.suspendedPuzzle.Exists()) return false;
     // One that cannot be read is opened all the same, which tells the player so.
     const std::unique_ptr<Puzzle::PuzzleData> puzzle = m_Deps.suspendedPuzzle.Load();
     if (!puzzle || !m_Deps.fee.HasEnded(puzzle->fee)) return true;
     Log("The suspended stage has ended already");
-    // Until the player's save on the disk holds the end, the file is all that keeps it. Asked for after that save, its
-    // deletion is lost with it if the disk refuses it.
-    if (m_Deps.save.isBehind() && !m_Deps.save.Save()) return false;
-    m_Deps.suspendedPuzzle.Clear();
+    DeleteEndedStage();
     return false;
+}
+
+// Until the player's save on the disk holds the end, the file is all that keeps it. Asked for after that save, its
+// deletion is lost with it if the disk refuses it.
+bool CandyStoreGame::DeleteEndedStage() {
+    m_IsEndedStageKept = m_Deps.save.isBehind() && !m_Deps.save.Save();
+    if (!m_IsEndedStageKept) m_Deps.suspendedPuzzle.Clear();
+    return !m_IsEndedStageKept;
 }
 
 Task<> CandyStoreGame::ResumePuzzle() {

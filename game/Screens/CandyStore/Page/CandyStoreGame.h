@@ -107,6 +107,9 @@ private:
     // Entering.
     /// A stage's file whose end the player's save holds was left by a kill before it could be deleted, and goes.
     bool HasStageInPlay();
+    /// Deletes the file of a stage that has ended, once the player's save on the disk holds the end. False, with the
+    /// save's message open and the file kept, while the disk refuses that save.
+    bool DeleteEndedStage();
     Task<> ResumePuzzle();
     Task<> ChangePuzzle();
     Task<> OpenViews();
@@ -133,6 +136,8 @@ private:
     PendingGrants m_PendingGrants;
     Subject<> m_OnOpenObserve;
     Subject<> m_OnCloseObserve;
+    /// The file of a stage that has ended is still there, which a new stage must not find.
+    bool m_IsEndedStageKept = false;
 };
 
 } // namespace Orlep

@@ -63,6 +63,9 @@ Task<> CandyStoreGame::RequestDialog(ModalIndex dialog) {
         dialog = ModalIndex::Offline;
     else if (!co_await PassGate())
         co_return;
+    // A stage starts on a file of its own, and the puzzle page would resume one that has ended.
+    const bool isStart = dialog == ModalIndex::PuzzleStart || dialog == ModalIndex::BonusStart;
+    if (isStart && m_IsEndedStageKept && !DeleteEndedStage()) co_return;
     PlayClick();
     modals().Push(dialog);
 }
