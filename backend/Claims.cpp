@@ -1,6 +1,7 @@
 #include "backend/Claims.h"
 
 #include "backend/CopyMembers.h"
+#include "backend/StatedTotals.h"
 #include "engine/Core/Format.h"
 #include "game/Data/ConstantParams.h"
 #include "game/Data/IdList.h"
@@ -99,7 +100,7 @@ struct Judge {
     Grants operator()(const LogPurchase& record) {
         const LogBundleData* bundle = knowledge.bundles.Find(record.bundleId);
         RequireFair(bundle != nullptr && record.amount == 1, "a bundle that is not for sale so");
-        RequirePaid(*bundle, record);
+        RequirePaid(*bundle);
         RequireInStock(*bundle, bundle->ledgerId());
         // A free bundle without a limit is the reward of a video.
         if (bundle->price == 0 && bundle->stock <= 0) CountVideoReward();
@@ -145,14 +146,14 @@ struct Judge {
     }
 
     /// The coins spent must cover the bundle's price, from a balance that held them.
-    void RequirePaid(const BundleData& bundle, const LogPurchase& record) const {
+    void RequirePaid(const BundleData& bundle) const {
         const std::int64_t held = std::int64_t{before.data.freeCoin} + before.data.paidCoin;
         std::int64_t granted = 0;
         for (const LogBundleItemData& item : bundle.itemList) {
             if ((item.logItemId == FreeCoin || item.logItemId == PaidCoin) && !item.isDurationEffect())
                 granted += std::max(item.amount, 0);
         }
-        const std::int64_t left = std::int64_t{record.remainFC} + record.remainPC;
+        const std::int64_t left = std::int64_t{after.data.freeCoin} + after.data.paidCoin;
         RequireFair(held >= bundle.price && held + granted - left >= bundle.price, "a bundle not paid for");
     }
 
@@ -276,10 +277,11 @@ void HoldHearts(const PlayerCopy& before, const PlayerCopy& after) {
 
 } // namespace
 
-void HoldToClaims(const LogRecord& record, UtcTime time, const PlayerCopy& before, PlayerCopy& after,
-                  const Knowledge& knowledge) {
+void HoldToClaims(const LogRecord& record, UtcTime time, const PlayerCopy& before, const PlayerCopy& stated,
+                  PlayerCopy& after, const Knowledge& knowledge) {
     Judge judge{time, before, after, knowledge};
     const Grants grants = std::visit(judge, record);
+    KeepOwnPeriods(before, stated, after, grants.seconds, time, std::min(time, knowledge.latest), knowledge.clock);
     HoldCounts(before, after, grants);
     HoldPeriods(before, after, grants, time, knowledge);
     HoldHearts(before, after);

@@ -24,11 +24,12 @@ struct Knowledge {
     std::vector<PresentData> presentsForUser;
 };
 
-/// Throws `BrokenRule` when `after`, the copy with `record` applied, holds more than the back end can account for:
-/// coins, items, periods or hearts that no bundle, present or reward of the record grants, a bundle bought beyond its
-/// stock, its price or the day's quota, an item used that was not held, a present that was not offered or was taken
-/// before. Brings the ledger of `after` up to date.
-void HoldToClaims(const LogRecord& record, Engine::UtcTime time, const PlayerCopy& before, PlayerCopy& after,
-                  const Knowledge& knowledge);
+/// Throws `BrokenRule` when `after`, which is `stated` (the copy as the game holds it) with `record` applied and its
+/// counts made the back end's again, holds more than the back end can account for: coins, items, periods or hearts
+/// that no bundle, present or reward of the record grants, a bundle bought beyond its stock, its price or the day's
+/// quota, an item used that was not held, a present that was not offered or was taken before. Makes the periods of
+/// `after` the back end's too, and brings its ledger up to date.
+void HoldToClaims(const LogRecord& record, Engine::UtcTime time, const PlayerCopy& before, const PlayerCopy& stated,
+                  PlayerCopy& after, const Knowledge& knowledge);
 
 } // namespace Orlep::Backend

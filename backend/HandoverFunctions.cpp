@@ -127,7 +127,11 @@ RunMigrationResponse RunMigration(const Call& call, const RunMigrationRequest& r
     guesses.Clear();
     account.HandOverTo(SecretDigest(secret));
     call.database.Run("UPDATE handover_offers SET taken = 1 WHERE player_id = ?", playerId);
-    return {OK, account.LoadCopy().Deliver(call.clock)};
+    // The new device starts from the copy, whatever the old one held besides.
+    PlayerCopy copy = account.LoadCopy();
+    copy.ledger.stated.clear();
+    account.StoreCopy(copy);
+    return {OK, copy.Deliver(call.clock)};
 }
 
 } // namespace Orlep::Backend

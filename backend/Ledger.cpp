@@ -31,11 +31,14 @@ std::string Ledger::Encode() const {
     const auto claim = [](const PresentClaim& claim) {
         return Json::Array({claim.type, claim.presentId, claim.itemId});
     };
-    return Json::Object({{"videoRewards", ToJson(videoRewards)},
-                         {"customerCoins", ToJson(customerCoins)},
-                         {"stockRefills", ToJson(stockRefills)},
-                         {"heartRefills", ToJson(heartRefills)},
-                         {"presentClaims", Json::ArrayOf(presentClaims, claim)}})
+    return Json::Object(
+               {{"videoRewards", ToJson(videoRewards)},
+                {"customerCoins", ToJson(customerCoins)},
+                {"stockRefills", ToJson(stockRefills)},
+                {"heartRefills", ToJson(heartRefills)},
+                {"presentClaims", Json::ArrayOf(presentClaims, claim)},
+                {"stated",
+                 Json::ArrayOf(stated, [](const auto& held) { return Json::Array({held.first, held.second}); })}})
         .Dump();
 }
 
@@ -51,6 +54,11 @@ Ledger Ledger::Decode(std::string_view text) {
         ledger.presentClaims.push_back({static_cast<LogPresentType>(claim.items().at(0).asInt()),
                                         claim.items().at(1).asInt(),
                                         static_cast<LogItemId>(claim.items().at(2).asInt())});
+    }
+    // A ledger from before the game's totals were kept states nothing.
+    if (json.contains("stated")) {
+        for (const Json& held : json["stated"].items())
+            ledger.stated[static_cast<LogItemId>(held.items().at(0).asInt())] = held.items().at(1).asInt64();
     }
     return ledger;
 }

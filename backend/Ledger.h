@@ -3,6 +3,7 @@
 #include "engine/Core/Time.h"
 #include "game/Data/LogIds.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -30,7 +31,7 @@ struct PresentClaim {
 };
 
 /// What the back end counts of a player's gains besides the copy itself: what it cannot prove, held to a day's quota,
-/// and the items of presents that are on their way.
+/// the items of presents that are on their way, and what the game holds where the copy differs.
 struct Ledger {
     DailyCount videoRewards;
     DailyCount customerCoins;
@@ -39,6 +40,10 @@ struct Ledger {
     /// Hearts refilled by a video, a few a day.
     DailyCount heartRefills;
     std::vector<PresentClaim> presentClaims;
+    /// What the game holds of a count, or when it says that a period ends, in ticks, where the copy holds otherwise:
+    /// the game keeps what a refused record gained, and a period dated by a clock set ahead runs on the back end's
+    /// time.
+    std::map<LogItemId, std::int64_t> stated;
 
     std::string Encode() const;
     /// An empty text is a ledger with nothing counted yet, as in a file from before ledgers.

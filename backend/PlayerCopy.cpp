@@ -2,6 +2,7 @@
 
 #include "backend/Claims.h"
 #include "backend/CopyMembers.h"
+#include "backend/StatedTotals.h"
 #include "engine/Core/Format.h"
 #include "game/Data/DatetimeFormat.h"
 #include "game/Data/GameDay.h"
@@ -193,18 +194,33 @@ UserDataDelivery PlayerCopy::Deliver(const IClock& clock) const {
 
 bool PlayerCopy::Apply(const LogRecord& record, const Knowledge& knowledge) {
     const LogBase& head = HeadOf(record);
-    PlayerCopy changed = *this;
+    const PlayerCopy stated = AsStated(*this);
+    PlayerCopy changed = stated;
     try {
         const UtcTime time = Required(ParseTime(head.dateTime, knowledge.clock));
         RecordApplier applier{changed, time, knowledge.clock, knowledge.bundles, knowledge.latest};
         std::visit(applier, record);
-        HoldToClaims(record, time, *this, changed, knowledge);
+        KeepOwnCounts(*this, stated, changed);
+        HoldToClaims(record, time, *this, stated, changed, knowledge);
     } catch (const std::invalid_argument&) {
         return false;
     }
     changed.data.logIdCounter = head.logId;
     *this = std::move(changed);
     return true;
+}
+
+void PlayerCopy::NoteRefused(const LogRecord& record, const Knowledge& knowledge) {
+    PlayerCopy changed = AsStated(*this);
+    try {
+        const UtcTime time = Required(ParseTime(HeadOf(record).dateTime, knowledge.clock));
+        RecordApplier applier{changed, time, knowledge.clock, knowledge.bundles, knowledge.latest};
+        std::visit(applier, record);
+    } catch (const std::exception&) {
+        // The game cannot have applied what breaks the rules of a record itself, nor what it cannot read.
+        return;
+    }
+    NoteStatedTotals(*this, changed, knowledge.clock);
 }
 
 std::optional<UtcTime> ParseTime(const WireText& text, const IClock& clock) {

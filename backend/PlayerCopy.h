@@ -43,8 +43,12 @@ struct PlayerCopy {
 
     /// False, with nothing changed, for a record that holds an unknown id or a malformed time or value. Throws
     /// `BrokenRule`, with nothing changed, for one that breaks the rules or claims more than it can be granted. A total
-    /// may fall short of what the records add up to, as after a debug menu, but never exceed it.
+    /// may fall short of what the records add up to, as after a debug menu, but never exceed it. Where the game holds
+    /// otherwise than the copy, after a record that was refused, the copy changes by what the record changes.
     bool Apply(const LogRecord& record, const Knowledge& knowledge);
+    /// Keeps what the game holds after `record`, which was refused and which the game keeps aside, so that the records
+    /// after it are read for what they change.
+    void NoteRefused(const LogRecord& record, const Knowledge& knowledge);
 };
 
 /// None for a text that is no server time.

@@ -83,11 +83,20 @@ ProcessLogResponse ProcessLog(const Call& call, const ProcessLogRequest& request
             Engine::Format("ProcessLog refuses a chunk at the record {0}: {1}", receivedIds.back(), error.what()));
         // Nothing of the chunk is kept, and nothing is named as processed, so the game keeps it all.
         call.database.Run("ROLLBACK TO chunk");
-        return {ProcessLogResultCode::RuleBroken, std::vector<int>{}, account.LoadCopy().Deliver(call.clock)};
+        PlayerCopy kept = account.LoadCopy();
+        // A record refused alone is the one that the game keeps aside, with what it gained: the records after it hold
+        // that too.
+        if (request.logList->size() == 1) {
+            kept.NoteRefused(request.logList->front(), knowledge);
+            account.StoreCopy(kept);
+        }
+        return {ProcessLogResultCode::RuleBroken, std::vector<int>{}, kept.Deliver(call.clock)};
     }
     call.database.Run("RELEASE chunk");
     if (anyFromTheFuture)
         copy.data.staminaUnrecoverLimit = DatetimeFormat::ToServerText(call.clock.UtcNow() + ClockPenalty);
+    // The game takes this copy as its own at a malformed record, and goes on from what it holds.
+    if (anyMalformed) copy.ledger.stated.clear();
 
     account.StoreCopy(copy);
     return {Verdict(anyMalformed, anyFromTheFuture), std::move(receivedIds), copy.Deliver(call.clock)};

@@ -88,14 +88,6 @@ const Forgery Forgeries[] = {
     {"hearts beyond their cap", {Update(1, LogDataId::Stamina, "2000000000")}},
     {"unlimited hearts until 2094",
      {Item(1, LogType::GetItem, LogAction::Shop, SubscriptionLifeInfinity, 2'000'000'000, 2'000'000'000)}},
-    {"unlimited hearts from a video dated 2094",
-     {LogPurchase{{1, LogType::PurchaseItem, LogAction::AdReward, "2094-01-01T00:00:00Z"},
-                  LogBundleId::BundleRewardLife,
-                  1,
-                  0,
-                  1'000,
-                  0,
-                  {{{SubscriptionLifeInfinity, 420}}}}}},
     {"a period from a bundle that gives none",
      {Purchase(1, LogBundleId::BundleItemRocket, 1, 100, {{ItemRocket, 6}, {SubscriptionLifeInfinity, 3'600}})}},
     {"a period longer than its bundle gives",
@@ -192,17 +184,27 @@ struct ClockAheadTest : BackendTest, testing::WithParamInterface<Engine::TimeSpa
 
 TEST_P(ClockAheadTest, ATimedGrantRunsOnTheBackEndsTime) {
     using namespace std::chrono_literals;
+    const auto video = [&](int id, int remaining) {
+        return LogPurchase{Now(id, LogType::PurchaseItem, LogAction::AdReward),
+                           LogBundleId::BundleRewardLife,
+                           1,
+                           0,
+                           1'000,
+                           0,
+                           {{{SubscriptionLifeInfinity, remaining}}}};
+    };
+    // Two videos, one after the other: the game's seven minutes, then fourteen, by its clock.
     player.clock.Advance(GetParam());
-    player.Send({LogPurchase{Now(1, LogType::PurchaseItem, LogAction::AdReward),
-                             LogBundleId::BundleRewardLife,
-                             1,
-                             0,
-                             1'000,
-                             0,
-                             {{{SubscriptionLifeInfinity, 420}}}}});
-    // Seven minutes of the back end's time, and the few that a clock a little ahead may add.
+    EXPECT_EQ(player.Send({video(1, 420)}).resultCode, OK);
+    EXPECT_EQ(player.Send({video(2, 840)}).resultCode, OK);
+    // Then a third once the clock is right again, where the game keeps the fourteen minutes from now.
+    player.clock.Advance(-GetParam());
+    EXPECT_EQ(player.Send({video(3, 1'260)}).resultCode, OK);
+
+    // Twenty-one minutes of the back end's time, from no later than the five that a clock a little ahead may add.
     const auto end = ParseTime(player.Copy().staminaInfintyLimit, player.clock).value_or(Engine::UtcTime::Min());
-    EXPECT_LE(end, player.systemClock.UtcNow() + 7min + 10min);
+    EXPECT_GE(end, player.systemClock.UtcNow() + 21min);
+    EXPECT_LE(end, player.systemClock.UtcNow() + 5min + 21min + 10s);
 }
 
 TEST_P(ClockAheadTest, HeartsRefilledByVideosKeepToTheBackEndsDay) {
@@ -260,7 +262,8 @@ TEST_P(ClockAheadTest, APresentOpensOnTheBackEndsTime) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ahead, ClockAheadTest,
-                         testing::Values(std::chrono::hours(1), std::chrono::days(1), std::chrono::days(365)),
+                         testing::Values(std::chrono::hours(1), std::chrono::days(1), std::chrono::days(365),
+                                         std::chrono::days(68 * 365)),
                          [](const auto& info) {
                              return std::to_string(std::chrono::duration_cast<std::chrono::hours>(info.param).count()) +
                                     "_hours";
