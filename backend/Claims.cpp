@@ -267,12 +267,67 @@ void HoldPeriods(const PlayerCopy& before, const PlayerCopy& after, const Grants
 }
 
 /// The hearts that the player's effects make room for.
-void HoldHearts(const PlayerCopy& before, const PlayerCopy& after) {
-    if (after.data.stamina <= before.data.stamina) return;
-    const int most = PlayerData::s_DefaultStaminaMax +
-                     (after.data.effectLife2 > 0 ? ConstantParams::s_EFFECT_LIFE2 : 0) +
-                     (after.data.effectLife4 > 0 ? ConstantParams::s_EFFECT_LIFE4 : 0);
-    RequireFair(after.data.stamina <= most, "hearts beyond their room");
+int RoomForHearts(const UserDataDelivery& data) {
+    return PlayerData::s_DefaultStaminaMax + (data.effectLife2 > 0 ? ConstantParams::s_EFFECT_LIFE2 : 0) +
+           (data.effectLife4 > 0 ? ConstantParams::s_EFFECT_LIFE4 : 0);
+}
+
+/// Whether the record fills the hearts up: unlimited hearts, which leave them full when they end, or hearts bought.
+bool FillsHearts(const LogRecord& record, const PlayerCopy& before, const PlayerCopy& after,
+                 const Engine::IClock& clock) {
+    const auto* purchase = std::get_if<LogPurchase>(&record);
+    return (purchase && purchase->bundleId == LogBundleId::BundleLife) ||
+           EndOf(after.data.staminaInfintyLimit, clock) > EndOf(before.data.staminaInfintyLimit, clock);
+}
+
+/// Hearts that the copy did not hold recover one an interval, from when the back end last accounted for them, by the
+/// records' times or by its own, whichever has gone further: a game whose clock is set ahead claims no more than its
+/// records can be dated, and one whose clock is set back loses none of the time that passes. A video's heart and the
+/// room that an effect adds count as that many intervals; a full refill allows any count, once. Hearts that are full,
+/// or would be by now, recover no further: their wait begins again at the next hearts that the game logs, or at the
+/// start of the stage that they were paid for, which it logs after them.
+void HoldHearts(const LogRecord& record, UtcTime time, const PlayerCopy& before, PlayerCopy& after,
+                const Knowledge& knowledge) {
+    HeartClock& from = after.ledger.hearts;
+    const double share = after.data.effectDaruma > 0 ? 1 - ConstantParams::s_EFFECT_DARUMA : 1;
+    const Engine::TimeSpan interval = Engine::FromSeconds(knowledge.parameter.staminaRecoverTime * share);
+    const UtcTime counted = std::min(time, knowledge.latest);
+    const UtcTime own = knowledge.ownTime;
+    const auto* update = std::get_if<LogUpdateData>(&record);
+    const auto isUpdateOf = [&](LogDataId id) { return update && update->logDataId == id; };
+
+    const UtcTime waitFrom = std::exchange(from.waitFrom, UtcTime::Max());
+    if (isUpdateOf(LogDataId::StaminRecoverStartTime) && waitFrom != UtcTime::Max()) {
+        if (const auto start = ParseTime(update->value, knowledge.clock))
+            from.byRecords = std::clamp(std::min(*start, counted), waitFrom, from.byRecords);
+    }
+
+    const bool isVideoHeart = isUpdateOf(LogDataId::DailyAdStamina) && update->logAction == LogAction::AdReward;
+    const int given = (isVideoHeart ? 1 : 0) + std::max(RoomForHearts(after.data) - RoomForHearts(before.data), 0);
+    if (FillsHearts(record, before, after, knowledge.clock))
+        from = {};
+    else if (from.byRecords != UtcTime::Min())
+        from = {from.byRecords - given * interval, from.byOwnTime - given * interval};
+
+    const bool isAnyCount = from.byRecords == UtcTime::Min();
+    const Engine::TimeSpan untilFull = std::max(RoomForHearts(before.data) - before.data.stamina, 0) * interval;
+    const UtcTime fullBy = isAnyCount ? UtcTime::Min() : from.byRecords + untilFull;
+    const bool hasFilled = isAnyCount || fullBy <= counted || from.byOwnTime + untilFull <= own;
+
+    const int recovered = after.data.stamina - before.data.stamina;
+    if (recovered > 0) {
+        RequireFair(after.data.stamina <= RoomForHearts(after.data), "hearts beyond their room");
+        const bool isDue =
+            isAnyCount || recovered * interval <= std::max(counted - from.byRecords, own - from.byOwnTime);
+        RequireFair(isDue, "hearts recovered sooner than the back end's time allows");
+        if (!isAnyCount) from = {from.byRecords + recovered * interval, from.byOwnTime + recovered * interval};
+    }
+
+    const bool isFull = after.data.stamina >= RoomForHearts(after.data);
+    if (isUpdateOf(LogDataId::Stamina) && (hasFilled || isFull)) {
+        from = {std::max(from.byRecords, counted), std::max(from.byOwnTime, own)};
+        if (!isFull) from.waitFrom = isAnyCount ? from.byRecords : std::min(fullBy, from.byRecords);
+    }
 }
 
 } // namespace
@@ -284,7 +339,7 @@ void HoldToClaims(const LogRecord& record, UtcTime time, const PlayerCopy& befor
     KeepOwnPeriods(before, stated, after, grants.seconds, time, std::min(time, knowledge.latest), knowledge.clock);
     HoldCounts(before, after, grants);
     HoldPeriods(before, after, grants, time, knowledge);
-    HoldHearts(before, after);
+    HoldHearts(record, time, before, after, knowledge);
 }
 
 } // namespace Orlep::Backend

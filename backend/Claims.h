@@ -22,6 +22,8 @@ struct Knowledge {
     /// The presents on offer, for everybody and for this player alone.
     std::vector<PresentData> presentsForAll;
     std::vector<PresentData> presentsForUser;
+    /// The back end's own time, which no game's clock moves.
+    Engine::UtcTime ownTime;
 };
 
 /// Throws `BrokenRule` when `after`, which is `stated` (the copy as the game holds it) with `record` applied and its

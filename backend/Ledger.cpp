@@ -17,6 +17,14 @@ DailyCount DailyCountOf(const Json& json) {
     return {json["day"].asInt64(), json["count"].asInt64()};
 }
 
+std::int64_t TicksOf(Engine::UtcTime time) {
+    return time.sinceYearOne().count();
+}
+
+Engine::UtcTime TimeOf(const Json& ticks) {
+    return Engine::UtcTime(Engine::TimeSpan(ticks.asInt64()));
+}
+
 } // namespace
 
 std::int64_t DailyCount::Add(Engine::LocalTime time, std::int64_t added) {
@@ -38,7 +46,9 @@ std::string Ledger::Encode() const {
                 {"heartRefills", ToJson(heartRefills)},
                 {"presentClaims", Json::ArrayOf(presentClaims, claim)},
                 {"stated",
-                 Json::ArrayOf(stated, [](const auto& held) { return Json::Array({held.first, held.second}); })}})
+                 Json::ArrayOf(stated, [](const auto& held) { return Json::Array({held.first, held.second}); })},
+                {"hearts",
+                 Json::Array({TicksOf(hearts.byRecords), TicksOf(hearts.byOwnTime), TicksOf(hearts.waitFrom)})}})
         .Dump();
 }
 
@@ -55,10 +65,14 @@ Ledger Ledger::Decode(std::string_view text) {
                                         claim.items().at(1).asInt(),
                                         static_cast<LogItemId>(claim.items().at(2).asInt())});
     }
-    // A ledger from before the game's totals were kept states nothing.
+    // Ledgers from before these two began with nothing stated and hearts that may be anything up to their room.
     if (json.contains("stated")) {
         for (const Json& held : json["stated"].items())
             ledger.stated[static_cast<LogItemId>(held.items().at(0).asInt())] = held.items().at(1).asInt64();
+    }
+    if (json.contains("hearts")) {
+        const Json::Items& hearts = json["hearts"].items();
+        ledger.hearts = {TimeOf(hearts.at(0)), TimeOf(hearts.at(1)), TimeOf(hearts.at(2))};
     }
     return ledger;
 }

@@ -30,8 +30,21 @@ struct PresentClaim {
     bool operator==(const PresentClaim&) const = default;
 };
 
+/// From when hearts that the copy does not hold may recover, one for each interval since, by the records' times or by
+/// the back end's own. `Min` for hearts that may be anything up to their room, as for a new player.
+struct HeartClock {
+    Engine::UtcTime byRecords = Engine::UtcTime::Min();
+    Engine::UtcTime byOwnTime = Engine::UtcTime::Min();
+    /// The earliest that the wait of hearts that have just fallen from full can have begun, until the next record.
+    /// `Max` when they have not.
+    Engine::UtcTime waitFrom = Engine::UtcTime::Max();
+
+    bool operator==(const HeartClock&) const = default;
+};
+
 /// What the back end counts of a player's gains besides the copy itself: what it cannot prove, held to a day's quota,
-/// the items of presents that are on their way, and what the game holds where the copy differs.
+/// the items of presents that are on their way, what the game holds where the copy differs, and how far hearts have
+/// recovered.
 struct Ledger {
     DailyCount videoRewards;
     DailyCount customerCoins;
@@ -44,6 +57,7 @@ struct Ledger {
     /// the game keeps what a refused record gained, and a period dated by a clock set ahead runs on the back end's
     /// time.
     std::map<LogItemId, std::int64_t> stated;
+    HeartClock hearts;
 
     std::string Encode() const;
     /// An empty text is a ledger with nothing counted yet, as in a file from before ledgers.

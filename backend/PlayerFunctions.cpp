@@ -53,7 +53,8 @@ Knowledge KnowledgeOf(const Call& call, const Account& account) {
             call.bundles,
             call.parameter,
             presents.Get(LogPresentType::All),
-            presents.Get(LogPresentType::User)};
+            presents.Get(LogPresentType::User),
+            call.now};
 }
 
 PlayerCopy CopyOfCaller(const Call& call) {

@@ -207,6 +207,21 @@ TEST_P(ClockAheadTest, ATimedGrantRunsOnTheBackEndsTime) {
     EXPECT_LE(end, player.systemClock.UtcNow() + 5min + 21min + 10s);
 }
 
+TEST_P(ClockAheadTest, HeartsRecoverOnTheBackEndsTime) {
+    const auto hearts = [&](int id, int count) {
+        return LogUpdateData{Now(id, LogType::UpdateData, LogAction::PuzzleFailed), LogDataId::Stamina,
+                             std::to_string(count)};
+    };
+    ASSERT_EQ(player.Send({hearts(1, 1)}).resultCode, OK);
+    player.clock.Advance(GetParam());
+    EXPECT_EQ(player.Send({hearts(2, 3)}).resultCode, RuleBroken);
+    EXPECT_EQ(player.Copy().stamina, 1);
+
+    player.clock.Advance(-GetParam());
+    PassADay();
+    EXPECT_EQ(player.Send({hearts(2, 3)}).resultCode, OK);
+}
+
 TEST_P(ClockAheadTest, HeartsRefilledByVideosKeepToTheBackEndsDay) {
     ASSERT_EQ(player
                   .Send({HeartsByVideo(1, LogAction::AdReward, 2), HeartsByVideo(2, LogAction::AdReward, 1),
