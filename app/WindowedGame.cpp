@@ -145,7 +145,8 @@ private:
         const bool hasLostPicture = m_Events->TakeRedrawRequest();
         if (hasLostPicture) m_Renderer.Forget();
         // Frames planned while the renderer started have taken the world's changes, but none of them was drawn.
-        const bool mustRedraw = hasLostPicture || m_Renderer.owesFrame() || !m_HasShownPicture;
+        const bool mustRedraw =
+            hasLostPicture || m_Renderer.owesFrame() || m_Renderer.owesSharperFrame() || !m_HasShownPicture;
         if (!mustRedraw && !m_App->world().hasChanged()) return;
         m_App->world().BuildDrawList(m_Frame);
         if (!mustRedraw && m_Frame == m_ShownFrame) return;

@@ -463,6 +463,19 @@ std::pair<Picture*, int> AtlasPages::Nearest(const std::string& path, int level)
     return {&nearest->second, nearest->first};
 }
 
+std::pair<Picture*, int> AtlasPages::NearestOnCard(const std::string& path, int level) {
+    const auto found = m_Pages.find(path);
+    if (found == m_Pages.end()) return {nullptr, 0};
+    std::pair<Picture*, int> nearest{nullptr, 0};
+    for (auto& [held, picture] : found->second.levels) {
+        if (!picture.isOnCard()) continue;
+        if (!nearest.first || held <= level) nearest = {&picture, held};
+        if (held >= level) break;
+    }
+    if (nearest.first) MarkUse(found->second, nearest.second);
+    return nearest;
+}
+
 Picture& AtlasPages::Await(const std::string& path, int level) {
     if (Picture* held = Held(path, level)) return *held;
     Prepare(path, level);
@@ -498,7 +511,7 @@ Picture* AtlasPages::NextOffCard() {
     long nextUse = 0;
     for (auto& [path, page] : m_Pages) {
         for (auto& [level, picture] : page.levels) {
-            if (picture.texture || picture.bitmap.pixels.empty()) continue;
+            if (picture.isOnCard() || picture.bitmap.pixels.empty()) continue;
             const auto use = page.lastUse.find(level);
             const long lastUse = use == page.lastUse.end() ? 0 : use->second;
             if (!next || lastUse > nextUse) next = &picture, nextUse = lastUse;

@@ -86,12 +86,15 @@ public:
     /// The held level nearest to `level`, finer before coarser, to stand in while that one is on its way. Counts as a
     /// use.
     std::pair<Picture*, int> Nearest(const std::string& path, int level);
+    /// The level nearest to `level` that the card holds whole, finer before coarser, to stand in while that one is
+    /// put there; null if there is none. Counts as a use.
+    std::pair<Picture*, int> NearestOnCard(const std::string& path, int level);
     /// Waits for the page at that level, as a picture that must be exact needs. A missing or damaged file is an error
     /// that names it.
     Picture& Await(const std::string& path, int level);
     /// Whether the page is held at `level` or finer, once what has arrived is taken.
     bool IsReady(const std::string& path, int level);
-    /// A level held that the card has no copy of yet, the one asked for last first; null if there is none.
+    /// A level held that the card lacks all or part of, the one asked for last first; null if there is none.
     Picture* NextOffCard();
     /// The finest level that the page is held at and has been drawn at, if any.
     std::optional<int> FinestDrawnLevel(const std::string& path) const;

@@ -69,6 +69,8 @@ void FramePlanner::FindPictures() {
         last = &picturing;
     }
     m_IsWhole = true;
+    m_StandsIn = false;
+    m_OffCard.clear();
     for (const auto& [index, sprite, level] : m_Pictures) {
         const std::string* page = &sprite->page;
         ScreenQuad& quad = m_Quads[index];
@@ -79,15 +81,35 @@ void FramePlanner::FindPictures() {
             const auto [drawn, isNew] = m_DrawnLevels.try_emplace(sprite, Drawn{m_Plans, level});
             if (!isNew)
                 drawn->second = {m_Plans, drawn->second.plan == m_Plans ? std::min(drawn->second.level, level) : level};
+            // A level that has just come goes on the card a part a frame, and one there already draws meanwhile.
+            if (m_CardPixels && !quad.picture->isOnCard()) StandIn(quad, *page, level, true);
         } else {
             // Another level of the page, for a frame or two: a little soft or sharp, but never a hole.
-            const auto [standIn, itsLevel] = m_Pages.Nearest(*page, level);
-            quad.picture = standIn;
-            m_IsWhole = m_IsWhole && standIn;
-            const float scale = std::exp2(float(level - itsLevel));
-            quad.source = Rect::FromCorners(quad.source.min() * scale, quad.source.max() * scale);
+            StandIn(quad, *page, level, false);
         }
+        if (m_CardPixels && quad.picture && !quad.picture->isOnCard() &&
+            std::ranges::find(m_OffCard, quad.picture) == m_OffCard.end())
+            m_OffCard.push_back(quad.picture);
     }
+    // Pages that nothing on the card stands in for, as those of a screen that has just opened, go there in the frames
+    // before it shows, rather than all in its first.
+    if (m_CardPixels && m_IsWhole) {
+        std::size_t cost = 0;
+        for (const Picture* picture : m_OffCard) cost += CardBudget::CostOf(*picture);
+        m_IsWhole = cost <= *m_CardPixels;
+    }
+}
+
+void FramePlanner::StandIn(ScreenQuad& quad, const std::string& page, int level, bool isHeld) {
+    // One that the card holds whole first, since one that it lacks would go on the card in this frame, and whole.
+    auto [standIn, itsLevel] = m_CardPixels ? m_Pages.NearestOnCard(page, level) : std::pair<Picture*, int>{};
+    if (!standIn && isHeld) return;
+    if (!standIn) std::tie(standIn, itsLevel) = m_Pages.Nearest(page, level);
+    quad.picture = standIn;
+    m_IsWhole = m_IsWhole && standIn;
+    m_StandsIn = true;
+    const float scale = std::exp2(float(level - itsLevel));
+    quad.source = Rect::FromCorners(quad.source.min() * scale, quad.source.max() * scale);
 }
 
 void FramePlanner::AwaitMissing() {

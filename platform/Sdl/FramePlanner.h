@@ -7,6 +7,7 @@
 #include "platform/Sdl/GlyphAtlas.h"
 #include "platform/Sdl/WindowSize.h"
 
+#include <optional>
 #include <unordered_map>
 #include <utility>
 
@@ -43,6 +44,14 @@ public:
     const std::vector<ScreenQuad>& Plan(const Engine::DrawList& list, int width, int height);
     /// False when the last plan lacked a page that nothing could stand in for: its quads must not be drawn.
     bool isWhole() const { return m_IsWhole; }
+    /// Whether the last plan drew a sprite from another level of its page than its own, which is held, on its way or
+    /// wanted: a frame drawn again shows it sharper sooner or later, even if nothing else moves.
+    bool standsIn() const { return m_StandsIn; }
+    /// Pictures are drawn from their copies on a card from now on: a level that the card lacks all or part of is drawn
+    /// from another of its page that the card holds whole, while there is one, and goes on the card meanwhile. A frame
+    /// that would have to put more than `pixelsAFrame` on the card for the rest, as a texture and its rows each count,
+    /// is not whole: it waits while they go there a part a frame, as a screen waits hidden for its pages.
+    void DrawFromCard(std::size_t pixelsAFrame) { m_CardPixels = pixelsAFrame; }
     /// Waits until the pages that the last plan lacked have arrived.
     void AwaitMissing();
 
@@ -59,6 +68,9 @@ private:
     void Add(const Engine::DrawItem& item, const Engine::QuadShape& shape);
     void Add(const Engine::DrawItem& item, const Engine::GlyphShape& shape);
     void FindPictures();
+    /// Draws the quad from another level of its page than `level`: one that the card holds whole, where it draws from
+    /// a card, or else, unless `level` is held itself, the nearest held.
+    void StandIn(ScreenQuad& quad, const std::string& page, int level, bool isHeld);
     int LevelFor(const Engine::QuadShape& shape, const Engine::Affine& placement) const;
     /// The level that a screen waits for: the finest that the sprite has been drawn at on this target, or else the one
     /// at which it shows at its own size, but no finer than its page is drawn at. A sprite that is drawn finer than its
@@ -74,6 +86,11 @@ private:
     /// Target pixels to a reference pixel, at the last plan: at first, a window of the usual size.
     float m_Scale = float(UsualWindowSize.width) / Engine::ScreenSize.x;
     bool m_IsWhole = true;
+    bool m_StandsIn = false;
+    /// What a frame may put on the card, where it draws from one.
+    std::optional<std::size_t> m_CardPixels;
+    /// The pictures that the last plan draws although the card lacks them.
+    std::vector<const Picture*> m_OffCard;
     bool m_IsAwaited = false;
     const Engine::DrawItem* m_Items = nullptr; ///< Those of the list being planned.
     std::vector<ScreenQuad> m_Quads;

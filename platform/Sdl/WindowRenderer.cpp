@@ -24,6 +24,10 @@ SDL_BlendMode PremultipliedBlending() {
                                       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
+/// About 3 ms for the stand-in for a card on a quiet machine, making a texture and filling it alike: a page goes on the
+/// card in a few frames.
+constexpr std::size_t PixelsOnCardAFrame = std::size_t{1} << 20;
+
 SDL_Color ToBytes(Color color) {
     const auto byte = [](float channel) { return static_cast<Uint8>(RoundToInt(channel * 255)); };
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
@@ -94,12 +98,16 @@ public:
         return true;
     }
 
-    /// Makes the card's copy of a page that has come but is not drawn yet, unless this frame made one already: a screen
-    /// that waits hidden for its pages would otherwise make every copy in its first frame.
-    void PutOneOnCard(AtlasPages& pages) {
-        if (std::exchange(m_HasMadeTexture, false)) return;
-        if (Picture* page = pages.NextOffCard()) TextureOf(*page);
-        m_HasMadeTexture = false;
+    /// Spends what is left of the frame's allowance on the card's copies of pages that have come, the one asked for
+    /// last first: a texture or some rows of one a frame. A screen that waits hidden for its pages would otherwise make
+    /// every copy in its first frame, and one that draws a page at a new level, all of that level at once.
+    void PutOnCard(AtlasPages& pages) {
+        while (Picture* page = pages.NextOffCard())
+            if (!m_Budget.PutOnCard(
+                    *page, [this](Picture& picture) { MakeTexture(picture); },
+                    [](Picture& picture, int first, int end) { Fill(picture, first, end); }))
+                break;
+        m_Budget.BeginFrame();
     }
 
     /// The next frame is drawn whole.
@@ -209,25 +217,38 @@ private:
     SDL_Texture* TextureOf(Picture& picture) {
         const Bitmap& bitmap = picture.bitmap;
         if (!picture.texture) {
-            SDL_Texture* texture = SDL_CreateTexture(renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                                     bitmap.width, bitmap.height);
-            if (!texture) throw std::runtime_error(std::string("A picture cannot be shown: ") + SDL_GetError());
-            picture.texture.reset(texture, &SDL_DestroyTexture);
-            SDL_SetTextureBlendMode(texture, PremultipliedBlending());
-            SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-            picture.MarkStale(0, bitmap.height);
-            m_HasMadeTexture = true;
+            MakeTexture(picture);
+            m_Budget.Spend(std::size_t(bitmap.width) * std::size_t(bitmap.height));
         }
         if (std::exchange(picture.isTextureStale, false)) {
             // A page of glyphs changes a few rows at a time, and copying the whole of it took milliseconds a frame.
             const int first = std::clamp(picture.firstStaleRow, 0, bitmap.height);
-            const SDL_Rect rows{0, first, bitmap.width,
-                                std::clamp(picture.endOfStaleRows, first, bitmap.height) - first};
-            if (rows.h > 0 && !bitmap.pixels.empty())
-                SDL_UpdateTexture(picture.texture.get(), &rows, bitmap.row(first), bitmap.pitch());
+            const int end = std::clamp(picture.endOfStaleRows, first, bitmap.height);
+            Fill(picture, first, end);
+            m_Budget.Spend(std::size_t(end - first) * std::size_t(bitmap.width));
             picture.PutOnCard();
         }
         return picture.texture.get();
+    }
+
+    /// A texture that lacks every row of the picture.
+    void MakeTexture(Picture& picture) {
+        const Bitmap& bitmap = picture.bitmap;
+        SDL_Texture* texture = SDL_CreateTexture(renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                                 bitmap.width, bitmap.height);
+        if (!texture) throw std::runtime_error(std::string("A picture cannot be shown: ") + SDL_GetError());
+        picture.texture.reset(texture, &SDL_DestroyTexture);
+        SDL_SetTextureBlendMode(texture, PremultipliedBlending());
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+        picture.MarkStale(0, bitmap.height);
+    }
+
+    /// Copies the rows from `first` up to `end` to the picture's texture.
+    static void Fill(Picture& picture, int first, int end) {
+        const Bitmap& bitmap = picture.bitmap;
+        const SDL_Rect rows{0, first, bitmap.width, end - first};
+        if (rows.h > 0 && !bitmap.pixels.empty())
+            SDL_UpdateTexture(picture.texture.get(), &rows, bitmap.row(first), bitmap.pitch());
     }
 
     std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> m_Renderer{nullptr, &SDL_DestroyRenderer};
@@ -242,8 +263,8 @@ private:
     std::pair<int, int> m_UnderlaySize;
     /// Whether the last frame went straight to the window, and the canvas holds one before it.
     bool m_IsCanvasStale = false;
-    /// Whether a texture was made since the last frame was shown.
-    bool m_HasMadeTexture = false;
+    /// What this frame has put on the card, and may yet.
+    CardBudget m_Budget{PixelsOnCardAFrame};
     std::vector<PixelRect> m_WholeBounds;
 };
 
@@ -271,6 +292,7 @@ void WindowRenderer::Start() {
     // The card's renderer may replace the window with one that suits it. Shown before, the first window would take a
     // close that is never answered, since it is gone.
     m_Card = Card::Open(m_Window);
+    if (m_Card) m_Planner.DrawFromCard(PixelsOnCardAFrame);
     SDL_ShowWindow(m_Window);
 }
 
@@ -299,7 +321,7 @@ void WindowRenderer::Present(const DrawList& list) {
     Start();
     ShowIconOnceRead();
     m_OwesFrame = !(m_Card ? m_Card->Present(m_Planner, list) : PresentInSoftware(list));
-    if (m_Card) m_Card->PutOneOnCard(m_Planner.pages());
+    if (m_Card) m_Card->PutOnCard(m_Planner.pages());
 }
 
 void WindowRenderer::Forget() {

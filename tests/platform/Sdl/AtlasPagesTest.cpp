@@ -432,6 +432,19 @@ TEST_F(AtlasPagesTest, ALevelKeepsThroughFramesThatDrawNothingOfItsPage) {
     EXPECT_EQ(pages.bytesHeld(), Whole);
 }
 
+/// As the card does as it makes a texture, which lacks every row yet.
+void GiveTexture(Picture& picture) {
+    picture.texture = std::shared_ptr<SDL_Texture>(reinterpret_cast<SDL_Texture*>(&picture), [](SDL_Texture*) {});
+    picture.MarkStale(0, picture.bitmap.height);
+}
+
+/// As the card does once it has made its copy.
+void PutOnCard(Picture& picture) {
+    GiveTexture(picture);
+    picture.isTextureStale = false;
+    picture.PutOnCard();
+}
+
 // A window puts on the card, a frame at a time, the pages that a hidden screen waits for, the one asked for last first.
 TEST_F(AtlasPagesTest, ThePagesOffTheCardComeTheOneAskedForLastFirst) {
     m_Assets.Add("atlases/Other.png", m_Assets.Read(PagePath));
@@ -442,15 +455,116 @@ TEST_F(AtlasPagesTest, ThePagesOffTheCardComeTheOneAskedForLastFirst) {
     Picture& page = pages.Await(PagePath, 1);
     EXPECT_EQ(pages.NextOffCard(), &page);
 
-    // As the card does once it has made its copy.
-    const auto putOnCard = [](Picture& picture) {
-        picture.texture = std::shared_ptr<SDL_Texture>(reinterpret_cast<SDL_Texture*>(&picture), [](SDL_Texture*) {});
-        picture.PutOnCard();
-    };
-    putOnCard(page);
+    GiveTexture(page);
+    EXPECT_EQ(pages.NextOffCard(), &page) << "a page whose texture lacks its rows yet";
+    PutOnCard(page);
     EXPECT_EQ(pages.NextOffCard(), &other);
-    putOnCard(other);
+    PutOnCard(other);
     EXPECT_EQ(pages.NextOffCard(), nullptr);
+}
+
+// The store draws its customers' page at half size, on the card since it opened. When a sprite of it is drawn finer for
+// long enough, the whole page is read, and once it has come, the half page still draws it until the card holds the
+// whole one, which goes there in parts, a frame's allowance at a time, rather than make the frame that it came in long.
+TEST_F(AtlasPagesTest, ALevelThatHasComeIsDrawnOnlyOnceTheCardHoldsItAndTheOneThereStandsInMeanwhile) {
+    SdlFonts fonts;
+    FramePlanner planner(m_Assets, fonts, MissingPages::StandIn);
+    planner.DrawFromCard(2 * Side);
+    AtlasPages& pages = planner.pages();
+    PutOnCard(pages.Await(PagePath, 1));
+    const SpriteInfo sprite{.page = PagePath, .rect = {0, 0, Side, Side}, .size = {Side, Side}};
+    const DrawList list{
+        .items = {{QuadShape{&sprite, sprite.rect, {0, 0, Side, Side}}, {}, Color::White(), ScreenRect}}};
+    const auto plan = [&] { return planner.Plan(list, 1080, 1920).back(); };
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!pages.Held(PagePath, 0) && std::chrono::steady_clock::now() < deadline) plan();
+    ASSERT_TRUE(pages.Held(PagePath, 0));
+
+    // Two rows of the whole page a frame, and its texture in a frame of its own.
+    CardBudget budget(2 * Side);
+    std::vector<std::size_t> spent;
+    ScreenQuad quad = plan();
+    for (int frame = 0; frame < 10 && quad.picture->bitmap.width != Side; ++frame) {
+        EXPECT_TRUE(planner.standsIn());
+        EXPECT_TRUE(planner.isWhole());
+        EXPECT_EQ(quad.picture->bitmap.width, Side / 2) << "the half page, which the card holds";
+        EXPECT_EQ(quad.source, (Rect{0, 0, Side / 2.0f, Side / 2.0f}));
+        Picture* next = pages.NextOffCard();
+        ASSERT_NE(next, nullptr);
+        EXPECT_EQ(next->bitmap.width, Side);
+        budget.PutOnCard(*next, GiveTexture, [](Picture&, int, int) {});
+        spent.push_back(budget.spent());
+        budget.BeginFrame();
+        quad = plan();
+    }
+    EXPECT_EQ(spent, (std::vector<std::size_t>{Side * Side, 2 * Side, 2 * Side, 2 * Side, 2 * Side}));
+    EXPECT_EQ(quad.picture->bitmap.width, Side);
+    EXPECT_FALSE(planner.standsIn());
+}
+
+// A screen that has just opened draws pages that nothing on the card can stand in for. Those that fit in a frame's
+// allowance go there as the frame is drawn; more wait, the frame unshown, while they go there a part a frame: the
+// texture, then half of its rows, and the rest as it is drawn.
+TEST_F(AtlasPagesTest, AFrameThatWouldPutMoreThanItsAllowanceOnTheCardWaitsWhileItGoesThere) {
+    constexpr std::size_t Whole = Side * Side;
+    const SpriteInfo sprite{.page = PagePath, .rect = {0, 0, Side, Side}, .size = {Side, Side}};
+    const DrawList list{
+        .items = {{QuadShape{&sprite, sprite.rect, {0, 0, Side, Side}}, {}, Color::White(), ScreenRect}}};
+    for (const auto& [allowance, framesUnshown] : {std::pair{2 * Whole, 0}, std::pair{Whole / 2, 2}}) {
+        SdlFonts fonts;
+        FramePlanner planner(m_Assets, fonts, MissingPages::StandIn);
+        planner.DrawFromCard(allowance);
+        Picture& page = planner.pages().Await(PagePath, 0);
+        CardBudget budget(allowance);
+        int unshown = 0;
+        for (; unshown < 10 && (planner.Plan(list, 1080, 1920), !planner.isWhole()); ++unshown) {
+            budget.PutOnCard(*planner.pages().NextOffCard(), GiveTexture, [](Picture&, int, int) {});
+            budget.BeginFrame();
+        }
+        EXPECT_EQ(unshown, framesUnshown) << allowance;
+        EXPECT_EQ(planner.Plan(list, 1080, 1920).back().picture, &page) << allowance;
+    }
+}
+
+// What a frame puts on the card beside what it draws: textures and the rows that they lack, the page asked for last
+// first, until the frame's allowance is spent; a texture larger than the whole allowance is made alone.
+TEST_F(AtlasPagesTest, AFramePutsOnTheCardNoMoreThanItsAllowance) {
+    struct Case {
+        const char* what;
+        std::size_t allowance;
+        std::size_t spentBefore;
+        bool hasTexture;
+        int rowsOnCard;
+        std::size_t spent;
+        int rowsAfter;
+        bool isOnCard;
+    };
+    constexpr std::size_t Whole = Side * Side;
+    for (const auto& [what, allowance, spentBefore, hasTexture, rowsOnCard, spent, rowsAfter, isOnCard] : {
+             Case{"a page that fits", 2 * Whole, 0, false, 0, 2 * Whole, Side, true},
+             Case{"its texture and then half its rows", Whole + Whole / 2, 0, false, 0, Whole + Whole / 2, Side / 2,
+                  false},
+             Case{"a texture larger than the allowance, made alone", Whole / 2, 0, false, 0, Whole, 0, false},
+             Case{"no texture after something else", Whole / 2, 1, false, 0, 1, 0, false},
+             Case{"the rows that it lacks", Whole, 0, true, Side - 2, 2 * Side, Side, true},
+             Case{"as many rows as are left", 3 * Side + 1, Side, true, 0, 3 * Side, 2, false},
+             Case{"no row once it is spent", Whole, Whole, true, 0, Whole, 0, false},
+         }) {
+        CardBudget budget(allowance);
+        budget.Spend(spentBefore);
+        Picture picture{.bitmap = Bitmap(Side, Side), .keepsPixels = false};
+        if (hasTexture) GiveTexture(picture), picture.firstStaleRow = rowsOnCard;
+        int filledTo = rowsOnCard;
+        const bool done = budget.PutOnCard(picture, GiveTexture, [&](Picture&, int first, int end) {
+            EXPECT_EQ(first, filledTo) << what;
+            filledTo = end;
+        });
+        EXPECT_EQ(budget.spent(), spent) << what;
+        EXPECT_EQ(filledTo, rowsAfter) << what;
+        EXPECT_EQ(done, isOnCard) << what;
+        EXPECT_EQ(picture.isOnCard(), isOnCard) << what;
+        EXPECT_EQ(picture.bitmap.pixels.empty(), isOnCard) << what << ": its pixels go once the card holds it all";
+    }
 }
 
 } // namespace
