@@ -44,6 +44,10 @@ constexpr long FramesOfALevelNeverDrawn = 30;
 /// customer who pops into view grows past its size for a while, as all of them do as the store comes back from a stage,
 /// and the whole pages read for that moment came after it and were never drawn. Half a second at the full rate.
 constexpr int FramesWantingAFinerLevel = 30;
+/// The same for a sprite that stood still where it was drawn the frame before, as a banner drawn in nine slices finer
+/// than the rest of its page: it is drawn that fine for as long as it shows, and a screen at rest draws ten frames a
+/// second, so that thirty took three seconds. A customer who grows as it pops into view never stands still.
+constexpr int FramesStillWantingAFinerLevel = 2;
 /// The same for a level coarser than one held, which draws it nearly as well: a screen that slides or zooms in or out
 /// draws its sprites smaller for as long as it moves.
 constexpr int FramesWantingACoarserLevel = 60;
@@ -407,17 +411,21 @@ void AtlasPages::Prepare(const std::string& path, int level) {
     m_JobArrived.notify_one();
 }
 
-void AtlasPages::Want(const std::string& path, int level) {
+void AtlasPages::Want(const std::string& path, int level, bool isStill) {
     const auto found = m_Pages.find(path);
     if (found == m_Pages.end() || found->second.levels.empty() || found->second.levels.contains(level) ||
         found->second.coming.contains(level))
         return Prepare(path, level);
     Page& page = found->second;
-    auto& [lastFrame, frames] = page.wanted[level];
+    auto& [lastFrame, frames, lastStillFrame, stillFrames] = page.wanted[level];
     if (lastFrame != m_Frame) frames = lastFrame + 1 == m_Frame ? frames + 1 : 1;
     lastFrame = m_Frame;
+    if (isStill && lastStillFrame != m_Frame) stillFrames = lastStillFrame + 1 == m_Frame ? stillFrames + 1 : 1;
+    if (isStill) lastStillFrame = m_Frame;
     const bool isFiner = level < page.levels.begin()->first;
-    if (frames < (isFiner ? FramesWantingAFinerLevel : FramesWantingACoarserLevel)) return;
+    if (isFiner ? frames < FramesWantingAFinerLevel && stillFrames < FramesStillWantingAFinerLevel
+                : frames < FramesWantingACoarserLevel)
+        return;
     page.wanted.erase(level);
     Prepare(path, level);
 }

@@ -79,8 +79,10 @@ public:
     void Prepare(const std::string& path, int level);
     /// As `Prepare`, for a frame that draws the page at `level`: while another level of the page is held to stand in,
     /// the level is made only once frames have drawn the page at it a while in a row, since a sprite that grows or
-    /// shrinks for a moment, as one that pops into view, would have it read only to lie undrawn once it came.
-    void Want(const std::string& path, int level);
+    /// shrinks for a moment, as one that pops into view, would have it read only to lie undrawn once it came. A finer
+    /// level is made sooner for a sprite that stands still (`isStill`), which is drawn that fine for as long as it
+    /// shows, and a screen at rest draws few frames.
+    void Want(const std::string& path, int level, bool isStill = false);
     /// Whether the page is held at that level. Counts as a use, and as drawing it at that level.
     Picture* Held(const std::string& path, int level);
     /// The held level nearest to `level`, finer before coarser, to stand in while that one is on its way. Counts as a
@@ -124,8 +126,15 @@ private:
         long framesDrawn = 0;
         long lastFrameDrawn = -1;
         std::map<int, long> framesDrawnAtUse;
-        /// By level not held, the last frame that wanted it, and how many frames in a row have.
-        std::map<int, std::pair<long, int>> wanted;
+        /// By level not held, the last frame that wanted it and how many frames in a row have, and the same of frames
+        /// that wanted it for a sprite that stood still.
+        struct Wanted {
+            long lastFrame = -1;
+            int frames = 0;
+            long lastStillFrame = -1;
+            int stillFrames = 0;
+        };
+        std::map<int, Wanted> wanted;
         /// Levels on their way, or waiting for a thread.
         std::map<int, std::future<Bitmap>> coming;
     };

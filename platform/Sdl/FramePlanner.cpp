@@ -41,7 +41,7 @@ const std::vector<ScreenQuad>& FramePlanner::Plan(const DrawList& list, int widt
     const float scale = std::min(target.x / ScreenSize.x, target.y / ScreenSize.y);
     const Vec2 margin = (target - ScreenSize * scale) / 2;
     m_ToTarget = {scale, 0, 0, -scale, std::floor(margin.x), target.y - std::floor(margin.y)};
-    if (scale != m_Scale) m_DrawnLevels.clear();
+    if (scale != m_Scale) m_DrawnLevels.clear(), m_Placements.clear();
     m_Scale = scale;
 
     const PixelRect whole{0, 0, width, height}, screen = ToPixels({0, 0, ScreenSize.x, ScreenSize.y});
@@ -57,16 +57,19 @@ const std::vector<ScreenQuad>& FramePlanner::Plan(const DrawList& list, int widt
 
 void FramePlanner::FindPictures() {
     // The pages that the frame lacks are made side by side.
-    const Picturing* last = nullptr;
-    for (const Picturing& picturing : m_Pictures) {
-        if (!last || last->sprite->page != picturing.sprite->page || last->level != picturing.level) {
-            if (m_Missing == MissingPages::Wait) {
-                m_Pages.Prepare(picturing.sprite->page, picturing.level);
-            } else {
-                m_Pages.Want(picturing.sprite->page, picturing.level);
-            }
+    for (std::size_t first = 0, end = 0; first < m_Pictures.size(); first = end) {
+        const auto& [quad, sprite, level] = m_Pictures[first];
+        // A run of quads of one page at one level, which stands still if any sprite among them does.
+        bool isStill = false;
+        const auto isInRun = [&](const Picturing& next) {
+            return next.sprite->page == sprite->page && next.level == level;
+        };
+        while (end < m_Pictures.size() && isInRun(m_Pictures[end])) isStill = IsStill(m_Pictures[end++]) || isStill;
+        if (m_Missing == MissingPages::Wait) {
+            m_Pages.Prepare(sprite->page, level);
+        } else {
+            m_Pages.Want(sprite->page, level, isStill);
         }
-        last = &picturing;
     }
     m_IsWhole = true;
     m_StandsIn = false;
@@ -98,6 +101,14 @@ void FramePlanner::FindPictures() {
         for (const Picture* picture : m_OffCard) cost += CardBudget::CostOf(*picture);
         m_IsWhole = cost <= *m_CardPixels;
     }
+}
+
+bool FramePlanner::IsStill(const Picturing& picturing) {
+    const Affine& placement = m_Quads[picturing.quad].placement;
+    const auto [placed, isNew] = m_Placements.try_emplace(picturing.sprite, Placed{m_Plans, placement, false});
+    if (isNew || placed->second.plan == m_Plans) return placed->second.isStill;
+    placed->second = {m_Plans, placement, placed->second.plan + 1 == m_Plans && placed->second.placement == placement};
+    return placed->second.isStill;
 }
 
 void FramePlanner::StandIn(ScreenQuad& quad, const std::string& page, int level, bool isHeld) {

@@ -101,6 +101,8 @@ private:
         int level;
     };
     std::vector<Picturing> m_Pictures;
+    /// Whether the sprite's first quad lies where it lay in the last plan, as that of a sprite at rest does.
+    bool IsStill(const Picturing& picturing);
     /// By sprite, the level that the last plan to draw it drew it at as it is, rather than from another level standing
     /// in, on a target of this scale: the finest, if it drew it at several. A screen that shows a sprite smaller than
     /// its own size, as the store's room, waits for the level that it draws rather than a finer one, which would be
@@ -111,6 +113,13 @@ private:
         int level;
     };
     std::unordered_map<const Engine::SpriteInfo*, Drawn> m_DrawnLevels;
+    /// By sprite, where the last plan to draw it put its first quad, and whether that was where the plan before put it.
+    struct Placed {
+        long plan;
+        Engine::Affine placement;
+        bool isStill;
+    };
+    std::unordered_map<const Engine::SpriteInfo*, Placed> m_Placements;
     long m_Plans = 0;
 };
 

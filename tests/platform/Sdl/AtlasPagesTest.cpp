@@ -318,8 +318,8 @@ TEST_F(AtlasPagesTest, ASpriteNotYetDrawnIsWaitedForAtTheLevelThatItsPageIsDrawn
 // smaller while it moves: the level held stands in, and another is read only for a frame that has wanted it a while.
 TEST_F(AtlasPagesTest, ALevelThatFramesWantForAMomentOnlyIsNeverRead) {
     const SpriteInfo sprite{.page = PagePath, .rect = {0, 0, Side, Side}, .size = {Side, Side}};
-    const auto drawnAt = [&](float size) {
-        const Rect area{0, 0, size, size};
+    const auto drawnAt = [&](float size, float x = 0) {
+        const Rect area{x, 0, size, size};
         return DrawList{.items = {{QuadShape{&sprite, sprite.rect, area}, {}, Color::White(), ScreenRect}}};
     };
     const DrawList half = drawnAt(Side / 2.0f);
@@ -334,9 +334,9 @@ TEST_F(AtlasPagesTest, ALevelThatFramesWantForAMomentOnlyIsNeverRead) {
         SdlFonts fonts;
         FramePlanner planner(m_Assets, fonts, MissingPages::StandIn);
         planner.pages().Await(PagePath, 1);
-        const DrawList list = drawnAt(size);
         for (const int frames : framesInARow) {
-            for (int frame = 0; frame < frames; ++frame) planner.Plan(list, 1080, 1920);
+            // It moves as it grows, or as the screen slides: no frame draws it where the one before did.
+            for (int frame = 0; frame < frames; ++frame) planner.Plan(drawnAt(size, float(frame)), 1080, 1920);
             planner.Plan(half, 1080, 1920);
         }
         EXPECT_EQ(planner.pages().loadCount(), isRead ? 2 : 1) << size << " wide, " << framesInARow.size() << " times";
@@ -564,6 +564,34 @@ TEST_F(AtlasPagesTest, AFramePutsOnTheCardNoMoreThanItsAllowance) {
         EXPECT_EQ(done, isOnCard) << what;
         EXPECT_EQ(picture.isOnCard(), isOnCard) << what;
         EXPECT_EQ(picture.bitmap.pixels.empty(), isOnCard) << what << ": its pixels go once the card holds it all";
+    }
+}
+
+// A banner drawn in nine slices finer than the rest of its page stands still: its own level is read within a few
+// frames, since a screen at rest draws ten a second, where a sprite that grows for a moment waits thirty.
+TEST_F(AtlasPagesTest, AFinerLevelIsReadSoonForASpriteThatStandsStill) {
+    const SpriteInfo sprite{.page = PagePath, .rect = {0, 0, Side, Side}, .size = {Side, Side}};
+    const auto drawnAt = [&](float size, float x) {
+        const Rect area{x, 0, size, size};
+        return DrawList{.items = {{QuadShape{&sprite, sprite.rect, area}, {}, Color::White(), ScreenRect}}};
+    };
+    struct Case {
+        const char* what;
+        bool moves;
+        int frames;
+        bool isRead;
+    };
+    for (const auto& [what, moves, frames, isRead] :
+         {Case{"still, two frames", false, 2, false}, Case{"still, three frames", false, 3, true},
+          Case{"moving", true, 29, false}}) {
+        SdlFonts fonts;
+        FramePlanner planner(m_Assets, fonts, MissingPages::StandIn);
+        planner.pages().Await(PagePath, 1);
+        for (int frame = 0; frame < frames; ++frame) {
+            planner.Plan(drawnAt(Side, moves ? float(frame) : 0), 1080, 1920);
+            EXPECT_TRUE(planner.standsIn()) << what;
+        }
+        EXPECT_EQ(planner.pages().loadCount(), isRead ? 2 : 1) << what;
     }
 }
 
