@@ -133,8 +133,8 @@ void Driver::Audit() {
     audited.dialogs.insert(shown.modals.begin(), shown.modals.end());
 }
 
-GameState Driver::state() {
-    return GameState::Read(scope());
+GameState Driver::state(GameState::Listing listing) {
+    return GameState::Read(scope(), listing);
 }
 
 std::string Driver::Do(std::string_view script) {

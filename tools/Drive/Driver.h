@@ -122,7 +122,7 @@ public:
         std::set<ModalIndex> dialogs;
     };
     const std::map<std::string, Audited>& audited() const { return m_Audited; }
-    GameState state();
+    GameState state(GameState::Listing listing = GameState::Listing::WithTouchable);
 
     /// Runs the commands of orlep-drive, one a line, and gives what they printed, without the last line break.
     std::string Do(std::string_view script);

@@ -33,6 +33,9 @@ constexpr int QuietSeconds = 5;
 constexpr int MostSeconds = 300;
 constexpr int MostAttempts = 100;
 
+// The driver's own waits look at where the game stands, not at all that can be touched.
+constexpr auto Unlisted = GameState::Listing::WithoutTouchable;
+
 bool TapFirstOf(Driver& driver, std::span<const char* const> buttons) {
     const auto button = std::ranges::find_if(buttons, [&](const char* name) { return driver.CanTouch(name); });
     if (button != buttons.end()) driver.Tap(*button);
@@ -51,13 +54,13 @@ void PressOnUntil(Driver& driver, const std::function<bool()>& hasArrived, std::
 }
 
 void StartStage(Driver& driver) {
-    const auto hasStarted = [&] { return driver.state().menu == MenuIndex::Puzzle; };
+    const auto hasStarted = [&] { return driver.state(Unlisted).menu == MenuIndex::Puzzle; };
     PressOnUntil(driver, hasStarted, "a stage to start",
                  std::array{"ChallengePlayButton", "PlayButton", "PuzzleButton"});
 }
 
 void WaitForHeart(Driver& driver) {
-    if (driver.state().hearts != 0) return;
+    if (driver.state(Unlisted).hearts != 0) return;
     driver.Background();
     driver.JumpClock(Engine::FromSeconds(Parameter().staminaRecoverTime));
     driver.Foreground();
@@ -87,7 +90,7 @@ void Driver::Dismiss() {
     int quietSeconds = 0;
     const auto isQuiet = [&] {
         // The first lesson lets the player out only by way of a stage.
-        const bool isFree = CanTouch("PuzzleButton") || (state().stage == 1 && CanTouch("TutorialButton"));
+        const bool isFree = CanTouch("PuzzleButton") || (state(Unlisted).stage == 1 && CanTouch("TutorialButton"));
         quietSeconds = isFree ? quietSeconds + 1 : 0;
         return quietSeconds > QuietSeconds || (isFree && !CanTouch("PuzzleButton"));
     };
@@ -111,7 +114,8 @@ void Driver::Leave() {
         "ConfirmButton", "OpeningView/CloseButton", "MigrationCancelView/YesButton"};
     // Past the last stage, the stage button waits for the ending.
     const auto isInStore = [&] {
-        return CanTouch("PuzzleButton") || CanTouch("TaskButton") || (state().stage == 1 && CanTouch("TutorialButton"));
+        return CanTouch("PuzzleButton") || CanTouch("TaskButton") ||
+               (state(Unlisted).stage == 1 && CanTouch("TutorialButton"));
     };
     for (int second = 0; second < MostSeconds; ++second) {
         PassSeconds(1);
@@ -119,7 +123,7 @@ void Driver::Leave() {
         // The first lessons let the player out of their dialog only by way of the stage.
         if (TapFirstOf(*this, WaysOut) || TapFirstOf(*this, WaysOn) || TapFirstOf(*this, std::array{"PlayButton"}))
             continue;
-        const GameState now = state();
+        const GameState now = state(Unlisted);
         if (now.menu != MenuIndex::Puzzle || !now.modals.empty()) {
             Back();
         } else if (CanTouch("PuzzleSettingButton")) {
@@ -134,11 +138,11 @@ void Driver::Leave() {
 
 void Driver::Advance(int stageNum) {
     Dismiss();
-    for (int attempts = 0; state().stage < stageNum;) {
+    for (int attempts = 0; state(Unlisted).stage < stageNum;) {
         WaitForHeart(*this);
         StartStage(*this);
         attempts = Play() ? 0 : attempts + 1;
-        if (attempts == MostAttempts) throw DriveError(Format("Stage {0} seems unwinnable", *state().stage));
+        if (attempts == MostAttempts) throw DriveError(Format("Stage {0} seems unwinnable", *state(Unlisted).stage));
         Dismiss();
         while (const auto task = AffordableTask(*this)) DoTask(*this, *task);
     }

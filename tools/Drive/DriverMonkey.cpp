@@ -53,6 +53,9 @@ constexpr int LongestClockBackSeconds = 86400;
 constexpr int MostFileChangesBeforeAKill = 6;
 constexpr int SlowestAnswerSeconds = 8;
 
+// Before each input and in every wait of the bot's: what can be touched is found only where it is needed.
+constexpr auto Unlisted = GameState::Listing::WithoutTouchable;
+
 Vec2 AnyPoint(Random& random) {
     return {random.Range(0.0f, ScreenSize.x), random.Range(0.0f, ScreenSize.y)};
 }
@@ -74,7 +77,7 @@ std::string Driver::Monkey(int inputs) {
     Random random(seed());
     Spell spell;
     const int starts = startCount();
-    const std::optional<int> firstStage = state().stage;
+    const std::optional<int> firstStage = state(Unlisted).stage;
     for (spell.done = 0; spell.done < inputs; ++spell.done) {
         try {
             MonkeyAround(random, spell);
@@ -85,7 +88,7 @@ std::string Driver::Monkey(int inputs) {
                 // A kill that is still due would strike the quit's save, and leave the old state rightly.
                 faults().Set(Fault::FileKill, 0);
                 Leave();
-                spell.stage = state().stage;
+                spell.stage = state(Unlisted).stage;
                 CheckSaveLoads();
             }
         } catch (const DriveError& error) {
@@ -127,8 +130,9 @@ void Driver::MonkeyAround(Random& random, Spell& spell) {
 // goes on from there; whatever the game itself logs or leaves broken is still caught by the checks.
 void Driver::Progress(Spell& spell) {
     try {
-        if (state().menu == MenuIndex::Puzzle && state().modals.empty()) Play();
-        Advance(state().stage.value_or(1) + 1);
+        const GameState now = state(Unlisted);
+        if (now.menu == MenuIndex::Puzzle && now.modals.empty()) Play();
+        Advance(state(Unlisted).stage.value_or(1) + 1);
         ++spell.progressed;
     } catch (const std::exception& error) {
         // Errors in the game's frames are logged, not thrown: what comes here is the bot's own.
@@ -187,9 +191,9 @@ void Driver::EndSpell(Spell& spell, bool now) {
 }
 
 void Driver::CheckBalances() {
-    const GameState now = state();
+    const GameState now = state(Unlisted);
     if (now.coins.value_or(0) < 0 || now.hearts.value_or(0) < 0)
-        throw DriveError("A balance is negative: " + now.ToJson().Dump());
+        throw DriveError("A balance is negative: " + state().ToJson().Dump());
     if (now.scene != "Game") return;
     const PlayerData& player = Get<IPlayerDataController>().playerData();
     if (player.paidCoin < 0 || player.freeCoin < 0 || player.storyPoint < 0) {
@@ -199,7 +203,7 @@ void Driver::CheckBalances() {
 }
 
 void Driver::CheckSaveLoads() {
-    const std::optional<int> stage = state().stage;
+    const std::optional<int> stage = state(Unlisted).stage;
     Restart();
     ISaveDataAccessor& saves = Get<ISaveDataAccessor>();
     if (!saves.HasFile()) return;

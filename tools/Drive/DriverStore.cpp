@@ -105,7 +105,7 @@ void Driver::StartWithSave(const StoreProgress& progress) {
 void Driver::EnterStore(const StoreProgress& progress) {
     constexpr double SecondsToSettle = 1;
     StartWithSave(progress);
-    WaitUntil([&] { return state().menu == MenuIndex::CandyStore; }, "the store");
+    WaitUntil([&] { return state(GameState::Listing::WithoutTouchable).menu == MenuIndex::CandyStore; }, "the store");
     PassSeconds(SecondsToSettle);
 }
 

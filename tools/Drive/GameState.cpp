@@ -22,9 +22,9 @@ Json OrNull(const std::optional<T>& value) {
 
 } // namespace
 
-GameState GameState::Read(Engine::Container& scene) {
-    GameState state{.scene = scene.Get<Engine::ISceneLoader>().activeScene(),
-                    .touchable = scene.Get<Engine::Input>().TouchableNames()};
+GameState GameState::Read(Engine::Container& scene, Listing listing) {
+    GameState state{.scene = scene.Get<Engine::ISceneLoader>().activeScene()};
+    if (listing == Listing::WithTouchable) state.touchable = scene.Get<Engine::Input>().TouchableNames();
 
     const auto* menus = scene.Find<Corvane::IMenuStateChanger>();
     if (menus && menus->activeIndex() != Corvane::MenuDefine::emptyIndex) {

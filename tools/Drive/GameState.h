@@ -24,7 +24,11 @@ struct GameState {
     std::optional<int> stage;
     std::vector<std::string> touchable;
 
-    static GameState Read(Engine::Container& scene);
+    /// What can be touched is found by probing every touch area on the screen, which a wait that looks at the rest
+    /// every frame or second does without.
+    enum class Listing { WithTouchable, WithoutTouchable };
+
+    static GameState Read(Engine::Container& scene, Listing listing = Listing::WithTouchable);
     Engine::Json ToJson() const;
 
     bool operator==(const GameState&) const = default;
