@@ -103,9 +103,10 @@ void App::RegisterBackend(const std::string& path) {
     if (m_Host.device.isInternetReachable()) file.CheckAtStart();
     const auto answers =
         m_Host.waitsForBackend ? EmbeddedBackend::Answers::InStep : EmbeddedBackend::Answers::WhenReady;
-    m_Root->AddFactory<EmbeddedBackend, IBackend>([this, file, answers](Container&) {
+    const IClock* backendClock = m_Host.backendClock ? m_Host.backendClock : &m_SystemClock;
+    m_Root->AddFactory<EmbeddedBackend, IBackend>([this, file, answers, backendClock](Container&) {
         return std::make_unique<EmbeddedBackend>(
-            EmbeddedBackend::Deps{m_Loop, m_Host.clock, m_Host.secureRandom, m_Host.assets, m_SystemClock, answers},
+            EmbeddedBackend::Deps{m_Loop, m_Host.clock, m_Host.secureRandom, m_Host.assets, *backendClock, answers},
             file);
     });
 }

@@ -35,6 +35,8 @@ struct Host {
     Engine::IAssets& assets;
     Engine::IFileSystem& files;
     Engine::IClock& clock;
+    /// The back end's own, which the game's clock does not move. Without one it is the machine's.
+    const Engine::IClock* backendClock = nullptr;
     Engine::IDevice& device;
     Engine::ISecureRandom& secureRandom;
     Engine::IFonts& fonts;

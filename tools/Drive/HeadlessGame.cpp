@@ -259,6 +259,8 @@ App& HeadlessGame::app() {
 }
 
 void HeadlessGame::Start() {
+    if (m_StartCount == 0) m_BackendClock.Set(clock().UtcNow());
+    KeepBackendTime();
     Random seeds(seed());
     auto process = std::make_unique<Process>(*this, seeds.Next());
     if (m_Options.onFrameTimed) process->planner.emplace(process->assets, process->fonts, MissingPages::StandIn);
@@ -278,6 +280,7 @@ void HeadlessGame::Start() {
                                        .assets = process->assets,
                                        .files = process->files(),
                                        .clock = m_Clock,
+                                       .backendClock = &m_BackendClock,
                                        .device = m_Device,
                                        .secureRandom = process->secureRandom,
                                        .fonts = process->fonts,
@@ -331,6 +334,7 @@ void HeadlessGame::RunFrame() {
     App& game = app();
     const double seconds = 1.0 / m_Options.fps;
     m_Clock.Advance(FromSeconds(seconds));
+    KeepBackendTime();
     const FrameTime start = StartTimes();
     if (!game.isInBackground() && !m_Process->faulty.isKilled()) game.RunFrame(static_cast<float>(seconds));
     if (m_Options.onFrameTimed && !m_Process->faulty.isKilled()) {
@@ -356,6 +360,10 @@ void HeadlessGame::RunFrame() {
         EndProcess();
         Start();
     }
+}
+
+void HeadlessGame::KeepBackendTime() {
+    if (m_Clock.UtcNow() > m_BackendClock.UtcNow()) m_BackendClock.Set(m_Clock.UtcNow());
 }
 
 void HeadlessGame::EndProcess() {

@@ -115,10 +115,15 @@ private:
     /// False when the frame lacked a page, which it then waits for.
     bool PlanFrame();
     void EndProcess();
+    void KeepBackendTime();
 
     DriveOptions m_Options;
     Platform::RecordingLog m_Log;
     Platform::VirtualClock m_Clock;
+    /// The back end's own time in this world: the latest that the game's clock has shown. Time passes for it as the
+    /// clock moves on, but a clock set back leaves it where it was, as a hosted back end's time goes on whatever a
+    /// device's clock says. The machine's clock would make a run depend on the day that it is played.
+    Platform::VirtualClock m_BackendClock;
     Platform::FakeDevice m_Device;
     Platform::Faults m_Faults;
     std::unique_ptr<Disk> m_Disk;
