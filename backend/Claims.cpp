@@ -77,8 +77,8 @@ struct Judge {
     const Knowledge& knowledge;
 
     /// When the record counts. One dated later than a record can be, which would open a later day's quota early, or a
-    /// present before its time, counts at the latest.
-    UtcTime counted() const { return std::min(time, knowledge.latest); }
+    /// present before its time, counts at the latest; one dated far back counts at the earliest.
+    UtcTime counted() const { return CountedAt(time, knowledge); }
     Engine::LocalTime localTime() const { return knowledge.clock.ToLocal(counted()); }
 
     Grants operator()(const LogItem& record) {

@@ -17,6 +17,12 @@ struct Knowledge {
     /// The latest time that a record may claim to come from, a little past the back end's own: one that claims a later
     /// one would stretch what it grants.
     Engine::UtcTime latest;
+    /// The earliest time that a record counts at, well before the back end's own: a game may send what it did while
+    /// it was offline, but one that dated each record a day after the last, from long ago, would open a day's quotas
+    /// for every day that has not been counted.
+    Engine::UtcTime earliest;
+    /// How far the game's clock is behind the back end's own as it calls, or zero.
+    Engine::TimeSpan behind{};
     const IBundleDataRepository& bundles;
     const Parameter& parameter;
     /// The presents on offer, for everybody and for this player alone.
@@ -25,6 +31,16 @@ struct Knowledge {
     /// The back end's own time, which no game's clock moves.
     Engine::UtcTime ownTime;
 };
+
+/// When a record dated `time` counts: its day's quotas and stock, and whether a present is on offer. One dated before
+/// the earliest by a game whose clock is that far behind, as a device's that lost its date, is as old as the game's
+/// clock makes it: it counts that long before the back end's time, on a day of its own, where counting all such at the
+/// earliest would put every day that the game played on one. Otherwise the records of a game that the back end can
+/// date count on the days that the game counts them on.
+inline Engine::UtcTime CountedAt(Engine::UtcTime time, const Knowledge& knowledge) {
+    if (time < knowledge.earliest) time += knowledge.behind;
+    return std::max(std::min(time, knowledge.latest), knowledge.earliest);
+}
 
 /// Throws `BrokenRule` when `after`, which is `stated` (the copy as the game holds it) with `record` applied and its
 /// counts made the back end's again, holds more than the back end can account for: coins, items, periods or hearts

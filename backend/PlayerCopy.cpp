@@ -49,8 +49,8 @@ struct RecordApplier {
     UtcTime time;
     const IClock& clock;
     const IBundleDataRepository& bundles;
-    /// The latest time that a record may claim to come from.
-    UtcTime latest = UtcTime::Max();
+    /// When the record counts, as far as a day's counts go.
+    UtcTime counted = time;
 
     void operator()(const LogItem& record) { SetItem(record.itemId, record.totalAmount); }
 
@@ -75,8 +75,8 @@ struct RecordApplier {
         }
         SetValue(Required(MemberOf(record.logDataId)), record.value.value_or(""));
         // A day's count dated later than a record can be would never start afresh.
-        if (record.logDataId == LogDataId::CollectedCoin) copy.collectedCoinAt = std::min(time, latest);
-        if (record.logDataId == LogDataId::DailyAdStamina) copy.dailyAdStaminaAt = std::min(time, latest);
+        if (record.logDataId == LogDataId::CollectedCoin) copy.collectedCoinAt = counted;
+        if (record.logDataId == LogDataId::DailyAdStamina) copy.dailyAdStaminaAt = counted;
     }
 
     void operator()(const LogCollection& record) {
@@ -147,8 +147,8 @@ struct RecordApplier {
         ShopStockRecordData& stock = found == stocks.end() ? stocks.emplace_back() : *found;
 
         // A purchase dated later than a record can be, which would open the days to come one record at a time, counts
-        // on the latest.
-        const UtcTime bought = std::min(time, latest);
+        // on the latest, and one dated far back on the earliest.
+        const UtcTime bought = counted;
         const UtcTime lastBought = ParseTime(stock.updateAt, clock).value_or(UtcTime::Min());
         const bool isReset = bundle->resetType == LogStockResetType::Daily &&
                              GameDay::IsResetDaily(clock.ToLocal(lastBought), clock.ToLocal(bought));
@@ -198,7 +198,7 @@ bool PlayerCopy::Apply(const LogRecord& record, const Knowledge& knowledge) {
     PlayerCopy changed = stated;
     try {
         const UtcTime time = Required(ParseTime(head.dateTime, knowledge.clock));
-        RecordApplier applier{changed, time, knowledge.clock, knowledge.bundles, knowledge.latest};
+        RecordApplier applier{changed, time, knowledge.clock, knowledge.bundles, CountedAt(time, knowledge)};
         std::visit(applier, record);
         KeepOwnCounts(*this, stated, changed);
         HoldToClaims(record, time, *this, stated, changed, knowledge);
@@ -214,7 +214,7 @@ void PlayerCopy::NoteRefused(const LogRecord& record, const Knowledge& knowledge
     PlayerCopy changed = AsStated(*this);
     try {
         const UtcTime time = Required(ParseTime(HeadOf(record).dateTime, knowledge.clock));
-        RecordApplier applier{changed, time, knowledge.clock, knowledge.bundles, knowledge.latest};
+        RecordApplier applier{changed, time, knowledge.clock, knowledge.bundles, CountedAt(time, knowledge)};
         std::visit(applier, record);
     } catch (const std::exception&) {
         // The game cannot have applied what breaks the rules of a record itself, nor what it cannot read.

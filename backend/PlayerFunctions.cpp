@@ -24,6 +24,9 @@ constexpr Engine::TimeSpan ClockPenalty = 24h;
 /// within seconds of it, and one that has drifted for weeks within a minute or two. It is also all that a game whose
 /// clock is set ahead gains: a period that much longer, a day's counts that much before 05:00.
 constexpr Engine::TimeSpan ClockAllowance = 5min;
+/// How long before the back end's own time a record counts on its own day. A game that has been offline longer counts
+/// what it did before on the first of those days, as far as that day's quotas go.
+constexpr Engine::TimeSpan LongestAbsence = std::chrono::days(30);
 
 /// By the back end's own time: the game's clock is the player's to set, and may not date a grant, or a day's counts,
 /// any later.
@@ -50,6 +53,8 @@ Knowledge KnowledgeOf(const Call& call, const Account& account) {
     presents.LoadData(account.UserData(UserDataKey::PresentUser).value_or(""), LogPresentType::User);
     return {call.clock,
             LatestRecordTime(call),
+            call.now - LongestAbsence,
+            std::max(call.now - call.clock.UtcNow(), Engine::TimeSpan::zero()),
             call.bundles,
             call.parameter,
             presents.Get(LogPresentType::All),

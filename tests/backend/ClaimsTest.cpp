@@ -42,6 +42,22 @@ std::vector<LogRecord> Times(int count, const std::function<LogRecord(int)>& rec
     return records;
 }
 
+/// Records of each day in turn from a hundred days back, as a game whose clock has been set back and then forward a day
+/// at a time would date them: a day's quota each, if every day that has not been counted opened one.
+std::vector<LogRecord> DayByDayFromLongAgo(int eachDay, const std::function<LogRecord(int)>& record) {
+    constexpr int Days = 100;
+    const auto noon = Engine::UtcTime::Parse(Noon, DatetimeFormat::serverFormat).value();
+    std::vector<LogRecord> records = Times(Days * eachDay, record);
+    for (int index = 0; index < std::ssize(records); ++index) {
+        std::visit(
+            [&](LogBase& head) {
+                head.dateTime = DatetimeFormat::ToServerText(noon - std::chrono::days(Days - index / eachDay));
+            },
+            records[index]);
+    }
+    return records;
+}
+
 /// A chunk that claims what no honest game could have gained. The player starts as a new one: 1,000 free coins, three
 /// of each item and three hearts.
 struct Forgery {
@@ -101,6 +117,17 @@ const Forgery Forgeries[] = {
                payment.dateTime = "2026-06-1" + std::to_string(5 - id) + "T03:00:00Z";
                return payment;
            })},
+    {"customers who paid on each of a hundred days past",
+     DayByDayFromLongAgo(
+         1, [](int id) { return Item(id, LogType::GetItem, LogAction::Customer, FreeCoin, 300, 1'000 + 300 * id); })},
+    {"hearts refilled by videos on each of a hundred days past",
+     DayByDayFromLongAgo(3,
+                         [](int id) {
+                             return LogUpdateData{Head(id, LogType::UpdateData, LogAction::AdReward),
+                                                  LogDataId::DailyAdStamina, std::to_string(2 - (id - 1) % 3)};
+                         })},
+    {"the daily bundle on each of a hundred days past",
+     DayByDayFromLongAgo(1, [](int id) { return Purchase(id, LogBundleId::BundleFreeCoin, 1, 1'000 + 50 * id); })},
     {"a clear worth more than any board",
      {Item(1, LogType::GetItem, LogAction::PuzzleReward, FreeCoin, 2'000'000'000, 2'000'001'000)}},
 };
@@ -117,6 +144,42 @@ TEST_P(ClaimsTest, AForgedClaimIsRefusedAndGainsNothing) {
     const ProcessLogResponse reply = player.Send(GetParam().records);
     EXPECT_EQ(reply.resultCode, RuleBroken);
     EXPECT_EQ(player.Copy(), before);
+}
+
+/// How far the game's clock stands behind the back end's, in days: a device that lost its date stands months behind.
+struct OfflineWeekTest : BackendTest, testing::WithParamInterface<int> {};
+
+// What a game did on each day of a week offline is sent at once when it is back, and counts on each day's quotas.
+TEST_P(OfflineWeekTest, AWeekOfflineCountsEachDayOnItsOwn) {
+    player.clock.Advance(-std::chrono::days(GetParam()));
+    std::vector<LogRecord> week;
+    for (int day = 7; day > 0; --day) {
+        const std::string at = DatetimeFormat::ToServerText(player.clock.UtcNow() - std::chrono::days(day));
+        const int id = static_cast<int>(week.size());
+        week.push_back(
+            LogItem{{id + 1, LogType::GetItem, LogAction::Customer, at}, FreeCoin, 300, 1'000 + 300 * (8 - day)});
+        for (int left = 2; left >= 0; --left)
+            week.push_back(LogUpdateData{{id + 4 - left, LogType::UpdateData, LogAction::AdReward, at},
+                                         LogDataId::DailyAdStamina,
+                                         std::to_string(left)});
+    }
+    EXPECT_EQ(player.Send(week).resultCode, OK);
+    EXPECT_EQ(player.Copy().freeCoin, 3'100);
+}
+
+INSTANTIATE_TEST_SUITE_P(ClockBehind, OfflineWeekTest, testing::Values(0, 200));
+
+// A game whose clock walks a day at a time from long ago, and that sends each day's records with its clock on that
+// day, is paid for one day's customers, as all of them count on the back end's day.
+TEST_F(BackendTest, AClockWalkedFromLongAgoOpensNoDayWithEachUpload) {
+    player.clock.Advance(-std::chrono::days(100));
+    for (int day = 1; day <= 100; ++day) {
+        player.clock.Advance(std::chrono::days(1));
+        const std::string at = DatetimeFormat::ToServerText(player.clock.UtcNow());
+        player.Send(
+            {LogItem{{day, LogType::GetItem, LogAction::Customer, at}, FreeCoin, 300, player.Copy().freeCoin + 300}});
+    }
+    EXPECT_EQ(player.Copy().freeCoin, 1'300);
 }
 
 /// A present for everyone and one for the player that hold the same coins, which the game hands out in that order.
