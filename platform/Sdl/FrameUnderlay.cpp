@@ -23,6 +23,13 @@ std::size_t FirstQuadOf(const std::vector<ScreenQuad>& quads, std::size_t item) 
 
 } // namespace
 
+const std::vector<PixelRect>& FrameUnderlay::Compare(FrameDamage& damage, const Engine::DrawList& list,
+                                                     const std::vector<ScreenQuad>& quads, int width, int height) {
+    const std::vector<PixelRect>& areas = damage.Compare(list, quads, width, height);
+    Update(damage, quads, areas, width, height);
+    return areas;
+}
+
 void FrameUnderlay::Update(const FrameDamage& damage, const std::vector<ScreenQuad>& quads,
                            const std::vector<PixelRect>& areas, int width, int height) {
     const std::size_t unchanged = damage.unchangedItems();

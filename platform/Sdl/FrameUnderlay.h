@@ -10,13 +10,14 @@ namespace Platform {
 /// customers and the title's falling petals.
 class FrameUnderlay {
 public:
-    /// Decides, once the damage has compared the frame whose quads these are and found its areas, whether the underlay
-    /// still holds and whether it is to be drawn on now. It is drawn when the frame's first items have stayed as they
-    /// are for two frames in a row and are worth keeping, as they are when they draw clearly more in the areas than a
-    /// copy would; it lasts until one of them changes, and takes in more of them once those are worth it by
-    /// themselves.
-    void Update(const FrameDamage& damage, const std::vector<ScreenQuad>& quads, const std::vector<PixelRect>& areas,
-                int width, int height);
+    /// Compares the frame whose quads these are with the last one, through the damage, whose areas come back, and
+    /// decides whether the underlay still holds and whether it is to be drawn on now: for every frame, even one that
+    /// shows nothing new, which may yet change what the underlay holds beneath an item that covers it. It is drawn when
+    /// the frame's first items have stayed as they are for two frames in a row and are worth keeping, as they are when
+    /// they draw clearly more in the areas than a copy would; it lasts until one of them changes, and takes in more of
+    /// them once those are worth it by themselves.
+    const std::vector<PixelRect>& Compare(FrameDamage& damage, const Engine::DrawList& list,
+                                          const std::vector<ScreenQuad>& quads, int width, int height);
     /// Whether the quads from `firstToDraw` to `firstAbove` are to be drawn on the underlay, over the whole target,
     /// before the frame: over what it holds, or from the first quad on a new one.
     bool mustDraw() const { return m_MustDraw; }
@@ -30,6 +31,8 @@ public:
     void Forget();
 
 private:
+    void Update(const FrameDamage& damage, const std::vector<ScreenQuad>& quads, const std::vector<PixelRect>& areas,
+                int width, int height);
     /// Whether the quads from `first` to `end`, which may touch `bounds`, cost clearly more to draw in the areas than a
     /// copy of them.
     static bool IsWorthKeeping(const std::vector<PixelRect>& bounds, const std::vector<PixelRect>& areas,

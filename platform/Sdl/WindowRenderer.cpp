@@ -56,9 +56,8 @@ public:
 
         const std::vector<ScreenQuad>& quads = planner.Plan(list, width, height);
         if (!planner.isWhole()) return false;
-        const std::vector<PixelRect>& areas = m_Damage.Compare(list, quads, width, height);
+        const std::vector<PixelRect>& areas = m_Underlay.Compare(m_Damage, list, quads, width, height);
         if (areas.empty()) return true;
-        m_Underlay.Update(m_Damage, quads, areas, width, height);
         KeepUnderlay(quads, width, height);
         const PixelRect target{0, 0, width, height};
         if (areas.size() == 1 && areas.front() == target) {

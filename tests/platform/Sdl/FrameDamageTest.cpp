@@ -377,8 +377,7 @@ class FrameUnderlayTest : public FrameDamageTest {
 protected:
     const std::vector<PixelRect>& DrawOver(const DrawList& list) {
         const std::vector<ScreenQuad>& quads = m_Planner.Plan(list, Width, Height);
-        const std::vector<PixelRect>& areas = m_Damage.Compare(list, quads, Width, Height);
-        m_Underlay.Update(m_Damage, quads, areas, Width, Height);
+        const std::vector<PixelRect>& areas = m_Underlay.Compare(m_Damage, list, quads, Width, Height);
         if (m_Underlay.mustDraw()) {
             if (m_Underlay.firstToDraw() == 0) m_Below = Bitmap(Width, Height);
             for (std::size_t index = m_Underlay.firstToDraw(); index < m_Underlay.firstAbove(); ++index)
@@ -449,6 +448,27 @@ TEST_F(FrameUnderlayTest, FramesOverAKeptUnderlayAreThoseDrawnWholeAndNoneShowsW
         EXPECT_EQ(m_Underlay.isKept() ? quads[m_Underlay.firstAbove()].item : -1, firstAbove) << name;
         EXPECT_TRUE(m_Kept.pixels == Whole(list).pixels) << name;
     }
+}
+
+TEST_F(FrameUnderlayTest, WhatChangesInTheUnderlayBeneathACoverIsNotShownOldOnceTheCoverMoves) {
+    // A room held beneath a blind that goes up and down, and a picture on its wall behind a panel in front.
+    const auto room = [](int frame, Color picture, float panelMoved) {
+        DrawList list{.background = Color::FromRgb(0x203040)};
+        list.items.push_back(Fill({0, 0, 1080, 1920}, Color{0.3f, 0.2f, 0.5f, 0.6f}));
+        list.items.push_back(Fill({0, 0, 1080, 1920}, Color{0.5f, 0.3f, 0.2f, 0.7f}));
+        list.items.push_back(Fill({400, 400, 100, 100}, picture));
+        list.items.push_back(Fill({0, 1000 + float(frame) * 10, 1080, 500}, Color{0.2f, 0.2f, 0.6f, 0.5f}));
+        list.items.push_back(Fill({300 + panelMoved, 300, 400, 400}, Color{0.8f, 0.8f, 0.7f, 1}));
+        return list;
+    };
+    const Color before{0.9f, 0.1f, 0.1f, 1}, after{0.1f, 0.9f, 0.1f, 1};
+    for (int frame = 0; frame < 4; ++frame) DrawOver(room(frame, before, 0));
+    ASSERT_TRUE(m_Underlay.isKept());
+    // The picture changes while nothing else does: no pixel shows it, and nothing is drawn.
+    EXPECT_THAT(DrawOver(room(3, after, 0)), testing::IsEmpty());
+    const DrawList moved = room(3, after, 500);
+    DrawOver(moved);
+    EXPECT_TRUE(m_Kept.pixels == Whole(moved).pixels);
 }
 
 TEST_F(FrameUnderlayTest, NoUnderlayIsKeptWhereItWouldSaveLittleOrAfterTheFrameIsLost) {
