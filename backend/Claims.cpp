@@ -320,7 +320,11 @@ void HoldHearts(const LogRecord& record, UtcTime time, const PlayerCopy& before,
         const bool isDue =
             isAnyCount || recovered * interval <= std::max(counted - from.byRecords, own - from.byOwnTime);
         RequireFair(isDue, "hearts recovered sooner than the back end's time allows");
-        if (!isAnyCount) from = {from.byRecords + recovered * interval, from.byOwnTime + recovered * interval};
+        // Hearts that the records' times account for, as those of hours offline sent at once, take the back end's own
+        // time only as far as it has gone: beyond it, a clock put back afterwards would wait for them all over again.
+        if (!isAnyCount)
+            from = {from.byRecords + recovered * interval,
+                    std::min(from.byOwnTime + recovered * interval, std::max(from.byOwnTime, own))};
     }
 
     const bool isFull = after.data.stamina >= RoomForHearts(after.data);

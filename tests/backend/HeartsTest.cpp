@@ -105,6 +105,23 @@ TEST_F(HeartsTest, AHeartPaidAtFullRecoversFromItsStagesStart) {
     EXPECT_EQ(player.Send({Hearts(3)}).resultCode, RuleBroken);
 }
 
+TEST_F(HeartsTest, AClockSetBackAfterHoursOfflineWaitsNoLongerThanItsInterval) {
+    // Four hours offline, a stage lost each hour and the hearts full again by the next, sent when the game is back.
+    std::vector<LogRecord> offline;
+    for (int hour = 0; hour < 4; ++hour) {
+        player.clock.Advance(1h);
+        offline.push_back(Hearts(3));
+        offline.push_back(Hearts(1));
+    }
+    player.systemClock.Advance(4h);
+    ASSERT_EQ(player.Send(offline).resultCode, OK);
+    // Then the clock is put an hour back, and a heart is back after its half hour.
+    player.clock.Advance(-1h);
+    player.clock.Advance(30min);
+    player.systemClock.Advance(30min);
+    EXPECT_EQ(player.Send({Hearts(2)}).resultCode, OK);
+}
+
 TEST_F(HeartsTest, TheBackEndsTimeCountsForAGameWhoseClockIsSetBack) {
     player.clock.Advance(-24h);
     player.clock.Advance(1h);
