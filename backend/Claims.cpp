@@ -296,6 +296,7 @@ void HoldHearts(const LogRecord& record, UtcTime time, const PlayerCopy& before,
     const auto* update = std::get_if<LogUpdateData>(&record);
     const auto isUpdateOf = [&](LogDataId id) { return update && update->logDataId == id; };
 
+    const UtcTime lastLogged = from.lastLogged;
     const UtcTime waitFrom = std::exchange(from.waitFrom, UtcTime::Max());
     if (isUpdateOf(LogDataId::StaminRecoverStartTime) && waitFrom != UtcTime::Max()) {
         if (const auto start = ParseTime(update->value, knowledge.clock))
@@ -330,8 +331,12 @@ void HoldHearts(const LogRecord& record, UtcTime time, const PlayerCopy& before,
     const bool isFull = after.data.stamina >= RoomForHearts(after.data);
     if (isUpdateOf(LogDataId::Stamina) && (hasFilled || isFull)) {
         from = {std::max(from.byRecords, counted), std::max(from.byOwnTime, own)};
-        if (!isFull) from.waitFrom = isAnyCount ? from.byRecords : std::min(fullBy, from.byRecords);
+        // The stage began after the hearts that the game logged before, once the hearts were full.
+        if (!isFull)
+            from.waitFrom =
+                isAnyCount ? from.byRecords : std::clamp(lastLogged, std::min(fullBy, from.byRecords), from.byRecords);
     }
+    from.lastLogged = isUpdateOf(LogDataId::Stamina) ? std::max(lastLogged, counted) : lastLogged;
 }
 
 } // namespace

@@ -47,8 +47,8 @@ std::string Ledger::Encode() const {
                 {"presentClaims", Json::ArrayOf(presentClaims, claim)},
                 {"stated",
                  Json::ArrayOf(stated, [](const auto& held) { return Json::Array({held.first, held.second}); })},
-                {"hearts",
-                 Json::Array({TicksOf(hearts.byRecords), TicksOf(hearts.byOwnTime), TicksOf(hearts.waitFrom)})}})
+                {"hearts", Json::Array({TicksOf(hearts.byRecords), TicksOf(hearts.byOwnTime), TicksOf(hearts.waitFrom),
+                                        TicksOf(hearts.lastLogged)})}})
         .Dump();
 }
 
@@ -73,6 +73,7 @@ Ledger Ledger::Decode(std::string_view text) {
     if (json.contains("hearts")) {
         const Json::Items& hearts = json["hearts"].items();
         ledger.hearts = {TimeOf(hearts.at(0)), TimeOf(hearts.at(1)), TimeOf(hearts.at(2))};
+        if (hearts.size() > 3) ledger.hearts.lastLogged = TimeOf(hearts.at(3));
     }
     return ledger;
 }

@@ -38,6 +38,9 @@ struct HeartClock {
     /// The earliest that the wait of hearts that have just fallen from full can have begun, until the next record.
     /// `Max` when they have not.
     Engine::UtcTime waitFrom = Engine::UtcTime::Max();
+    /// When the game last logged its hearts, by the records' times: the stage that a heart is paid for after that
+    /// begins no earlier.
+    Engine::UtcTime lastLogged = Engine::UtcTime::Min();
 
     bool operator==(const HeartClock&) const = default;
 };

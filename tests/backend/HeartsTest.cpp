@@ -105,6 +105,25 @@ TEST_F(HeartsTest, AHeartPaidAtFullRecoversFromItsStagesStart) {
     EXPECT_EQ(player.Send({Hearts(3)}).resultCode, RuleBroken);
 }
 
+TEST_F(HeartsTest, AStageStartsNoEarlierThanTheHeartsLoggedBeforeIt) {
+    const auto lost = [&](int hearts, Engine::UtcTime started) {
+        return std::vector<LogRecord>{Hearts(hearts), LogUpdateData{Now(LogType::UpdateData, LogAction::PuzzleFailed),
+                                                                    LogDataId::StaminRecoverStartTime,
+                                                                    DatetimeFormat::ToServerText(started)}};
+    };
+    player.clock.Advance(1h);
+    player.systemClock.Advance(1h);
+    ASSERT_EQ(player.Send({Hearts(3)}).resultCode, OK);
+    const Engine::UtcTime full = player.clock.UtcNow();
+    // A day later, a stage lost that may have begun when the hearts were full, then two more said to have begun when
+    // its heart was back, while it was still in play.
+    player.clock.Advance(24h);
+    player.systemClock.Advance(24h);
+    ASSERT_EQ(player.Send(lost(2, full)).resultCode, OK);
+    ASSERT_EQ(player.Send(lost(0, full + 30min)).resultCode, OK);
+    EXPECT_EQ(player.Send({Hearts(3)}).resultCode, RuleBroken);
+}
+
 TEST_F(HeartsTest, AClockSetBackAfterHoursOfflineWaitsNoLongerThanItsInterval) {
     // Four hours offline, a stage lost each hour and the hearts full again by the next, sent when the game is back.
     std::vector<LogRecord> offline;
