@@ -291,7 +291,6 @@ void WindowRenderer::Start() {
     // The card's renderer may replace the window with one that suits it. Shown before, the first window would take a
     // close that is never answered, since it is gone.
     m_Card = Card::Open(m_Window);
-    if (m_Card) m_Planner.DrawFromCard(PixelsOnCardAFrame);
     SDL_ShowWindow(m_Window);
 }
 
@@ -313,6 +312,7 @@ bool WindowRenderer::PresentAhead(const DrawList& list) {
     const std::vector<ScreenQuad>& quads = m_Planner.Plan(list, m_Frame.width, m_Frame.height);
     const bool isShown = m_Planner.isWhole() && m_Card->PresentDrawn(m_Frame, list, quads);
     m_Frame = Bitmap();
+    if (isShown) DrawFromCard();
     return isShown;
 }
 
@@ -320,7 +320,15 @@ void WindowRenderer::Present(const DrawList& list) {
     Start();
     ShowIconOnceRead();
     m_OwesFrame = !(m_Card ? m_Card->Present(m_Planner, list) : PresentInSoftware(list));
-    if (m_Card) m_Card->PutOnCard(m_Planner.pages());
+    if (!m_Card) return;
+    m_Card->PutOnCard(m_Planner.pages());
+    if (!m_OwesFrame) DrawFromCard();
+}
+
+void WindowRenderer::DrawFromCard() {
+    // Until the first frame shows, nothing is frozen by a frame held for its pages, and the first frame comes sooner
+    // with all of them put on the card at once than with them spread over frames held one after another.
+    if (m_Card) m_Planner.DrawFromCard(PixelsOnCardAFrame);
 }
 
 void WindowRenderer::Forget() {

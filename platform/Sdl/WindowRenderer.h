@@ -53,6 +53,8 @@ private:
     class Card;
 
     void Start();
+    /// Once a frame has shown: a page goes on the card a part a frame.
+    void DrawFromCard();
     bool PresentInSoftware(const Engine::DrawList& list);
     void ShowIconOnceRead();
 
