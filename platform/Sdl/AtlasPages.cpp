@@ -341,7 +341,10 @@ void AtlasPages::BeginFrame() {
 
 void AtlasPages::LetOldPagesGo() {
     for (auto& [path, page] : m_Pages) LetUndrawnLevelsGo(page);
-    while (bytesHeld() > m_BytesKept) {
+    // Levels on their way count already, so that they take the place of those drawn longest ago rather than lie on the
+    // card beside them for a while: a screen that shows a sprite at its own size, as a dialog of the store's return
+    // does, asks for whole pages at once.
+    while (bytesHeld() + bytesComing() > m_BytesKept) {
         Page* oldestPage = nullptr;
         int oldestLevel = 0;
         long oldestUse = m_Frame;
@@ -526,6 +529,20 @@ Picture* AtlasPages::NextOffCard() {
         }
     }
     return next;
+}
+
+std::size_t AtlasPages::bytesComing() const {
+    std::size_t bytes = 0;
+    for (const auto& [path, page] : m_Pages) {
+        if (page.levels.empty()) continue;
+        // Each level has a quarter of the pixels of the one before it.
+        const auto& [heldLevel, held] = *page.levels.begin();
+        const std::size_t heldBytes =
+            std::size_t(held.bitmap.width) * std::size_t(held.bitmap.height) * sizeof(std::uint32_t);
+        for (const auto& [level, bitmap] : page.coming)
+            bytes += level < heldLevel ? heldBytes << 2 * (heldLevel - level) : heldBytes >> 2 * (level - heldLevel);
+    }
+    return bytes;
 }
 
 std::size_t AtlasPages::bytesHeld() const {

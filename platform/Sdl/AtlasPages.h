@@ -59,8 +59,11 @@ struct PageFiles {
 /// thread takes them when they have arrived.
 class AtlasPages {
 public:
-    /// The pixels of about two screens' pages, the store's and a stage's.
-    static constexpr std::size_t DefaultBytesKept = 64 << 20;
+    /// The pixels of about two screens' pages, the store's (31 to 33 MiB at stage 500) and a stage's (12 to 14), so
+    /// that the store keeps its pages through a stage. A level that a screen reads for a moment beyond them, as the
+    /// store's return does for a sprite drawn at its own size, takes the place of the pages drawn longest ago rather
+    /// than adding to them.
+    static constexpr std::size_t DefaultBytesKept = 48 << 20;
 
     /// Beyond `bytesKept`, the levels shown or asked for longest ago are let go.
     explicit AtlasPages(const Engine::IAssets& assets, std::size_t bytesKept = DefaultBytesKept);
@@ -154,6 +157,8 @@ private:
     void ReceiveArrived(Page& page);
     Picture& Receive(Page& page, int level);
     void LetOldPagesGo();
+    /// The pixels of the levels on their way, by the size of a level held of the same page; none for a page not held.
+    std::size_t bytesComing() const;
     void LetUndrawnLevelsGo(Page& page);
     void LetGo(Page& page, int level);
     void MarkUse(Page& page, int level);

@@ -158,6 +158,8 @@ public:
         m_IsLetThrough = true;
         m_IsLetThrough.notify_all();
     }
+    /// Reads begun from now on are held again.
+    void Hold() { m_IsLetThrough = false; }
 
 private:
     mutable std::atomic<bool> m_IsLetThrough = false;
@@ -401,6 +403,30 @@ TEST_F(AtlasPagesTest, PagesThatAScreenWaitsForAreNotLetGoForBeingLongUndrawn) {
     pages.BeginFrame();
     EXPECT_FALSE(pages.Held(drawn->page, 0));
     EXPECT_TRUE(pages.Held(kept->page, 0));
+}
+
+// As the store comes back from a stage, a dialog shows a sprite at its own size, finer than its page is held at, and
+// has the whole page read while the store's pages and the stage's are all on the card. The level on its way takes the
+// place of the page drawn longest ago at once, rather than lie beside it once it has come.
+TEST_F(AtlasPagesTest, ALevelOnItsWayTakesThePlaceOfThePageDrawnLongestAgo) {
+    HeldAssets assets;
+    for (const char* path : {"atlases/Dialog.png", "atlases/Stage.png"}) assets.Add(path, m_Assets.Read(PagePath));
+    assets.LetThrough();
+    constexpr std::size_t Whole = Side * Side * sizeof(std::uint32_t), Quarter = Whole / 4;
+    AtlasPages pages(assets, Whole + Quarter);
+    pages.Await("atlases/Dialog.png", 1);
+    pages.Await("atlases/Stage.png", 1);
+    pages.BeginFrame();
+    assets.Hold();
+    pages.Held("atlases/Dialog.png", 1);
+    pages.Prepare("atlases/Dialog.png", 0);
+    pages.BeginFrame();
+    EXPECT_EQ(pages.bytesHeld(), Quarter) << "the stage's page went before the whole one came";
+    EXPECT_FALSE(pages.Held("atlases/Stage.png", 1));
+    assets.LetThrough();
+    EXPECT_EQ(pages.Await("atlases/Dialog.png", 0).bitmap.pixels, Decoded(0).pixels);
+    pages.BeginFrame();
+    EXPECT_EQ(pages.bytesHeld(), Whole + Quarter);
 }
 
 // The store's pages wait through a stage, whose frames never draw them. When the store comes back and one of its pages
