@@ -13,7 +13,9 @@ public:
     using Clock = std::chrono::steady_clock;
 
     static constexpr Clock::duration FrameTime = std::chrono::nanoseconds{1'000'000'000 / 60};
-    static constexpr Clock::duration RestingFrameTime = std::chrono::milliseconds{100};
+    /// At rest only decoration moves, and each frame costs the stand-in for a graphics card about the same whatever
+    /// it shows: seven frames a second cost two thirds of ten.
+    static constexpr Clock::duration RestingFrameTime = std::chrono::milliseconds{150};
     /// How long after the player's last input, or after a new scene, frames still come at the full rate: the game's
     /// answer is watched.
     static constexpr Clock::duration AnswerTime = std::chrono::seconds{5};
