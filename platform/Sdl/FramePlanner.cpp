@@ -95,11 +95,19 @@ void FramePlanner::FindPictures() {
             m_OffCard.push_back(quad.picture);
     }
     // Pages that nothing on the card stands in for, as those of a screen that has just opened, go there in the frames
-    // before it shows, rather than all in its first.
+    // before it shows, rather than all in its first. Those that the last whole frame drew too, as one that the
+    // processor drew before the card had started, go there only as far as the frame draws them again.
     if (m_CardPixels && m_IsWhole) {
         std::size_t cost = 0;
-        for (const Picture* picture : m_OffCard) cost += CardBudget::CostOf(*picture);
+        for (const Picture* picture : m_OffCard)
+            if (!std::ranges::binary_search(m_LastWholePictures, picture)) cost += CardBudget::CostOf(*picture);
         m_IsWhole = cost <= *m_CardPixels;
+    }
+    if (m_IsWhole) {
+        m_LastWholePictures.clear();
+        for (const ScreenQuad& quad : m_Quads)
+            if (quad.picture) m_LastWholePictures.push_back(quad.picture);
+        std::ranges::sort(m_LastWholePictures);
     }
 }
 

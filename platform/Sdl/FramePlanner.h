@@ -91,6 +91,8 @@ private:
     std::optional<std::size_t> m_CardPixels;
     /// The pictures that the last plan draws although the card lacks them.
     std::vector<const Picture*> m_OffCard;
+    /// The pictures of the last plan that was whole, in order of their addresses.
+    std::vector<const Picture*> m_LastWholePictures;
     bool m_IsAwaited = false;
     const Engine::DrawItem* m_Items = nullptr; ///< Those of the list being planned.
     std::vector<ScreenQuad> m_Quads;
