@@ -38,6 +38,7 @@ MessageKeys KeysOf(ProcessLogResultCode resultCode) {
 
 ProcessLogGate::ProcessLogGate(Deps deps) : ScreenBase(deps.context), m_Deps(deps) {
     Listen(deps.server.onFinishProcessLog(), [this](const ProcessLogApi::Result& upload) {
+        m_IsUploading = false;
         m_ProcessLogResult = upload;
         return WaitProcessLog();
     });
@@ -47,15 +48,17 @@ ProcessLogGate::ProcessLogGate(Deps deps) : ScreenBase(deps.context), m_Deps(dep
 }
 
 void ProcessLogGate::Reset() {
-    m_IsBusyServer = false;
+    // An upload that an earlier visit went on from gives its verdict to this one, which no other may start before it.
+    m_IsBusyServer = m_IsUploading;
     m_ProcessedLog = false;
-    m_HasWaited = false;
+    m_HasWaited = m_IsUploading;
     m_ProcessLogResult.reset();
 }
 
 void ProcessLogGate::StartUploadIfDue() {
     if (!m_Deps.server.CanProcessLog()) return;
     m_IsBusyServer = true;
+    m_IsUploading = true;
     m_Deps.server.ProcessLog().Forget();
 }
 

@@ -53,6 +53,8 @@ private:
     bool m_ProcessedLog = false;
     /// The player has waited as long as they should, and goes on without the verdict.
     bool m_HasWaited = false;
+    /// An upload is on its way, whichever visit started it.
+    bool m_IsUploading = false;
     std::optional<ProcessLogApi::Result> m_ProcessLogResult;
 };
 

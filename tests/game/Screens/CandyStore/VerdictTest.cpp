@@ -88,6 +88,19 @@ TEST_F(VerdictTest, AVerdictThatComesAfterThePlayerWentOnIsStillShown) {
     CloseMessageAndReachTitle("Data Problem");
 }
 
+// The upload that the player went on from is still under way when they are back in the store, where no other may
+// start: its verdict still counts.
+TEST_F(VerdictTest, AVerdictThatComesOnALaterVisitIsStillShown) {
+    faults().Set(Fault::Slow, 5);
+    LogForgedCoins();
+    LogStage("nonsense");
+    Upload();
+    EXPECT_LE(SecondsToOpenTheSettings(), 13);
+    Get<ProcessLogGate>().Reset();
+    Get<ProcessLogGate>().StartUploadIfDue();
+    CloseMessageAndReachTitle("Data Problem");
+}
+
 TEST_F(VerdictTest, AFailedUploadHoldsNothingBack) {
     faults().Set(Fault::BackendFail);
     LogStage("2");
