@@ -1,24 +1,23 @@
 #include "platform/Sdl/FrameDamage.h"
+#include "platform/Sdl/AtlasPages.h"
 #include "platform/Sdl/FrameUnderlay.h"
 #include "platform/Sdl/QuadBatches.h"
+#include "tests/support/PngBytes.h"
 
 #include "engine/Scene/Node.h"
 #include "engine/Services/SpriteCatalog.h"
 
 #include "platform/Headless/MemoryAssets.h"
-#include "platform/Local/TemporaryFolder.h"
 #include "platform/Sdl/Rasteriser.h"
 
-#include <SDL_image.h>
 #include <gmock/gmock.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <random>
-#include <sstream>
+#include <set>
 
 namespace Platform {
 namespace {
@@ -213,22 +212,11 @@ TEST_F(FrameDamageTest, WhatChangesUnderAnOpaqueItemThatStaysIsNotDrawnAgain) {
 
 /// A page whose left half is opaque within a see-through margin and whose right half lets a little through.
 std::string PanelPage() {
-    constexpr int Side = 64;
-    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
-        SDL_CreateRGBSurfaceWithFormat(0, Side, Side, 32, SDL_PIXELFORMAT_RGBA32), &SDL_FreeSurface);
-    auto* pixels = static_cast<std::uint32_t*>(surface->pixels);
-    for (int y = 0; y < Side; ++y)
-        for (int x = 0; x < Side; ++x) {
-            const bool isOpaque = x >= 4 && x < 28 && y >= 4 && y < 60;
-            const std::uint32_t alpha = isOpaque ? 0xff : x < 32 ? 0x50 : 0xd0;
-            pixels[y * Side + x] = alpha << 24 | std::uint32_t(x * 4) << 8 | std::uint32_t(y * 4);
-        }
-    const TemporaryFolder folder;
-    const std::filesystem::path path = std::filesystem::path(folder.path()) / "Page.png";
-    EXPECT_EQ(IMG_SavePNG(surface.get(), path.c_str()), 0);
-    std::stringstream bytes;
-    bytes << std::ifstream(path, std::ios::binary).rdbuf();
-    return bytes.str();
+    return PngBytes(64, 64, [](int x, int y) {
+        const bool isOpaque = x >= 4 && x < 28 && y >= 4 && y < 60;
+        const std::uint32_t alpha = isOpaque ? 0xff : x < 32 ? 0x50 : 0xd0;
+        return alpha << 24 | std::uint32_t(x * 4) << 8 | std::uint32_t(y * 4);
+    });
 }
 
 /// Within three levels in every channel: a picture's texels are stepped from the left of each area, so an area drawn
@@ -245,11 +233,14 @@ bool IsAlike(const Bitmap& kept, const Bitmap& whole) {
 /// from another picture or swap places with what they cover, in the same frame as what lies beneath them changes or in
 /// the frames after it. Each is drawn over the last by `drawOver`, which keeps it in `kept`, and must be the frame
 /// drawn whole.
+/// With `isLarge`, the pictures are shown ten times their pages' size and grow and shrink, so that they are drawn from
+/// one level of their page and then another.
 void PlayPanels(MemoryAssets& assets, const std::function<void(const DrawList&)>& drawOver,
-                const std::function<Bitmap(const DrawList&)>& whole, const Bitmap& kept) {
+                const std::function<Bitmap(const DrawList&)>& whole, const Bitmap& kept, bool isLarge = false) {
     assets.Add("atlases/Panels.png", PanelPage());
-    const SpriteInfo opaque{.page = "atlases/Panels.png", .rect = {0, 0, 32, 64}, .size = {32, 64}};
-    const SpriteInfo faint{.page = "atlases/Panels.png", .rect = {32, 0, 32, 64}, .size = {32, 64}};
+    const Vec2 size = isLarge ? Vec2{320, 640} : Vec2{32, 64};
+    const SpriteInfo opaque{.page = "atlases/Panels.png", .rect = {0, 0, 32, 64}, .size = size};
+    const SpriteInfo faint{.page = "atlases/Panels.png", .rect = {32, 0, 32, 64}, .size = size};
     std::mt19937 random(7);
     const auto pick = [&random](int most) { return std::uniform_int_distribution<int>(0, most - 1)(random); };
     DrawList list{.background = Color::FromRgb(0x203040)};
@@ -270,6 +261,11 @@ void PlayPanels(MemoryAssets& assets, const std::function<void(const DrawList&)>
             case 1: item.color.a = pick(2) != 0 ? 1 : 0.1f * float(pick(10)); break;
             case 2: item.color.g = 0.1f * float(pick(10)); break;
             case 3:
+                if (isLarge && pick(2) != 0) {
+                    const float scale = std::exp2(-float(pick(4)) / 2);
+                    item.transform = Affine::From(Vec2{540, 960} * (1 - scale), 0, {scale, scale});
+                    break;
+                }
                 item.transform =
                     pick(2) != 0 ? Affine{} : Affine::From({540, 960}, float(pick(90)), {1, 1}) * item.transform;
                 break;
@@ -377,16 +373,22 @@ class FrameUnderlayTest : public FrameDamageTest {
 protected:
     const std::vector<PixelRect>& DrawOver(const DrawList& list) {
         const std::vector<ScreenQuad>& quads = m_Planner.Plan(list, Width, Height);
+        return DrawOver(list, quads, quads);
+    }
+
+    /// The frame whose quads these are, drawn from `drawn`: the same quads, or ones that draw from other pictures.
+    const std::vector<PixelRect>& DrawOver(const DrawList& list, const std::vector<ScreenQuad>& quads,
+                                           const std::vector<ScreenQuad>& drawn) {
         const std::vector<PixelRect>& areas = m_Underlay.Compare(m_Damage, list, quads, Width, Height);
         if (m_Underlay.mustDraw()) {
             if (m_Underlay.firstToDraw() == 0) m_Below = Bitmap(Width, Height);
             for (std::size_t index = m_Underlay.firstToDraw(); index < m_Underlay.firstAbove(); ++index)
-                Rasterise(quads[index], m_Below);
+                Rasterise(drawn[index], m_Below);
         }
         for (const PixelRect& area : areas) {
             if (m_Underlay.isKept()) Copy(m_Below, area, m_Kept);
-            for (std::size_t index = m_Underlay.firstAbove(); index < quads.size(); ++index) {
-                ScreenQuad quad = quads[index];
+            for (std::size_t index = m_Underlay.firstAbove(); index < drawn.size(); ++index) {
+                ScreenQuad quad = drawn[index];
                 quad.clip = Intersection(quad.clip, area);
                 if (!IsEmpty(quad.clip)) Rasterise(quad, m_Kept);
             }
@@ -511,6 +513,88 @@ TEST_F(FrameUnderlayTest, FramesOfPanelsThatComeFadeAndMoveAreThoseDrawnWholeOve
         [this](const DrawList& list) { return Whole(list); }, m_Kept);
     // Enough frames drew only some areas over a kept underlay for the play to have tried it.
     EXPECT_GT(partlyOverUnderlay, 100);
+}
+
+/// Draws each frame as a window that draws from a card does: a level of a page that has come goes on the card a few
+/// rows a frame, a frame that would wait for more is not shown, and each quad is drawn from the card's copy of its
+/// picture, which holds only the rows put there. The frame drawn whole takes every picture's own pixels.
+class CardFramesTest : public FrameUnderlayTest {
+protected:
+    /// A picture's pixels as its texture was made, and the card's copy of them, which holds only the rows put there.
+    struct CardCopy {
+        Picture truth;
+        Picture card;
+    };
+
+    void DrawOver(const DrawList& list) {
+        const std::vector<ScreenQuad>& quads = m_CardPlanner.Plan(list, Width, Height);
+        m_Unshown += m_CardPlanner.isWhole() ? 0 : 1;
+        m_StoodIn += m_CardPlanner.isWhole() && m_CardPlanner.standsIn() ? 1 : 0;
+        if (m_CardPlanner.isWhole()) {
+            std::vector<ScreenQuad> onCard = quads, whole = quads;
+            for (std::size_t index = 0; index < quads.size(); ++index) {
+                if (!quads[index].picture) continue;
+                Picture& picture = *quads[index].picture;
+                // As the card does for a picture that a frame draws: all that it lacks, at once.
+                if (!picture.texture) Make(picture);
+                if (std::exchange(picture.isTextureStale, false)) {
+                    Fill(picture, picture.firstStaleRow, picture.endOfStaleRows);
+                    picture.PutOnCard();
+                }
+                onCard[index].picture = &m_Copies.at(&picture).card;
+                whole[index].picture = &m_Copies.at(&picture).truth;
+            }
+            FrameUnderlayTest::DrawOver(list, quads, onCard);
+            m_Shown = Bitmap(Width, Height);
+            for (const ScreenQuad& quad : whole) Rasterise(quad, m_Shown);
+        }
+        AtlasPages& pages = m_CardPlanner.pages();
+        while (Picture* page = pages.NextOffCard())
+            if (!m_Budget.PutOnCard(
+                    *page, [this](Picture& picture) { Make(picture); },
+                    [this](Picture& picture, int first, int end) { Fill(picture, first, end); }))
+                break;
+        m_Budget.BeginFrame();
+    }
+
+    void Make(Picture& picture) {
+        picture.texture = std::shared_ptr<SDL_Texture>(reinterpret_cast<SDL_Texture*>(&picture), [](SDL_Texture*) {});
+        picture.MarkStale(0, picture.bitmap.height);
+        CardCopy& copy = m_Copies[&picture];
+        copy.truth = {.bitmap = picture.bitmap};
+        copy.card = {.bitmap = Bitmap(picture.bitmap.width, picture.bitmap.height)};
+    }
+
+    void Fill(Picture& picture, int first, int end) {
+        Bitmap& card = m_Copies.at(&picture).card.bitmap;
+        for (int row = first; row < end; ++row)
+            std::copy_n(picture.bitmap.row(row), picture.bitmap.width, card.row(row));
+    }
+
+    /// Four rows of the whole page a frame.
+    static constexpr std::size_t PixelsAFrame = 4 * 64;
+    /// The whole page and its half, but not its quarter besides: a level goes as another comes.
+    static constexpr std::size_t BytesKept = 20 << 10;
+
+    FramePlanner m_CardPlanner{m_Assets, m_Fonts, MissingPages::StandIn, BytesKept};
+    CardBudget m_Budget{PixelsAFrame};
+    std::map<const Picture*, CardCopy> m_Copies;
+    Bitmap m_Shown{Width, Height};
+    int m_Unshown = 0;
+    int m_StoodIn = 0;
+};
+
+TEST_F(CardFramesTest, FramesWhoseLevelsGoOnTheCardAPartAFrameAreThoseDrawnWholeFromTheirOwnPixels) {
+    m_CardPlanner.DrawFromCard(PixelsAFrame);
+    PlayPanels(
+        m_Assets, [this](const DrawList& list) { DrawOver(list); }, [this](const DrawList&) { return m_Shown; }, m_Kept,
+        /*isLarge=*/true);
+    // The play drew from several levels of the page, one for another often, and waited for some of them.
+    std::set<int> widths;
+    for (const auto& [picture, copy] : m_Copies) widths.insert(copy.truth.bitmap.width);
+    EXPECT_GE(widths.size(), 2U);
+    EXPECT_GT(m_StoodIn, 100);
+    EXPECT_GT(m_Unshown, 0);
 }
 
 TEST(QuadBatchesTest, CallsOfOnePictureAndClipDrawWhatTheQuadsDrawInTheirOrder) {
