@@ -61,6 +61,9 @@ Key KeyNamed(std::string name) {
 void SetFault(Call& call) {
     const auto names = Platform::FaultNames();
     const auto found = std::ranges::find(names, call.words[0], &Platform::FaultName::name);
+    // The files' faults strike on the writer's thread: settling first keeps one from striking a change asked for
+    // before it, so that it strikes the next one that the script brings about, as it would without the thread.
+    call.driver.SettleFiles();
     if (call.words[0] == "none") return call.driver.faults().Clear();
     if (found == names.end()) throw DriveError("There is no such fault; orlep-drive --help lists them");
     call.driver.faults().Set(found->fault, call.words.size() > 1 ? std::optional(call.Count(1)) : std::nullopt);

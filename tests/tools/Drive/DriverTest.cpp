@@ -2,6 +2,7 @@
 #include "engine/Core/FrameLoop.h"
 #include "engine/Scene/World.h"
 #include "engine/Services/IApplication.h"
+#include "engine/Services/IFileSystem.h"
 #include "engine/Services/IPreferences.h"
 #include "engine/Services/ISceneLoader.h"
 #include "engine/Services/IStringTables.h"
@@ -132,6 +133,20 @@ TEST_F(DriverTest, InTheBackgroundOnlyTheClockRuns) {
     EXPECT_THAT(seen, ElementsAre("away", "back"));
     EXPECT_EQ(world().loop().frame(), 0);
     EXPECT_NEAR(TotalSeconds(clock().UtcNow() - start), 10, 0.01);
+}
+
+TEST_F(DriverTest, AFaultOnTheWritersThreadSparesTheChangesAskedForBeforeIt) {
+    options().writes = DriveOptions::Writes::Behind;
+    IFileSystem& files = Get<IFileSystem>();
+    // Long enough on its way to the disk that the fault would come before it is made.
+    files.Write(dataFolder() + "/Before", std::string(std::size_t{16} << 20, 'b'));
+    Do("fault disk-full 1");
+    files.Write(dataFolder() + "/After", "a");
+    SettleFiles();
+    const std::optional<FileError> failure = files.TakeFailure();
+    ASSERT_TRUE(failure);
+    EXPECT_THAT(failure->what(), HasSubstr("/After"));
+    EXPECT_EQ(ReadFile("Before").size(), std::size_t{16} << 20);
 }
 
 TEST_F(DriverTest, AUsedDataFolderKeepsItsTime) {
