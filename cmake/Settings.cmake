@@ -30,6 +30,9 @@ endif()
 if(ORLEP_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
+    add_library(keep-libraries-loaded OBJECT cmake/KeepLibrariesLoaded.cpp)
+    # Every program, including those that the build runs to bake the assets.
+    link_libraries(keep-libraries-loaded)
 endif()
 
 if(ORLEP_SANITIZE_THREADS)

@@ -1,12 +1,17 @@
 #include "platform/Sdl/WindowRenderer.h"
 
+#include "engine/Scene/Node.h"
+#include "engine/Services/SpriteCatalog.h"
 #include "platform/Headless/MemoryAssets.h"
 #include "platform/Sdl/SdlFonts.h"
 #include "platform/Sdl/SdlWindow.h"
+#include "tests/support/PngBytes.h"
 
 #include <SDL.h>
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <memory>
 #include <stdexcept>
 #include <thread>
 
@@ -51,6 +56,42 @@ TEST_F(WindowRendererTest, AFrameDrawnAheadIsDrawnAsUsualWhereThereIsNoCard) {
     renderer.StartWhile([](const std::stop_token&) {});
     EXPECT_FALSE(renderer.PresentAhead(list));
     renderer.Present(list);
+    EXPECT_FALSE(renderer.owesFrame());
+}
+
+// The processor draws the first frame while the card's renderer starts, and the card takes that frame whole: its pages
+// go on the card in the frames after it, as what changes draws them, and need not be there before it shows. Here they
+// are more than a frame may put on the card.
+TEST(WindowRendererCardTest, AFrameDrawnAheadIsShownThoughItsPagesAreNotOnTheCard) {
+    ::setenv("SDL_VIDEODRIVER", "offscreen", /*replace=*/1);
+    const SdlWindow window{"Test", WindowSize{1080, 1920}};
+    {
+        // Only where this machine has a card's renderer, or a stand-in for one.
+        const std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> card(
+            SDL_CreateRenderer(window.handle(), -1, SDL_RENDERER_ACCELERATED), &SDL_DestroyRenderer);
+        if (!card) GTEST_SKIP() << "no card: " << SDL_GetError();
+    }
+    constexpr int Side = 1024;
+    MemoryAssets assets;
+    assets.Add("atlases/Page.png",
+               PngBytes(Side, Side, [](int x, int y) { return 0xFF000000u | std::uint32_t(x * 0x0305 + y); }));
+    SdlFonts fonts;
+    WindowRenderer renderer{window.handle(), assets, fonts};
+    const Engine::SpriteInfo sprite{.page = "atlases/Page.png", .rect = {0, 0, Side, Side}, .size = {Side, Side}};
+    const Engine::DrawList list{.items = {{Engine::QuadShape{&sprite, sprite.rect, {0, 0, Side, Side}},
+                                           {},
+                                           Engine::Color::White(),
+                                           {0, 0, Engine::ScreenSize.x, Engine::ScreenSize.y}}}};
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    bool isPlanned = false;
+    while (!(isPlanned = renderer.PlanAhead(list)) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_TRUE(isPlanned);
+    renderer.StartWhile([](const std::stop_token&) {});
+    EXPECT_TRUE(renderer.PresentAhead(list));
+    // The frames after it draw over it once its page is on the card.
+    for (int frame = 0; frame < 10 && (renderer.Present(list), renderer.owesFrame()); ++frame) {
+    }
     EXPECT_FALSE(renderer.owesFrame());
 }
 
