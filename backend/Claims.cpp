@@ -72,6 +72,7 @@ bool IsOpen(const PresentData& present, UtcTime time, const Engine::IClock& cloc
 /// Judges one record against what the back end knows, and returns what it may grant.
 struct Judge {
     UtcTime time;
+    const LogBase& head;
     const PlayerCopy& before;
     PlayerCopy& after;
     const Knowledge& knowledge;
@@ -79,7 +80,7 @@ struct Judge {
     /// When the record counts. One dated later than a record can be, which would open a later day's quota early, or a
     /// present before its time, counts at the latest; one dated far back counts at the earliest.
     UtcTime counted() const { return CountedAt(time, knowledge); }
-    Engine::LocalTime localTime() const { return knowledge.clock.ToLocal(counted()); }
+    Engine::LocalTime localTime() const { return LocalTimeOf(head, counted(), knowledge.clock); }
 
     Grants operator()(const LogItem& record) {
         if (record.logType == LogType::ConsumeItem) {
@@ -343,7 +344,7 @@ void HoldHearts(const LogRecord& record, UtcTime time, const PlayerCopy& before,
 
 void HoldToClaims(const LogRecord& record, UtcTime time, const PlayerCopy& before, const PlayerCopy& stated,
                   PlayerCopy& after, const Knowledge& knowledge) {
-    Judge judge{time, before, after, knowledge};
+    Judge judge{time, HeadOf(record), before, after, knowledge};
     const Grants grants = std::visit(judge, record);
     KeepOwnPeriods(before, stated, after, grants.seconds, time, std::min(time, knowledge.latest), knowledge.clock);
     HoldCounts(before, after, grants);

@@ -39,33 +39,38 @@ std::string Ledger::Encode() const {
     const auto claim = [](const PresentClaim& claim) {
         return Json::Array({claim.type, claim.presentId, claim.itemId});
     };
-    return Json::Object(
-               {{"videoRewards", ToJson(videoRewards)},
-                {"customerCoins", ToJson(customerCoins)},
-                {"stockRefills", ToJson(stockRefills)},
-                {"heartRefills", ToJson(heartRefills)},
-                {"presentClaims", Json::ArrayOf(presentClaims, claim)},
-                {"stated",
-                 Json::ArrayOf(stated, [](const auto& held) { return Json::Array({held.first, held.second}); })},
-                {"hearts", Json::Array({TicksOf(hearts.byRecords), TicksOf(hearts.byOwnTime), TicksOf(hearts.waitFrom),
-                                        TicksOf(hearts.lastLogged)})}})
+    const auto pair = [](const auto& entry) { return Json::Array({entry.first, entry.second}); };
+    return Json::Object({{"videoRewards", ToJson(videoRewards)},
+                         {"customerCoins", ToJson(customerCoins)},
+                         {"stockRefills", ToJson(stockRefills)},
+                         {"heartRefills", ToJson(heartRefills)},
+                         {"dailyBundles", Json::ArrayOf(dailyBundles,
+                                                        [](const auto& bundle) {
+                                                            return Json::Array({bundle.first, ToJson(bundle.second)});
+                                                        })},
+                         {"presentClaims", Json::ArrayOf(presentClaims, claim)},
+                         {"stated", Json::ArrayOf(stated, pair)},
+                         {"hearts", Json::Array({TicksOf(hearts.byRecords), TicksOf(hearts.byOwnTime),
+                                                 TicksOf(hearts.waitFrom), TicksOf(hearts.lastLogged)})}})
         .Dump();
 }
 
 Ledger Ledger::Decode(std::string_view text) {
     if (text.empty()) return {};
     const Json json = Json::Parse(text);
-    Ledger ledger{DailyCountOf(json["videoRewards"]),
-                  DailyCountOf(json["customerCoins"]),
-                  DailyCountOf(json["stockRefills"]),
-                  DailyCountOf(json["heartRefills"]),
-                  {}};
+    Ledger ledger{DailyCountOf(json["videoRewards"]), DailyCountOf(json["customerCoins"]),
+                  DailyCountOf(json["stockRefills"]), DailyCountOf(json["heartRefills"])};
     for (const Json& claim : json["presentClaims"].items()) {
         ledger.presentClaims.push_back({static_cast<LogPresentType>(claim.items().at(0).asInt()),
                                         claim.items().at(1).asInt(),
                                         static_cast<LogItemId>(claim.items().at(2).asInt())});
     }
-    // Ledgers from before these two began with nothing stated and hearts that may be anything up to their room.
+    // Ledgers from before these began with no bundle's day, nothing stated and hearts that may be anything up to
+    // their room.
+    if (json.contains("dailyBundles")) {
+        for (const Json& bundle : json["dailyBundles"].items())
+            ledger.dailyBundles[bundle.items().at(0).asInt()] = DailyCountOf(bundle.items().at(1));
+    }
     if (json.contains("stated")) {
         for (const Json& held : json["stated"].items())
             ledger.stated[static_cast<LogItemId>(held.items().at(0).asInt())] = held.items().at(1).asInt64();

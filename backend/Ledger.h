@@ -9,7 +9,8 @@
 
 namespace Orlep::Backend {
 
-/// How much of something one game day has seen. The day is the local time of its 05:00 start, in ticks.
+/// How much of something one game day has seen. The day is the local time of its 05:00 start, in ticks, by the zone
+/// that the record which opened it was made in.
 struct DailyCount {
     std::int64_t day = 0;
     std::int64_t count = 0;
@@ -55,6 +56,10 @@ struct Ledger {
     DailyCount stockRefills;
     /// Hearts refilled by a video, a few a day.
     DailyCount heartRefills;
+    /// How often each bundle with a daily stock has been bought on its latest game day, by the id of its stock. A
+    /// bundle not found here, as in a ledger from before it was kept, was last bought on the day that the calling game
+    /// reads its stock's time in.
+    std::map<int, DailyCount> dailyBundles;
     std::vector<PresentClaim> presentClaims;
     /// What the game holds of a count, or when it says that a period ends, in ticks, where the copy holds otherwise:
     /// the game keeps what a refused record gained, and a period dated by a clock set ahead runs on the back end's

@@ -19,6 +19,9 @@ using Engine::UtcTime;
 namespace {
 
 constexpr int MaxCollectionId = 4095;
+/// The zones furthest behind universal time and furthest ahead of it.
+constexpr Engine::TimeSpan EarliestZone = -std::chrono::hours(12);
+constexpr Engine::TimeSpan LatestZone = std::chrono::hours(14);
 
 void Require(bool isWellFormed) {
     if (!isWellFormed) throw std::invalid_argument("malformed record");
@@ -51,6 +54,7 @@ struct RecordApplier {
     const IBundleDataRepository& bundles;
     /// When the record counts, as far as a day's counts go.
     UtcTime counted = time;
+    const LogBase& head;
 
     void operator()(const LogItem& record) { SetItem(record.itemId, record.totalAmount); }
 
@@ -147,11 +151,20 @@ struct RecordApplier {
         ShopStockRecordData& stock = found == stocks.end() ? stocks.emplace_back() : *found;
 
         // A purchase dated later than a record can be, which would open the days to come one record at a time, counts
-        // on the latest, and one dated far back on the earliest.
+        // on the latest, and one dated far back on the earliest. Its day is the game's, in the zone that each purchase
+        // was made in.
         const UtcTime bought = counted;
-        const UtcTime lastBought = ParseTime(stock.updateAt, clock).value_or(UtcTime::Min());
-        const bool isReset = bundle->resetType == LogStockResetType::Daily &&
-                             GameDay::IsResetDaily(clock.ToLocal(lastBought), clock.ToLocal(bought));
+        bool isReset = false;
+        if (bundle->resetType == LogStockResetType::Daily) {
+            const auto [days, isNew] = copy.ledger.dailyBundles.try_emplace(bundle->ledgerId());
+            if (isNew) {
+                const UtcTime lastBought = ParseTime(stock.updateAt, clock).value_or(UtcTime::Min());
+                days->second.Add(clock.ToLocal(lastBought), stock.amount);
+            }
+            const std::int64_t day = days->second.day;
+            days->second.Add(LocalTimeOf(head, bought, clock), amount);
+            isReset = days->second.day != day;
+        }
         stock = {bundle->ledgerId(), AddSaturated(isReset ? 0 : stock.amount, amount),
                  DatetimeFormat::ToServerText(bought)};
     }
@@ -165,7 +178,8 @@ int InitialNumber(LogDataId id) {
 
 PlayerCopy PlayerCopy::OfNewPlayer(const IClock& clock, const IBundleDataRepository& bundles) {
     PlayerCopy copy;
-    RecordApplier applier{copy, clock.UtcNow(), clock, bundles};
+    const LogBase none;
+    RecordApplier applier{copy, clock.UtcNow(), clock, bundles, clock.UtcNow(), none};
     for (const auto& [id, amount] : LogItemUtility::GetInitialValues()) {
         const ItemMember target = Required(MemberOf(id));
         // A period that has never run has no end, which differs from one that ends now on a device whose clock is
@@ -198,7 +212,9 @@ bool PlayerCopy::Apply(const LogRecord& record, const Knowledge& knowledge) {
     PlayerCopy changed = stated;
     try {
         const UtcTime time = Required(ParseTime(head.dateTime, knowledge.clock));
-        RecordApplier applier{changed, time, knowledge.clock, knowledge.bundles, CountedAt(time, knowledge)};
+        // A zone that no device has is as malformed as a time that cannot be read.
+        ZoneOffsetOf(head);
+        RecordApplier applier{changed, time, knowledge.clock, knowledge.bundles, CountedAt(time, knowledge), head};
         std::visit(applier, record);
         KeepOwnCounts(*this, stated, changed);
         HoldToClaims(record, time, *this, stated, changed, knowledge);
@@ -213,8 +229,9 @@ bool PlayerCopy::Apply(const LogRecord& record, const Knowledge& knowledge) {
 void PlayerCopy::NoteRefused(const LogRecord& record, const Knowledge& knowledge) {
     PlayerCopy changed = AsStated(*this);
     try {
-        const UtcTime time = Required(ParseTime(HeadOf(record).dateTime, knowledge.clock));
-        RecordApplier applier{changed, time, knowledge.clock, knowledge.bundles, CountedAt(time, knowledge)};
+        const LogBase& head = HeadOf(record);
+        const UtcTime time = Required(ParseTime(head.dateTime, knowledge.clock));
+        RecordApplier applier{changed, time, knowledge.clock, knowledge.bundles, CountedAt(time, knowledge), head};
         std::visit(applier, record);
     } catch (const std::exception&) {
         // The game cannot have applied what breaks the rules of a record itself, nor what it cannot read.
@@ -226,6 +243,18 @@ void PlayerCopy::NoteRefused(const LogRecord& record, const Knowledge& knowledge
 std::optional<UtcTime> ParseTime(const WireText& text, const IClock& clock) {
     // Read as the game reads it, so that no time gets into a copy that the game could not adopt.
     return UtcTime::Parse(DatetimeFormat::NormalizeYear(text.value_or(""), clock), DatetimeFormat::serverFormat);
+}
+
+std::optional<Engine::TimeSpan> ZoneOffsetOf(const LogBase& head) {
+    if (!head.utcOffset) return std::nullopt;
+    const auto offset = DatetimeFormat::ParseOffset(*head.utcOffset);
+    Require(offset && *offset >= EarliestZone && *offset <= LatestZone);
+    return offset;
+}
+
+Engine::LocalTime LocalTimeOf(const LogBase& head, UtcTime counted, const IClock& clock) {
+    const auto offset = ZoneOffsetOf(head);
+    return offset ? Engine::LocalTime(counted.sinceYearOne() + *offset) : clock.ToLocal(counted);
 }
 
 } // namespace Orlep::Backend

@@ -54,4 +54,13 @@ struct PlayerCopy {
 /// None for a text that is no server time.
 std::optional<Engine::UtcTime> ParseTime(const WireText& text, const Engine::IClock& clock);
 
+/// How far the zone that the game made the record in was ahead of universal time, or none for a record from before
+/// records said. Raises `std::invalid_argument` for an offset that no zone has.
+std::optional<Engine::TimeSpan> ZoneOffsetOf(const LogBase& head);
+
+/// The local time of a record that counts at `counted`, by which its day's limits are counted: in the zone that the
+/// game made it in, as the game counts its own day, or in the zone that the game calls from when the record does not
+/// say.
+Engine::LocalTime LocalTimeOf(const LogBase& head, Engine::UtcTime counted, const Engine::IClock& clock);
+
 } // namespace Orlep::Backend

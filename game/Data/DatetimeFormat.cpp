@@ -38,15 +38,6 @@ TimeSpan TakeFraction(std::string_view& text) {
     return TimeSpan(Engine::ParseInt(digits).value_or(0));
 }
 
-/// "Z", "+09:00" or "-03:30".
-std::optional<TimeSpan> ParseOffset(std::string_view text) {
-    if (text == "Z") return TimeSpan::zero();
-    if (!text.starts_with('+') && !text.starts_with('-')) return std::nullopt;
-    const auto time = LocalTime::Parse(text.substr(1), "HH:mm");
-    if (!time) return std::nullopt;
-    return text.starts_with('+') ? time->timeOfDay() : -time->timeOfDay();
-}
-
 } // namespace
 
 std::string ToClientText(LocalTime time) {
@@ -93,8 +84,7 @@ std::string ToRoundTripText(LocalTime time, const Engine::IClock& clock) {
     std::string text = Engine::Format("{0}.{1:D7}", time.ToString(SecondsFormat), (time.sinceYearOne() % 1s).count());
     // The earliest date means "never" in every time zone.
     if (time == LocalTime::Min()) return text;
-    const TimeSpan offset = clock.OffsetAt(clock.ToUtc(time));
-    return text + (offset < 0s ? '-' : '+') + LocalTime(std::chrono::abs(offset)).ToString("HH:mm");
+    return text + ToOffsetText(clock.OffsetAt(clock.ToUtc(time)));
 }
 
 std::optional<LocalTime> TryParseRoundTrip(std::string_view text, const Engine::IClock& clock) {
@@ -107,6 +97,18 @@ std::optional<LocalTime> TryParseRoundTrip(std::string_view text, const Engine::
     const auto offset = ParseOffset(text);
     if (!offset) return std::nullopt;
     return clock.ToLocal(Engine::UtcTime(time->sinceYearOne() - *offset));
+}
+
+std::string ToOffsetText(TimeSpan offset) {
+    return (offset < 0s ? '-' : '+') + LocalTime(std::chrono::abs(offset)).ToString("HH:mm");
+}
+
+std::optional<TimeSpan> ParseOffset(std::string_view text) {
+    if (text == "Z") return TimeSpan::zero();
+    if (!text.starts_with('+') && !text.starts_with('-')) return std::nullopt;
+    const auto time = LocalTime::Parse(text.substr(1), "HH:mm");
+    if (!time) return std::nullopt;
+    return text.starts_with('+') ? time->timeOfDay() : -time->timeOfDay();
 }
 
 } // namespace Orlep::DatetimeFormat

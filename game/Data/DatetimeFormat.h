@@ -33,4 +33,9 @@ std::string NormalizeYear(std::string_view text, const Engine::IClock& clock);
 std::string ToRoundTripText(Engine::LocalTime time, const Engine::IClock& clock);
 std::optional<Engine::LocalTime> TryParseRoundTrip(std::string_view text, const Engine::IClock& clock);
 
+/// How far a zone is ahead of universal time, as "+09:00" or "-03:30".
+std::string ToOffsetText(Engine::TimeSpan offset);
+/// "Z", "+09:00" or "-03:30", to the minute; none for any other text.
+std::optional<Engine::TimeSpan> ParseOffset(std::string_view text);
+
 } // namespace Orlep::DatetimeFormat

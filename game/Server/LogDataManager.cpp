@@ -32,7 +32,8 @@ LogData LogDataManager::logData() const {
 LogBase LogDataManager::NextHead(LogType type, LogAction action) {
     const int id = std::exchange(m_LogIdCounter, m_LogIdCounter >= s_LastId ? s_FirstId : m_LogIdCounter + 1);
     m_OnAppend.Publish(action);
-    return {id, type, action, DatetimeFormat::ToServerText(m_Clock.UtcNow())};
+    const Engine::UtcTime now = m_Clock.UtcNow();
+    return {id, type, action, DatetimeFormat::ToServerText(now), DatetimeFormat::ToOffsetText(m_Clock.OffsetAt(now))};
 }
 
 void LogDataManager::AppendInitItem(LogItemId itemId, int amount, LogAction action) {
@@ -87,8 +88,13 @@ void LogDataManager::AppendCustomerCoin(int amount, int totalAmount, int collect
     auto& collected = std::get<LogUpdateData>(last[1]);
     auto& coins = std::get<LogItem>(last[0]);
 
-    const std::string now = DatetimeFormat::ToServerText(m_Clock.UtcNow());
-    time.dateTime = collected.dateTime = coins.dateTime = now;
+    const Engine::UtcTime at = m_Clock.UtcNow();
+    const std::string now = DatetimeFormat::ToServerText(at);
+    const std::string offset = DatetimeFormat::ToOffsetText(m_Clock.OffsetAt(at));
+    for (LogBase* head : std::initializer_list<LogBase*>{&time, &collected, &coins}) {
+        head->dateTime = now;
+        head->utcOffset = offset;
+    }
     time.value = now;
     collected.value = std::to_string(collectedCoin);
     coins.amount = AddSaturated(coins.amount, amount);

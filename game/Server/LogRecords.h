@@ -16,6 +16,9 @@ struct LogBase {
     LogAction logAction{};
     /// When the record was appended or last merged, as server time text.
     WireText dateTime;
+    /// How far the device's time zone was ahead of universal time then, as "+09:00": the game counts a day's limits by
+    /// its local day. None in a record from before records kept it.
+    WireText utcOffset;
 
     bool operator==(const LogBase&) const = default;
 };

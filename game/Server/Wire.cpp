@@ -30,8 +30,13 @@ public:
 
     void Write(const PlainRecord auto& record) {
         const auto layout = LayoutOf(record);
-        WriteByte(layout.MemberCount);
-        std::apply([&](const auto&... members) { (Write(members), ...); }, layout.members);
+        // A log record that does not know its zone, as one from before records kept it, is written as it was then, so
+        // that its bytes, and the digest that the back end knows it by, stay the same.
+        int count = layout.MemberCount;
+        if constexpr (std::derived_from<std::remove_cvref_t<decltype(record)>, LogBase>)
+            count -= record.utcOffset ? 0 : 1;
+        WriteByte(static_cast<std::uint8_t>(count));
+        std::apply([&](const auto&... members) { ((count-- > 0 ? Write(members) : void()), ...); }, layout.members);
     }
 
     void Write(const LogRecord& record) {

@@ -22,8 +22,9 @@ struct Layout {
     std::tuple<Members&...> members;
 };
 
+/// The offset of the zone comes last, as it came after the rest, so that a record from before it reads as it did.
 auto LogLayout(std::string_view name, auto& head, auto&... own) {
-    return Layout(name, head.logId, head.logType, head.logAction, head.dateTime, own...);
+    return Layout(name, head.logId, head.logType, head.logAction, head.dateTime, own..., head.utcOffset);
 }
 
 auto LayoutOf(Is<PurchaseItem> auto& r) {

@@ -8,6 +8,7 @@ namespace {
 
 using enum LogItemId;
 using enum ProcessLogResultCode;
+using namespace std::chrono_literals;
 
 constexpr const char* Noon = "2026-06-15T03:00:00Z";
 constexpr int Most = std::numeric_limits<int>::max();
@@ -55,6 +56,27 @@ std::vector<LogRecord> DayByDayFromLongAgo(int eachDay, const std::function<LogR
             },
             records[index]);
     }
+    return records;
+}
+
+/// A day's three hearts from videos and its daily bundle, dated `at` in the zone `offset`, after `bundles` bought
+/// before.
+void PlayADay(std::vector<LogRecord>& records, const std::string& at, const std::string& offset, int bundles) {
+    const auto head = [&](LogType type, LogAction action) {
+        return LogBase{static_cast<int>(records.size()) + 1, type, action, at, offset};
+    };
+    for (int left = 2; left >= 0; --left)
+        records.push_back(LogUpdateData{head(LogType::UpdateData, LogAction::AdReward), LogDataId::DailyAdStamina,
+                                        std::to_string(left)});
+    records.push_back(LogPurchase{head(LogType::PurchaseItem, LogAction::Shop), LogBundleId::BundleFreeCoin, 1, 0,
+                                  1'000 + 50 * (bundles + 1), 0});
+}
+
+/// A day's hearts from videos and daily bundle in each zone, all at noon of the back end's day.
+std::vector<LogRecord> InZones(std::initializer_list<const char*> zones) {
+    std::vector<LogRecord> records;
+    int bundles = 0;
+    for (const char* zone : zones) PlayADay(records, Noon, zone, bundles++);
     return records;
 }
 
@@ -128,6 +150,9 @@ const Forgery Forgeries[] = {
                          })},
     {"the daily bundle on each of a hundred days past",
      DayByDayFromLongAgo(1, [](int id) { return Purchase(id, LogBundleId::BundleFreeCoin, 1, 1'000 + 50 * id); })},
+    {"a day's videos and daily bundle in zones a day apart, and in the first again",
+     InZones({"-12:00", "+14:00", "-12:00"})},
+    {"a day's videos and daily bundle twice in the zone furthest ahead", InZones({"+14:00", "+14:00"})},
     {"a clear worth more than any board",
      {Item(1, LogType::GetItem, LogAction::PuzzleReward, FreeCoin, 2'000'000'000, 2'000'001'000)}},
 };
@@ -182,6 +207,35 @@ TEST_F(BackendTest, AClockWalkedFromLongAgoOpensNoDayWithEachUpload) {
     EXPECT_EQ(player.Copy().freeCoin, 1'300);
 }
 
+// A device taken east while offline starts its next game day hours early by its own clock, and the game opens that
+// day's videos and daily bundle. Each record says the zone that it was made in, and counts on the game's day there.
+TEST_F(BackendTest, VideosAndTheDailyBundleOnEitherSideOfAZoneChangeCountOnTheirOwnDays) {
+    std::vector<LogRecord> records;
+    const auto play = [&](int bundles) {
+        const Engine::UtcTime now = player.clock.UtcNow();
+        PlayADay(records, DatetimeFormat::ToServerText(now), DatetimeFormat::ToOffsetText(player.clock.OffsetAt(now)),
+                 bundles);
+    };
+    // 22:00 at five hours behind universal time, then 12:20 of the next day at nine hours ahead.
+    player.clock.SetOffset(-5h);
+    play(0);
+    player.clock.SetOffset(9h);
+    player.clock.Advance(20min);
+    play(1);
+    EXPECT_EQ(player.Send(records).resultCode, OK);
+    EXPECT_EQ(player.Copy().freeCoin, 1'100);
+}
+
+// Only a zone that some device has is read; an honest game never sends another.
+TEST_F(BackendTest, AnOffsetThatNoZoneHasIsMalformed) {
+    const UserDataDelivery before = player.Copy();
+    for (const char* offset : {"+14:01", "-12:30", "+25:00", "+09", "9:00", ""}) {
+        LogUpdateData video{
+            {1, LogType::UpdateData, LogAction::AdReward, Noon, offset}, LogDataId::DailyAdStamina, "2"};
+        EXPECT_EQ(player.Send({video}).resultCode, InvalidOperation) << offset;
+    }
+    EXPECT_EQ(player.Copy(), before);
+}
 /// A present for everyone and one for the player that hold the same coins, which the game hands out in that order.
 struct TwoPresentsTest : BackendTest {
     std::string config = MakeFolder();

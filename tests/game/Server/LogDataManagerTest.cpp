@@ -39,15 +39,17 @@ TEST_F(ActionLog, IdsWrapRoundAndOutliveClearingAndSaving) {
     EXPECT_EQ(queue.logData(), (LogData{{0, 0, 0, 0}, 2}));
 }
 
+// The records of the last payment hold its time and its zone, where the device has moved to another meanwhile.
 TEST_F(ActionLog, PaymentsInARowShareTheirRecords) {
     Pay(10);
     clock.Advance(5s);
+    clock.SetOffset(-3h - 30min);
     Pay(15);
     clock.Advance(5s);
     Pay(0);
 
     const auto head = [](int id, LogType type) {
-        return LogBase{id, type, LogAction::Customer, "2026-06-15T03:00:05Z"};
+        return LogBase{id, type, LogAction::Customer, "2026-06-15T03:00:05Z", "-03:30"};
     };
     const std::vector<LogRecord> expected{
         LogUpdateData{head(1, LogType::UpdateData), LogDataId::CollectedCoinTime, "2026-06-15T03:00:05Z"},

@@ -41,10 +41,18 @@ TEST(Wire, WritesALogRecordWithItsTagAndHead) {
                              "323032352D30312D33315430393A30353A30305A010000001E00000006040000";
     EXPECT_EQ(BytesToStr(Wire::EncodeLogList({record})), list);
     EXPECT_EQ(ToWireText(ProcessLogRequest{{{record}}}), "QX01" + list);
+
+    // A record that knows its zone holds it last, so that one from before records did reads as it always has.
+    LogItem inZone = record;
+    inZone.utcOffset = "+09:00";
+    EXPECT_EQ(BytesToStr(Wire::EncodeLogList({inZone})),
+              "010000000008010000000200000004000000EBFFFFFF14000000"
+              "323032352D30312D33315430393A30353A30305A010000001E00000006040000F9FFFFFF060000002B30393A3030");
+    EXPECT_EQ(Wire::DecodeLogList(Wire::EncodeLogList({inZone})), std::vector<LogRecord>{inZone});
 }
 
 TEST(Wire, EveryKindOfLogRecordSurvivesTheTrip) {
-    const LogBase head{7, LogType::PurchaseItem, LogAction::Shop, "2026-06-15T03:00:00Z"};
+    const LogBase head{7, LogType::PurchaseItem, LogAction::Shop, "2026-06-15T03:00:00Z", "-03:30"};
     const std::vector<LogRecord> records{
         LogItem{{}, LogItemId::ItemBomb, -1, 2},
         LogPurchase{head, LogBundleId::BundleContinue1, 1, 2, 3, 4, std::vector<PurchaseItem>{}},
