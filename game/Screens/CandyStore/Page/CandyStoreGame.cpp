@@ -61,6 +61,7 @@ void CandyStoreGame::Update(float) {
 }
 
 Task<> CandyStoreGame::Close() {
+    m_Deps.gate.Leave();
     m_Deps.rewardChecker.ChangeBalloonStatus(false);
     m_Deps.ticker.Clear();
     co_await m_Deps.presenter.Close();

@@ -40,7 +40,7 @@ ProcessLogGate::ProcessLogGate(Deps deps) : ScreenBase(deps.context), m_Deps(dep
     Listen(deps.server.onFinishProcessLog(), [this](const ProcessLogApi::Result& upload) {
         m_IsUploading = false;
         m_ProcessLogResult = upload;
-        return WaitProcessLog();
+        return TakeInTheStore();
     });
     Listen(deps.message.onClose(), [this](ScreenIndex fromIndex) {
         if (fromIndex == FromStore) m_Deps.titleExit.MoveScene().Forget();
@@ -48,18 +48,44 @@ ProcessLogGate::ProcessLogGate(Deps deps) : ScreenBase(deps.context), m_Deps(dep
 }
 
 void ProcessLogGate::Reset() {
-    // An upload that an earlier visit went on from gives its verdict to this one, which no other may start before it.
-    m_IsBusyServer = m_IsUploading;
+    // An upload that an earlier visit went on from gives its verdict to this one, which no other may start before it,
+    // and so does one whose verdict came while the player was away from the store.
+    const bool isHeld = isVerdictHeld();
+    m_IsBusyServer = m_IsUploading || isHeld;
     m_ProcessedLog = false;
     m_HasWaited = m_IsUploading;
-    m_ProcessLogResult.reset();
+    if (!isHeld) m_ProcessLogResult.reset();
+    m_IsInStore = true;
+}
+
+void ProcessLogGate::Leave() {
+    m_IsInStore = false;
 }
 
 void ProcessLogGate::StartUploadIfDue() {
-    if (!m_Deps.server.CanProcessLog()) return;
+    if (m_IsUploading || isVerdictHeld() || !m_Deps.server.CanProcessLog()) return;
     m_IsBusyServer = true;
     m_IsUploading = true;
+    m_ProcessedLog = false;
+    m_HasWaited = false;
+    m_ProcessLogResult.reset();
     m_Deps.server.ProcessLog().Forget();
+}
+
+bool ProcessLogGate::isVerdictHeld() const {
+    return m_ProcessLogResult && m_IsBusyServer && !m_ProcessedLog;
+}
+
+bool ProcessLogGate::isStoreInPlay() const {
+    return m_IsInStore && menus().activeIndex() == MenuIndex::CandyStore;
+}
+
+// The back end's copy takes the place of the save, and the player goes to the title: under a stage that would lose or
+// mix its file, its heart and its records.
+Task<> ProcessLogGate::TakeInTheStore() {
+    if (!isStoreInPlay()) Log("The verdict of the upload waits for the store");
+    co_await WaitUntil([this] { return isStoreInPlay(); });
+    co_await WaitProcessLog();
 }
 
 Task<bool> ProcessLogGate::WaitProcessLog() {

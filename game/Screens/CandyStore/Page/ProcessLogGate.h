@@ -18,7 +18,8 @@ class IStaminaController;
 class TitleExit;
 
 /// Uploads the action log on a visit to the store, and takes the back end's verdict before anything new may start.
-/// A bad verdict is shown to the player, and closing it leads to the title.
+/// A bad verdict is shown to the player, and closing it leads to the title. A verdict that comes while another page is
+/// in play waits until the player is back in the store.
 class ProcessLogGate final : public ScreenBase {
 public:
     struct Deps {
@@ -37,12 +38,19 @@ public:
 
     /// Begins a visit.
     void Reset();
+    /// Ends a visit: a verdict that comes from now on waits for the next.
+    void Leave();
+    /// Starts no upload while one is under way, or its verdict waits to be taken.
     void StartUploadIfDue();
     /// False when the caller must drop its request. Only a visit's first caller waits, behind the network mask, and
     /// for one chunk's answer at most; a verdict that comes later is taken when it comes.
     Task<bool> WaitProcessLog();
 
 private:
+    /// The verdict of the upload that the gate waits for has come, and is not yet taken.
+    bool isVerdictHeld() const;
+    bool isStoreInPlay() const;
+    Task<> TakeInTheStore();
     bool TakeVerdict(const ProcessLogApi::Result& upload);
     void StopHeartRecovery(const ProcessLogResponse& verdict);
     void AdoptServerCopy(const ProcessLogResponse& verdict);
@@ -55,6 +63,8 @@ private:
     bool m_HasWaited = false;
     /// An upload is on its way, whichever visit started it.
     bool m_IsUploading = false;
+    /// The store was entered with no stage in play, and has not been left since.
+    bool m_IsInStore = false;
     std::optional<ProcessLogApi::Result> m_ProcessLogResult;
 };
 

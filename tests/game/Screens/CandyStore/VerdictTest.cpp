@@ -1,5 +1,6 @@
 #include "framework/Common/IModalStateChanger.h"
 #include "game/Data/DatetimeFormat.h"
+#include "game/Puzzle/Stage/IPuzzleSaveDataManager.h"
 #include "game/Screens/CandyStore/Page/ProcessLogGate.h"
 #include "game/Screens/Common/IMaskControllers.h"
 #include "game/Screens/Common/IMigrationMessage.h"
@@ -29,6 +30,17 @@ protected:
     /// Free coins that no clear could have paid, which the back end refuses.
     void LogForgedCoins() {
         Get<ILogDataManager>().AppendGetItem(LogItemId::FreeCoin, 1'000'000, 1'000'500, LogAction::PuzzleReward);
+    }
+
+    /// A slow back end that refuses the forged coins, and then finds a malformed record: its verdict comes after the
+    /// player has waited for the first chunk's answer. Gives the malformed record's id.
+    int UploadForALateVerdict() {
+        faults().Set(Fault::Slow, 5);
+        LogForgedCoins();
+        LogStage("nonsense");
+        const int malformed = HeadOf(Get<ILogDataManager>().GetLogListCopy().back()).logId;
+        Upload();
+        return malformed;
     }
 
     /// Opens the settings, and says how long the network mask held the player back.
@@ -80,10 +92,7 @@ TEST_F(VerdictTest, ARefusedRecordIsSetAsideWhileThePlayerGoesOn) {
 
 // The player goes on while the refused record is found, but what the back end says of the rest still counts.
 TEST_F(VerdictTest, AVerdictThatComesAfterThePlayerWentOnIsStillShown) {
-    faults().Set(Fault::Slow, 5);
-    LogForgedCoins();
-    LogStage("nonsense");
-    Upload();
+    UploadForALateVerdict();
     EXPECT_LE(SecondsToOpenTheSettings(), 13);
     CloseMessageAndReachTitle("Data Problem");
 }
@@ -91,14 +100,47 @@ TEST_F(VerdictTest, AVerdictThatComesAfterThePlayerWentOnIsStillShown) {
 // The upload that the player went on from is still under way when they are back in the store, where no other may
 // start: its verdict still counts.
 TEST_F(VerdictTest, AVerdictThatComesOnALaterVisitIsStillShown) {
-    faults().Set(Fault::Slow, 5);
-    LogForgedCoins();
-    LogStage("nonsense");
-    Upload();
+    UploadForALateVerdict();
     EXPECT_LE(SecondsToOpenTheSettings(), 13);
     Get<ProcessLogGate>().Reset();
     Get<ProcessLogGate>().StartUploadIfDue();
     CloseMessageAndReachTitle("Data Problem");
+}
+
+// The player goes on to a stage while the upload still runs, and the back end's copy must not take the place of the
+// save under the stage: the verdict waits for the store.
+TEST_F(VerdictTest, AVerdictThatComesDuringAStageWaitsForTheStore) {
+    player().freeCoin = 777;
+    const int malformed = UploadForALateVerdict();
+    Tap("PuzzleButton");
+    Wait("PlayButton");
+    Tap("PlayButton");
+    WaitUntil([&] { return state().menu == MenuIndex::Puzzle; }, "the stage");
+    const int hearts = SavedGame().staminaData.stamina;
+    WaitUntil(
+        [&] {
+            return std::ranges::none_of(Get<ILogDataManager>().GetLogListCopy(),
+                                        [&](const LogRecord& record) { return HeadOf(record).logId == malformed; });
+        },
+        "the verdict", 60);
+    PassSeconds(3);
+    EXPECT_EQ(state().menu, MenuIndex::Puzzle);
+    EXPECT_THAT(state().modals, testing::IsEmpty()) << "nothing over the stage";
+    EXPECT_TRUE(Get<Puzzle::IPuzzleSaveDataManager>().Exists());
+    EXPECT_EQ(SavedGame().playerData.freeCoin, 777);
+    EXPECT_EQ(SavedGame().staminaData.stamina, hearts);
+
+    Play();
+    WaitUntil(
+        [&] {
+            for (const char* button : {"PuzzleClearView/MaskButton", "CloseButton"})
+                if (CanTouch(button)) Tap(button);
+            return std::ranges::count(state().modals, ModalIndex::MigrationMessage) > 0;
+        },
+        "the store's verdict");
+    EXPECT_FALSE(Get<Puzzle::IPuzzleSaveDataManager>().Exists());
+    CloseMessageAndReachTitle("Data Problem");
+    EXPECT_EQ(SavedGame().playerData.freeCoin, 500) << "the back end's copy";
 }
 
 TEST_F(VerdictTest, AFailedUploadHoldsNothingBack) {
