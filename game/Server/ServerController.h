@@ -85,6 +85,8 @@ private:
     ApiChannel m_Channel;
     std::shared_ptr<ServerData> m_ServerData;
     bool m_IsLogin = false;
+    /// An upload is under way, and any other waits for it to end.
+    bool m_IsUploading = false;
     Engine::Subject<AliveMigrationApi::Result> m_OnFinishAliveMigration;
     Engine::Subject<ProcessLogApi::Result> m_OnFinishProcessLog;
 };

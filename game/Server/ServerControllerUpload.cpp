@@ -1,4 +1,5 @@
 #include "engine/Core/Format.h"
+#include "engine/Core/ScopeGuard.h"
 #include "game/Data/ServerData.h"
 #include "game/Server/ILogDataManager.h"
 #include "game/Server/ServerController.h"
@@ -33,7 +34,12 @@ bool ServerController::CanProcessLog() const {
     return m_ServerData->processLogTime(m_Deps.clock) + s_ProcessLogBlankSeconds <= m_Deps.clock.Now();
 }
 
+// One upload at a time: two at once would send the same records and look for the same refused ones, and a caller that
+// waits for the first would take the second's result for its own.
 Task<ProcessLogApi::Result> ServerController::ProcessLog() {
+    co_await WaitWhile([this] { return m_IsUploading; });
+    m_IsUploading = true;
+    const ScopeGuard done([this] { m_IsUploading = false; });
     auto outcome = co_await Upload();
     m_OnFinishProcessLog.Publish(outcome);
     co_return outcome;

@@ -200,6 +200,32 @@ TEST_F(ServerControllerTest, AnUploadSetsAsideEightRecordsAtMost) {
     EXPECT_EQ(queued(), 2U);
 }
 
+// The handover uploads whenever it is asked, and the store's upload may still be looking for a refused record.
+TEST_F(ServerControllerTest, ASecondUploadWaitsForTheOneUnderWay) {
+    const auto first = Upload(4);
+    const int refused = HeadOf(actionLog().GetLogListCopy().at(1)).logId;
+    Accept({}, ProcessLogResultCode::RuleBroken);
+    actionLog().AppendUpdateDataInt(LogDataId::StageNum, 4, LogAction::Debug);
+    const auto second = server().ProcessLog();
+    std::vector<std::vector<int>> calls;
+    for (int frame = 0; !second.isDone() && frame < 60; ++frame) {
+        if (!backend.function) {
+            Frames();
+            continue;
+        }
+        const std::vector<int> sent = SentIds();
+        calls.push_back(sent);
+        std::ranges::count(sent, refused) ? Accept({}, ProcessLogResultCode::RuleBroken) : Accept(sent);
+        if (!first.isDone()) EXPECT_FALSE(second.isDone());
+    }
+    EXPECT_THAT(calls,
+                ElementsAre(ElementsAre(1, 2), ElementsAre(1), ElementsAre(2), ElementsAre(3, 4), ElementsAre(5)));
+    EXPECT_EQ(first.result().result->resultCode, ProcessLogResultCode::OK);
+    EXPECT_EQ(second.result().result->resultCode, ProcessLogResultCode::OK);
+    EXPECT_EQ(actionLog().GetRefusedLogListCopy().size(), 1U);
+    EXPECT_EQ(queued(), 0U);
+}
+
 TEST_F(ServerControllerTest, ASingleRecordThatIsTooLargeEndsTheUpload) {
     const auto upload = Upload(2);
     Answer(backend.function, TooLarge);
