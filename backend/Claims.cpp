@@ -4,6 +4,7 @@
 #include "backend/StatedTotals.h"
 #include "engine/Core/Format.h"
 #include "game/Data/ConstantParams.h"
+#include "game/Data/GameDay.h"
 #include "game/Data/IdList.h"
 #include "game/Data/Parameter.h"
 #include "game/Data/PlayerData.h"
@@ -72,7 +73,7 @@ bool IsOpen(const PresentData& present, UtcTime time, const Engine::IClock& cloc
 /// Judges one record against what the back end knows, and returns what it may grant.
 struct Judge {
     UtcTime time;
-    const LogBase& head;
+    Engine::LocalTime localTime;
     const PlayerCopy& before;
     PlayerCopy& after;
     const Knowledge& knowledge;
@@ -80,7 +81,6 @@ struct Judge {
     /// When the record counts. One dated later than a record can be, which would open a later day's quota early, or a
     /// present before its time, counts at the latest; one dated far back counts at the earliest.
     UtcTime counted() const { return CountedAt(time, knowledge); }
-    Engine::LocalTime localTime() const { return LocalTimeOf(head, counted(), knowledge.clock); }
 
     Grants operator()(const LogItem& record) {
         if (record.logType == LogType::ConsumeItem) {
@@ -125,11 +125,11 @@ struct Judge {
                                    record.logAction == LogAction::AdReward;
         if (isStockRefill) {
             CountVideoReward();
-            after.ledger.stockRefills.Add(localTime(), 1);
+            after.ledger.stockRefills.Add(localTime, 1);
         }
         if (record.logDataId == LogDataId::DailyAdStamina && record.logAction == LogAction::AdReward) {
             CountVideoReward();
-            RequireFair(after.ledger.heartRefills.Add(localTime(), 1) <= DailyManager::s_MaxDailyAdStamina,
+            RequireFair(after.ledger.heartRefills.Add(localTime, 1) <= DailyManager::s_MaxDailyAdStamina,
                         "more hearts refilled by videos than a day has");
         }
         return {};
@@ -166,8 +166,7 @@ struct Judge {
     }
 
     void CountVideoReward() {
-        RequireFair(after.ledger.videoRewards.Add(localTime(), 1) <= MostVideoRewardsADay,
-                    "more videos than a day has");
+        RequireFair(after.ledger.videoRewards.Add(localTime, 1) <= MostVideoRewardsADay, "more videos than a day has");
     }
 
     /// An item of a present on offer that has not been received, each as often as the present holds it.
@@ -200,9 +199,9 @@ struct Judge {
         if (record.itemId != FreeCoin) return {};
         const Parameter& tuning = knowledge.parameter;
         const int stock = tuning.dailyCoinLimit + (before.data.effectCat > 0 ? tuning.effectManekinekoCoin : 0);
-        const std::int64_t refills = after.ledger.stockRefills.Add(localTime(), 0);
+        const std::int64_t refills = after.ledger.stockRefills.Add(localTime, 0);
         RequireFair(record.amount >= 0 &&
-                        after.ledger.customerCoins.Add(localTime(), record.amount) <= stock * (2 + refills),
+                        after.ledger.customerCoins.Add(localTime, record.amount) <= stock * (2 + refills),
                     "more coins than customers can pay");
         Grants grants;
         grants.Add(FreeCoin, record.amount, 0);
@@ -342,9 +341,35 @@ void HoldHearts(const LogRecord& record, UtcTime time, const PlayerCopy& before,
 
 } // namespace
 
-void HoldToClaims(const LogRecord& record, UtcTime time, const PlayerCopy& before, const PlayerCopy& stated,
-                  PlayerCopy& after, const Knowledge& knowledge) {
-    Judge judge{time, HeadOf(record), before, after, knowledge};
+Engine::LocalTime CountedLocally(const LogBase& head, UtcTime time, Ledger& ledger, const Knowledge& knowledge) {
+    const Engine::IClock& clock = knowledge.clock;
+    const Engine::LocalTime placed = LocalTimeOf(head, CountedAt(time, knowledge), clock);
+    UndatedRun& run = ledger.undated;
+    // Dated too long ago to be placed, even by how far the game's clock is behind: the game's clock has been put right
+    // since, or was walked there.
+    const bool isUndated = time < knowledge.earliest && time + knowledge.behind < knowledge.earliest;
+    if (!isUndated || ledger.heardAt == UtcTime::Min()) {
+        run = {};
+        return placed;
+    }
+    const std::int64_t ownDay = DailyCount::DayOf(LocalTimeOf(head, time, clock));
+    // The first counts where it is placed, as the game went on with the day that it had before it lost its date.
+    if (run.ownDay == 0) {
+        run = {ownDay, std::max(DailyCount::DayOf(LocalTimeOf(head, ledger.heardAt, clock)), ledger.LatestDay())};
+        return placed;
+    }
+    // Each later day of the game's counts on the next, up to the day after the back end's own.
+    if (ownDay > run.ownDay) {
+        const std::int64_t oneDay = Engine::TimeSpan(std::chrono::days(1)).count();
+        const std::int64_t last = DailyCount::DayOf(LocalTimeOf(head, knowledge.latest, clock)) + oneDay;
+        run = {ownDay, std::min(std::max(run.day, ledger.LatestDay()) + oneDay, last)};
+    }
+    return Engine::LocalTime(Engine::TimeSpan(run.day)) + GameDay::s_DailyResetTime;
+}
+
+void HoldToClaims(const LogRecord& record, UtcTime time, Engine::LocalTime local, const PlayerCopy& before,
+                  const PlayerCopy& stated, PlayerCopy& after, const Knowledge& knowledge) {
+    Judge judge{time, local, before, after, knowledge};
     const Grants grants = std::visit(judge, record);
     KeepOwnPeriods(before, stated, after, grants.seconds, time, std::min(time, knowledge.latest), knowledge.clock);
     HoldCounts(before, after, grants);

@@ -42,12 +42,19 @@ inline Engine::UtcTime CountedAt(Engine::UtcTime time, const Knowledge& knowledg
     return std::max(std::min(time, knowledge.latest), knowledge.earliest);
 }
 
+/// The local time that a record dated `time` counts at on a day's limits: in the zone that it was made in, as the game
+/// counts its day, but for one dated too long before the back end's time to be placed, which goes on the day that the
+/// ledger's run of such records has reached, and moves that run on. Raises `std::invalid_argument` for a zone that no
+/// device has.
+Engine::LocalTime CountedLocally(const LogBase& head, Engine::UtcTime time, Ledger& ledger, const Knowledge& knowledge);
+
 /// Throws `BrokenRule` when `after`, which is `stated` (the copy as the game holds it) with `record` applied and its
 /// counts made the back end's again, holds more than the back end can account for: coins, items, periods or hearts
 /// that no bundle, present or reward of the record grants, a bundle bought beyond its stock, its price or the day's
 /// quota, an item used that was not held, a present that was not offered or was taken before. Makes the periods of
 /// `after` the back end's too, and brings its ledger up to date.
-void HoldToClaims(const LogRecord& record, Engine::UtcTime time, const PlayerCopy& before, const PlayerCopy& stated,
-                  PlayerCopy& after, const Knowledge& knowledge);
+/// `local` is when it counts on a day's limits.
+void HoldToClaims(const LogRecord& record, Engine::UtcTime time, Engine::LocalTime local, const PlayerCopy& before,
+                  const PlayerCopy& stated, PlayerCopy& after, const Knowledge& knowledge);
 
 } // namespace Orlep::Backend

@@ -27,12 +27,22 @@ Engine::UtcTime TimeOf(const Json& ticks) {
 
 } // namespace
 
+std::int64_t DailyCount::DayOf(Engine::LocalTime time) {
+    return (time - GameDay::s_DailyResetTime).date().sinceYearOne().count();
+}
+
 std::int64_t DailyCount::Add(Engine::LocalTime time, std::int64_t added) {
-    const std::int64_t today = (time - GameDay::s_DailyResetTime).date().sinceYearOne().count();
+    const std::int64_t today = DayOf(time);
     // A record dated back in an earlier day counts on the latest: days that have passed open no quota again.
     if (today > day) *this = {today, 0};
     count += added;
     return count;
+}
+
+std::int64_t Ledger::LatestDay() const {
+    std::int64_t latest = std::max({videoRewards.day, customerCoins.day, stockRefills.day, heartRefills.day});
+    for (const auto& [id, bought] : dailyBundles) latest = std::max(latest, bought.day);
+    return latest;
 }
 
 std::string Ledger::Encode() const {
@@ -51,7 +61,9 @@ std::string Ledger::Encode() const {
                          {"presentClaims", Json::ArrayOf(presentClaims, claim)},
                          {"stated", Json::ArrayOf(stated, pair)},
                          {"hearts", Json::Array({TicksOf(hearts.byRecords), TicksOf(hearts.byOwnTime),
-                                                 TicksOf(hearts.waitFrom), TicksOf(hearts.lastLogged)})}})
+                                                 TicksOf(hearts.waitFrom), TicksOf(hearts.lastLogged)})},
+                         {"undated", Json::Array({undated.ownDay, undated.day})},
+                         {"heardAt", TicksOf(heardAt)}})
         .Dump();
 }
 
@@ -65,8 +77,8 @@ Ledger Ledger::Decode(std::string_view text) {
                                         claim.items().at(1).asInt(),
                                         static_cast<LogItemId>(claim.items().at(2).asInt())});
     }
-    // Ledgers from before these began with no bundle's day, nothing stated and hearts that may be anything up to
-    // their room.
+    // Ledgers from before these began with no bundle's day, nothing stated, hearts that may be anything up to their
+    // room, and no time that the game was last heard from.
     if (json.contains("dailyBundles")) {
         for (const Json& bundle : json["dailyBundles"].items())
             ledger.dailyBundles[bundle.items().at(0).asInt()] = DailyCountOf(bundle.items().at(1));
@@ -74,6 +86,11 @@ Ledger Ledger::Decode(std::string_view text) {
     if (json.contains("stated")) {
         for (const Json& held : json["stated"].items())
             ledger.stated[static_cast<LogItemId>(held.items().at(0).asInt())] = held.items().at(1).asInt64();
+    }
+    if (json.contains("undated")) {
+        const Json::Items& undated = json["undated"].items();
+        ledger.undated = {undated.at(0).asInt64(), undated.at(1).asInt64()};
+        ledger.heardAt = TimeOf(json["heardAt"]);
     }
     if (json.contains("hearts")) {
         const Json::Items& hearts = json["hearts"].items();

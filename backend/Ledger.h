@@ -19,6 +19,9 @@ struct DailyCount {
     /// counted.
     std::int64_t Add(Engine::LocalTime time, std::int64_t added);
 
+    /// The game day that `time` lies in.
+    static std::int64_t DayOf(Engine::LocalTime time);
+
     bool operator==(const DailyCount&) const = default;
 };
 
@@ -46,6 +49,20 @@ struct HeartClock {
     bool operator==(const HeartClock&) const = default;
 };
 
+/// Records dated too long before the back end's time to be placed, as a device's that lost its date and had it put
+/// right before it sent them. The first counts where it is put; each later game day that the game counted them on, by
+/// their own dates, counts on the day after the one before, up to the day after the back end's own. So a lost date put
+/// right gains no more days than have passed since the back end last heard from the game, and a clock walked a day at
+/// a time in a few minutes gains the next day at most.
+struct UndatedRun {
+    /// The game day of the last such record by its own date, or zero before the first.
+    std::int64_t ownDay = 0;
+    /// The day that it counts on.
+    std::int64_t day = 0;
+
+    bool operator==(const UndatedRun&) const = default;
+};
+
 /// What the back end counts of a player's gains besides the copy itself: what it cannot prove, held to a day's quota,
 /// the items of presents that are on their way, what the game holds where the copy differs, and how far hearts have
 /// recovered.
@@ -66,6 +83,13 @@ struct Ledger {
     /// time.
     std::map<LogItemId, std::int64_t> stated;
     HeartClock hearts;
+    UndatedRun undated;
+    /// The back end's own time when it last kept records of the game's; the earliest in a ledger from before it was
+    /// kept, which places no undated record on a day of its own.
+    Engine::UtcTime heardAt;
+
+    /// The latest game day that any count has reached.
+    std::int64_t LatestDay() const;
 
     std::string Encode() const;
     /// An empty text is a ledger with nothing counted yet, as in a file from before ledgers.

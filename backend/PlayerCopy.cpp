@@ -54,7 +54,8 @@ struct RecordApplier {
     const IBundleDataRepository& bundles;
     /// When the record counts, as far as a day's counts go.
     UtcTime counted = time;
-    const LogBase& head;
+    /// When it counts on a day's limits, in the zone that it was made in.
+    Engine::LocalTime local = clock.ToLocal(counted);
 
     void operator()(const LogItem& record) { SetItem(record.itemId, record.totalAmount); }
 
@@ -162,7 +163,7 @@ struct RecordApplier {
                 days->second.Add(clock.ToLocal(lastBought), stock.amount);
             }
             const std::int64_t day = days->second.day;
-            days->second.Add(LocalTimeOf(head, bought, clock), amount);
+            days->second.Add(local, amount);
             isReset = days->second.day != day;
         }
         stock = {bundle->ledgerId(), AddSaturated(isReset ? 0 : stock.amount, amount),
@@ -178,8 +179,7 @@ int InitialNumber(LogDataId id) {
 
 PlayerCopy PlayerCopy::OfNewPlayer(const IClock& clock, const IBundleDataRepository& bundles) {
     PlayerCopy copy;
-    const LogBase none;
-    RecordApplier applier{copy, clock.UtcNow(), clock, bundles, clock.UtcNow(), none};
+    RecordApplier applier{copy, clock.UtcNow(), clock, bundles};
     for (const auto& [id, amount] : LogItemUtility::GetInitialValues()) {
         const ItemMember target = Required(MemberOf(id));
         // A period that has never run has no end, which differs from one that ends now on a device whose clock is
@@ -212,12 +212,11 @@ bool PlayerCopy::Apply(const LogRecord& record, const Knowledge& knowledge) {
     PlayerCopy changed = stated;
     try {
         const UtcTime time = Required(ParseTime(head.dateTime, knowledge.clock));
-        // A zone that no device has is as malformed as a time that cannot be read.
-        ZoneOffsetOf(head);
-        RecordApplier applier{changed, time, knowledge.clock, knowledge.bundles, CountedAt(time, knowledge), head};
+        const Engine::LocalTime local = CountedLocally(head, time, changed.ledger, knowledge);
+        RecordApplier applier{changed, time, knowledge.clock, knowledge.bundles, CountedAt(time, knowledge), local};
         std::visit(applier, record);
         KeepOwnCounts(*this, stated, changed);
-        HoldToClaims(record, time, *this, stated, changed, knowledge);
+        HoldToClaims(record, time, local, *this, stated, changed, knowledge);
     } catch (const std::invalid_argument&) {
         return false;
     }
@@ -231,7 +230,8 @@ void PlayerCopy::NoteRefused(const LogRecord& record, const Knowledge& knowledge
     try {
         const LogBase& head = HeadOf(record);
         const UtcTime time = Required(ParseTime(head.dateTime, knowledge.clock));
-        RecordApplier applier{changed, time, knowledge.clock, knowledge.bundles, CountedAt(time, knowledge), head};
+        const Engine::LocalTime local = CountedLocally(head, time, changed.ledger, knowledge);
+        RecordApplier applier{changed, time, knowledge.clock, knowledge.bundles, CountedAt(time, knowledge), local};
         std::visit(applier, record);
     } catch (const std::exception&) {
         // The game cannot have applied what breaks the rules of a record itself, nor what it cannot read.

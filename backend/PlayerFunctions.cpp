@@ -99,6 +99,7 @@ ProcessLogResponse ProcessLog(const Call& call, const ProcessLogRequest& request
         return {ProcessLogResultCode::RuleBroken, std::vector<int>{}, kept.Deliver(call.clock)};
     }
     call.database.Run("RELEASE chunk");
+    copy.ledger.heardAt = call.now;
     if (anyFromTheFuture)
         copy.data.staminaUnrecoverLimit = DatetimeFormat::ToServerText(call.clock.UtcNow() + ClockPenalty);
     // The game takes this copy as its own at a malformed record, and goes on from what it holds.

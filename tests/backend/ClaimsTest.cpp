@@ -207,6 +207,32 @@ TEST_F(BackendTest, AClockWalkedFromLongAgoOpensNoDayWithEachUpload) {
     EXPECT_EQ(player.Copy().freeCoin, 1'300);
 }
 
+/// Whether the back end's days pass with the game's: a device that lost its date and played on for three days, or a
+/// clock walked back and a day forward at a time in as many minutes.
+struct LostDateTest : BackendTest, testing::WithParamInterface<bool> {};
+
+// Records dated long before the back end's time by a device that lost its date, which was put right before they were
+// sent, count on as many days as have passed since the back end last heard from the game, and no more.
+TEST_P(LostDateTest, ALostDatePutRightCountsOnTheDaysThatHavePassed) {
+    const bool daysPass = GetParam();
+    ASSERT_EQ(player.Send({LogCollection{Head(100, LogType::Collection), 1, LogCollectionType::Get, 1}}).resultCode,
+              OK);
+    player.clock.Advance(-std::chrono::days(200));
+    std::vector<LogRecord> records;
+    for (int day = 0; day < 3; ++day) {
+        const Engine::UtcTime now = player.clock.UtcNow();
+        PlayADay(records, DatetimeFormat::ToServerText(now), DatetimeFormat::ToOffsetText(player.clock.OffsetAt(now)),
+                 day);
+        player.clock.Advance(std::chrono::days(1));
+        if (daysPass) player.systemClock.Advance(std::chrono::days(1));
+    }
+    player.clock.Advance(std::chrono::days(daysPass ? 200 : 197));
+    EXPECT_EQ(player.Send(records).resultCode, daysPass ? OK : RuleBroken);
+    EXPECT_EQ(player.Copy().freeCoin, daysPass ? 1'150 : 1'000);
+}
+
+INSTANTIATE_TEST_SUITE_P(DaysPass, LostDateTest, testing::Bool());
+
 // A device taken east while offline starts its next game day hours early by its own clock, and the game opens that
 // day's videos and daily bundle. Each record says the zone that it was made in, and counts on the game's day there.
 TEST_F(BackendTest, VideosAndTheDailyBundleOnEitherSideOfAZoneChangeCountOnTheirOwnDays) {
