@@ -2,8 +2,12 @@
 
 #include "platform/Sdl/GlyphOutline.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace Platform {
 namespace {
@@ -23,8 +27,21 @@ std::uint64_t ShapeKey(const Engine::Glyph& glyph, int pixelsPerEm, std::uint16_
     return std::uint64_t{glyph.face} << 56 | std::uint64_t{glyph.code} << 32 | std::uint64_t(pixelsPerEm) << 16 | steps;
 }
 
+/// A clear page that takes memory only where glyphs are written: a page made ahead lies unused for minutes, and most of
+/// the page being filled stays clear for as long.
+Bitmap FreshPage() {
+    Bitmap page(PageSize, PageSize);
+    // What the system hands back in place of the cleared memory, as it is first written, is clear as well.
+    const std::uintptr_t systemPage = std::uintptr_t(sysconf(_SC_PAGESIZE));
+    const auto begin = reinterpret_cast<std::uintptr_t>(page.pixels.data());
+    const std::uintptr_t first = (begin + systemPage - 1) / systemPage * systemPage;
+    const std::uintptr_t end = (begin + page.pixels.size() * sizeof(std::uint32_t)) / systemPage * systemPage;
+    if (end > first) madvise(reinterpret_cast<void*>(first), end - first, MADV_DONTNEED);
+    return page;
+}
+
 std::future<Bitmap> MakePage() {
-    return std::async(std::launch::async, [] { return Bitmap(PageSize, PageSize); });
+    return std::async(std::launch::async, FreshPage);
 }
 
 /// Frees `used` on another thread, and hands on the page that `spare` makes.

@@ -1,6 +1,11 @@
 #include "platform/Sdl/GlyphAtlas.h"
 
 #include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <vector>
 
 namespace Platform {
 namespace {
@@ -96,6 +101,29 @@ TEST_F(GlyphAtlasTest, AGlyphAddedToAPageThatTheCardHoldsMarksOnlyItsOwnRowsStal
     ASSERT_EQ(next.picture, page);
     EXPECT_LE(page->firstStaleRow, std::min(added.area.y, next.area.y));
     EXPECT_GE(page->endOfStaleRows, std::max(added.area.y + added.area.height, next.area.y + next.area.height));
+}
+
+// The page being filled, and the one made ahead of it, lie mostly clear for minutes: only the memory of the rows that
+// glyphs took is the process's, and the rest still reads clear.
+TEST_F(GlyphAtlasTest, APageTakesMemoryOnlyForTheRowsThatItsGlyphsTake) {
+    m_Atlas.BeginFrame();
+    const GlyphAtlas::Entry& caption = m_Atlas.Find(m_Caption, 24, 3);
+    ASSERT_NE(caption.picture, nullptr);
+    const Bitmap& page = caption.picture->bitmap;
+
+    const auto systemPage = std::uintptr_t(sysconf(_SC_PAGESIZE));
+    const auto begin = reinterpret_cast<std::uintptr_t>(page.pixels.data()) / systemPage * systemPage;
+    const auto end = reinterpret_cast<std::uintptr_t>(page.pixels.data() + page.pixels.size());
+    std::vector<unsigned char> held((end - begin + systemPage - 1) / systemPage);
+    ASSERT_EQ(mincore(reinterpret_cast<void*>(begin), end - begin, held.data()), 0);
+    std::size_t heldBytes = 0;
+    for (const unsigned char bits : held) heldBytes += (bits & 1) * systemPage;
+    const std::size_t rowBytes = std::size_t(page.width) * sizeof(std::uint32_t);
+    EXPECT_LE(heldBytes, std::size_t(caption.area.y + caption.area.height + 2) * rowBytes)
+        << "of a page of " << page.pixels.size() * sizeof(std::uint32_t) << " bytes";
+
+    for (int y = caption.area.y + caption.area.height; y < page.height; ++y)
+        for (int x = 0; x < page.width; ++x) ASSERT_EQ(page.row(y)[x], 0u) << "at " << x << ", " << y;
 }
 
 } // namespace
