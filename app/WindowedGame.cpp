@@ -35,6 +35,11 @@ namespace {
 constexpr int LargeBuffer = 1 << 20;
 /// Free memory at the top of the heap that is kept rather than given back to the system.
 constexpr int KeptHeapTop = 8 << 20;
+/// Memory freed in the heap since it last stood lowest, as the trees of a stage or a dialog go, beyond which it is
+/// given back while the player plays: a frame takes and frees about half as much between its steps.
+constexpr std::size_t FreedInPlay = 4 << 20;
+/// What is left of a frame's time before the next is due, which giving the heap back may take: 1 to 6 ms.
+constexpr FramePacer::Clock::duration SpareTimeToGiveBack = std::chrono::milliseconds{8};
 constexpr std::chrono::milliseconds StartingFrameGap{1};
 /// A scene that draws nothing but its background is shown after this.
 constexpr std::chrono::seconds LongestStart{1};
@@ -112,8 +117,12 @@ private:
         Step(now, seconds);
         Draw(now);
         // Once the frame is shown, and only if neither input nor the game woke the window in it: a frame that answers
-        // a touch or opens a screen does not wait for the heap.
-        if (m_Pacer.isResting() && !m_WasResting) GiveBackFreeHeap();
+        // a touch or opens a screen does not wait for the heap. In play, only in the time left before the next frame.
+        if (m_Pacer.isResting() && !m_WasResting) {
+            GiveBackFreeHeap();
+        } else if (!m_Pacer.isResting()) {
+            GiveBackHeapFreedInPlay();
+        }
         m_WasResting = m_Pacer.isResting();
     }
 
@@ -162,7 +171,22 @@ private:
     /// The heap keeps what the trees of a stage or a dialog freed, in pieces between what is still in use, and never
     /// hands it back by itself: 14 MiB after a few stages. The player has stopped for a while, so what goes back now is
     /// not faulted in again at once; it takes a millisecond or two, after the first frame at rest.
-    static void GiveBackFreeHeap() { malloc_trim(KeptHeapTop); }
+    void GiveBackFreeHeap() {
+        malloc_trim(KeptHeapTop);
+        m_LeastFreeHeap = mallinfo2().fordblks;
+    }
+
+    /// As a stage ends and the store comes back, the stage's trees go and the store's pages come in the same few
+    /// seconds, and the pieces that the trees left stayed in the heap until the window rested, 10 s later: 6 to 9 MiB
+    /// on top of the highest moment of play. They go back in the spare time of the first frame that has enough of it,
+    /// once that much has been freed since the heap last stood lowest.
+    void GiveBackHeapFreedInPlay() {
+        const std::size_t free = mallinfo2().fordblks;
+        m_LeastFreeHeap = std::min(m_LeastFreeHeap, free);
+        if (free - m_LeastFreeHeap < FreedInPlay) return;
+        if (m_Pacer.nextFrame() - FramePacer::Clock::now() < SpareTimeToGiveBack) return;
+        GiveBackFreeHeap();
+    }
 
     void WaitForFrame() {
         // Until the first screen shows, frames follow each other closely, since each step of a start takes a frame.
@@ -201,6 +225,8 @@ private:
     bool m_HasShownPicture = false;
     bool m_IsScreenWaiting = false;
     bool m_WasResting = false;
+    /// The heap's free memory where it stood lowest since it was last given back.
+    std::size_t m_LeastFreeHeap = 0;
 };
 
 } // namespace
