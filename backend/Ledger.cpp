@@ -63,7 +63,8 @@ std::string Ledger::Encode() const {
                          {"hearts", Json::Array({TicksOf(hearts.byRecords), TicksOf(hearts.byOwnTime),
                                                  TicksOf(hearts.waitFrom), TicksOf(hearts.lastLogged)})},
                          {"undated", Json::Array({undated.ownDay, undated.day})},
-                         {"heardAt", TicksOf(heardAt)}})
+                         {"heardAt", TicksOf(heardAt)},
+                         {"malformedIds", Json::ArrayOf(malformedIds)}})
         .Dump();
 }
 
@@ -78,7 +79,7 @@ Ledger Ledger::Decode(std::string_view text) {
                                         static_cast<LogItemId>(claim.items().at(2).asInt())});
     }
     // Ledgers from before these began with no bundle's day, nothing stated, hearts that may be anything up to their
-    // room, and no time that the game was last heard from.
+    // room, no time that the game was last heard from, and no malformed record.
     if (json.contains("dailyBundles")) {
         for (const Json& bundle : json["dailyBundles"].items())
             ledger.dailyBundles[bundle.items().at(0).asInt()] = DailyCountOf(bundle.items().at(1));
@@ -96,6 +97,9 @@ Ledger Ledger::Decode(std::string_view text) {
         const Json::Items& hearts = json["hearts"].items();
         ledger.hearts = {TimeOf(hearts.at(0)), TimeOf(hearts.at(1)), TimeOf(hearts.at(2))};
         if (hearts.size() > 3) ledger.hearts.lastLogged = TimeOf(hearts.at(3));
+    }
+    if (json.contains("malformedIds")) {
+        for (const Json& logId : json["malformedIds"].items()) ledger.malformedIds.push_back(logId.asInt());
     }
     return ledger;
 }

@@ -87,6 +87,9 @@ struct Ledger {
     /// The back end's own time when it last kept records of the game's; the earliest in a ledger from before it was
     /// kept, which places no undated record on a day of its own.
     Engine::UtcTime heardAt;
+    /// The malformed records of the last answer that told the game to take the copy as its own. A game that sends one
+    /// of them again has not heard that answer, and is told again.
+    std::vector<int> malformedIds;
 
     /// The latest game day that any count has reached.
     std::int64_t LatestDay() const;

@@ -9,6 +9,7 @@
 #include "game/Economy/PresentDataRepository.h"
 #include "game/Server/LogUtility.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace Orlep::Backend {
@@ -73,15 +74,20 @@ ProcessLogResponse ProcessLog(const Call& call, const ProcessLogRequest& request
     PlayerCopy copy = account.LoadCopy();
     const Knowledge knowledge = KnowledgeOf(call, account);
     std::vector<int> receivedIds;
-    bool anyMalformed = false;
+    std::vector<int> malformedIds;
+    bool anyUnheard = false;
     bool anyFromTheFuture = false;
 
     call.database.Run("SAVEPOINT chunk");
     try {
         for (const LogRecord& record : request.logList.value_or(std::vector<LogRecord>{})) {
-            receivedIds.push_back(HeadOf(record).logId);
-            if (!account.StoreRecord(record)) continue;
-            anyMalformed |= !copy.Apply(record, knowledge);
+            const int logId = HeadOf(record).logId;
+            receivedIds.push_back(logId);
+            if (!account.StoreRecord(record)) {
+                anyUnheard |= std::ranges::count(copy.ledger.malformedIds, logId) > 0;
+                continue;
+            }
+            if (!copy.Apply(record, knowledge)) malformedIds.push_back(logId);
             anyFromTheFuture |= FailsClockTest(call, record);
         }
     } catch (const BrokenRule& error) {
@@ -102,8 +108,13 @@ ProcessLogResponse ProcessLog(const Call& call, const ProcessLogRequest& request
     copy.ledger.heardAt = call.now;
     if (anyFromTheFuture)
         copy.data.staminaUnrecoverLimit = DatetimeFormat::ToServerText(call.clock.UtcNow() + ClockPenalty);
-    // The game takes this copy as its own at a malformed record, and goes on from what it holds.
-    if (anyMalformed) copy.ledger.stated.clear();
+    // The game takes this copy as its own at a malformed record, and goes on from what it holds. One that sends such a
+    // record again missed the answer, and is answered again.
+    if (!malformedIds.empty()) {
+        copy.ledger.stated.clear();
+        copy.ledger.malformedIds = malformedIds;
+    }
+    const bool anyMalformed = anyUnheard || !malformedIds.empty();
 
     account.StoreCopy(copy);
     return {Verdict(anyMalformed, anyFromTheFuture), std::move(receivedIds), copy.Deliver(call.clock)};

@@ -24,6 +24,13 @@ bool IsRuleBroken(const ProcessLogApi::Result& outcome) {
     return outcome.isOk() && outcome.result && outcome.result->resultCode == ProcessLogResultCode::RuleBroken;
 }
 
+/// The verdict that the game answers by taking the back end's copy as its own, which drops the whole log.
+bool IsMalformed(const ProcessLogApi::Result& outcome) {
+    using enum ProcessLogResultCode;
+    const ProcessLogResultCode code = outcome.result->resultCode;
+    return code != OK && code != InvalidTime && code != RuleBroken;
+}
+
 std::vector<int> ProcessedIds(const ProcessLogApi::Result& outcome) {
     return outcome.result ? outcome.result->processedLogIdList.value_or(std::vector<int>{}) : std::vector<int>{};
 }
@@ -91,7 +98,10 @@ Task<ProcessLogApi::Result> ServerController::Upload() {
         loop().log().Info(Format("processed log : {0}", processed.size()));
         if (processed.empty()) co_return outcome;
 
-        // A record that the back end did not name stays in the queue, for a later upload.
+        // A record that the back end did not name stays in the queue, for a later upload. So do the records of a
+        // malformed one until the game takes the back end's copy: a game that stops before then, or a caller that does
+        // not take it, sends them again, and the back end answers them again.
+        if (IsMalformed(outcome)) co_return outcome;
         m_Deps.actionLog.RemoveList(processed);
         unsent = unsent.subspan(chunk.size());
         if (unsent.empty() || outcome.result->resultCode != ProcessLogResultCode::OK) co_return outcome;

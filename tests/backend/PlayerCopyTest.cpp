@@ -93,7 +93,9 @@ TEST_F(PlayerCopyTest, AppliesARecordOnceEvenAfterItsDeletionButTakesAReusedId) 
     EXPECT_EQ(player.Send({Gain(1, FreeCoin, 5, 1005)}).userData->freeCoin, 1005);
 }
 
-TEST_F(PlayerCopyTest, AMalformedRecordChangesNothingAndIsJudgedOnce) {
+// A game that sends the record again did not hear the answer, which is given again, and the record is not applied
+// twice.
+TEST_F(PlayerCopyTest, AMalformedRecordChangesNothingAndIsAnsweredAgainWhenSentAgain) {
     const UserDataDelivery before = player.Copy();
     const LogRecord malformed[] = {
         LogItem{Head(1), LogItemId{12}, 1, 1},
@@ -112,8 +114,12 @@ TEST_F(PlayerCopyTest, AMalformedRecordChangesNothingAndIsJudgedOnce) {
         const ProcessLogResponse reply = player.Send({record});
         EXPECT_EQ(reply.resultCode, InvalidOperation) << HeadOf(record).logId;
         EXPECT_EQ(reply.userData, before) << HeadOf(record).logId;
-        EXPECT_EQ(player.Send({record}).resultCode, OK);
+        const ProcessLogResponse again = player.Send({record});
+        EXPECT_EQ(again.resultCode, InvalidOperation) << HeadOf(record).logId;
+        EXPECT_EQ(again.userData, before) << HeadOf(record).logId;
     }
+    EXPECT_EQ(player.Send({LogUpdateData{Head(12), LogDataId::StageNum, "2"}}).resultCode, OK);
+    EXPECT_EQ(player.Send({malformed[0]}).resultCode, OK) << "only the records of the last malformed answer";
 }
 
 TEST_F(PlayerCopyTest, AChunkThatBreaksTheRulesIsRefusedWholeAndKeepsNothing) {

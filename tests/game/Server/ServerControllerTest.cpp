@@ -244,6 +244,14 @@ TEST_F(ServerControllerTest, KeepsUnnamedRecordsAndStopsAtAVerdict) {
     EXPECT_EQ(queued(), 2U);
 }
 
+// The game drops the whole log when it takes the back end's copy; until then the records go again with a later upload.
+TEST_F(ServerControllerTest, AMalformedVerdictKeepsItsRecordsQueued) {
+    const auto upload = Upload(3);
+    Accept({1, 2, 3}, ProcessLogResultCode::InvalidOperation);
+    EXPECT_EQ(upload.result().result->resultCode, ProcessLogResultCode::InvalidOperation);
+    EXPECT_EQ(queued(), 3U);
+}
+
 TEST_F(ServerControllerTest, GivesUpOnAChunkAfterTwelveSecondsAndIgnoresItsLateAnswer) {
     const auto upload = Upload(1);
     Frames(11 * 60);

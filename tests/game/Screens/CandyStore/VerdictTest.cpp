@@ -33,14 +33,35 @@ protected:
     }
 
     /// A slow back end that refuses the forged coins, and then finds a malformed record: its verdict comes after the
-    /// player has waited for the first chunk's answer. Gives the malformed record's id.
-    int UploadForALateVerdict() {
+    /// player has waited for the first chunk's answer.
+    void UploadForALateVerdict() {
         faults().Set(Fault::Slow, 5);
         LogForgedCoins();
         LogStage("nonsense");
-        const int malformed = HeadOf(Get<ILogDataManager>().GetLogListCopy().back()).logId;
         Upload();
-        return malformed;
+    }
+
+    bool IsOpen(ModalIndex modal) { return std::ranges::count(state().modals, modal) > 0; }
+
+    /// Starts the next stage, and gives the hearts that the save holds once it has begun.
+    int StartStage() {
+        Tap("PuzzleButton");
+        Wait("PlayButton");
+        Tap("PlayButton");
+        WaitUntil([&] { return state().menu == MenuIndex::Puzzle; }, "the stage");
+        return SavedGame().staminaData.stamina;
+    }
+
+    /// Past the stage's end and its dialogs, until the store shows the verdict.
+    void PlayOnToTheVerdict() {
+        Play();
+        WaitUntil(
+            [&] {
+                for (const char* button : {"PuzzleClearView/MaskButton", "CloseButton"})
+                    if (CanTouch(button)) Tap(button);
+                return IsOpen(ModalIndex::MigrationMessage);
+            },
+            "the store's verdict");
     }
 
     /// Opens the settings, and says how long the network mask held the player back.
@@ -111,18 +132,10 @@ TEST_F(VerdictTest, AVerdictThatComesOnALaterVisitIsStillShown) {
 // save under the stage: the verdict waits for the store.
 TEST_F(VerdictTest, AVerdictThatComesDuringAStageWaitsForTheStore) {
     player().freeCoin = 777;
-    const int malformed = UploadForALateVerdict();
-    Tap("PuzzleButton");
-    Wait("PlayButton");
-    Tap("PlayButton");
-    WaitUntil([&] { return state().menu == MenuIndex::Puzzle; }, "the stage");
-    const int hearts = SavedGame().staminaData.stamina;
-    WaitUntil(
-        [&] {
-            return std::ranges::none_of(Get<ILogDataManager>().GetLogListCopy(),
-                                        [&](const LogRecord& record) { return HeadOf(record).logId == malformed; });
-        },
-        "the verdict", 60);
+    UploadForALateVerdict();
+    const int hearts = StartStage();
+    WaitUntil([&] { return HasLogged("The verdict of the upload waits") || IsOpen(ModalIndex::MigrationMessage); },
+              "the verdict", 60);
     PassSeconds(3);
     EXPECT_EQ(state().menu, MenuIndex::Puzzle);
     EXPECT_THAT(state().modals, testing::IsEmpty()) << "nothing over the stage";
@@ -130,15 +143,41 @@ TEST_F(VerdictTest, AVerdictThatComesDuringAStageWaitsForTheStore) {
     EXPECT_EQ(SavedGame().playerData.freeCoin, 777);
     EXPECT_EQ(SavedGame().staminaData.stamina, hearts);
 
-    Play();
-    WaitUntil(
-        [&] {
-            for (const char* button : {"PuzzleClearView/MaskButton", "CloseButton"})
-                if (CanTouch(button)) Tap(button);
-            return std::ranges::count(state().modals, ModalIndex::MigrationMessage) > 0;
-        },
-        "the store's verdict");
+    PlayOnToTheVerdict();
     EXPECT_FALSE(Get<Puzzle::IPuzzleSaveDataManager>().Exists());
+    CloseMessageAndReachTitle("Data Problem");
+    EXPECT_EQ(SavedGame().playerData.freeCoin, 500) << "the back end's copy";
+}
+
+// The verdict that waits for the store is in memory only, but the malformed records stay in the log until the game
+// takes the back end's copy: the stage's end saves them, and after a kill they go again and are answered again.
+TEST_F(VerdictTest, AVerdictLostWithAKillAfterAStageIsAnsweredAgain) {
+    UploadForALateVerdict();
+    StartStage();
+    WaitUntil([&] { return HasLogged("The verdict of the upload waits") || IsOpen(ModalIndex::MigrationMessage); },
+              "the verdict", 60);
+    faults().Clear();
+    Play();
+    JumpClock(11min);
+    Do("kill");
+    CloseMessageAndReachTitle("Data Problem");
+}
+
+// The answer to the malformed record comes too late for the game, which sends the record again with the next upload:
+// the back end, which took the record and dropped the refused coins' totals with it, answers it again, and the game
+// takes its copy.
+TEST_F(VerdictTest, AMalformedRecordWhoseAnswerCameTooLateIsAnsweredAgain) {
+    LogForgedCoins();
+    Upload();
+    WaitUntil([&] { return Get<ILogDataManager>().GetLogListCopy().empty(); }, "the refusal");
+    LogStage("nonsense");
+    faults().Set(Fault::Slow, 13);
+    Upload();
+    PassSeconds(20);
+    EXPECT_TRUE(HasLogged("ProcessLog errorCode: NG"));
+    faults().Clear();
+    player().freeCoin = 777;
+    Upload();
     CloseMessageAndReachTitle("Data Problem");
     EXPECT_EQ(SavedGame().playerData.freeCoin, 500) << "the back end's copy";
 }
