@@ -231,8 +231,9 @@ bool IsAlike(const Bitmap& kept, const Bitmap& whole) {
 
 /// Plays two thousand frames of opaque panels and pictures that stand, move, fade, turn, are tinted, clipped, drawn
 /// from another picture or swap places with what they cover, in the same frame as what lies beneath them changes or in
-/// the frames after it. Each is drawn over the last by `drawOver`, which keeps it in `kept`, and must be the frame
-/// drawn whole.
+/// the frames after it. Every other hundred frames, only the upper half of them changes, over a lower half that stands
+/// still, as a dialog's over a stage. Each is drawn over the last by `drawOver`, which keeps it in `kept`, and must be
+/// the frame drawn whole.
 /// With `isLarge`, the pictures are shown ten times their pages' size and grow and shrink, so that they are drawn from
 /// one level of their page and then another.
 void PlayPanels(MemoryAssets& assets, const std::function<void(const DrawList&)>& drawOver,
@@ -253,8 +254,10 @@ void PlayPanels(MemoryAssets& assets, const std::function<void(const DrawList&)>
     }
     drawOver(list);
     for (int frame = 0; frame < 2000; ++frame) {
+        const int stillBeneath = frame / 100 % 2 == 0 ? 0 : int(list.items.size()) / 2;
+        const auto pickItem = [&] { return std::size_t(stillBeneath + pick(int(list.items.size()) - stillBeneath)); };
         for (int changes = pick(3); changes-- > 0;) {
-            DrawItem& item = list.items[std::size_t(pick(int(list.items.size())))];
+            DrawItem& item = list.items[pickItem()];
             auto& shape = std::get<QuadShape>(item.shape);
             switch (pick(7)) {
             case 0: item.transform.tx += float(pick(200) - 100); break;
@@ -276,7 +279,7 @@ void PlayPanels(MemoryAssets& assets, const std::function<void(const DrawList&)>
                 shape.source = shape.sprite ? shape.sprite->rect : Rect{};
                 break;
             }
-            default: std::swap(item, list.items[std::size_t(pick(int(list.items.size())))]); break;
+            default: std::swap(item, list.items[pickItem()]); break;
             }
         }
         drawOver(list);
