@@ -49,7 +49,7 @@ constexpr int FramesWantingAFinerLevel = 30;
 /// second, so that thirty took four seconds. A customer who grows as it pops into view never stands still.
 constexpr int FramesStillWantingAFinerLevel = 2;
 /// The same for a level coarser than one held, which draws it nearly as well: a screen that slides or zooms in or out
-/// draws its sprites smaller for as long as it moves.
+/// draws its sprites smaller for as long as it moves. A screen at rest is not drawn again for it.
 constexpr int FramesWantingACoarserLevel = 60;
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;

@@ -73,6 +73,7 @@ void FramePlanner::FindPictures() {
     }
     m_IsWhole = true;
     m_StandsIn = false;
+    m_StandsInSofter = false;
     m_OffCard.clear();
     for (const auto& [index, sprite, level] : m_Pictures) {
         const std::string* page = &sprite->page;
@@ -127,6 +128,7 @@ void FramePlanner::StandIn(ScreenQuad& quad, const std::string& page, int level,
     quad.picture = standIn;
     m_IsWhole = m_IsWhole && standIn;
     m_StandsIn = true;
+    m_StandsInSofter = m_StandsInSofter || itsLevel > level;
     const float scale = std::exp2(float(level - itsLevel));
     quad.source = Rect::FromCorners(quad.source.min() * scale, quad.source.max() * scale);
 }

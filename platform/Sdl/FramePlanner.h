@@ -45,8 +45,12 @@ public:
     /// False when the last plan lacked a page that nothing could stand in for: its quads must not be drawn.
     bool isWhole() const { return m_IsWhole; }
     /// Whether the last plan drew a sprite from another level of its page than its own, which is held, on its way or
-    /// wanted: a frame drawn again shows it sharper sooner or later, even if nothing else moves.
+    /// wanted.
     bool standsIn() const { return m_StandsIn; }
+    /// Whether one of those levels was coarser than the sprite's own: a frame drawn again shows it sharper sooner or
+    /// later, even if nothing else moves. A finer one draws it nearly as well as its own, which a screen that stands
+    /// still need not wait for.
+    bool standsInSofter() const { return m_StandsInSofter; }
     /// Pictures are drawn from their copies on a card from now on: a level that the card lacks all or part of is drawn
     /// from another of its page that the card holds whole, while there is one, and goes on the card meanwhile. A frame
     /// that would have to put more than `pixelsAFrame` on the card for the rest, as a texture and its rows each count,
@@ -87,6 +91,7 @@ private:
     float m_Scale = float(UsualWindowSize.width) / Engine::ScreenSize.x;
     bool m_IsWhole = true;
     bool m_StandsIn = false;
+    bool m_StandsInSofter = false;
     /// What a frame may put on the card, where it draws from one.
     std::optional<std::size_t> m_CardPixels;
     /// The pictures that the last plan draws although the card lacks them.

@@ -37,9 +37,9 @@ public:
     /// is on its way that nothing can stand in for; the next frame must try again.
     void Present(const Engine::DrawList& list);
     bool owesFrame() const { return m_OwesFrame; }
-    /// Whether the last frame drew a sprite from another level of its page while its own is on its way, on its way to
+    /// Whether the last frame drew a sprite from a coarser level of its page while its own is on its way, on its way to
     /// the card, or wanted: drawn again, even unchanged, the sprite comes sharper.
-    bool owesSharperFrame() const { return m_Planner.standsIn(); }
+    bool owesSharperFrame() const { return m_Planner.standsInSofter(); }
     /// The window has lost its picture: the next frame is drawn whole.
     void Forget();
 

@@ -59,6 +59,37 @@ TEST_F(WindowRendererTest, AFrameDrawnAheadIsDrawnAsUsualWhereThereIsNoCard) {
     EXPECT_FALSE(renderer.owesFrame());
 }
 
+// A sprite drawn from a coarser level of its page than its own comes sharper in a frame drawn again, once its own has
+// come, and the window draws again for it even at rest. One drawn from a finer level, as a sprite shown smaller than
+// the page that a larger one holds, is drawn nearly as well already: a screen at rest need not draw again for it.
+TEST_F(WindowRendererTest, OnlyASpriteDrawnFromACoarserLevelThanItsOwnOwesASharperFrame) {
+    assets.Add("atlases/Page.png",
+               PngBytes(64, 64, [](int x, int y) { return 0xFF000000u | std::uint32_t(x * 4 + y); }));
+    // Four times its page's size: the whole page at 512 across the screen, its half at 128.
+    const Engine::SpriteInfo sprite{.page = "atlases/Page.png", .rect = {0, 0, 64, 64}, .size = {256, 256}};
+    const auto drawnAt = [&](float size) {
+        return Engine::DrawList{.items = {{Engine::QuadShape{&sprite, sprite.rect, {0, 0, size, size}},
+                                           {},
+                                           Engine::Color::White(),
+                                           {0, 0, Engine::ScreenSize.x, Engine::ScreenSize.y}}}};
+    };
+    for (const auto& [what, first, then, owes] :
+         {std::tuple{"drawn from the whole page, its half its own", 512.0f, 128.0f, false},
+          std::tuple{"drawn from the half page, the whole its own", 128.0f, 512.0f, true}}) {
+        WindowRenderer fresh{window.handle(), assets, fonts};
+        fresh.StartWhile([](const std::stop_token&) {});
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        do fresh.Present(drawnAt(first));
+        while ((fresh.owesFrame() || fresh.owesSharperFrame()) && std::chrono::steady_clock::now() < deadline);
+        ASSERT_FALSE(fresh.owesFrame() || fresh.owesSharperFrame()) << what;
+        for (int frame = 0; frame < 3; ++frame) {
+            fresh.Present(drawnAt(then));
+            EXPECT_FALSE(fresh.owesFrame()) << what;
+            EXPECT_EQ(fresh.owesSharperFrame(), owes) << what;
+        }
+    }
+}
+
 // The processor draws the first frame while the card's renderer starts, and the card takes that frame whole: its pages
 // go on the card in the frames after it, as what changes draws them, and need not be there before it shows. Here they
 // are more than a frame may put on the card.
