@@ -353,13 +353,14 @@ Engine::LocalTime CountedLocally(const LogBase& head, UtcTime time, Ledger& ledg
         return placed;
     }
     const std::int64_t ownDay = DailyCount::DayOf(LocalTimeOf(head, time, clock));
-    // The first counts where it is placed, as the game went on with the day that it had before it lost its date.
+    // The first counts on the day that the game went on with when it lost its date: the day that the back end last
+    // heard from it on, or a later one that a count has reached. A game that has been offline longer than records are
+    // placed counts what it did before on the first day that they are, so the run starts there at the earliest.
     if (run.ownDay == 0) {
-        run = {ownDay, std::max(DailyCount::DayOf(LocalTimeOf(head, ledger.heardAt, clock)), ledger.LatestDay())};
-        return placed;
-    }
-    // Each later day of the game's counts on the next, up to the day after the back end's own.
-    if (ownDay > run.ownDay) {
+        run = {ownDay, std::max({DailyCount::DayOf(LocalTimeOf(head, ledger.heardAt, clock)), ledger.LatestDay(),
+                                 DailyCount::DayOf(placed)})};
+    } else if (ownDay > run.ownDay) {
+        // Each later day of the game's counts on the next, up to the day after the back end's own.
         const std::int64_t oneDay = Engine::TimeSpan(std::chrono::days(1)).count();
         const std::int64_t last = DailyCount::DayOf(LocalTimeOf(head, knowledge.latest, clock)) + oneDay;
         run = {ownDay, std::min(std::max(run.day, ledger.LatestDay()) + oneDay, last)};

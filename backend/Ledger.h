@@ -50,10 +50,12 @@ struct HeartClock {
 };
 
 /// Records dated too long before the back end's time to be placed, as a device's that lost its date and had it put
-/// right before it sent them. The first counts where it is put; each later game day that the game counted them on, by
-/// their own dates, counts on the day after the one before, up to the day after the back end's own. So a lost date put
-/// right gains no more days than have passed since the back end last heard from the game, and a clock walked a day at
-/// a time in a few minutes gains the next day at most.
+/// right before it sent them. The first counts on the day that the back end last heard from the game on, or a later one
+/// that a count has reached, but no earlier than the first day on which records are placed; each later game day that
+/// the game counted them on, by their own dates, counts on the day after the one before, up to the day after the back
+/// end's own. So a lost date put right gains no more days than have passed since the back end last heard from the
+/// game, nor more than a game offline as long whose clock was right, and a clock walked a day at a time in a few
+/// minutes gains the next day at most.
 struct UndatedRun {
     /// The game day of the last such record by its own date, or zero before the first.
     std::int64_t ownDay = 0;

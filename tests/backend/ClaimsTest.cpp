@@ -171,6 +171,19 @@ TEST_P(ClaimsTest, AForgedClaimIsRefusedAndGainsNothing) {
     EXPECT_EQ(player.Copy(), before);
 }
 
+// As from a game that the back end last heard from a hundred days before, whose records of days long past it cannot
+// place by its own time.
+TEST_P(ClaimsTest, AForgedClaimOfAGameLastHeardFromLongAgoIsRefused) {
+    ASSERT_EQ(player.Send({LogCollection{Head(1'000, LogType::Collection), 1, LogCollectionType::Get, 1}}).resultCode,
+              OK);
+    player.clock.Advance(std::chrono::days(100));
+    player.systemClock.Advance(std::chrono::days(100));
+    const UserDataDelivery before = player.Copy();
+    const ProcessLogResponse reply = player.Send(GetParam().records);
+    EXPECT_EQ(reply.resultCode, RuleBroken);
+    EXPECT_EQ(player.Copy(), before);
+}
+
 /// How far the game's clock stands behind the back end's, in days: a device that lost its date stands months behind.
 struct OfflineWeekTest : BackendTest, testing::WithParamInterface<int> {};
 
@@ -232,6 +245,157 @@ TEST_P(LostDateTest, ALostDatePutRightCountsOnTheDaysThatHavePassed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(DaysPass, LostDateTest, testing::Bool());
+
+/// A player whose game the back end has heard from, and who then sends records of the daily bundle dated far back with
+/// its clock right again: as a device that lost its date would, or as one that dates each record a day after the last.
+struct UndatedTest : BackendTest {
+    int nextId = 1;
+
+    UndatedTest() { Hear(); }
+
+    /// An upload that the back end keeps, and so hears from the game.
+    void Hear() {
+        ASSERT_EQ(
+            player.Send({LogCollection{Head(nextId++, LogType::Collection), 1, LogCollectionType::Get, 1}}).resultCode,
+            OK);
+    }
+    /// Time that passes for the game and the back end alike.
+    void Pass(Engine::TimeSpan span) {
+        player.clock.Advance(span);
+        player.systemClock.Advance(span);
+    }
+    /// The daily bundle bought at each time, in the zone `offset`, after a record that counts on no day's quota when
+    /// `isLed`: a chunk of more than one record that is refused leaves no record aside, whose gain the game would
+    /// hold.
+    ProcessLogResponse Buy(const std::vector<Engine::UtcTime>& times, std::optional<std::string> offset = {},
+                           bool isLed = false) {
+        std::vector<LogRecord> records;
+        if (isLed)
+            records.push_back(LogCollection{
+                {nextId++, LogType::Collection, LogAction::Shop, DatetimeFormat::ToServerText(times.front()), offset},
+                1,
+                LogCollectionType::Get,
+                1});
+        int coins = player.Copy().freeCoin;
+        for (const Engine::UtcTime time : times)
+            records.push_back(LogPurchase{
+                {nextId++, LogType::PurchaseItem, LogAction::Shop, DatetimeFormat::ToServerText(time), offset},
+                LogBundleId::BundleFreeCoin,
+                1,
+                0,
+                coins += 50,
+                0});
+        return player.Send(std::move(records));
+    }
+    int Bought() { return (player.Copy().freeCoin - 1'000) / 50; }
+
+    static std::vector<Engine::UtcTime> DayByDay(Engine::UtcTime from, int days) {
+        std::vector<Engine::UtcTime> times;
+        for (int day = 0; day < days; ++day) times.push_back(from + std::chrono::days(day));
+        return times;
+    }
+};
+
+/// Days of the daily bundle dated far back, one a day from `from`, by a game that the back end last heard from `away`
+/// days before, led by a record that counts on no quota.
+struct LongAbsence {
+    const char* claim;
+    int away;
+    std::function<Engine::UtcTime(Engine::UtcTime now)> from;
+    int days;
+    /// None for a game that says no zone.
+    const char* offset;
+    /// How many of them are bought, or zero when they are refused.
+    int bought;
+
+    friend void PrintTo(const LongAbsence& absence, std::ostream* out) { *out << absence.claim; }
+};
+
+const auto In1970 = [](Engine::UtcTime) { return Engine::UtcTime(1970, 1, 1, 3); };
+
+const LongAbsence LongAbsences[] = {
+    {"ten days away, ten days of 1970", 10, In1970, 10, nullptr, 10},
+    {"a year away, five days of 1970", 365, In1970, 5, nullptr, 5},
+    {"a year away, the thirty days before the back end's and the next", 365, In1970, 32, nullptr, 32},
+    {"a year away, sixty days of 1970", 365, In1970, 60, nullptr, 0},
+    {"a year away, sixty days of the year one in the zone furthest behind", 365,
+     [](Engine::UtcTime) { return Engine::UtcTime(1, 1, 1, 0); }, 60, "-12:00", 0},
+    {"a year away, sixty days of two years before", 365,
+     [](Engine::UtcTime now) { return now - std::chrono::days(730); }, 60, nullptr, 0},
+    {"a year away, sixty days up to just over thirty before", 365,
+     [](Engine::UtcTime now) { return now - std::chrono::days(90); }, 60, nullptr, 0},
+    {"a year away, sixty days up to the back end's", 365,
+     [](Engine::UtcTime now) { return now - std::chrono::days(59); }, 60, nullptr, 0},
+    {"forty days away, forty days of 1970", 40, In1970, 40, nullptr, 0},
+};
+
+struct LongAbsenceTest : UndatedTest, testing::WithParamInterface<LongAbsence> {};
+
+// However long the back end has not heard from the game, its records dated far back gain no more days than those of a
+// game offline as long whose clock was right, which count what it did more than thirty days before on the first day.
+TEST_P(LongAbsenceTest, ALongAbsenceOpensNoMoreDaysThanThirty) {
+    const LongAbsence& absence = GetParam();
+    Pass(std::chrono::days(absence.away));
+    const ProcessLogResponse reply =
+        Buy(DayByDay(absence.from(player.systemClock.UtcNow()), absence.days),
+            absence.offset ? std::optional<std::string>(absence.offset) : std::nullopt, true);
+    EXPECT_EQ(reply.resultCode, absence.bought > 0 ? OK : RuleBroken);
+    EXPECT_EQ(Bought(), absence.bought);
+}
+
+INSTANTIATE_TEST_SUITE_P(Undated, LongAbsenceTest, testing::ValuesIn(LongAbsences));
+
+// The first of the records dated far back counts on the day that the game went on with, as the rest of that day do: it
+// opens no day of its own, so the daily bundle is bought once on that day, as on any other.
+TEST_F(UndatedTest, TheFirstDayDatedFarBackOpensOneDay) {
+    Pass(std::chrono::days(1));
+    const Engine::UtcTime lost(1970, 1, 1, 3);
+    EXPECT_EQ(Buy({lost, lost + 10min}).resultCode, RuleBroken);
+    EXPECT_EQ(Bought(), 0);
+}
+
+// A game that loses its date goes on with the day that it had, which the back end last heard from it on: the daily
+// bundle bought the day before does not count against the one bought after the date was lost.
+TEST_F(UndatedTest, ALostDateGoesOnWithTheDayThatTheGameHad) {
+    EXPECT_EQ(Buy({player.clock.UtcNow() - std::chrono::days(1)}).resultCode, OK);
+    EXPECT_EQ(Buy({Engine::UtcTime(1970, 1, 1, 3)}).resultCode, OK);
+    EXPECT_EQ(Bought(), 2);
+}
+
+/// Whether the game also sends a record with its clock right after each dated far back, as two devices of one account
+/// would, one that lost its date and one that did not.
+struct WalkedClockTest : UndatedTest, testing::WithParamInterface<bool> {};
+
+// A clock walked a day at a time from long ago, and put right before each day's upload, gains the back end's day and
+// the next at most, and one more with each day that passes for the back end. Records of the right date between them
+// start each anew on the latest day counted, which gains no day at all.
+TEST_P(WalkedClockTest, AClockWalkedAndPutRightGainsTheDaysThatPass) {
+    const bool alsoRight = GetParam();
+    const Engine::UtcTime lost(1970, 1, 1, 3);
+    int day = 0;
+    for (int passed = 0; passed < 3; ++passed) {
+        for (int upload = 0; upload < 10; ++upload) {
+            Buy({lost + std::chrono::days(day++)}, std::nullopt, true);
+            if (alsoRight) Hear();
+            Pass(5min);
+        }
+        EXPECT_EQ(Bought(), passed + (alsoRight ? 1 : 2));
+        Pass(std::chrono::days(1));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AlsoRight, WalkedClockTest, testing::Bool());
+
+// A ledger from before the back end kept when it last heard from the game counts records dated far back as it did,
+// all on one day.
+TEST_F(UndatedTest, AnOldLedgerCountsRecordsDatedFarBackOnOneDay) {
+    Database(path, Database::IfMissing::Fail)
+        .Run("UPDATE accounts SET ledger = json_remove(ledger, '$.undated', '$.heardAt')");
+    Pass(std::chrono::days(3));
+    EXPECT_EQ(Buy(DayByDay(Engine::UtcTime(1970, 1, 1, 3), 2)).resultCode, RuleBroken);
+    EXPECT_EQ(Buy(DayByDay(Engine::UtcTime(1970, 1, 1, 3), 1)).resultCode, OK);
+    EXPECT_EQ(Bought(), 1);
+}
 
 // A device taken east while offline starts its next game day hours early by its own clock, and the game opens that
 // day's videos and daily bundle. Each record says the zone that it was made in, and counts on the game's day there.
