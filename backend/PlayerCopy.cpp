@@ -19,9 +19,6 @@ using Engine::UtcTime;
 namespace {
 
 constexpr int MaxCollectionId = 4095;
-/// The zones furthest behind universal time and furthest ahead of it.
-constexpr Engine::TimeSpan EarliestZone = -std::chrono::hours(12);
-constexpr Engine::TimeSpan LatestZone = std::chrono::hours(14);
 
 void Require(bool isWellFormed) {
     if (!isWellFormed) throw std::invalid_argument("malformed record");
@@ -160,7 +157,7 @@ struct RecordApplier {
             const auto [days, isNew] = copy.ledger.dailyBundles.try_emplace(bundle->ledgerId());
             if (isNew) {
                 const UtcTime lastBought = ParseTime(stock.updateAt, clock).value_or(UtcTime::Min());
-                days->second.Add(clock.ToLocal(lastBought), stock.amount);
+                days->second.Add(LocalTimeOf({}, lastBought, clock), stock.amount);
             }
             const std::int64_t day = days->second.day;
             days->second.Add(local, amount);
@@ -248,13 +245,15 @@ std::optional<UtcTime> ParseTime(const WireText& text, const IClock& clock) {
 std::optional<Engine::TimeSpan> ZoneOffsetOf(const LogBase& head) {
     if (!head.utcOffset) return std::nullopt;
     const auto offset = DatetimeFormat::ParseOffset(*head.utcOffset);
-    Require(offset && *offset >= EarliestZone && *offset <= LatestZone);
+    Require(offset && *offset == DatetimeFormat::NearestZone(*offset));
     return offset;
 }
 
 Engine::LocalTime LocalTimeOf(const LogBase& head, UtcTime counted, const IClock& clock) {
-    const auto offset = ZoneOffsetOf(head);
-    return offset ? Engine::LocalTime(counted.sinceYearOne() + *offset) : clock.ToLocal(counted);
+    // The game's clock may stand in a zone that no country keeps, which would open a day further ahead than any
+    // record may.
+    const auto offset = ZoneOffsetOf(head).value_or(DatetimeFormat::NearestZone(clock.OffsetAt(counted)));
+    return Engine::LocalTime(counted.sinceYearOne() + offset);
 }
 
 } // namespace Orlep::Backend

@@ -60,7 +60,7 @@ std::optional<Engine::TimeSpan> ZoneOffsetOf(const LogBase& head);
 
 /// The local time of a record that counts at `counted`, by which its day's limits are counted: in the zone that the
 /// game made it in, as the game counts its own day, or in the zone that the game calls from when the record does not
-/// say.
+/// say, or the nearest that a country keeps.
 Engine::LocalTime LocalTimeOf(const LogBase& head, Engine::UtcTime counted, const Engine::IClock& clock);
 
 } // namespace Orlep::Backend

@@ -2,6 +2,7 @@
 
 #include "engine/Core/Time.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,6 +33,15 @@ std::string NormalizeYear(std::string_view text, const Engine::IClock& clock);
 /// ISO 8601 with seven decimals and the offset from UTC, so that it names the same moment in another time zone.
 std::string ToRoundTripText(Engine::LocalTime time, const Engine::IClock& clock);
 std::optional<Engine::LocalTime> TryParseRoundTrip(std::string_view text, const Engine::IClock& clock);
+
+/// The zones furthest behind universal time and furthest ahead of it that a country keeps. A device may be set to one
+/// further still, as a zone of its own 20 hours ahead.
+inline constexpr Engine::TimeSpan earliestZone = -std::chrono::hours(12);
+inline constexpr Engine::TimeSpan latestZone = std::chrono::hours(14);
+/// The zone that a country keeps nearest to `offset`.
+constexpr Engine::TimeSpan NearestZone(Engine::TimeSpan offset) {
+    return std::clamp(offset, earliestZone, latestZone);
+}
 
 /// How far a zone is ahead of universal time, as "+09:00" or "-03:30".
 std::string ToOffsetText(Engine::TimeSpan offset);

@@ -6,6 +6,15 @@
 #include "game/Server/ApiUtility.h"
 
 namespace Orlep {
+namespace {
+
+/// The zone that a record says the device was in at `time`: the nearest that a country keeps, as the back end takes no
+/// other.
+std::string ZoneText(const Engine::IClock& clock, Engine::UtcTime time) {
+    return DatetimeFormat::ToOffsetText(DatetimeFormat::NearestZone(clock.OffsetAt(time)));
+}
+
+} // namespace
 
 void LogDataManager::Load(const std::optional<LogData>& logData) {
     Clear();
@@ -33,7 +42,7 @@ LogBase LogDataManager::NextHead(LogType type, LogAction action) {
     const int id = std::exchange(m_LogIdCounter, m_LogIdCounter >= s_LastId ? s_FirstId : m_LogIdCounter + 1);
     m_OnAppend.Publish(action);
     const Engine::UtcTime now = m_Clock.UtcNow();
-    return {id, type, action, DatetimeFormat::ToServerText(now), DatetimeFormat::ToOffsetText(m_Clock.OffsetAt(now))};
+    return {id, type, action, DatetimeFormat::ToServerText(now), ZoneText(m_Clock, now)};
 }
 
 void LogDataManager::AppendInitItem(LogItemId itemId, int amount, LogAction action) {
@@ -90,7 +99,7 @@ void LogDataManager::AppendCustomerCoin(int amount, int totalAmount, int collect
 
     const Engine::UtcTime at = m_Clock.UtcNow();
     const std::string now = DatetimeFormat::ToServerText(at);
-    const std::string offset = DatetimeFormat::ToOffsetText(m_Clock.OffsetAt(at));
+    const std::string offset = ZoneText(m_Clock, at);
     for (LogBase* head : std::initializer_list<LogBase*>{&time, &collected, &coins}) {
         head->dateTime = now;
         head->utcOffset = offset;

@@ -419,7 +419,8 @@ TEST_F(BackendTest, VideosAndTheDailyBundleOnEitherSideOfAZoneChangeCountOnTheir
 // Only a zone that some device has is read; an honest game never sends another.
 TEST_F(BackendTest, AnOffsetThatNoZoneHasIsMalformed) {
     const UserDataDelivery before = player.Copy();
-    for (const char* offset : {"+14:01", "-12:30", "+25:00", "+09", "9:00", ""}) {
+    for (const char* offset :
+         {"+14:01", "-12:30", "+25:00", "+09", "9:00", "", "+99999999:00", "+ab:cd", "-12:00:00", " +09:00"}) {
         LogUpdateData video{
             {1, LogType::UpdateData, LogAction::AdReward, Noon, offset}, LogDataId::DailyAdStamina, "2"};
         EXPECT_EQ(player.Send({video}).resultCode, InvalidOperation) << offset;
