@@ -49,6 +49,11 @@ TEST(Wire, WritesALogRecordWithItsTagAndHead) {
               "010000000008010000000200000004000000EBFFFFFF14000000"
               "323032352D30312D33315430393A30353A30305A010000001E00000006040000F9FFFFFF060000002B30393A3030");
     EXPECT_EQ(Wire::DecodeLogList(Wire::EncodeLogList({inZone})), std::vector<LogRecord>{inZone});
+    // One from before, as an older save holds it, is written again byte for byte, so that the back end knows it for the
+    // record that it may have taken already.
+    const std::vector<LogRecord> older = Wire::DecodeLogList(StrToBytes(list));
+    EXPECT_EQ(older, std::vector<LogRecord>{record});
+    EXPECT_EQ(BytesToStr(Wire::EncodeLogList(older)), list);
 }
 
 TEST(Wire, EveryKindOfLogRecordSurvivesTheTrip) {
