@@ -344,7 +344,7 @@ void AtlasPages::LetOldPagesGo() {
     // Levels on their way count already, so that they take the place of those drawn longest ago rather than lie on the
     // card beside them for a while: a screen that shows a sprite at its own size, as a dialog of the store's return
     // does, asks for whole pages at once.
-    while (bytesHeld() + bytesComing() > m_BytesKept) {
+    while (bytesTaken() > m_BytesKept) {
         Page* oldestPage = nullptr;
         int oldestLevel = 0;
         long oldestUse = m_Frame;
@@ -543,6 +543,17 @@ std::size_t AtlasPages::bytesComing() const {
             bytes += level < heldLevel ? heldBytes << 2 * (heldLevel - level) : heldBytes >> 2 * (level - heldLevel);
     }
     return bytes;
+}
+
+std::size_t AtlasPages::bytesTaken() const {
+    std::size_t bytes = 0;
+    for (const auto& [path, page] : m_Pages)
+        for (const auto& [level, picture] : page.levels) {
+            const std::size_t pixels =
+                std::size_t(picture.bitmap.width) * std::size_t(picture.bitmap.height) * sizeof(std::uint32_t);
+            bytes += m_GoesToCard && !picture.bitmap.pixels.empty() ? 2 * pixels : pixels;
+        }
+    return bytes + (m_GoesToCard ? 2 : 1) * bytesComing();
 }
 
 std::size_t AtlasPages::bytesHeld() const {

@@ -114,6 +114,10 @@ public:
     bool isLoading() const;
     /// The pixels of the pages held, on the card or here.
     std::size_t bytesHeld() const;
+    /// From now on the levels held go on the card, where a level's copy is made while its pixels are still held here,
+    /// and these go only once the card holds it whole: until then, it counts twice against the pages' allowance, and so
+    /// does a level on its way, so that the pages drawn longest ago make room for both at once.
+    void GoToCard() { m_GoesToCard = true; }
 
 private:
     struct Page {
@@ -159,6 +163,8 @@ private:
     void LetOldPagesGo();
     /// The pixels of the levels on their way, by the size of a level held of the same page; none for a page not held.
     std::size_t bytesComing() const;
+    /// What the levels held and on their way take, here and on the card, counted against the allowance.
+    std::size_t bytesTaken() const;
     void LetUndrawnLevelsGo(Page& page);
     void LetGo(Page& page, int level);
     void MarkUse(Page& page, int level);
@@ -166,6 +172,7 @@ private:
 
     const Engine::IAssets& m_Assets;
     std::size_t m_BytesKept;
+    bool m_GoesToCard = false;
     std::map<std::string, Page> m_Pages;
     int m_LoadCount = 0;
     long m_Frame = 0;

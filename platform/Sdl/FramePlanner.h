@@ -55,7 +55,10 @@ public:
     /// from another of its page that the card holds whole, while there is one, and goes on the card meanwhile. A frame
     /// that would have to put more than `pixelsAFrame` on the card for the rest, as a texture and its rows each count,
     /// is not whole: it waits while they go there a part a frame, as a screen waits hidden for its pages.
-    void DrawFromCard(std::size_t pixelsAFrame) { m_CardPixels = pixelsAFrame; }
+    void DrawFromCard(std::size_t pixelsAFrame) {
+        m_CardPixels = pixelsAFrame;
+        m_Pages.GoToCard();
+    }
     /// Waits until the pages that the last plan lacked have arrived.
     void AwaitMissing();
 

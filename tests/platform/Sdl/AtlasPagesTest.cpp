@@ -489,6 +489,34 @@ TEST_F(AtlasPagesTest, ThePagesOffTheCardComeTheOneAskedForLastFirst) {
     EXPECT_EQ(pages.NextOffCard(), nullptr);
 }
 
+// In a window a level's copy on the card is made while its pixels are still held here, and these go once the card
+// holds it whole. As the store comes back and has a whole page read for a dialog, that page takes its room twice over
+// for a frame or two, and the stage's page drawn longest ago makes way for both before it comes, rather than lie beside
+// them on the card meanwhile.
+TEST_F(AtlasPagesTest, ALevelGoingToTheCardCountsTwiceUntilTheCardHoldsItWhole) {
+    HeldAssets assets;
+    for (const char* path : {"atlases/Dialog.png", "atlases/Stage.png"}) assets.Add(path, m_Assets.Read(PagePath));
+    assets.LetThrough();
+    constexpr std::size_t Whole = Side * Side * sizeof(std::uint32_t), Quarter = Whole / 4;
+    AtlasPages pages(assets, Whole + 2 * Quarter);
+    pages.GoToCard();
+    PutOnCard(pages.Await("atlases/Dialog.png", 1));
+    PutOnCard(pages.Await("atlases/Stage.png", 1));
+    pages.BeginFrame();
+    assets.Hold();
+    pages.Held("atlases/Dialog.png", 1);
+    pages.Prepare("atlases/Dialog.png", 0);
+    pages.BeginFrame();
+    EXPECT_FALSE(pages.Held("atlases/Stage.png", 1));
+    EXPECT_TRUE(pages.Held("atlases/Dialog.png", 1)) << "drawn in the frame before";
+
+    // Once the card holds the whole page, it counts once, and the half page keeps its room beside it.
+    assets.LetThrough();
+    PutOnCard(pages.Await("atlases/Dialog.png", 0));
+    pages.BeginFrame();
+    EXPECT_EQ(pages.bytesHeld(), Whole + Quarter);
+}
+
 // The store draws its customers' page at half size, on the card since it opened. When a sprite of it is drawn finer for
 // long enough, the whole page is read, and once it has come, the half page still draws it until the card holds the
 // whole one, which goes there in parts, a frame's allowance at a time, rather than make the frame that it came in long.
