@@ -76,13 +76,15 @@ public:
     /// for a swap, the cell it goes to. Empty when the stage has ended.
     std::vector<Engine::Vec2> NextMove();
 
-    /// Gets past every dialog, lesson and advertisement until the store is quiet.
+    /// Gets past every dialog, lesson and advertisement until the store is quiet. Fails at once where a stage stands
+    /// in play, which would never let the store be quiet.
     void Dismiss();
     /// Lets a few seconds pass, with the player's files on the disk after each frame, and takes the offer to save again
     /// of the dialog that a failed save opens, if it opens meanwhile.
     void RetrySave();
     /// From the store to the store: clears stages until that one is next, and does every task that can be paid for.
-    /// After a defeat it gives up, lets the hearts come back and tries again.
+    /// After a defeat it gives up, lets the hearts come back and tries again. A stage already in play is played out
+    /// first. Past the last stage, where none follows until the ending has been seen, it fails without waiting.
     void Advance(int stageNum);
     /// What the player's save and the suspended stage hold, as one JSON line: the figures, and a digest of the board.
     std::string Saved();

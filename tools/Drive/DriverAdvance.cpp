@@ -1,8 +1,10 @@
 #include "engine/Core/Format.h"
 #include "engine/Core/Json.h"
+#include "game/Data/ConstantParams.h"
 #include "game/Data/Parameter.h"
 #include "game/Player/IPlayerDataController.h"
 #include "game/Player/ITaskController.h"
+#include "game/Screens/Puzzle/Page/PuzzleMenu.h"
 #include "tools/Drive/Driver.h"
 
 namespace Orlep {
@@ -53,6 +55,40 @@ void PressOnUntil(Driver& driver, const std::function<bool()>& hasArrived, std::
     driver.WaitUntil(hasArrived, what);
 }
 
+/// Past the last stage, the next is drawn only once the ending has been seen: until then the stage button waits for it.
+bool HasNextStage(Driver& driver) {
+    return driver.state(Unlisted).stage.value_or(1) <= ConstantParams::s_LAST_NORMAL_STAGE ||
+           driver.Get<ITaskController>().isViewedEnding();
+}
+
+/// A stage that takes the player's moves, with nothing in front of it, does not end by itself.
+bool IsStageInPlay(Driver& driver) {
+    const GameState now = driver.state(Unlisted);
+    return now.menu == MenuIndex::Puzzle && now.modals.empty() && driver.Get<Puzzle::PuzzleMenu>().EnableControl() &&
+           !driver.CanTouch("AdCloseButton");
+}
+
+enum class Standing { QuietStore, StageInPlay };
+
+/// Gets past every dialog, lesson and advertisement until the store is quiet, or a stage stands in play: the store
+/// would be quiet only once it had ended.
+Standing PressOnToStore(Driver& driver) {
+    int quietSeconds = 0;
+    bool isInStage = false;
+    const auto hasStopped = [&] {
+        if ((isInStage = IsStageInPlay(driver))) return true;
+        // The first lesson lets the player out only by way of a stage.
+        const bool isInLesson =
+            driver.state(Unlisted).stage == 1 && driver.CanTouch("TutorialButton") && !driver.CanTouch("PuzzleButton");
+        // Past the last stage, the task button is the store's last word until the ending.
+        const bool isFree = driver.CanTouch("PuzzleButton") || (driver.CanTouch("TaskButton") && !HasNextStage(driver));
+        quietSeconds = isFree ? quietSeconds + 1 : 0;
+        return isInLesson || quietSeconds > QuietSeconds;
+    };
+    PressOnUntil(driver, hasStopped, "a quiet store or a stage in play");
+    return isInStage ? Standing::StageInPlay : Standing::QuietStore;
+}
+
 void StartStage(Driver& driver) {
     const auto hasStarted = [&] { return driver.state(Unlisted).menu == MenuIndex::Puzzle; };
     PressOnUntil(driver, hasStarted, "a stage to start",
@@ -87,14 +123,9 @@ void DoTask(Driver& driver, std::ptrdiff_t index) {
 } // namespace
 
 void Driver::Dismiss() {
-    int quietSeconds = 0;
-    const auto isQuiet = [&] {
-        // The first lesson lets the player out only by way of a stage.
-        const bool isFree = CanTouch("PuzzleButton") || (state(Unlisted).stage == 1 && CanTouch("TutorialButton"));
-        quietSeconds = isFree ? quietSeconds + 1 : 0;
-        return quietSeconds > QuietSeconds || (isFree && !CanTouch("PuzzleButton"));
-    };
-    PressOnUntil(*this, isQuiet, "a quiet store");
+    if (PressOnToStore(*this) == Standing::StageInPlay)
+        throw DriveError("A stage stands in play, and the store is quiet only once it has ended: " +
+                         state().ToJson().Dump());
 }
 
 // A change that fails on its way to the disk is heard of in the next frame, and its dialog opens a few frames later.
@@ -137,13 +168,21 @@ void Driver::Leave() {
 }
 
 void Driver::Advance(int stageNum) {
-    Dismiss();
-    for (int attempts = 0; state(Unlisted).stage < stageNum;) {
-        WaitForHeart(*this);
-        StartStage(*this);
+    // A stage in play is played out first, as if the bot had started it.
+    bool isInStage = PressOnToStore(*this) == Standing::StageInPlay;
+    for (int attempts = 0; isInStage || state(Unlisted).stage < stageNum;) {
+        if (!isInStage) {
+            if (!HasNextStage(*this)) {
+                throw DriveError(Format("No stage follows stage {0} until the ending has been seen",
+                                        ConstantParams::s_LAST_NORMAL_STAGE));
+            }
+            WaitForHeart(*this);
+            StartStage(*this);
+        }
         attempts = Play() ? 0 : attempts + 1;
         if (attempts == MostAttempts) throw DriveError(Format("Stage {0} seems unwinnable", *state(Unlisted).stage));
-        Dismiss();
+        isInStage = PressOnToStore(*this) == Standing::StageInPlay;
+        if (isInStage) continue;
         while (const auto task = AffordableTask(*this)) DoTask(*this, *task);
     }
 }

@@ -97,6 +97,20 @@ TEST_F(DriverTest, ANewSaveInTheStoreHasNoStageInPlay) {
     EXPECT_EQ(state().stage, 12);
 }
 
+// The store is never quiet while a stage stands in play, and past the last stage none follows until the ending: the
+// bot sees both at once, where a wait for the store or for the stage button would be in vain.
+TEST_F(DriverTest, TheBotPlaysOutAStageInPlayAndSeesThatNoneFollowsTheLast) {
+    Do("store 30\n tap PuzzleButton\n tap PlayButton\n tap PuzzleSettingButton");
+    Fails("dismiss", HasSubstr("A stage stands in play"));
+    Do("advance 31");
+    EXPECT_EQ(state().menu, MenuIndex::CandyStore);
+    EXPECT_EQ(state().stage, 31);
+
+    Do("store 1001");
+    Fails("advance 1002", HasSubstr("No stage follows stage 1000"));
+    EXPECT_EQ(state().menu, MenuIndex::CandyStore);
+}
+
 // What a script needs to drive a real window from a headless copy of its game.
 TEST_F(DriverTest, WhereAndHintTellAMouseWhereToGo) {
     AddSquare("Front", 300);
