@@ -115,7 +115,8 @@ private:
         m_Events->Poll();
         if (m_Events->TakeInput()) m_Pacer.Wake(now);
         Step(now, seconds);
-        Draw(now);
+        // A frame that draws nothing still puts pages on the card, where a hidden screen waits for them.
+        if (!Draw(now)) m_Renderer.PutPagesOnCard();
         // Once the frame is shown, and only if neither input nor the game woke the window in it: a frame that answers
         // a touch or opens a screen does not wait for the heap. In play, only in the time left before the next frame.
         if (m_Pacer.isResting() && !m_WasResting) {
@@ -130,7 +131,9 @@ private:
     void Step(FramePacer::Clock::time_point now, float seconds) {
         m_App->RunFrame(seconds);
         m_IsScreenWaiting = m_Renderer.TakeIsScreenWaiting();
-        if (m_App->world().loop().keepsFullRate()) m_Pacer.Hold(now);
+        // A screen that waits hidden for its pictures, which go on the card a part a frame, shows sooner at the full
+        // rate.
+        if (m_App->world().loop().keepsFullRate() || m_IsScreenWaiting) m_Pacer.Hold(now);
         if (m_App->activeScene() != m_ShownScene) {
             m_ShownScene = m_App->activeScene();
             m_Pacer.Wake(now);
@@ -150,22 +153,24 @@ private:
         return true;
     }
 
-    void Draw(FramePacer::Clock::time_point now) {
+    /// Whether the frame went to the renderer.
+    bool Draw(FramePacer::Clock::time_point now) {
         const bool hasLostPicture = m_Events->TakeRedrawRequest();
         if (hasLostPicture) m_Renderer.Forget();
         // Frames planned while the renderer started have taken the world's changes, but none of them was drawn.
         const bool mustRedraw =
             hasLostPicture || m_Renderer.owesFrame() || m_Renderer.owesSharperFrame() || !m_HasShownPicture;
-        if (!mustRedraw && !m_App->world().hasChanged()) return;
+        if (!mustRedraw && !m_App->world().hasChanged()) return false;
         m_App->world().BuildDrawList(m_Frame);
-        if (!mustRedraw && m_Frame == m_ShownFrame) return;
+        if (!mustRedraw && m_Frame == m_ShownFrame) return false;
         // The window waits for the first screen rather than show its plain paper first, or what stands in front of a
         // screen that is still hidden while it waits for its pictures, such as a notice over an empty store.
         if (!m_HasShownPicture && (m_Frame.items.empty() || m_IsScreenWaiting) && now - m_Started < LongestStart)
-            return;
+            return false;
         m_Renderer.Present(m_Frame);
         m_HasShownPicture = m_HasShownPicture || !m_Renderer.owesFrame();
         std::swap(m_Frame, m_ShownFrame);
+        return true;
     }
 
     /// The heap keeps what the trees of a stage or a dialog freed, in pieces between what is still in use, and never

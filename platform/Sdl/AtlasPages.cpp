@@ -487,6 +487,16 @@ std::pair<Picture*, int> AtlasPages::NearestOnCard(const std::string& path, int 
     return nearest;
 }
 
+const Picture* AtlasPages::LackedOnCard(const std::string& path, int level) const {
+    const auto found = m_Pages.find(path);
+    if (found == m_Pages.end() || found->second.levels.empty()) return nullptr;
+    const auto& levels = found->second.levels;
+    if (std::ranges::any_of(levels, [](const auto& held) { return held.second.isOnCard(); })) return nullptr;
+    const auto coarser = levels.lower_bound(level);
+    if (coarser != levels.end() && coarser->first == level) return &coarser->second;
+    return &(coarser == levels.begin() ? coarser : std::prev(coarser))->second;
+}
+
 Picture& AtlasPages::Await(const std::string& path, int level) {
     if (Picture* held = Held(path, level)) return *held;
     Prepare(path, level);

@@ -94,6 +94,10 @@ public:
     /// The level nearest to `level` that the card holds whole, finer before coarser, to stand in while that one is
     /// put there; null if there is none. Counts as a use.
     std::pair<Picture*, int> NearestOnCard(const std::string& path, int level);
+    /// What a frame that draws the page at `level` would put on the card first: the held level that it would draw from,
+    /// the nearest to `level`, finer before coarser, while the card holds no level of the page to stand in. Null when
+    /// it holds one, or when no level is held. Counts as no use.
+    const Picture* LackedOnCard(const std::string& path, int level) const;
     /// Waits for the page at that level, as a picture that must be exact needs. A missing or damaged file is an error
     /// that names it.
     Picture& Await(const std::string& path, int level);

@@ -154,10 +154,30 @@ void FramePlanner::Prepare(std::span<const SpriteInfo* const> sprites) {
 // all the same come again rather than keep the screen waiting for ever.
 bool FramePlanner::AreReady(std::span<const SpriteInfo* const> sprites) {
     Prepare(sprites);
-    const bool areReady = std::ranges::all_of(
-        sprites, [this](const SpriteInfo* sprite) { return m_Pages.IsReady(sprite->page, LevelToShow(*sprite)); });
+    const bool areReady = std::ranges::all_of(sprites,
+                                              [this](const SpriteInfo* sprite) {
+                                                  return m_Pages.IsReady(sprite->page, LevelToShow(*sprite));
+                                              }) &&
+                          FitOnCard(sprites);
     m_IsAwaited = m_IsAwaited || !areReady;
     return areReady;
+}
+
+bool FramePlanner::FitOnCard(std::span<const SpriteInfo* const> sprites) const {
+    if (!m_CardPixels) return true;
+    std::vector<const Picture*> lacked;
+    std::size_t cost = 0;
+    for (const SpriteInfo* sprite : sprites) {
+        // As the frame plans it: a level that the card lacks, where it holds none of the page to stand in, goes there
+        // in that frame unless the last whole frame drew it too.
+        const Picture* picture = m_Pages.LackedOnCard(sprite->page, LevelToShow(*sprite));
+        if (!picture || std::ranges::binary_search(m_LastWholePictures, picture) ||
+            std::ranges::find(lacked, picture) != lacked.end())
+            continue;
+        lacked.push_back(picture);
+        cost += CardBudget::CostOf(*picture);
+    }
+    return cost <= *m_CardPixels;
 }
 
 void FramePlanner::AddFill(PixelRect area, Color color) {

@@ -59,10 +59,14 @@ public:
         m_CardPixels = pixelsAFrame;
         m_Pages.GoToCard();
     }
+    bool drawsFromCard() const { return m_CardPixels.has_value(); }
     /// Waits until the pages that the last plan lacked have arrived.
     void AwaitMissing();
 
     void Prepare(std::span<const Engine::SpriteInfo* const> sprites) override;
+    /// Once their pages have come, and where frames draw from a card, once what the card lacks of them fits in the
+    /// allowance of the frame that first shows them: a screen that showed sooner would have its frames held, its moves
+    /// frozen on the screen, while the rest went there. It waits hidden instead, while they go there a part a frame.
     bool AreReady(std::span<const Engine::SpriteInfo* const> sprites) override;
     /// Whether a screen has found its pictures not ready since this was last asked: it waits for them, hidden.
     bool TakeIsAwaited() { return std::exchange(m_IsAwaited, false); }
@@ -79,6 +83,8 @@ private:
     /// a card, or else, unless `level` is held itself, the nearest held.
     void StandIn(ScreenQuad& quad, const std::string& page, int level, bool isHeld);
     int LevelFor(const Engine::QuadShape& shape, const Engine::Affine& placement) const;
+    /// Whether a frame that first draws the sprites puts on the card no more than its allowance for their pages.
+    bool FitOnCard(std::span<const Engine::SpriteInfo* const> sprites) const;
     /// The level that a screen waits for: the finest that the sprite has been drawn at on this target, or else the one
     /// at which it shows at its own size, but no finer than its page is drawn at. A sprite that is drawn finer than its
     /// page shows that level for a frame or two the first time, while its own is read.

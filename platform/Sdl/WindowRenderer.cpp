@@ -325,6 +325,11 @@ void WindowRenderer::Present(const DrawList& list) {
     if (!m_OwesFrame) DrawFromCard();
 }
 
+void WindowRenderer::PutPagesOnCard() {
+    // Before the first frame shows, the pages of the frames ahead go there as they are drawn.
+    if (m_Card && m_Planner.drawsFromCard()) m_Card->PutOnCard(m_Planner.pages());
+}
+
 void WindowRenderer::DrawFromCard() {
     // Until the first frame shows, nothing is frozen by a frame held for its pages, and the first frame comes sooner
     // with all of them put on the card at once than with them spread over frames held one after another.

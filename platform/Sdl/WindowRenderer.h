@@ -37,6 +37,9 @@ public:
     /// is on its way that nothing can stand in for; the next frame must try again.
     void Present(const Engine::DrawList& list);
     bool owesFrame() const { return m_OwesFrame; }
+    /// For a frame that draws nothing: puts on the card what a frame may beside what it draws, so that the pages that a
+    /// hidden screen waits for go there meanwhile.
+    void PutPagesOnCard();
     /// Whether the last frame drew a sprite from a coarser level of its page while its own is on its way, on its way to
     /// the card, or wanted: drawn again, even unchanged, the sprite comes sharper.
     bool owesSharperFrame() const { return m_Planner.standsInSofter(); }

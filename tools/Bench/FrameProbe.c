@@ -3,13 +3,15 @@
 //
 // With FRAME_TIMES set, it also times the work of each frame on the game's thread (the process's first), and writes
 // a line to the standard error, among the game's log, once the frame is over:
-//   frame WALL_CLOCK_MS WORK_MS CPU_MS PRESENT_MS SHOWN START UPLOAD_MS UPLOADED
+//   frame WALL_CLOCK_MS WORK_MS CPU_MS PRESENT_MS SHOWN START UPLOAD_MS UPLOADED HELD
 // A frame begins as the game polls its events, and ends as it next waits for a frame, or polls again without waiting
 // when it is late: the wait between frames is left out, and whatever the game does in between counts, its present
 // among it. SHOWN is 0 for the frames of the game's start, up to and with the first picture, and START is when
 // the frame began on the monotonic clock, in seconds, as `perf record -k CLOCK_MONOTONIC` stamps its samples.
 // UPLOAD_MS is the time spent making textures and copying pictures into them (SDL_CreateTexture, SDL_UpdateTexture),
-// and UPLOADED the megapixels copied. The waits
+// and UPLOADED the megapixels copied. HELD is 1 for a frame that set out to draw on the card, as it asks the size of
+// its picture, and showed nothing but put pictures on the card: one held for its pages, whose screen stands still
+// meanwhile, rather than one that found nothing to draw again. The waits
 // are the game's own calls of SDL_WaitEventTimeout and nanosleep; another library's sleep within a frame counts as the
 // frame's.
 #define _GNU_SOURCE
@@ -55,6 +57,8 @@ static struct {
     int isOpen;    // A frame has begun and not yet ended.
     int hasPolled; // Its poll of the events is over: the next poll begins the next frame.
     int isShown;   // A picture had been shown as it began.
+    int hasAsked;  // It asked the size of the renderer's picture, as a frame about to draw does.
+    int hasShown;  // It presented.
     double start, cpuStart, present, upload, uploaded;
 } s_Frame;
 
@@ -71,8 +75,9 @@ static void EndFrame(void) {
     s_Frame.isOpen = 0;
     const double work = Seconds(CLOCK_MONOTONIC) - s_Frame.start;
     const double cpu = Seconds(CLOCK_THREAD_CPUTIME_ID) - s_Frame.cpuStart;
-    dprintf(2, "frame %ld %.2f %.2f %.2f %d %.6f %.2f %.2f\n", Milliseconds(CLOCK_REALTIME), work * 1e3, cpu * 1e3,
-            s_Frame.present * 1e3, s_Frame.isShown, s_Frame.start, s_Frame.upload * 1e3, s_Frame.uploaded / 1e6);
+    dprintf(2, "frame %ld %.2f %.2f %.2f %d %.6f %.2f %.2f %d\n", Milliseconds(CLOCK_REALTIME), work * 1e3, cpu * 1e3,
+            s_Frame.present * 1e3, s_Frame.isShown, s_Frame.start, s_Frame.upload * 1e3, s_Frame.uploaded / 1e6,
+            s_Frame.hasAsked && !s_Frame.hasShown && s_Frame.upload > 0);
 }
 
 int SDL_PollEvent(SDL_Event* event) {
@@ -85,6 +90,7 @@ int SDL_PollEvent(SDL_Event* event) {
         s_Frame.start = Seconds(CLOCK_MONOTONIC);
         s_Frame.cpuStart = Seconds(CLOCK_THREAD_CPUTIME_ID);
         s_Frame.present = s_Frame.upload = s_Frame.uploaded = 0;
+        s_Frame.hasAsked = s_Frame.hasShown = 0;
         s_Frame.isShown = s_HasShownPicture;
     }
     const int polled = poll(event);
@@ -161,10 +167,18 @@ void SDL_RenderPresent(SDL_Renderer* renderer) {
     if (!present) present = (void (*)(SDL_Renderer*))dlsym(RTLD_NEXT, "SDL_RenderPresent");
     const int timed = IsGameThread() && s_Frame.isOpen;
     const double start = timed ? Seconds(CLOCK_MONOTONIC) : 0;
+    if (timed) s_Frame.hasShown = 1;
     const int plain = s_HasShownPicture ? 0 : IsPlain(renderer);
     s_HasShownPicture = !plain;
     present(renderer);
     if (timed) s_Frame.present += Seconds(CLOCK_MONOTONIC) - start;
     dprintf(1, "%ld %ld %s\n", Milliseconds(CLOCK_REALTIME), Milliseconds(CLOCK_PROCESS_CPUTIME_ID),
             plain ? "plain" : "picture");
+}
+
+int SDL_GetRendererOutputSize(SDL_Renderer* renderer, int* width, int* height) {
+    static int (*ask)(SDL_Renderer*, int*, int*);
+    if (!ask) ask = (int (*)(SDL_Renderer*, int*, int*))dlsym(RTLD_NEXT, "SDL_GetRendererOutputSize");
+    if (IsGameThread() && s_Frame.isOpen) s_Frame.hasAsked = 1;
+    return ask(renderer, width, height);
 }

@@ -10,6 +10,7 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -577,6 +578,47 @@ TEST_F(AtlasPagesTest, AFrameThatWouldPutMoreThanItsAllowanceOnTheCardWaitsWhile
         }
         EXPECT_EQ(unshown, framesUnshown) << allowance;
         EXPECT_EQ(planner.Plan(list, 1080, 1920).back().picture, &page) << allowance;
+    }
+}
+
+// A screen that opens in a window waits hidden until the card holds enough of its pages that the frame which first
+// shows it puts the rest there within its allowance: shown sooner, it would stand frozen while its frames were held for
+// them. A level of the page that the card holds stands in meanwhile, so that the screen need not wait for the one it
+// lacks.
+TEST_F(AtlasPagesTest, AScreenWaitsHiddenUntilTheFrameThatFirstShowsItNeedNotBeHeld) {
+    // At the window's usual size the sprite is drawn at half its size, from the page's first level, of 16 pixels.
+    constexpr std::size_t Half = Side * Side / 4;
+    const SpriteInfo sprite{.page = PagePath, .rect = {0, 0, Side, Side}, .size = {Side, Side}};
+    const std::vector<const SpriteInfo*> sprites{&sprite};
+    const DrawList list{
+        .items = {{QuadShape{&sprite, sprite.rect, {0, 0, Side, Side}}, {}, Color::White(), ScreenRect}}};
+    struct Case {
+        const char* what;
+        std::optional<std::size_t> allowance;
+        bool holdsCoarserLevel;
+        int framesHidden;
+    };
+    for (const auto& [what, allowance, holdsCoarserLevel, framesHidden] : {
+             Case{"without a card", std::nullopt, false, 0},
+             Case{"a page that fits in the frame", 2 * Half, false, 0},
+             Case{"its texture alone, then half its rows", Half / 2, false, 2},
+             Case{"a coarser level on the card", Half / 2, true, 0},
+         }) {
+        SdlFonts fonts;
+        FramePlanner planner(m_Assets, fonts, MissingPages::StandIn);
+        if (allowance) planner.DrawFromCard(*allowance);
+        if (holdsCoarserLevel) PutOnCard(planner.pages().Await(PagePath, 2));
+        planner.pages().Await(PagePath, 1);
+        CardBudget budget(allowance.value_or(0));
+        int hidden = 0;
+        for (; hidden < 10 && !planner.AreReady(sprites); ++hidden) {
+            budget.PutOnCard(*planner.pages().NextOffCard(), GiveTexture, [](Picture&, int, int) {});
+            budget.BeginFrame();
+        }
+        EXPECT_EQ(hidden, framesHidden) << what;
+        EXPECT_EQ(planner.TakeIsAwaited(), framesHidden > 0) << what;
+        planner.Plan(list, 540, 960);
+        EXPECT_TRUE(planner.isWhole()) << what << ": the first frame that shows it";
     }
 }
 
