@@ -137,7 +137,7 @@ PixelRect GlyphAtlas::Allocate(int width, int height) {
         Bitmap fresh = m_SparePage.get();
         m_SparePage = MakePage();
         if (!m_Pages.empty()) SealLastPage();
-        m_Pages.push_back({{std::move(fresh)}});
+        m_Pages.push_back({{.bitmap = std::move(fresh), .isClear = true}});
         m_Shelf = {};
     }
     const PixelRect area{m_Shelf.width, m_Shelf.y, width, height};

@@ -31,6 +31,9 @@ struct Picture {
     int endOfStaleRows = 0;
     /// False for a picture that can be made again: once it is on the card, its pixels are let go. Its size stays.
     bool keepsPixels = true;
+    /// Whether every pixel outside the stale rows is clear, as on a fresh page of glyphs: a texture of its size that
+    /// the card has cleared ahead then takes only those rows.
+    bool isClear = false;
     /// Parts of the bitmap that have been asked about, each with the largest part of it found opaque throughout.
     std::vector<std::pair<PixelRect, PixelRect>> opaqueParts;
 
@@ -49,6 +52,16 @@ struct Picture {
     /// Whether the card holds all of it as it is.
     bool isOnCard() const { return texture && !isTextureStale; }
 };
+
+/// Gives a picture that is clear but for its stale rows the texture of `spare`, a clear picture of the same size that
+/// the card holds whole, so that only those rows go there; and says whether it did.
+inline bool TakeClearTexture(Picture& picture, Picture& spare) {
+    if (!picture.isClear || picture.texture || !spare.isOnCard() || spare.bitmap.width != picture.bitmap.width ||
+        spare.bitmap.height != picture.bitmap.height)
+        return false;
+    picture.texture = std::exchange(spare.texture, nullptr);
+    return true;
+}
 
 /// What a frame may put on the card besides what it draws, in pixels. For the stand-in for a card, making a texture
 /// costs about as much as filling it, each by the pixel: a page of 2 Mpx took 8 to 12 ms in one frame, both together.

@@ -101,11 +101,15 @@ public:
     /// last first: a texture or some rows of one a frame. A screen that waits hidden for its pages would otherwise make
     /// every copy in its first frame, and one that draws a page at a new level, all of that level at once.
     void PutOnCard(AtlasPages& pages) {
+        const auto make = [this](Picture& picture) { MakeTexture(picture); };
+        bool isSpent = false;
         while (Picture* page = pages.NextOffCard())
-            if (!m_Budget.PutOnCard(
-                    *page, [this](Picture& picture) { MakeTexture(picture); },
-                    [](Picture& picture, int first, int end) { Fill(picture, first, end); }))
-                break;
+            if ((isSpent = !m_Budget.PutOnCard(*page, make, &Fill))) break;
+        // Then the next page of glyphs: its texture cleared ahead, the frame that starts the page puts on the card only
+        // the rows of its first glyphs, where it made and filled the whole of it, two megapixels at once.
+        if (!isSpent && m_ClearSpare.bitmap.width > 0 && !m_ClearSpare.isOnCard())
+            m_Budget.PutOnCard(m_ClearSpare, make,
+                               [this](Picture& picture, int first, int end) { Clear(picture, first, end); });
         m_Budget.BeginFrame();
     }
 
@@ -215,9 +219,14 @@ private:
 
     SDL_Texture* TextureOf(Picture& picture) {
         const Bitmap& bitmap = picture.bitmap;
-        if (!picture.texture) {
+        if (!picture.texture && !TakeClearTexture(picture, m_ClearSpare)) {
             MakeTexture(picture);
             m_Budget.Spend(std::size_t(bitmap.width) * std::size_t(bitmap.height));
+        }
+        if (picture.isClear && m_ClearSpare.bitmap.width == 0) {
+            // Pages of glyphs are all of a size: the card readies a texture of it for the next.
+            m_ClearSpare.bitmap.width = bitmap.width;
+            m_ClearSpare.bitmap.height = bitmap.height;
         }
         if (std::exchange(picture.isTextureStale, false)) {
             // A page of glyphs changes a few rows at a time, and copying the whole of it took milliseconds a frame.
@@ -242,6 +251,17 @@ private:
         picture.MarkStale(0, bitmap.height);
     }
 
+    /// Clears the rows from `first` up to `end` of the picture's texture.
+    void Clear(Picture& picture, int first, int end) {
+        constexpr int RowsAtOnce = 64;
+        const int width = picture.bitmap.width;
+        m_Clear.resize(std::size_t(width) * RowsAtOnce);
+        for (int row = first; row < end; row += RowsAtOnce) {
+            const SDL_Rect rows{0, row, width, std::min(RowsAtOnce, end - row)};
+            SDL_UpdateTexture(picture.texture.get(), &rows, m_Clear.data(), width * int(sizeof(std::uint32_t)));
+        }
+    }
+
     /// Copies the rows from `first` up to `end` to the picture's texture.
     static void Fill(Picture& picture, int first, int end) {
         const Bitmap& bitmap = picture.bitmap;
@@ -264,6 +284,10 @@ private:
     bool m_IsCanvasStale = false;
     /// What this frame has put on the card, and may yet.
     CardBudget m_Budget{PixelsOnCardAFrame};
+    /// A texture the size of a page of glyphs, cleared ahead for the next one, once the first has been made; its bitmap
+    /// has that size and no pixels.
+    Picture m_ClearSpare{.keepsPixels = false};
+    std::vector<std::uint32_t> m_Clear;
     std::vector<PixelRect> m_WholeBounds;
 };
 

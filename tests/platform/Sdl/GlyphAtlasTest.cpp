@@ -126,5 +126,43 @@ TEST_F(GlyphAtlasTest, APageTakesMemoryOnlyForTheRowsThatItsGlyphsTake) {
         for (int x = 0; x < page.width; ++x) ASSERT_EQ(page.row(y)[x], 0u) << "at " << x << ", " << y;
 }
 
+// A fresh page is clear but for the rows of its glyphs. Given a texture of its size that the card has cleared ahead, a
+// part a frame, the frame that starts the page puts only those rows there, where it would make a texture and fill all
+// of it; an atlas page, whose pixels are all its own, makes its own.
+TEST_F(GlyphAtlasTest, AFreshPageTakesATextureClearedAheadAndPutsOnlyItsGlyphsRowsOnTheCard) {
+    m_Atlas.BeginFrame();
+    Picture& page = *m_Atlas.Find(m_Caption, 24, 3).picture;
+    const std::size_t whole = std::size_t(page.bitmap.width) * std::size_t(page.bitmap.height);
+    EXPECT_EQ(CardBudget::CostOf(page), 2 * whole) << "a texture of its own, and every row of it";
+
+    const auto spareOf = [&page] {
+        Picture spare{.keepsPixels = false};
+        spare.bitmap.width = page.bitmap.width;
+        spare.bitmap.height = page.bitmap.height;
+        return spare;
+    };
+    Picture spare = spareOf();
+    EXPECT_FALSE(TakeClearTexture(page, spare)) << "before the card has made it";
+    const auto makeTexture = [](Picture& picture) {
+        picture.texture = std::shared_ptr<SDL_Texture>(reinterpret_cast<SDL_Texture*>(&picture), [](SDL_Texture*) {});
+        picture.MarkStale(0, picture.bitmap.height);
+    };
+    CardBudget budget(whole / 4);
+    int frames = 0;
+    for (; frames < 10 && !spare.isOnCard(); ++frames) {
+        budget.PutOnCard(spare, makeTexture, [](Picture&, int, int) {});
+        EXPECT_LE(budget.spent(), whole) << "a texture alone, or a quarter of its rows";
+        budget.BeginFrame();
+    }
+    EXPECT_EQ(frames, 5);
+    Picture atlasPage{.bitmap = Bitmap(page.bitmap.width, page.bitmap.height)};
+    EXPECT_FALSE(TakeClearTexture(atlasPage, spare));
+
+    ASSERT_TRUE(TakeClearTexture(page, spare));
+    EXPECT_FALSE(spare.texture) << "the next page's is cleared anew";
+    EXPECT_TRUE(page.isTextureStale);
+    EXPECT_LT(CardBudget::CostOf(page), whole / 16) << "the rows of its glyph";
+}
+
 } // namespace
 } // namespace Platform
