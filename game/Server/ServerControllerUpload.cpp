@@ -68,6 +68,16 @@ Task<ProcessLogApi::Result> ServerController::Upload() {
     size_t fits = records.size();
     size_t chunkSize = records.size();
     int setAside = 0;
+    // The verdict of a malformed chunk holds for the whole upload, which goes on, so that the copy that the game then
+    // takes holds all that the back end could take of the log.
+    std::optional<ProcessLogApi::Result> malformed;
+    std::vector<int> taken;
+    const auto verdict = [&](ProcessLogApi::Result last) {
+        if (!malformed) return last;
+        if (last.isOk() && last.result && last.result->userData) malformed->result->userData = last.result->userData;
+        malformed->result->processedLogIdList = taken;
+        return *malformed;
+    };
     while (true) {
         const auto chunk = unsent.first(std::min(chunkSize, unsent.size()));
         const auto outcome = co_await SendChunk({chunk.begin(), chunk.end()});
@@ -76,7 +86,7 @@ Task<ProcessLogApi::Result> ServerController::Upload() {
             fits = chunkSize;
             continue;
         }
-        if (!outcome.isOk()) co_return outcome;
+        if (!outcome.isOk()) co_return verdict(outcome);
 
         // A chunk is refused whole. Halving it finds the record at fault, which is kept aside, so that one record
         // does not hold back all that come after it.
@@ -90,21 +100,26 @@ Task<ProcessLogApi::Result> ServerController::Upload() {
             m_Deps.actionLog.SetAside(logId);
             unsent = unsent.subspan(1);
             chunkSize = fits;
-            if (unsent.empty() || ++setAside >= s_MostSetAsideInAnUpload) co_return outcome;
+            if (unsent.empty() || ++setAside >= s_MostSetAsideInAnUpload) co_return verdict(outcome);
             continue;
         }
 
         const std::vector<int> processed = ProcessedIds(outcome);
         loop().log().Info(Format("processed log : {0}", processed.size()));
-        if (processed.empty()) co_return outcome;
+        if (processed.empty()) co_return verdict(outcome);
 
         // A record that the back end did not name stays in the queue, for a later upload. So do the records of a
         // malformed one until the game takes the back end's copy: a game that stops before then, or a caller that does
         // not take it, sends them again, and the back end answers them again.
-        if (IsMalformed(outcome)) co_return outcome;
-        m_Deps.actionLog.RemoveList(processed);
+        taken.insert(taken.end(), processed.begin(), processed.end());
         unsent = unsent.subspan(chunk.size());
-        if (unsent.empty() || outcome.result->resultCode != ProcessLogResultCode::OK) co_return outcome;
+        if (IsMalformed(outcome)) {
+            if (!malformed) malformed = outcome;
+        } else {
+            m_Deps.actionLog.RemoveList(processed);
+            if (outcome.result->resultCode != ProcessLogResultCode::OK) co_return verdict(outcome);
+        }
+        if (unsent.empty()) co_return verdict(outcome);
     }
 }
 

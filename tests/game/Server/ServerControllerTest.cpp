@@ -252,6 +252,19 @@ TEST_F(ServerControllerTest, AMalformedVerdictKeepsItsRecordsQueued) {
     EXPECT_EQ(queued(), 3U);
 }
 
+// The game takes the back end's copy at a malformed record, and the records after it must be in that copy.
+TEST_F(ServerControllerTest, AnUploadGoesOnPastAMalformedChunkAndKeepsItsVerdict) {
+    const auto upload = Upload(4);
+    Answer(backend.function, TooLarge);
+    Accept({1, 2}, ProcessLogResultCode::InvalidOperation);
+    EXPECT_THAT(SentIds(), ElementsAre(3, 4));
+    Accept({3, 4});
+    ASSERT_TRUE(upload.isDone());
+    EXPECT_EQ(upload.result().result->resultCode, ProcessLogResultCode::InvalidOperation);
+    EXPECT_THAT(upload.result().result->processedLogIdList.value(), ElementsAre(1, 2, 3, 4));
+    EXPECT_EQ(queued(), 2U) << "the malformed chunk's, until the copy is taken";
+}
+
 TEST_F(ServerControllerTest, GivesUpOnAChunkAfterTwelveSecondsAndIgnoresItsLateAnswer) {
     const auto upload = Upload(1);
     Frames(11 * 60);

@@ -1,5 +1,6 @@
 #include "game/Screens/CandyStore/Page/ProcessLogGate.h"
 
+#include "engine/Core/ScopeGuard.h"
 #include "game/Player/IStaminaController.h"
 #include "game/Save/ISaveDataManager.h"
 #include "game/Screens/CandyStore/TitleExit.h"
@@ -37,11 +38,7 @@ MessageKeys KeysOf(ProcessLogResultCode resultCode) {
 } // namespace
 
 ProcessLogGate::ProcessLogGate(Deps deps) : ScreenBase(deps.context), m_Deps(deps) {
-    Listen(deps.server.onFinishProcessLog(), [this](const ProcessLogApi::Result& upload) {
-        m_IsUploading = false;
-        m_ProcessLogResult = upload;
-        return TakeInTheStore();
-    });
+    Listen(deps.server.onFinishProcessLog(), [this](const ProcessLogApi::Result& upload) { return Receive(upload); });
     Listen(deps.message.onClose(), [this](ScreenIndex fromIndex) {
         if (fromIndex == FromStore) m_Deps.titleExit.MoveScene().Forget();
     });
@@ -80,6 +77,16 @@ bool ProcessLogGate::isStoreInPlay() const {
     return m_IsInStore && menus().activeIndex() == MenuIndex::CandyStore;
 }
 
+Task<> ProcessLogGate::Receive(ProcessLogApi::Result upload) {
+    // The gate's own upload for a fresh copy, which it takes itself.
+    if (m_IsRefreshing) co_return;
+    m_IsUploading = false;
+    m_ProcessLogResult = std::move(upload);
+    m_IsCopyStale = false;
+    m_LogIdsAtVerdict = m_Deps.actionLog.logData().logIdCounter;
+    co_await TakeInTheStore();
+}
+
 // The back end's copy takes the place of the save, and the player goes to the title: under a stage that would lose or
 // mix its file, its heart and its records.
 Task<> ProcessLogGate::TakeInTheStore() {
@@ -102,7 +109,53 @@ Task<bool> ProcessLogGate::WaitProcessLog() {
             co_return true;
         }
     }
-    co_return TakeVerdict(*m_ProcessLogResult);
+    if (!isReplacing(*m_ProcessLogResult)) co_return TakeVerdict(*m_ProcessLogResult);
+
+    // Records written since the verdict came, as a stage played while it waited for the store, are the player's own:
+    // the copy that takes the place of the save must hold them.
+    m_IsCopyStale |= m_Deps.actionLog.logData().logIdCounter != m_LogIdsAtVerdict;
+    std::optional<UserDataDelivery> copy = m_ProcessLogResult->result->userData;
+    if (m_IsCopyStale) {
+        copy = co_await FreshCopy();
+        if (!copy) {
+            // Taken on a later visit, or after the next start.
+            Log("The verdict of the upload waits for a copy that holds the later records");
+            m_ProcessedLog = false;
+            co_return true;
+        }
+    }
+    AdoptServerCopy(m_ProcessLogResult->result->resultCode, std::move(copy));
+    co_return false;
+}
+
+bool ProcessLogGate::isReplacing(const ProcessLogApi::Result& upload) {
+    if (!upload.isOk() || !upload.result) return false;
+    using enum ProcessLogResultCode;
+    const ProcessLogResultCode code = upload.result->resultCode;
+    return code != OK && code != RuleBroken && code != InvalidTime;
+}
+
+Task<std::optional<UserDataDelivery>> ProcessLogGate::FreshCopy() {
+    m_IsRefreshing = true;
+    m_Deps.networkMask.On();
+    const ScopeGuard done([this] {
+        m_IsRefreshing = false;
+        m_Deps.networkMask.Off();
+    });
+    // The records of a malformed one stay in the log until the game takes the copy.
+    const std::vector<LogRecord> records = m_Deps.actionLog.GetLogListCopy();
+    if (records.empty()) co_return m_ProcessLogResult->result->userData;
+    const ProcessLogApi::Result upload = co_await m_Deps.server.ProcessLog();
+    if (!upload.isOk() || !upload.result || !upload.result->userData) co_return std::nullopt;
+    // What the back end has not taken would be lost with the log.
+    const std::vector<int> taken = upload.result->processedLogIdList.value_or(std::vector<int>{});
+    for (const LogRecord& record : m_Deps.actionLog.GetLogListCopy()) {
+        const int logId = HeadOf(record).logId;
+        const bool isSent =
+            std::ranges::any_of(records, [&](const LogRecord& sent) { return HeadOf(sent).logId == logId; });
+        if (isSent && std::ranges::count(taken, logId) == 0) co_return std::nullopt;
+    }
+    co_return upload.result->userData;
 }
 
 bool ProcessLogGate::TakeVerdict(const ProcessLogApi::Result& upload) {
@@ -120,10 +173,7 @@ bool ProcessLogGate::TakeVerdict(const ProcessLogApi::Result& upload) {
         return true;
     }
 
-    if (upload.result->resultCode == ProcessLogResultCode::InvalidTime)
-        StopHeartRecovery(*upload.result);
-    else
-        AdoptServerCopy(*upload.result);
+    StopHeartRecovery(*upload.result);
     return false;
 }
 
@@ -136,10 +186,10 @@ void ProcessLogGate::StopHeartRecovery(const ProcessLogResponse& verdict) {
     CallErrorModal(verdict.resultCode).Forget();
 }
 
-void ProcessLogGate::AdoptServerCopy(const ProcessLogResponse& verdict) {
-    CallErrorModal(verdict.resultCode).Forget();
+void ProcessLogGate::AdoptServerCopy(ProcessLogResultCode resultCode, std::optional<UserDataDelivery> copy) {
+    CallErrorModal(resultCode).Forget();
     m_Deps.actionLog.Clear();
-    m_Deps.save.SetServerSaveData(verdict.userData);
+    m_Deps.save.SetServerSaveData(std::move(copy));
     m_Deps.save.Save();
 }
 

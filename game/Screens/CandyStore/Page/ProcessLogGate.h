@@ -50,10 +50,15 @@ private:
     /// The verdict of the upload that the gate waits for has come, and is not yet taken.
     bool isVerdictHeld() const;
     bool isStoreInPlay() const;
+    /// The verdict makes the back end's copy take the place of the save.
+    static bool isReplacing(const ProcessLogApi::Result& upload);
+    Task<> Receive(ProcessLogApi::Result upload);
     Task<> TakeInTheStore();
+    /// The back end's copy once it holds every record of the log, or none when it cannot be had now.
+    Task<std::optional<UserDataDelivery>> FreshCopy();
     bool TakeVerdict(const ProcessLogApi::Result& upload);
     void StopHeartRecovery(const ProcessLogResponse& verdict);
-    void AdoptServerCopy(const ProcessLogResponse& verdict);
+    void AdoptServerCopy(ProcessLogResultCode resultCode, std::optional<UserDataDelivery> copy);
     Task<> CallErrorModal(ProcessLogResultCode resultCode);
 
     Deps m_Deps;
@@ -66,6 +71,12 @@ private:
     /// The store was entered with no stage in play, and has not been left since.
     bool m_IsInStore = false;
     std::optional<ProcessLogApi::Result> m_ProcessLogResult;
+    /// The log's next id when the verdict came.
+    int m_LogIdsAtVerdict = 0;
+    /// The verdict's copy lacks records that the log holds, or that the back end has taken since.
+    bool m_IsCopyStale = false;
+    /// The gate uploads for a fresh copy.
+    bool m_IsRefreshing = false;
 };
 
 } // namespace Orlep

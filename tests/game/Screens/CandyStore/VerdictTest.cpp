@@ -132,6 +132,7 @@ TEST_F(VerdictTest, AVerdictThatComesOnALaterVisitIsStillShown) {
 // save under the stage: the verdict waits for the store.
 TEST_F(VerdictTest, AVerdictThatComesDuringAStageWaitsForTheStore) {
     player().freeCoin = 777;
+    const int stage = player().stageNum;
     UploadForALateVerdict();
     const int hearts = StartStage();
     WaitUntil([&] { return HasLogged("The verdict of the upload waits") || IsOpen(ModalIndex::MigrationMessage); },
@@ -146,7 +147,22 @@ TEST_F(VerdictTest, AVerdictThatComesDuringAStageWaitsForTheStore) {
     PlayOnToTheVerdict();
     EXPECT_FALSE(Get<Puzzle::IPuzzleSaveDataManager>().Exists());
     CloseMessageAndReachTitle("Data Problem");
-    EXPECT_EQ(SavedGame().playerData.freeCoin, 500) << "the back end's copy";
+    EXPECT_EQ(SavedGame().playerData.freeCoin, 500) << "the back end's copy, which refuses coins on the forged ones";
+    EXPECT_EQ(SavedGame().playerData.stageNum, stage + 1) << "the clear, played after the verdict came";
+}
+
+// The copy that takes the place of the save holds what the player did while the verdict waited for the store.
+TEST_F(VerdictTest, AStageClearedWhileTheVerdictWaitsIsKeptWithItsCoins) {
+    const int stage = player().stageNum;
+    UploadForALateVerdict();
+    StartStage();
+    WaitUntil([&] { return HasLogged("The verdict of the upload waits"); }, "the verdict", 60);
+    PlayOnToTheVerdict();
+    const int coins = player().freeCoin;
+    ASSERT_GT(coins, 500) << "the clear's coins";
+    CloseMessageAndReachTitle("Data Problem");
+    EXPECT_EQ(SavedGame().playerData.freeCoin, coins);
+    EXPECT_EQ(SavedGame().playerData.stageNum, stage + 1);
 }
 
 // The verdict that waits for the store is in memory only, but the malformed records stay in the log until the game
