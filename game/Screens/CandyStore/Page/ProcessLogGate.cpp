@@ -83,7 +83,6 @@ Task<> ProcessLogGate::Receive(ProcessLogApi::Result upload) {
     m_IsUploading = false;
     m_ProcessLogResult = std::move(upload);
     m_IsCopyStale = false;
-    m_LogIdsAtVerdict = m_Deps.actionLog.logData().logIdCounter;
     co_await TakeInTheStore();
 }
 
@@ -111,9 +110,9 @@ Task<bool> ProcessLogGate::WaitProcessLog() {
     }
     if (!isReplacing(*m_ProcessLogResult)) co_return TakeVerdict(*m_ProcessLogResult);
 
-    // Records written since the verdict came, as a stage played while it waited for the store, are the player's own:
-    // the copy that takes the place of the save must hold them.
-    m_IsCopyStale |= m_Deps.actionLog.logData().logIdCounter != m_LogIdsAtVerdict;
+    // Records that the back end has not taken, as those of a stage played while the upload went on or while its verdict
+    // waited for the store, are the player's own: the copy that takes the place of the save must hold them.
+    m_IsCopyStale |= !HoldsTheLog(m_ProcessLogResult->result->processedLogIdList.value_or(std::vector<int>{}));
     std::optional<UserDataDelivery> copy = m_ProcessLogResult->result->userData;
     if (m_IsCopyStale) {
         copy = co_await FreshCopy();
@@ -143,19 +142,18 @@ Task<std::optional<UserDataDelivery>> ProcessLogGate::FreshCopy() {
         m_Deps.networkMask.Off();
     });
     // The records of a malformed one stay in the log until the game takes the copy.
-    const std::vector<LogRecord> records = m_Deps.actionLog.GetLogListCopy();
-    if (records.empty()) co_return m_ProcessLogResult->result->userData;
+    if (m_Deps.actionLog.GetLogListCopy().empty()) co_return m_ProcessLogResult->result->userData;
     const ProcessLogApi::Result upload = co_await m_Deps.server.ProcessLog();
     if (!upload.isOk() || !upload.result || !upload.result->userData) co_return std::nullopt;
     // What the back end has not taken would be lost with the log.
-    const std::vector<int> taken = upload.result->processedLogIdList.value_or(std::vector<int>{});
-    for (const LogRecord& record : m_Deps.actionLog.GetLogListCopy()) {
-        const int logId = HeadOf(record).logId;
-        const bool isSent =
-            std::ranges::any_of(records, [&](const LogRecord& sent) { return HeadOf(sent).logId == logId; });
-        if (isSent && std::ranges::count(taken, logId) == 0) co_return std::nullopt;
-    }
+    if (!HoldsTheLog(upload.result->processedLogIdList.value_or(std::vector<int>{}))) co_return std::nullopt;
     co_return upload.result->userData;
+}
+
+bool ProcessLogGate::HoldsTheLog(const std::vector<int>& taken) const {
+    return std::ranges::all_of(m_Deps.actionLog.GetLogListCopy(), [&](const LogRecord& record) {
+        return std::ranges::count(taken, HeadOf(record).logId) > 0;
+    });
 }
 
 bool ProcessLogGate::TakeVerdict(const ProcessLogApi::Result& upload) {

@@ -56,6 +56,8 @@ private:
     Task<> TakeInTheStore();
     /// The back end's copy once it holds every record of the log, or none when it cannot be had now.
     Task<std::optional<UserDataDelivery>> FreshCopy();
+    /// Every record of the log is among those that the back end has taken.
+    bool HoldsTheLog(const std::vector<int>& taken) const;
     bool TakeVerdict(const ProcessLogApi::Result& upload);
     void StopHeartRecovery(const ProcessLogResponse& verdict);
     void AdoptServerCopy(ProcessLogResultCode resultCode, std::optional<UserDataDelivery> copy);
@@ -71,8 +73,6 @@ private:
     /// The store was entered with no stage in play, and has not been left since.
     bool m_IsInStore = false;
     std::optional<ProcessLogApi::Result> m_ProcessLogResult;
-    /// The log's next id when the verdict came.
-    int m_LogIdsAtVerdict = 0;
     /// The verdict's copy lacks records that the log holds, or that the back end has taken since.
     bool m_IsCopyStale = false;
     /// The gate uploads for a fresh copy.

@@ -165,6 +165,23 @@ TEST_F(VerdictTest, AStageClearedWhileTheVerdictWaitsIsKeptWithItsCoins) {
     EXPECT_EQ(SavedGame().playerData.stageNum, stage + 1);
 }
 
+// The player plays a stage to its end while a slow upload still looks for the refused records: the verdict comes in
+// the store, and the copy that it takes must hold the stage too.
+TEST_F(VerdictTest, AStageClearedBeforeTheVerdictCameIsKept) {
+    const int stage = player().stageNum;
+    faults().Set(Fault::Slow, 11);
+    for (int forged = 0; forged < 3; ++forged) LogForgedCoins();
+    LogStage("nonsense");
+    Upload();
+    StartStage();
+    PlayOnToTheVerdict();
+    EXPECT_FALSE(HasLogged("The verdict of the upload waits")) << "the verdict came in the store";
+    const int coins = player().freeCoin;
+    CloseMessageAndReachTitle("Data Problem");
+    EXPECT_EQ(SavedGame().playerData.stageNum, stage + 1);
+    EXPECT_EQ(SavedGame().playerData.freeCoin, coins);
+}
+
 // The verdict that waits for the store is in memory only, but the malformed records stay in the log until the game
 // takes the back end's copy: the stage's end saves them, and after a kill they go again and are answered again.
 TEST_F(VerdictTest, AVerdictLostWithAKillAfterAStageIsAnsweredAgain) {
