@@ -1,3 +1,4 @@
+#include "game/Data/IdList.h"
 #include "game/Economy/LogBundleDataRepository.h"
 #include "game/Player/SaveDataUtility.h"
 #include "game/Puzzle/Stage/IPuzzleSaveDataManager.h"
@@ -64,6 +65,20 @@ void LogProgress(Container& services, SaveData& save) {
     for (int stage = 2; stage <= save.playerData.stageNum; ++stage)
         log.AppendUpdateDataInt(LogDataId::StageNum, stage, LogAction::Debug);
     LogBalance(log, services.Get<Engine::IClock>(), save.playerData);
+    // The rest of the progress, so that the back end's copy, which a handover or a malformed record makes the save,
+    // holds it too.
+    const PlayerData& player = save.playerData;
+    for (const auto& [id, value] : {std::pair{LogDataId::StoryPoint, std::to_string(player.storyPoint)},
+                                    {LogDataId::BonusNum, std::to_string(player.bonusNum)},
+                                    {LogDataId::StreakNum, std::to_string(player.streakNum)},
+                                    {LogDataId::Stamina, std::to_string(save.staminaData.stamina)},
+                                    {LogDataId::CurrentChapter, std::to_string(save.taskProgressData.currentChapter)},
+                                    {LogDataId::ReadedEpiosode, std::to_string(save.taskProgressData.readedEpisode)},
+                                    {LogDataId::CompletedTutorialIds, JoinIds(save.completedTutorialTypeList)},
+                                    {LogDataId::Season, std::to_string(static_cast<int>(save.season))},
+                                    {LogDataId::FacilityIdList, JoinIds(save.facilityIdList)}}) {
+        if (value != LogUpdateDataUtility::GetInitialValue(id)) log.AppendUpdateData(id, value, LogAction::Debug);
+    }
     save.logData = log.logData();
 }
 
