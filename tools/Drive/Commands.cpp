@@ -160,6 +160,8 @@ constexpr Command AllCommands[] = {
     {"expect NAME TEXT", "fail unless the node (\\n for a line feed), or that field of the state, reads so", Expect},
     {"present TEXT", "offer the player these presents, a JSON list, from its next login on",
      [](Call& call) { call.driver.OfferPresents(call.rest); }},
+    {"forge KIND", "put into the action log a record that no honest game writes: malformed or coins",
+     [](Call& call) { call.driver.Forge(call.rest); }},
     {"compare", "fail unless the save and the back end agree", [](Call& call) { call.driver.CompareWithBackend(); }},
     {"audit", "fail if a shown text overflows, or lacks its entry or a glyph", [](Call& call) { call.driver.Audit(); }},
     {"state", "print one JSON line", PrintState},

@@ -93,6 +93,10 @@ public:
     /// Puts these presents, a list in the back end's JSON, on offer to the player alone, as the operator would. The
     /// game sees them at its next login.
     void OfferPresents(const std::string& presents);
+    /// Puts a record into the player's action log that no honest game writes, as a damaged save or a forged game would
+    /// send it with the next upload: "malformed", a stage that is no number, which the back end cannot read; or
+    /// "coins", a million free coins from a clear, which it refuses. The game holds nothing that the record claims.
+    void Forge(std::string_view kind);
     /// Fails with a line for each thing in which the save and the back end's copy differ. Uploads nothing.
     void CompareWithBackend();
 

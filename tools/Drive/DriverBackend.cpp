@@ -7,10 +7,13 @@
 #include "engine/Services/IFileSystem.h"
 #include "framework/Common/Crypt.h"
 #include "game/Data/SaveData.h"
+#include "game/Player/IPlayerDataController.h"
 #include "game/Puzzle/Board/PuzzleData.h"
 #include "game/Puzzle/Stage/PuzzleJson.h"
 #include "game/Save/ISaveDataAccessor.h"
+#include "game/Save/ISaveDataManager.h"
 #include "game/Save/SaveDataJson.h"
+#include "game/Server/ILogDataManager.h"
 #include "game/Server/IServerController.h"
 #include "tools/Drive/Driver.h"
 
@@ -113,6 +116,21 @@ void Driver::OfferPresents(const std::string& presents) {
     if (!account.Exists()) throw DriveError("The back end has no account " + identity->playerId);
     account.SetUserData(UserDataKey::PresentUser, presents);
     database.Commit();
+}
+
+void Driver::Forge(std::string_view kind) {
+    constexpr int ForgedCoins = 1'000'000;
+    auto& log = Get<ILogDataManager>();
+    if (kind == "malformed") {
+        log.AppendUpdateData(LogDataId::StageNum, "nonsense", LogAction::Debug);
+    } else if (kind == "coins") {
+        const int coins = Get<IPlayerDataController>().playerData().freeCoin;
+        log.AppendGetItem(LogItemId::FreeCoin, ForgedCoins, AddSaturated(coins, ForgedCoins), LogAction::PuzzleReward);
+    } else {
+        throw DriveError("Expected malformed or coins");
+    }
+    // On the disk as the game keeps its log, so that it outlasts a kill.
+    Get<ISaveDataManager>().Save();
 }
 
 void Driver::CompareWithBackend() {

@@ -7,6 +7,7 @@
 #include "engine/Services/ISceneLoader.h"
 #include "engine/Services/IStringTables.h"
 #include "game/Puzzle/Rules/PuzzleController.h"
+#include "game/Screens/Common/IMigrationMessage.h"
 #include "tests/support/GameTest.h"
 
 namespace Orlep {
@@ -67,6 +68,7 @@ TEST_F(DriverTest, AWrongCommandSaysWhatIsWrong) {
     Fails("drag 1 2 3 far", HasSubstr("\"far\" is not a number"));
     Fails("hold F13", HasSubstr("no key"));
     Fails("fault gremlins", HasSubstr("no such fault"));
+    Fails("forge gremlins", HasSubstr("malformed or coins"));
     Fails("text Nobody", HasSubstr("Nobody"));
     Fails("shot /no/such/folder/a.png", HasSubstr("a.png"));
 }
@@ -112,6 +114,20 @@ TEST_F(DriverTest, TheBotPlaysOutAStageInPlayAndSeesThatNoneFollowsTheLast) {
 }
 
 // What a script needs to drive a real window from a headless copy of its game.
+// The back end's copy, which a handover or a malformed record makes the save, holds the progress too.
+TEST_F(DriverTest, ANewSaveInTheStoreIsTheBackEndsToo) {
+    Do("store 30\n frames 600\n compare");
+}
+
+// A forged record is on the disk with the log, and goes to the back end with the next upload, as the game's own do.
+TEST_F(DriverTest, AForgedRecordReachesTheBackEndWithTheLog) {
+    Do("store 30\n forge coins\n forge malformed\n clock +660\n kill");
+    WaitFor(ModalIndex::MigrationMessage);
+    EXPECT_EQ(Get<IMigrationMessageRepository>().header(), "Data Problem");
+    EXPECT_TRUE(HasLogged("The back end refused the log record"));
+    EXPECT_EQ(state().coins, 5000) << "the back end's copy, without the forged coins";
+}
+
 TEST_F(DriverTest, WhereAndHintTellAMouseWhereToGo) {
     AddSquare("Front", 300);
     EXPECT_EQ(Do("where Front"), "540 960");
