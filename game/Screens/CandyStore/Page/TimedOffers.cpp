@@ -48,8 +48,10 @@ std::optional<TimedOffers::ReturnType> TimedOffers::FindDueOffer(LocalTime now) 
 Task<> TimedOffers::ShowShopReturnModal(ReturnType type, LocalTime currentTime) {
     if (!co_await PrepareShop()) co_return;
 
-    // While another dialog is opening the push would be dropped. The offer then stays due, unseen and unstamped.
-    if (!modals().isReserved()) {
+    // While another dialog is opening the push would be dropped, and over one that is open the offer would hide it, as
+    // it would the message of an upload's verdict that leads to the title. The offer then stays due, unseen and
+    // unstamped.
+    if (!modals().isReserved() && !modals().hasActive()) {
         m_Deps.shopReturn.Set({type, true});
         modals().Push(ModalIndex::ShopReturn);
         if (type == ReturnType::Bargain)

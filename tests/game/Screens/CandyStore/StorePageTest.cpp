@@ -122,6 +122,18 @@ TEST_F(StorePageTest, ADueOfferOpensOnceOnTheReturnAndAgainFromItsBanner) {
     WaitFor(ModalIndex::ShopReturn);
 }
 
+// A dialog that opened first, as the message of an upload's verdict that leads to the title, stays in front.
+TEST_F(StorePageTest, AnOfferStaysDueBehindADialogThatCameFirst) {
+    EnterStore({.stageNum = 3});
+    ReturnWith({.coin = 10}, 4);
+    Get<IModalStateChanger>().Push(ModalIndex::Offline);
+    WaitFor(ModalIndex::Offline);
+    WaitUntil([&] { return flyingCount() == 0; });
+    PassSeconds(5);
+    EXPECT_THAT(state().modals, ElementsAre(ModalIndex::Offline));
+    EXPECT_TRUE(Get<ILotteryDataManager>().IsViewBargain(clock().Now()));
+}
+
 /// Pictures that cannot be had, as when a page of them is missing.
 class MissingPictures final : public Engine::IPictures {
     void Prepare(std::span<const Engine::SpriteInfo* const>) override {}
