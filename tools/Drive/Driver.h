@@ -7,6 +7,7 @@
 #include "tools/Drive/HeadlessGame.h"
 
 #include <map>
+#include <optional>
 #include <set>
 #include <stdexcept>
 
@@ -24,6 +25,13 @@ struct StoreProgress;
 class DriveError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+};
+
+/// The game did what it must not, and the bot came upon it on its way: unlike a way that the bot has lost, the monkey
+/// does not go on past it.
+class GameFault : public DriveError {
+public:
+    using DriveError::DriveError;
 };
 
 /// A player's hands and eyes on a headless game. All input goes through real hit testing.
@@ -84,7 +92,9 @@ public:
     void RetrySave();
     /// From the store to the store: clears stages until that one is next, and does every task that can be paid for.
     /// After a defeat it gives up, lets the hearts come back and tries again. A stage already in play is played out
-    /// first. Past the last stage, where none follows until the ending has been seen, it fails without waiting.
+    /// first. Past the last stage, where none follows until the ending has been seen, it fails without waiting. Once
+    /// the bot's own stage has ended, a stage stands in play again only where a kill lost that end and the store has
+    /// resumed it: any other is the game's fault, and so is a fourth such return in a row.
     void Advance(int stageNum);
     /// What the player's save and the suspended stage hold, as one JSON line: the figures, and a digest of the board.
     std::string Saved();
@@ -103,8 +113,9 @@ public:
     /// Seeded random inputs, among them now and then a kill, a time in the background, the clock moved either way, a
     /// lost network or a failing service. Errors that a lost network or a failing service brings are expected. Fails
     /// when nothing can be touched for a long time, or a balance falls below zero; and every so often and at the end,
-    /// when the store cannot be reached, or the save that a quit leaves does not load or disagrees with the game.
-    /// Returns a line that counts the mishaps.
+    /// when the store cannot be reached, or the save that a quit leaves does not load or disagrees with the game, and
+    /// when the game puts a stage back in play after the bot's has ended, as Advance tells. Returns a line that counts
+    /// the mishaps.
     std::string Monkey(int inputs);
 
     /// From wherever the game stands to a quiet store, by the ways on, the back key and, in a lesson, the bot.
@@ -135,6 +146,21 @@ public:
 
 private:
     struct Spell;
+
+    /// How a stage that the bot played came to its end.
+    struct Ending {
+        int start = 0; ///< The game's start in which it ended.
+        int fee = 0;   ///< The number of the start that paid for the stage.
+        int stage = 0;
+        bool isCleared = false;
+    };
+    /// Of the running stage, which has just ended so.
+    Ending EndingOf(bool isCleared);
+    /// As Advance, from the end of a stage that the bot has just played, if it has.
+    void Advance(int stageNum, std::optional<Ending> ended);
+    /// Fails unless the stage that stands in play, after the bot's own ended so, is that stage resumed after a kill
+    /// that lost its end. `returns` counts the stages in play that the store has come to in a row.
+    void CheckReturn(const Ending& ended, int returns);
 
     Engine::Input& input();
     void MonkeyAround(Engine::Random& random, Spell& spell);

@@ -4,6 +4,7 @@
 #include "game/Data/Parameter.h"
 #include "game/Player/IPlayerDataController.h"
 #include "game/Player/ITaskController.h"
+#include "game/Puzzle/Rules/PuzzleController.h"
 #include "game/Screens/Puzzle/Page/PuzzleMenu.h"
 #include "tools/Drive/Driver.h"
 
@@ -34,6 +35,9 @@ constexpr std::array WaysOn{"AdCloseButton",
 constexpr int QuietSeconds = 5;
 constexpr int MostSeconds = 300;
 constexpr int MostAttempts = 100;
+/// A kill that loses the end of the bot's stage makes the store resume it, once for each kill: many more in a row would
+/// be a game that keeps the player in its stages.
+constexpr int MostReturns = 3;
 
 // The driver's own waits look at where the game stands, not at all that can be touched.
 constexpr auto Unlisted = GameState::Listing::WithoutTouchable;
@@ -168,8 +172,20 @@ void Driver::Leave() {
 }
 
 void Driver::Advance(int stageNum) {
+    Advance(stageNum, std::nullopt);
+}
+
+void Driver::Advance(int stageNum, std::optional<Ending> ended) {
+    int returns = 0;
+    // Whether a stage stands in play on the way to the store.
+    const auto pressOn = [&] {
+        const bool isInStage = PressOnToStore(*this) == Standing::StageInPlay;
+        returns = isInStage ? returns + 1 : 0;
+        if (isInStage && ended) CheckReturn(*ended, returns);
+        return isInStage;
+    };
     // A stage in play is played out first, as if the bot had started it.
-    bool isInStage = PressOnToStore(*this) == Standing::StageInPlay;
+    bool isInStage = pressOn();
     for (int attempts = 0; isInStage || state(Unlisted).stage < stageNum;) {
         if (!isInStage) {
             if (!HasNextStage(*this)) {
@@ -179,12 +195,36 @@ void Driver::Advance(int stageNum) {
             WaitForHeart(*this);
             StartStage(*this);
         }
-        attempts = Play() ? 0 : attempts + 1;
+        ended = EndingOf(Play());
+        attempts = ended->isCleared ? 0 : attempts + 1;
         if (attempts == MostAttempts) throw DriveError(Format("Stage {0} seems unwinnable", *state(Unlisted).stage));
-        isInStage = PressOnToStore(*this) == Standing::StageInPlay;
+        isInStage = pressOn();
         if (isInStage) continue;
         while (const auto task = AffordableTask(*this)) DoTask(*this, *task);
     }
+}
+
+Driver::Ending Driver::EndingOf(bool isCleared) {
+    const Puzzle::PuzzleData& puzzle = Get<Puzzle::PuzzleController>().GetPuzzleData();
+    return {.start = startCount(), .fee = puzzle.fee.number, .stage = puzzle.stageNum, .isCleared = isCleared};
+}
+
+// Nothing that the bot taps on its way to the store starts or continues a stage. The store resumes one only where the
+// player's save holds no end of it, which after the bot's own end takes a kill that lost it: then it is the very start
+// that the bot played.
+void Driver::CheckReturn(const Ending& ended, int returns) {
+    const Puzzle::PuzzleData& puzzle = Get<Puzzle::PuzzleController>().GetPuzzleData();
+    const int endedStarts = Get<IPlayerDataController>().playerData().endedStageStarts;
+    const std::string what = Format("Stage {0} stands in play after the bot's {1} of stage {2}", puzzle.stageNum,
+                                    ended.isCleared ? "clear" : "loss", ended.stage);
+    if (startCount() == ended.start) throw GameFault(what + ", and the game has not started again since");
+    if (puzzle.fee.number != ended.fee) {
+        throw GameFault(Format("{0}, as start {1} where the bot played start {2}", what, puzzle.fee.number, ended.fee));
+    }
+    if (ended.fee > 0 && ended.fee <= endedStarts)
+        throw GameFault(Format("{0}, although the save holds the end of its start {1}", what, ended.fee));
+    if (returns > MostReturns) throw GameFault(Format("{0}, for the {1}th time in a row", what, returns));
+    log().Info(Format("{0}: the store resumed it, as the save after a kill still held it in play", what));
 }
 
 } // namespace Orlep

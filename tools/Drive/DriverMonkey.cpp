@@ -127,13 +127,17 @@ void Driver::MonkeyAround(Random& random, Spell& spell) {
 }
 
 // The bot knows the way from the store, not from wherever the monkey has left the game. Where it gets lost, the monkey
-// goes on from there; whatever the game itself logs or leaves broken is still caught by the checks.
+// goes on from there; whatever the game itself logs or leaves broken is still caught by the checks, and so is a fault
+// of the game's that the bot came upon.
 void Driver::Progress(Spell& spell) {
     try {
         const GameState now = state(Unlisted);
-        if (now.menu == MenuIndex::Puzzle && now.modals.empty()) Play();
-        Advance(state(Unlisted).stage.value_or(1) + 1);
+        std::optional<Ending> ended;
+        if (now.menu == MenuIndex::Puzzle && now.modals.empty()) ended = EndingOf(Play());
+        Advance(state(Unlisted).stage.value_or(1) + 1, ended);
         ++spell.progressed;
+    } catch (const GameFault&) {
+        throw;
     } catch (const std::exception& error) {
         // Errors in the game's frames are logged, not thrown: what comes here is the bot's own.
         log().Info(Format("The bot lost its way: {0}", error.what()));

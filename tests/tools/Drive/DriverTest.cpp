@@ -6,6 +6,8 @@
 #include "engine/Services/IPreferences.h"
 #include "engine/Services/ISceneLoader.h"
 #include "engine/Services/IStringTables.h"
+#include "framework/Common/IMenuStateChanger.h"
+#include "framework/Common/IModalStateChanger.h"
 #include "game/Puzzle/Rules/PuzzleController.h"
 #include "game/Screens/Common/IMigrationMessage.h"
 #include "tests/support/GameTest.h"
@@ -111,6 +113,61 @@ TEST_F(DriverTest, TheBotPlaysOutAStageInPlayAndSeesThatNoneFollowsTheLast) {
     Do("store 1001");
     Fails("advance 1002", HasSubstr("No stage follows stage 1000"));
     EXPECT_EQ(state().menu, MenuIndex::CandyStore);
+}
+
+// A game that put the player back into a stage once it had been cleared would have the bot win it over and over, and
+// the monkey go on as if nothing were amiss: a stage that the bot has seen end may stand in play again only where a
+// kill lost its end.
+TEST_F(DriverTest, TheBotFailsWhereTheGamePutsAStageBackInPlayAfterItsClear) {
+    // As the store does for a stage in play, once the store stands after a clear; only so often, for a game without
+    // the check to come to an end.
+    int returnsLeft = 0;
+    bool hasCleared = false;
+    options().afterFrame = [&] {
+        auto* menus = scope().Find<Corvane::IMenuStateChanger>();
+        auto* modals = scope().Find<Corvane::IModalStateChanger>();
+        if (!menus || !modals) return;
+        hasCleared = hasCleared || modals->activeIndex() == ModalIndex::PuzzleClear;
+        if (hasCleared && returnsLeft > 0 && menus->activeIndex() == MenuIndex::CandyStore &&
+            CanTouch("PuzzleButton")) {
+            hasCleared = false;
+            --returnsLeft;
+            menus->ChangeIndex(MenuIndex::Puzzle);
+        }
+    };
+    const auto back =
+        HasSubstr("Stage 30 stands in play after the bot's clear of stage 30, and the game has not started "
+                  "again since");
+    Do("store 30");
+    returnsLeft = 1;
+    Fails("advance 31", back);
+
+    Do("store 30");
+    returnsLeft = 5;
+    Fails("monkey 300", AllOf(HasSubstr("At monkey input"), back));
+    log().TakeErrors();
+}
+
+// A kill that loses the end of the bot's stage leaves it in play, and the store resumes it: the bot plays it out again.
+TEST_F(DriverTest, TheBotPlaysOutItsStageAgainWhereAKillLostItsEnd) {
+    bool isArmed = false;
+    options().afterFrame = [&] {
+        auto* modals = scope().Find<Corvane::IModalStateChanger>();
+        if (isArmed || !modals || modals->activeIndex() != ModalIndex::PuzzleFailed) return;
+        // The kill strikes the next change of the player's files, on the way out of the lost stage.
+        faults().Set(Platform::Fault::FileKill, 1);
+        isArmed = true;
+    };
+    Do("store 30\n tap PuzzleButton\n tap PlayButton");
+    WaitUntil([&] { return CanTouch("PuzzleSettingButton"); });
+    // A stage of one move, which the bot loses.
+    Get<Puzzle::PuzzleController>().GetPuzzleData().turnCount = 1;
+    const int starts = startCount();
+    Do("advance 31");
+    EXPECT_TRUE(isArmed);
+    EXPECT_EQ(startCount(), starts + 1);
+    EXPECT_TRUE(HasLogged("Stage 30 stands in play after the bot's loss of stage 30: the store resumed it"));
+    EXPECT_EQ(state().stage, 31);
 }
 
 // What a script needs to drive a real window from a headless copy of its game.
