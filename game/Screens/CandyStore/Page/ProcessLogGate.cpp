@@ -1,6 +1,5 @@
 #include "game/Screens/CandyStore/Page/ProcessLogGate.h"
 
-#include "engine/Core/ScopeGuard.h"
 #include "game/Player/IStaminaController.h"
 #include "game/Save/ISaveDataManager.h"
 #include "game/Screens/CandyStore/TitleExit.h"
@@ -47,11 +46,7 @@ ProcessLogGate::ProcessLogGate(Deps deps) : ScreenBase(deps.context), m_Deps(dep
 void ProcessLogGate::Reset() {
     // An upload that an earlier visit went on from gives its verdict to this one, which no other may start before it,
     // and so does one whose verdict came while the player was away from the store.
-    const bool isHeld = isVerdictHeld();
-    m_IsBusyServer = m_IsUploading || isHeld;
-    m_ProcessedLog = false;
-    m_HasWaited = m_IsUploading;
-    if (!isHeld) m_ProcessLogResult.reset();
+    if (m_Phase == Phase::Uploading) Enter(Phase::GoneOn);
     m_IsInStore = true;
 }
 
@@ -60,17 +55,17 @@ void ProcessLogGate::Leave() {
 }
 
 void ProcessLogGate::StartUploadIfDue() {
-    if (m_IsUploading || isVerdictHeld() || !m_Deps.server.CanProcessLog()) return;
-    m_IsBusyServer = true;
-    m_IsUploading = true;
-    m_ProcessedLog = false;
-    m_HasWaited = false;
-    m_ProcessLogResult.reset();
+    if (m_Phase != Phase::Idle || !m_Deps.server.CanProcessLog()) return;
+    Enter(Phase::Uploading);
     m_Deps.server.ProcessLog().Forget();
 }
 
-bool ProcessLogGate::isVerdictHeld() const {
-    return m_ProcessLogResult && m_IsBusyServer && !m_ProcessedLog;
+void ProcessLogGate::Enter(Phase next) {
+    const auto isMasked = [](Phase phase) { return phase == Phase::Waiting || phase == Phase::Refreshing; };
+    if (isMasked(next) && !isMasked(m_Phase)) m_Deps.networkMask.On();
+    if (!isMasked(next) && isMasked(m_Phase)) m_Deps.networkMask.Off();
+    if (next == Phase::Idle) m_Verdict.reset();
+    m_Phase = next;
 }
 
 bool ProcessLogGate::isStoreInPlay() const {
@@ -79,10 +74,9 @@ bool ProcessLogGate::isStoreInPlay() const {
 
 Task<> ProcessLogGate::Receive(ProcessLogApi::Result upload) {
     // The gate's own upload for a fresh copy, which it takes itself.
-    if (m_IsRefreshing) co_return;
-    m_IsUploading = false;
-    m_ProcessLogResult = std::move(upload);
-    m_IsCopyStale = false;
+    if (m_Phase == Phase::Idle || m_Phase == Phase::Refreshing) co_return;
+    m_Verdict = std::move(upload);
+    if (m_Phase != Phase::Waiting) Enter(Phase::Held);
     co_await TakeInTheStore();
 }
 
@@ -95,35 +89,41 @@ Task<> ProcessLogGate::TakeInTheStore() {
 }
 
 Task<bool> ProcessLogGate::WaitProcessLog() {
-    if (m_ProcessedLog || !m_IsBusyServer || (m_HasWaited && !m_ProcessLogResult)) co_return true;
-    m_ProcessedLog = true;
-    if (!m_ProcessLogResult) {
-        m_Deps.networkMask.On();
-        co_await WhenAny(WaitUntil([this] { return m_ProcessLogResult.has_value(); }), Delay(LongestWait));
-        m_Deps.networkMask.Off();
-        if (!m_ProcessLogResult) {
+    if (m_Phase == Phase::Uploading) {
+        Enter(Phase::Waiting);
+        co_await WhenAny(WaitUntil([this] { return m_Verdict.has_value(); }), Delay(LongestWait));
+        if (!m_Verdict) {
             // The verdict is for whoever is there when it comes.
-            m_ProcessedLog = false;
-            m_HasWaited = true;
+            Enter(Phase::GoneOn);
             co_return true;
         }
+    } else if (m_Phase != Phase::Held && m_Phase != Phase::HeldForACopy) {
+        co_return true;
     }
-    if (!isReplacing(*m_ProcessLogResult)) co_return TakeVerdict(*m_ProcessLogResult);
+    co_return co_await Take();
+}
 
+Task<bool> ProcessLogGate::Take() {
+    ProcessLogApi::Result verdict = *m_Verdict;
+    if (!isReplacing(verdict)) {
+        Enter(Phase::Idle);
+        co_return TakeVerdict(verdict);
+    }
     // Records that the back end has not taken, as those of a stage played while the upload went on or while its verdict
     // waited for the store, are the player's own: the copy that takes the place of the save must hold them.
-    m_IsCopyStale |= !HoldsTheLog(m_ProcessLogResult->result->processedLogIdList.value_or(std::vector<int>{}));
-    std::optional<UserDataDelivery> copy = m_ProcessLogResult->result->userData;
-    if (m_IsCopyStale) {
-        copy = co_await FreshCopy();
+    if (m_Phase == Phase::HeldForACopy || !HoldsTheLog(verdict)) {
+        Enter(Phase::Refreshing);
+        std::optional<UserDataDelivery> copy = co_await FreshCopy();
         if (!copy) {
             // Taken on a later visit, or after the next start.
             Log("The verdict of the upload waits for a copy that holds the later records");
-            m_ProcessedLog = false;
+            Enter(Phase::HeldForACopy);
             co_return true;
         }
+        verdict.result->userData = std::move(copy);
     }
-    AdoptServerCopy(m_ProcessLogResult->result->resultCode, std::move(copy));
+    Enter(Phase::Idle);
+    AdoptServerCopy(verdict.result->resultCode, std::move(verdict.result->userData));
     co_return false;
 }
 
@@ -135,22 +135,17 @@ bool ProcessLogGate::isReplacing(const ProcessLogApi::Result& upload) {
 }
 
 Task<std::optional<UserDataDelivery>> ProcessLogGate::FreshCopy() {
-    m_IsRefreshing = true;
-    m_Deps.networkMask.On();
-    const ScopeGuard done([this] {
-        m_IsRefreshing = false;
-        m_Deps.networkMask.Off();
-    });
     // The records of a malformed one stay in the log until the game takes the copy.
-    if (m_Deps.actionLog.GetLogListCopy().empty()) co_return m_ProcessLogResult->result->userData;
+    if (m_Deps.actionLog.GetLogListCopy().empty()) co_return m_Verdict->result->userData;
     const ProcessLogApi::Result upload = co_await m_Deps.server.ProcessLog();
     if (!upload.isOk() || !upload.result || !upload.result->userData) co_return std::nullopt;
     // What the back end has not taken would be lost with the log.
-    if (!HoldsTheLog(upload.result->processedLogIdList.value_or(std::vector<int>{}))) co_return std::nullopt;
+    if (!HoldsTheLog(upload)) co_return std::nullopt;
     co_return upload.result->userData;
 }
 
-bool ProcessLogGate::HoldsTheLog(const std::vector<int>& taken) const {
+bool ProcessLogGate::HoldsTheLog(const ProcessLogApi::Result& upload) const {
+    const std::vector<int> taken = upload.result->processedLogIdList.value_or(std::vector<int>{});
     return std::ranges::all_of(m_Deps.actionLog.GetLogListCopy(), [&](const LogRecord& record) {
         return std::ranges::count(taken, HeadOf(record).logId) > 0;
     });

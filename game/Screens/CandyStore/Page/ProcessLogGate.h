@@ -47,36 +47,49 @@ public:
     Task<bool> WaitProcessLog();
 
 private:
-    /// The verdict of the upload that the gate waits for has come, and is not yet taken.
-    bool isVerdictHeld() const;
+    /// Where the verdict of the gate's upload stands. The mask is on while a caller waits, and only then.
+    enum class Phase {
+        /// No verdict is to come: none was asked for, or the last one is taken. An upload begins Uploading.
+        Idle,
+        /// The upload is on its way, and the visit's first caller waits for its verdict (Waiting). A new visit does
+        /// not (GoneOn).
+        Uploading,
+        /// A caller waits for the verdict, and takes it when it comes, or goes on without it after a while (GoneOn).
+        Waiting,
+        /// The upload goes on while the player plays. Its verdict is Held when it comes.
+        GoneOn,
+        /// The verdict has come, and is taken in the store: at once (Idle), or with a fresh copy (Refreshing). An
+        /// answer that comes meanwhile takes its place.
+        Held,
+        /// A caller waits for a copy of the back end's that holds the records that the verdict's own lacks, and takes
+        /// the verdict with it (Idle), or without it leaves it HeldForACopy.
+        Refreshing,
+        /// The verdict is taken with such a copy.
+        HeldForACopy,
+    };
+    /// The one place where the phase changes, with what that brings.
+    void Enter(Phase next);
     bool isStoreInPlay() const;
     /// The verdict makes the back end's copy take the place of the save.
     static bool isReplacing(const ProcessLogApi::Result& upload);
     Task<> Receive(ProcessLogApi::Result upload);
     Task<> TakeInTheStore();
+    Task<bool> Take();
     /// The back end's copy once it holds every record of the log, or none when it cannot be had now.
     Task<std::optional<UserDataDelivery>> FreshCopy();
     /// Every record of the log is among those that the back end has taken.
-    bool HoldsTheLog(const std::vector<int>& taken) const;
+    bool HoldsTheLog(const ProcessLogApi::Result& upload) const;
     bool TakeVerdict(const ProcessLogApi::Result& upload);
     void StopHeartRecovery(const ProcessLogResponse& verdict);
     void AdoptServerCopy(ProcessLogResultCode resultCode, std::optional<UserDataDelivery> copy);
     Task<> CallErrorModal(ProcessLogResultCode resultCode);
 
     Deps m_Deps;
-    bool m_IsBusyServer = false;
-    bool m_ProcessedLog = false;
-    /// The player has waited as long as they should, and goes on without the verdict.
-    bool m_HasWaited = false;
-    /// An upload is on its way, whichever visit started it.
-    bool m_IsUploading = false;
+    Phase m_Phase = Phase::Idle;
+    /// From the upload's answer until the phase is idle again.
+    std::optional<ProcessLogApi::Result> m_Verdict;
     /// The store was entered with no stage in play, and has not been left since.
     bool m_IsInStore = false;
-    std::optional<ProcessLogApi::Result> m_ProcessLogResult;
-    /// The verdict's copy lacks records that the log holds, or that the back end has taken since.
-    bool m_IsCopyStale = false;
-    /// The gate uploads for a fresh copy.
-    bool m_IsRefreshing = false;
 };
 
 } // namespace Orlep
