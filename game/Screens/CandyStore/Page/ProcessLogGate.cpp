@@ -16,7 +16,8 @@ constexpr ScreenIndex FromStore = ModalIndex::Empty;
 
 /// The longest that the player waits behind the mask: as long as the back end has to answer one chunk. An upload that
 /// takes longer, as one does that finds and sets aside the records that the back end refuses, goes on while the player
-/// plays, and its verdict is taken when it comes.
+/// plays, and its verdict is taken when it comes; so does one for a fresh copy, whose copy the verdict takes when it
+/// comes.
 constexpr std::chrono::seconds LongestWait{12};
 
 struct MessageKeys {
@@ -65,6 +66,7 @@ void ProcessLogGate::Enter(Phase next) {
     if (isMasked(next) && !isMasked(m_Phase)) m_Deps.networkMask.On();
     if (!isMasked(next) && isMasked(m_Phase)) m_Deps.networkMask.Off();
     if (next == Phase::Idle) m_Verdict.reset();
+    if (next != Phase::Refreshing && next != Phase::HeldForACopy) m_Refresh.reset();
     m_Phase = next;
 }
 
@@ -73,9 +75,17 @@ bool ProcessLogGate::isStoreInPlay() const {
 }
 
 Task<> ProcessLogGate::Receive(ProcessLogApi::Result upload) {
-    // The gate's own upload for a fresh copy, which it takes itself.
-    if (m_Phase == Phase::Idle || m_Phase == Phase::Refreshing) co_return;
-    m_Verdict = std::move(upload);
+    if (m_Refresh && !m_Refresh->isDone()) {
+        // The gate's own upload for a fresh copy, which its caller takes, or which the verdict takes as its copy once
+        // the caller has stopped waiting for it.
+        if (m_Phase != Phase::HeldForACopy || !IsFreshCopy(upload)) co_return;
+        m_Verdict->result->userData = upload.result->userData;
+        m_Verdict->result->processedLogIdList = upload.result->processedLogIdList;
+    } else if (m_Phase == Phase::Idle || m_Phase == Phase::Refreshing) {
+        co_return;
+    } else {
+        m_Verdict = std::move(upload);
+    }
     if (m_Phase != Phase::Waiting) Enter(Phase::Held);
     co_await TakeInTheStore();
 }
@@ -115,7 +125,7 @@ Task<bool> ProcessLogGate::Take() {
         Enter(Phase::Refreshing);
         std::optional<UserDataDelivery> copy = co_await FreshCopy();
         if (!copy) {
-            // Taken on a later visit, or after the next start.
+            // Tried again at the next button, or after the next start, when the records go again.
             Log("The verdict of the upload waits for a copy that holds the later records");
             Enter(Phase::HeldForACopy);
             co_return true;
@@ -137,11 +147,18 @@ bool ProcessLogGate::isReplacing(const ProcessLogApi::Result& upload) {
 Task<std::optional<UserDataDelivery>> ProcessLogGate::FreshCopy() {
     // The records of a malformed one stay in the log until the game takes the copy.
     if (m_Deps.actionLog.GetLogListCopy().empty()) co_return m_Verdict->result->userData;
-    const ProcessLogApi::Result upload = co_await m_Deps.server.ProcessLog();
-    if (!upload.isOk() || !upload.result || !upload.result->userData) co_return std::nullopt;
-    // What the back end has not taken would be lost with the log.
-    if (!HoldsTheLog(upload)) co_return std::nullopt;
+    // One that a caller stopped waiting for goes on, and the next waits for it again.
+    if (!m_Refresh || m_Refresh->isDone()) m_Refresh = m_Deps.server.ProcessLog();
+    co_await WhenAny(*m_Refresh, Delay(LongestWait));
+    if (!m_Refresh->isDone()) co_return std::nullopt;
+    const ProcessLogApi::Result upload = std::exchange(m_Refresh, std::nullopt)->result();
+    if (!IsFreshCopy(upload)) co_return std::nullopt;
     co_return upload.result->userData;
+}
+
+bool ProcessLogGate::IsFreshCopy(const ProcessLogApi::Result& upload) const {
+    // What the back end has not taken would be lost with the log.
+    return upload.isOk() && upload.result && upload.result->userData && HoldsTheLog(upload);
 }
 
 bool ProcessLogGate::HoldsTheLog(const ProcessLogApi::Result& upload) const {

@@ -61,10 +61,10 @@ private:
         /// The verdict has come, and is taken in the store: at once (Idle), or with a fresh copy (Refreshing). An
         /// answer that comes meanwhile takes its place.
         Held,
-        /// A caller waits for a copy of the back end's that holds the records that the verdict's own lacks, and takes
-        /// the verdict with it (Idle), or without it leaves it HeldForACopy.
+        /// A caller waits for a copy of the back end's that holds the records that the verdict's own lacks, as long as
+        /// for any upload, and takes the verdict with it (Idle), or without it leaves it HeldForACopy.
         Refreshing,
-        /// The verdict is taken with such a copy.
+        /// The verdict is taken with such a copy: at the next call, or once the upload for it has come (Held).
         HeldForACopy,
     };
     /// The one place where the phase changes, with what that brings.
@@ -79,6 +79,7 @@ private:
     Task<std::optional<UserDataDelivery>> FreshCopy();
     /// Every record of the log is among those that the back end has taken.
     bool HoldsTheLog(const ProcessLogApi::Result& upload) const;
+    bool IsFreshCopy(const ProcessLogApi::Result& upload) const;
     bool TakeVerdict(const ProcessLogApi::Result& upload);
     void StopHeartRecovery(const ProcessLogResponse& verdict);
     void AdoptServerCopy(ProcessLogResultCode resultCode, std::optional<UserDataDelivery> copy);
@@ -88,6 +89,8 @@ private:
     Phase m_Phase = Phase::Idle;
     /// From the upload's answer until the phase is idle again.
     std::optional<ProcessLogApi::Result> m_Verdict;
+    /// The gate's own upload for a fresh copy, which goes on when its caller stops waiting for it.
+    std::optional<Task<ProcessLogApi::Result>> m_Refresh;
     /// The store was entered with no stage in play, and has not been left since.
     bool m_IsInStore = false;
 };

@@ -52,16 +52,20 @@ protected:
         return SavedGame().staminaData.stamina;
     }
 
-    /// Past the stage's end and its dialogs, until the store shows the verdict.
-    void PlayOnToTheVerdict() {
+    /// Past the stage's end and its dialogs, until the store does as told.
+    void PlayOnUntil(const std::function<bool()>& isDone, std::string_view what) {
         Play();
         WaitUntil(
             [&] {
                 for (const char* button : {"PuzzleClearView/MaskButton", "CloseButton"})
                     if (CanTouch(button)) Tap(button);
-                return IsOpen(ModalIndex::MigrationMessage);
+                return isDone();
             },
-            "the store's verdict");
+            what);
+    }
+
+    void PlayOnToTheVerdict() {
+        PlayOnUntil([&] { return IsOpen(ModalIndex::MigrationMessage); }, "the store's verdict");
     }
 
     /// Opens the settings, and says how long the network mask held the player back.
@@ -180,6 +184,38 @@ TEST_F(VerdictTest, AStageClearedBeforeTheVerdictCameIsKept) {
     CloseMessageAndReachTitle("Data Problem");
     EXPECT_EQ(SavedGame().playerData.stageNum, stage + 1);
     EXPECT_EQ(SavedGame().playerData.freeCoin, coins);
+}
+
+// The verdict is taken with a copy that holds the stage, which takes an upload of its own. The back end, slow and
+// setting aside the records that it refuses, holds the player behind the mask no longer than for any other upload: the
+// next button waits for that upload again, as long, and the verdict is taken when it comes.
+TEST_F(VerdictTest, AFreshCopyHoldsThePlayerBackNoLongerThanAnUpload) {
+    const int stage = player().stageNum;
+    UploadForALateVerdict();
+    StartStage();
+    WaitUntil([&] { return HasLogged("The verdict of the upload waits"); }, "the verdict", 60);
+    for (int forged = 0; forged < 3; ++forged) LogForgedCoins();
+    const auto isMasked = [&] { return Get<INetworkMaskController>().viewMask(); };
+    PlayOnUntil(isMasked, "the upload for a fresh copy");
+    const Engine::UtcTime masked = clock().UtcNow();
+    WaitUntil([&] { return !isMasked(); }, "the mask to lift", 120);
+    EXPECT_LE(Engine::TotalSeconds(clock().UtcNow() - masked), 13);
+    EXPECT_TRUE(HasLogged("The verdict of the upload waits for a copy"));
+    EXPECT_FALSE(IsOpen(ModalIndex::MigrationMessage));
+
+    WaitUntil(
+        [&] {
+            if (CanTouch("CloseButton")) Tap("CloseButton");
+            return state().modals.empty() && CanTouch("SettingButton");
+        },
+        "the store");
+    const double waited = SecondsToOpenTheSettings();
+    EXPECT_GE(waited, 11);
+    EXPECT_LE(waited, 13);
+    Back();
+    WaitUntil([&] { return IsOpen(ModalIndex::MigrationMessage); }, "the fresh copy", 120);
+    CloseMessageAndReachTitle("Data Problem");
+    EXPECT_EQ(SavedGame().playerData.stageNum, stage + 1);
 }
 
 // The verdict that waits for the store is in memory only, but the malformed records stay in the log until the game
