@@ -64,7 +64,8 @@ std::string Ledger::Encode() const {
                                                  TicksOf(hearts.waitFrom), TicksOf(hearts.lastLogged)})},
                          {"undated", Json::Array({undated.ownDay, undated.day})},
                          {"heardAt", TicksOf(heardAt)},
-                         {"malformedIds", Json::ArrayOf(malformedIds)}})
+                         {"malformedIds", Json::ArrayOf(malformedIds)},
+                         {"aheadIds", Json::ArrayOf(aheadIds)}})
         .Dump();
 }
 
@@ -79,7 +80,7 @@ Ledger Ledger::Decode(std::string_view text) {
                                         static_cast<LogItemId>(claim.items().at(2).asInt())});
     }
     // Ledgers from before these began with no bundle's day, nothing stated, hearts that may be anything up to their
-    // room, no time that the game was last heard from, and no malformed record.
+    // room, no time that the game was last heard from, and no malformed record or one from the future.
     if (json.contains("dailyBundles")) {
         for (const Json& bundle : json["dailyBundles"].items())
             ledger.dailyBundles[bundle.items().at(0).asInt()] = DailyCountOf(bundle.items().at(1));
@@ -100,6 +101,9 @@ Ledger Ledger::Decode(std::string_view text) {
     }
     if (json.contains("malformedIds")) {
         for (const Json& logId : json["malformedIds"].items()) ledger.malformedIds.push_back(logId.asInt());
+    }
+    if (json.contains("aheadIds")) {
+        for (const Json& logId : json["aheadIds"].items()) ledger.aheadIds.push_back(logId.asInt());
     }
     return ledger;
 }

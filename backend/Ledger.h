@@ -92,6 +92,9 @@ struct Ledger {
     /// The malformed records of the last answer that told the game to take the copy as its own. A game that sends one
     /// of them again has not heard that answer, and is told again.
     std::vector<int> malformedIds;
+    /// The records from the future of the last answer that stopped the hearts, which a game that sends one of them
+    /// again is told of again.
+    std::vector<int> aheadIds;
 
     /// The latest game day that any count has reached.
     std::int64_t LatestDay() const;

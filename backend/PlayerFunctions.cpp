@@ -75,8 +75,10 @@ ProcessLogResponse ProcessLog(const Call& call, const ProcessLogRequest& request
     const Knowledge knowledge = KnowledgeOf(call, account);
     std::vector<int> receivedIds;
     std::vector<int> malformedIds;
+    // From the future, whether kept now or sent again.
+    std::vector<int> aheadIds;
     bool anyUnheard = false;
-    bool anyFromTheFuture = false;
+    bool anyNewAhead = false;
 
     call.database.Run("SAVEPOINT chunk");
     try {
@@ -85,10 +87,14 @@ ProcessLogResponse ProcessLog(const Call& call, const ProcessLogRequest& request
             receivedIds.push_back(logId);
             if (!account.StoreRecord(record)) {
                 anyUnheard |= std::ranges::count(copy.ledger.malformedIds, logId) > 0;
+                if (std::ranges::count(copy.ledger.aheadIds, logId) > 0) aheadIds.push_back(logId);
                 continue;
             }
             if (!copy.Apply(record, knowledge)) malformedIds.push_back(logId);
-            anyFromTheFuture |= FailsClockTest(call, record);
+            if (FailsClockTest(call, record)) {
+                aheadIds.push_back(logId);
+                anyNewAhead = true;
+            }
         }
     } catch (const BrokenRule& error) {
         call.log.Info(
@@ -106,8 +112,10 @@ ProcessLogResponse ProcessLog(const Call& call, const ProcessLogRequest& request
     }
     call.database.Run("RELEASE chunk");
     copy.ledger.heardAt = call.now;
-    if (anyFromTheFuture)
-        copy.data.staminaUnrecoverLimit = DatetimeFormat::ToServerText(call.clock.UtcNow() + ClockPenalty);
+    // A game whose clock runs ahead has its hearts stopped for a while. One that sends such a record again missed the
+    // answer, and is answered again, with the penalty that it was given then.
+    if (anyNewAhead) copy.data.staminaUnrecoverLimit = DatetimeFormat::ToServerText(call.clock.UtcNow() + ClockPenalty);
+    if (!aheadIds.empty()) copy.ledger.aheadIds = aheadIds;
     // The game takes this copy as its own at a malformed record, and goes on from what it holds. One that sends such a
     // record again missed the answer, and is answered again.
     if (!malformedIds.empty()) {
@@ -117,7 +125,7 @@ ProcessLogResponse ProcessLog(const Call& call, const ProcessLogRequest& request
     const bool anyMalformed = anyUnheard || !malformedIds.empty();
 
     account.StoreCopy(copy);
-    return {Verdict(anyMalformed, anyFromTheFuture), std::move(receivedIds), copy.Deliver(call.clock)};
+    return {Verdict(anyMalformed, !aheadIds.empty()), std::move(receivedIds), copy.Deliver(call.clock)};
 }
 
 DeleteLogResponse DeleteLog(const Call& call, const DeleteLogRequest& request) {

@@ -109,15 +109,18 @@ Task<ProcessLogApi::Result> ServerController::Upload() {
         if (processed.empty()) co_return verdict(outcome);
 
         // A record that the back end did not name stays in the queue, for a later upload. So do the records of a
-        // malformed one until the game takes the back end's copy: a game that stops before then, or a caller that does
-        // not take it, sends them again, and the back end answers them again.
+        // malformed one until the game takes the back end's copy, and those of a clock set ahead until it stops the
+        // hearts: a game that stops before then, or a caller that does not take the verdict, sends them again, and the
+        // back end answers them again.
         taken.insert(taken.end(), processed.begin(), processed.end());
         unsent = unsent.subspan(chunk.size());
+        // Past a malformed one, the clock's verdict is the copy's: it stops the hearts when the game takes it.
         if (IsMalformed(outcome)) {
             if (!malformed) malformed = outcome;
+        } else if (outcome.result->resultCode != ProcessLogResultCode::OK && !malformed) {
+            co_return verdict(outcome);
         } else {
             m_Deps.actionLog.RemoveList(processed);
-            if (outcome.result->resultCode != ProcessLogResultCode::OK) co_return verdict(outcome);
         }
         if (unsent.empty()) co_return verdict(outcome);
     }

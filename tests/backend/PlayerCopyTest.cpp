@@ -189,6 +189,19 @@ TEST_F(PlayerCopyTest, ARecordFromTheFutureIsAppliedAndStopsTheHeartsForADay) {
     EXPECT_EQ(player.Send({ahead(2), LogItem{Head(3)}}).resultCode, InvalidOpAndTime);
 }
 
+// A game that did not hear the answer sends the record again, which the back end keeps once: it answers it again, with
+// the penalty that it gave then.
+TEST_F(PlayerCopyTest, ARecordFromTheFutureSentAgainIsAnsweredAgain) {
+    const LogItem ahead{Head(1, "2026-06-16T03:00:01Z", LogType::ConsumeItem), ItemBomb, 1, 2};
+    const ProcessLogResponse judged = player.Send({ahead});
+    player.systemClock.Advance(1h);
+    const ProcessLogResponse again = player.Send({ahead, Use(2, ItemBomb, 1)});
+    EXPECT_EQ(again.resultCode, InvalidTime);
+    EXPECT_EQ(again.userData->staminaUnrecoverLimit, judged.userData->staminaUnrecoverLimit);
+    EXPECT_EQ(again.userData->itemSupportBomb, 1) << "the record counted once";
+    EXPECT_EQ(player.Send({Use(3, ItemBomb, 0)}).resultCode, OK);
+}
+
 TEST_F(PlayerCopyTest, ALongQueueThatBeginsInTheFutureIsJudgedAndArrivesAtTheNextUpload) {
     player.clock.Advance(48h);
     log.AppendConsumeItem(ItemBomb, 1, 2, Cause);
@@ -198,6 +211,8 @@ TEST_F(PlayerCopyTest, ALongQueueThatBeginsInTheFutureIsJudgedAndArrivesAtTheNex
     const ProcessLogResponse judged = *player.Upload().result;
     EXPECT_EQ(judged.resultCode, InvalidTime) << "however many chunks the upload takes";
     EXPECT_GT(player.queued(), 0U);
+    // As the game does once it has stopped the hearts.
+    log.RemoveList(judged.processedLogIdList.value());
 
     const ProcessLogResponse reply = *player.Upload().result;
     EXPECT_EQ(reply.resultCode, OK);

@@ -241,7 +241,7 @@ TEST_F(ServerControllerTest, KeepsUnnamedRecordsAndStopsAtAVerdict) {
     EXPECT_THAT(SentIds(), ElementsAre(3, 4));
     Accept({3, 4}, ProcessLogResultCode::InvalidTime);
     EXPECT_EQ(upload.result().result->resultCode, ProcessLogResultCode::InvalidTime);
-    EXPECT_EQ(queued(), 2U);
+    EXPECT_EQ(queued(), 4U) << "the verdict's records until the game stops the hearts";
 }
 
 // The game drops the whole log when it takes the back end's copy; until then the records go again with a later upload.
@@ -263,6 +263,21 @@ TEST_F(ServerControllerTest, AnUploadGoesOnPastAMalformedChunkAndKeepsItsVerdict
     EXPECT_EQ(upload.result().result->resultCode, ProcessLogResultCode::InvalidOperation);
     EXPECT_THAT(upload.result().result->processedLogIdList.value(), ElementsAre(1, 2, 3, 4));
     EXPECT_EQ(queued(), 2U) << "the malformed chunk's, until the copy is taken";
+}
+
+// A clock's chunk goes again until the game has stopped the hearts, and the copy that the game takes at a malformed one
+// stops them as well: an upload that ended at it would never bring the copy the records after it.
+TEST_F(ServerControllerTest, AnUploadGoesOnPastAClockChunkAfterAMalformedOne) {
+    const auto upload = Upload(4);
+    Answer(backend.function, TooLarge);
+    Answer(backend.function, TooLarge);
+    Accept({1}, ProcessLogResultCode::InvalidOperation);
+    Accept({2}, ProcessLogResultCode::InvalidTime);
+    while (backend.function) Accept(SentIds());
+    ASSERT_TRUE(upload.isDone());
+    EXPECT_EQ(upload.result().result->resultCode, ProcessLogResultCode::InvalidOperation);
+    EXPECT_THAT(upload.result().result->processedLogIdList.value(), ElementsAre(1, 2, 3, 4));
+    EXPECT_EQ(queued(), 1U);
 }
 
 TEST_F(ServerControllerTest, GivesUpOnAChunkAfterTwelveSecondsAndIgnoresItsLateAnswer) {

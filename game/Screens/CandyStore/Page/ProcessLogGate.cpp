@@ -188,6 +188,8 @@ bool ProcessLogGate::TakeVerdict(const ProcessLogApi::Result& upload) {
 }
 
 void ProcessLogGate::StopHeartRecovery(const ProcessLogResponse& verdict) {
+    // Its records go with the save that stops the hearts: until then, they go again and are answered again.
+    m_Deps.actionLog.RemoveList(verdict.processedLogIdList.value_or(std::vector<int>{}));
     if (!verdict.userData || verdict.userData->staminaUnrecoverLimit.value_or("").empty()) return;
     m_Deps.stamina.SetUnrecoverTime(
         ApiUtility::ToClientDateTime(m_Deps.clock, verdict.userData->staminaUnrecoverLimit));

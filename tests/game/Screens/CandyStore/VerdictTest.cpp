@@ -232,6 +232,25 @@ TEST_F(VerdictTest, AVerdictLostWithAKillAfterAStageIsAnsweredAgain) {
     CloseMessageAndReachTitle("Data Problem");
 }
 
+// The clock's verdict that waits for the store is in memory only, but its records stay in the log until the hearts
+// stop: after a kill they go again, and are answered again.
+TEST_F(VerdictTest, AClockVerdictLostWithAKillIsAnsweredAgain) {
+    faults().Set(Fault::Slow, 5);
+    LogForgedCoins();
+    JumpClock(48h);
+    LogStage("2");
+    JumpClock(-48h);
+    Upload();
+    StartStage();
+    WaitUntil([&] { return HasLogged("The verdict of the upload waits"); }, "the verdict", 60);
+    faults().Clear();
+    Play();
+    JumpClock(11min);
+    Do("kill");
+    CloseMessageAndReachTitle("Clock Problem");
+    EXPECT_GT(DatetimeFormat::Parse(SavedGame().staminaData.unrecoverEndTime, clock()), clock().Now());
+}
+
 // The answer to the malformed record comes too late for the game, which sends the record again with the next upload:
 // the back end, which took the record and dropped the refused coins' totals with it, answers it again, and the game
 // takes its copy.
