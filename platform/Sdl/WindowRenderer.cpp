@@ -50,6 +50,7 @@ public:
 
     /// False when it could not.
     bool Present(FramePlanner& planner, const DrawList& list) {
+        m_PixelsDrawn = 0;
         int width = 0, height = 0;
         if (SDL_GetRendererOutputSize(renderer(), &width, &height) != 0 || width <= 0 || height <= 0) return true;
         if (!KeepCanvas(width, height)) return PresentWhole(planner, list, width, height);
@@ -75,6 +76,7 @@ public:
             SDL_SetRenderTarget(renderer(), nullptr);
             SDL_RenderSetClipRect(renderer(), nullptr);
             SDL_RenderCopy(renderer(), m_Canvas.get(), nullptr, nullptr);
+            m_PixelsDrawn += std::size_t(AreaOf(target));
         }
         SDL_RenderPresent(renderer());
         return true;
@@ -112,6 +114,9 @@ public:
                                [this](Picture& picture, int first, int end) { Clear(picture, first, end); });
         m_Budget.BeginFrame();
     }
+
+    /// What the last frame drew, each quad and copy counted by the pixels that it may touch.
+    std::size_t pixelsDrawn() const { return m_PixelsDrawn; }
 
     /// The next frame is drawn whole.
     void Forget() {
@@ -159,6 +164,7 @@ private:
             const SDL_Rect rect{area.x, area.y, area.width, area.height};
             SDL_RenderSetClipRect(renderer(), nullptr);
             SDL_RenderCopy(renderer(), m_UnderlayTexture.get(), &rect, &rect);
+            m_PixelsDrawn += std::size_t(AreaOf(area));
         }
         Draw(quads, m_Damage.quadBounds(), area, m_Underlay.firstAbove(), quads.size());
     }
@@ -182,8 +188,9 @@ private:
         for (std::size_t index = first; index < end; ++index) {
             const PixelRect clip = Intersection(quads[index].clip, area);
             const PixelRect touched = Intersection(bounds[index], clip);
-            if (!IsEmpty(touched))
-                m_Batches.Add(static_cast<std::uint32_t>(index), quads[index].picture, clip, touched);
+            if (IsEmpty(touched)) continue;
+            m_Batches.Add(static_cast<std::uint32_t>(index), quads[index].picture, clip, touched);
+            m_PixelsDrawn += std::size_t(AreaOf(touched));
         }
         for (const QuadBatches::Batch& batch : m_Batches.batches()) {
             for (const std::uint32_t quad : batch.quads) Append(quads[quad]);
@@ -289,6 +296,7 @@ private:
     Picture m_ClearSpare{.keepsPixels = false};
     std::vector<std::uint32_t> m_Clear;
     std::vector<PixelRect> m_WholeBounds;
+    std::size_t m_PixelsDrawn = 0;
 };
 
 WindowRenderer::WindowRenderer(SDL_Window* window, const IAssets& assets, SdlFonts& fonts)
@@ -347,6 +355,10 @@ void WindowRenderer::Present(const DrawList& list) {
     if (!m_Card) return;
     m_Card->PutOnCard(m_Planner.pages());
     if (!m_OwesFrame) DrawFromCard();
+}
+
+std::size_t WindowRenderer::pixelsDrawn() const {
+    return m_Card ? m_Card->pixelsDrawn() : 0;
 }
 
 void WindowRenderer::PutPagesOnCard() {

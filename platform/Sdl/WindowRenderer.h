@@ -37,6 +37,9 @@ public:
     /// is on its way that nothing can stand in for; the next frame must try again.
     void Present(const Engine::DrawList& list);
     bool owesFrame() const { return m_OwesFrame; }
+    /// The pixels that the last frame drew on the card, each quad and copy counted by those that it may touch: what
+    /// the stand-in for a card spends its time on.
+    std::size_t pixelsDrawn() const;
     /// For a frame that draws nothing: puts on the card what a frame may beside what it draws, so that the pages that a
     /// hidden screen waits for go there meanwhile.
     void PutPagesOnCard();

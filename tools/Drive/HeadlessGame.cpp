@@ -218,6 +218,16 @@ void HeadlessGame::Shot(const std::string& pngFile) {
     m_Process->renderer->Save(frame, size.width, size.height, pngFile);
 }
 
+const IAssets& HeadlessGame::assets() {
+    app();
+    return m_Process->assets;
+}
+
+SdlFonts& HeadlessGame::fonts() {
+    app();
+    return m_Process->fonts;
+}
+
 Container& HeadlessGame::scope() {
     return app().scope();
 }

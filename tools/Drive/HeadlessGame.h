@@ -8,9 +8,14 @@
 #include "platform/Local/Faults.h"
 
 namespace Engine {
+class IAssets;
 class World;
 struct DrawList;
 } // namespace Engine
+
+namespace Platform {
+class SdlFonts;
+} // namespace Platform
 
 namespace Orlep {
 
@@ -78,6 +83,9 @@ public:
 
     /// The frame as the window would show it.
     void Shot(const std::string& pngFile);
+    /// What the running game's frames are drawn from, for a renderer of one's own: valid until the game restarts.
+    const Engine::IAssets& assets();
+    Platform::SdlFonts& fonts();
 
     /// A service of the running scene or of the app.
     template <typename T>

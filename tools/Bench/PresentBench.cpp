@@ -1,0 +1,116 @@
+#include "engine/Scene/DrawList.h"
+#include "platform/Sdl/FramePacer.h"
+#include "platform/Sdl/SdlWindow.h"
+#include "platform/Sdl/WindowRenderer.h"
+#include "tools/Bench/FullBoard.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <numeric>
+#include <thread>
+
+namespace Orlep::Puzzle {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+/// A rainbow beside a bomb, and with `isCrowded` more bombs and rockets for the blasts to set off: bombs, a rainbow and
+/// rockets go off together, each effect with the board's dusk behind it.
+StageData BoardOfBlasts(bool isCrowded) {
+    if (!isCrowded) return FullBoard(PieceType::Bomb);
+    std::map<PiecePosition, PieceType> others;
+    for (const PiecePosition cell : {PiecePosition{1, 2}, {6, 2}, {1, 8}, {6, 8}}) others[cell] = PieceType::Bomb;
+    for (const PiecePosition cell : {PiecePosition{2, 4}, {5, 7}}) others[cell] = PieceType::RocketH;
+    for (const PiecePosition cell : {PiecePosition{4, 1}, {3, 9}}) others[cell] = PieceType::RocketV;
+    return FullBoard(PieceType::Bomb, others);
+}
+
+/// Every frame from the swap until the board takes a move again, as the headless game lists them.
+std::vector<DrawList> FramesOfBlasts(Driver& game, bool isCrowded) {
+    OpenStage(game, BoardOfBlasts(isCrowded));
+    game.Drag(PointOf(game, RainbowCell), PointOf(game, PartnerCell));
+    std::vector<DrawList> frames;
+    DrawList frame;
+    do {
+        game.Frames();
+        game.world().BuildDrawList(frame);
+        frames.push_back(frame);
+    } while (!game.Get<PuzzleMenu>().EnableControl());
+    return frames;
+}
+
+double Milliseconds(Clock::duration duration) {
+    return std::chrono::duration<double, std::milli>(duration).count();
+}
+
+/// The rainbow is swapped with the bomb once, headless, and each round then shows those frames in turn in a real
+/// window, 540 x 960, sixty a second, the first drawn whole: the time of each `WindowRenderer::Present`, which waits
+/// for the card, or the stand-in for one, to draw it and show it. The counters give the frames' medians over the
+/// rounds, and the pixels that they drew. With PRESENT_FRAMES=FILE, each frame's line goes there: its index, its median
+/// time and the megapixels that it drew. It needs a display:
+/// `tools/with-display -s '-screen 0 540x960x24' build/release/bin/orlep-bench --benchmark_filter=BlastsInAWindow`.
+void BlastsInAWindow(benchmark::State& state, bool isCrowded) {
+    if (!std::getenv("DISPLAY") && !std::getenv("SDL_VIDEODRIVER")) {
+        state.SkipWithError("no display: run it under tools/with-display");
+        return;
+    }
+    Driver game;
+    const std::vector<DrawList> frames = FramesOfBlasts(game, isCrowded);
+    const Platform::SdlWindow window{"Blasts", Platform::WindowSize{540, 960}};
+    Platform::WindowRenderer renderer{window.handle(), game.assets(), game.fonts()};
+    renderer.StartWhile([](const std::stop_token&) {});
+    // Until every frame is drawn with its own pages, all on the card.
+    const auto deadline = Clock::now() + std::chrono::seconds(30);
+    for (bool owes = true; owes && Clock::now() < deadline;) {
+        owes = false;
+        for (const DrawList& frame : frames) {
+            renderer.Present(frame);
+            owes = owes || renderer.owesFrame() || renderer.owesSharperFrame();
+        }
+    }
+
+    std::vector<std::vector<double>> times(frames.size());
+    std::vector<std::size_t> pixels(frames.size());
+    for ([[maybe_unused]] const auto round : state) {
+        renderer.Forget();
+        Clock::time_point due = Clock::now();
+        for (std::size_t index = 0; index < frames.size(); ++index) {
+            // Sixty frames a second, as the game's pacer keeps them: one that comes late is followed at once.
+            std::this_thread::sleep_until(due);
+            const Clock::time_point start = Clock::now();
+            due = std::max(due + Platform::FramePacer::FrameTime, start);
+            renderer.Present(frames[index]);
+            times[index].push_back(Milliseconds(Clock::now() - start));
+            pixels[index] = renderer.pixelsDrawn();
+        }
+    }
+
+    std::vector<double> medians;
+    const std::unique_ptr<std::FILE, decltype(&std::fclose)> lines(
+        std::getenv("PRESENT_FRAMES") ? std::fopen(std::getenv("PRESENT_FRAMES"), "w") : nullptr, &std::fclose);
+    for (std::size_t index = 0; index < frames.size(); ++index) {
+        std::ranges::sort(times[index]);
+        medians.push_back(times[index][times[index].size() / 2]);
+        if (lines) std::fprintf(lines.get(), "%zu %.2f %.2f\n", index, medians.back(), double(pixels[index]) / 1e6);
+    }
+    std::vector<std::size_t> drawn = pixels;
+    std::ranges::sort(medians);
+    std::ranges::sort(drawn);
+    state.counters["frames"] = double(frames.size());
+    state.counters["median_ms"] = medians[medians.size() / 2];
+    state.counters["p90_ms"] = medians[medians.size() * 9 / 10];
+    state.counters["max_ms"] = medians.back();
+    state.counters["sum_ms"] = std::accumulate(medians.begin(), medians.end(), 0.0);
+    state.counters["median_Mpx"] = double(drawn[drawn.size() / 2]) / 1e6;
+    state.counters["max_Mpx"] = double(drawn.back()) / 1e6;
+}
+BENCHMARK_CAPTURE(BlastsInAWindow, Rainbow, false)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BlastsInAWindow, Crowded, true)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+} // namespace Orlep::Puzzle
