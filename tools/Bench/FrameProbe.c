@@ -14,6 +14,9 @@
 // meanwhile, rather than one that found nothing to draw again. The waits
 // are the game's own calls of SDL_WaitEventTimeout and nanosleep; another library's sleep within a frame counts as the
 // frame's.
+//
+// With FRAME_DIGESTS=FILE, it reads back every frame just before it is shown and writes a digest of its pixels to
+// FILE, a line a frame: two builds that draw the same frames alike write the same lines.
 #define _GNU_SOURCE
 #include <SDL.h>
 #include <dlfcn.h>
@@ -37,6 +40,33 @@ static double Seconds(clockid_t clock) {
 }
 
 static int s_HasShownPicture;
+
+// The frame's pixels, read back, for FRAME_DIGESTS.
+static void WriteDigest(SDL_Renderer* renderer) {
+    static FILE* digests;
+    static int isOff;
+    if (isOff) return;
+    if (!digests) {
+        const char* path = getenv("FRAME_DIGESTS");
+        if (!path || !(digests = fopen(path, "w"))) {
+            isOff = 1;
+            return;
+        }
+    }
+    int width = 0, height = 0;
+    if (SDL_GetRendererOutputSize(renderer, &width, &height) != 0 || width <= 0 || height <= 0) return;
+    Uint32* pixels = malloc((size_t)width * height * sizeof(Uint32));
+    if (!pixels) return;
+    uint64_t digest = 14695981039346656037u;
+    if (SDL_RenderReadPixels(renderer, NULL, SDL_PIXELFORMAT_ARGB8888, pixels, width * (int)sizeof(Uint32)) == 0) {
+        const unsigned char* bytes = (const unsigned char*)pixels;
+        for (size_t i = 0; i < (size_t)width * height * sizeof(Uint32); ++i)
+            digest = (digest ^ bytes[i]) * 1099511628211u;
+    }
+    free(pixels);
+    fprintf(digests, "%016llx\n", (unsigned long long)digest);
+    fflush(digests);
+}
 
 static int IsPlain(SDL_Renderer* renderer) {
     int width = 0, height = 0;
@@ -165,6 +195,7 @@ int SDL_UpdateTexture(SDL_Texture* texture, const SDL_Rect* rect, const void* pi
 void SDL_RenderPresent(SDL_Renderer* renderer) {
     static void (*present)(SDL_Renderer*);
     if (!present) present = (void (*)(SDL_Renderer*))dlsym(RTLD_NEXT, "SDL_RenderPresent");
+    WriteDigest(renderer);
     const int timed = IsGameThread() && s_Frame.isOpen;
     const double start = timed ? Seconds(CLOCK_MONOTONIC) : 0;
     if (timed) s_Frame.hasShown = 1;
