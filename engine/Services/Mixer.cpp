@@ -101,6 +101,10 @@ std::unique_ptr<ISoundSource> Mixer::CreateSource(const SoundClip& clip, std::st
     return std::make_unique<Source>(*this, clip, *found, loop);
 }
 
+void Mixer::Prepare(const SoundClip& clip) {
+    if (m_Output) m_Output->Prepare(clip);
+}
+
 std::optional<float> Mixer::GetParameter(std::string_view name) const {
     const auto found = std::ranges::find(m_Groups, std::optional(name), &Group::parameter);
     return found == m_Groups.end() ? std::nullopt : std::optional(found->decibels);

@@ -18,6 +18,7 @@ public:
 
     bool HasGroup(std::string_view group) const override;
     std::unique_ptr<ISoundSource> CreateSource(const SoundClip& clip, std::string_view group, bool loop) override;
+    void Prepare(const SoundClip& clip) override;
     std::optional<float> GetParameter(std::string_view name) const override;
     bool SetParameter(std::string_view name, float decibels) override;
 

@@ -23,11 +23,19 @@ const SoundClip* SoundCatalog::Find(std::string_view name) const {
     return found == m_Sounds.end() ? nullptr : &found->second.clips.front();
 }
 
-const SoundClip& SoundCatalog::Get(std::string_view name) const {
+const SoundCatalog::Takes& SoundCatalog::TakesOf(std::string_view name) const {
     const auto found = m_Sounds.find(name);
     if (found == m_Sounds.end()) throw AssetError(Format("There is no sound \"{0}\"", name));
-    const Takes& takes = found->second;
+    return found->second;
+}
+
+const SoundClip& SoundCatalog::Get(std::string_view name) const {
+    const Takes& takes = TakesOf(name);
     return takes.clips[takes.next++ % takes.clips.size()];
+}
+
+std::span<const SoundClip> SoundCatalog::AllTakes(std::string_view name) const {
+    return TakesOf(name).clips;
 }
 
 std::vector<const SoundClip*> SoundCatalog::WithLabel(std::string_view label) const {

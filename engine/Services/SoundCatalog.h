@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,8 @@ public:
     /// The sound's next take, in the order of the index, round and round, so that a replay hears the same takes.
     /// Throws AssetError when there is no such sound.
     const SoundClip& Get(std::string_view name) const;
+    /// Every take of the sound, without moving on to the next. Throws AssetError when there is no such sound.
+    std::span<const SoundClip> AllTakes(std::string_view name) const;
 
     /// The first takes, sorted by name.
     std::vector<const SoundClip*> WithLabel(std::string_view label) const;
@@ -37,6 +40,8 @@ private:
         std::vector<SoundClip> clips;
         mutable size_t next = 0;
     };
+
+    const Takes& TakesOf(std::string_view name) const;
 
     std::map<std::string, Takes, std::less<>> m_Sounds;
 };

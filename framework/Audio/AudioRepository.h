@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Services/IMixer.h"
 #include "framework/Audio/IAudioRepository.h"
 
 namespace Corvane {
@@ -11,14 +12,18 @@ public:
     }
 };
 
-/// Every sound ships with the game, so nothing is downloaded and all answers come at once.
+/// Every sound ships with the game, so nothing is downloaded and all answers come at once. A sound preloaded by name
+/// is decoded ahead, every take of it, so that the frame that plays it does not decode it.
 class AudioRepository final : public Owner, public IAudioRepository {
 public:
-    AudioRepository(FrameLoop& loop, const SoundCatalog& catalog, AudioSourceFactory& factory)
-        : Owner(loop), m_Catalog(catalog), m_Factory(factory) {}
+    AudioRepository(FrameLoop& loop, const SoundCatalog& catalog, AudioSourceFactory& factory, IMixer& mixer)
+        : Owner(loop), m_Catalog(catalog), m_Factory(factory), m_Mixer(mixer) {}
 
     Task<> Preload() override { return {}; }
-    Task<> Preload(std::string audioName) override { return Load(std::move(audioName)).WithoutValue(); }
+    Task<> Preload(std::string audioName) override {
+        for (const SoundClip& take : m_Catalog.AllTakes(audioName)) m_Mixer.Prepare(take);
+        co_return;
+    }
     Task<const SoundClip*> Load(std::string audioName) override { co_return &m_Catalog.Get(audioName); }
     Task<AudioEntity> Get(std::string audioName, AudioType audioType) override {
         const SoundClip* clip = co_await Load(audioName);
@@ -28,6 +33,7 @@ public:
 private:
     const SoundCatalog& m_Catalog;
     AudioSourceFactory& m_Factory;
+    IMixer& m_Mixer;
 };
 
 } // namespace Corvane

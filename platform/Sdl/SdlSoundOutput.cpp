@@ -12,7 +12,6 @@
 #include <SDL_mixer.h>
 #include <algorithm>
 #include <alsa/error.h>
-#include <map>
 #include <type_traits>
 
 namespace Platform {
@@ -55,27 +54,16 @@ private:
     bool m_Loop;
 };
 
-std::shared_ptr<const std::vector<std::int16_t>> Decode(const std::string& file, std::string bytes) {
-    MusicStream stream(file, std::move(bytes), /*loop=*/false, SampleRate);
-    auto samples = std::make_shared<std::vector<std::int16_t>>();
-    std::vector<std::int16_t> block(Stereo * BufferFrames);
-    for (std::size_t count = block.size(); count == block.size();) {
-        count = stream.Read(block);
-        samples->insert(samples->end(), block.begin(), block.begin() + static_cast<std::ptrdiff_t>(count));
-    }
-    return samples;
-}
-
 } // namespace
 
 class SdlSoundOutput::Device {
 public:
     /// Null when there is no sound device. Hands the device float samples where it takes them, or else 16 bits; the
     /// game mixes in float either way, under the limiter.
-    static std::unique_ptr<Device> Open(const Engine::IAssets& assets, Engine::ILog& log) {
+    static std::unique_ptr<Device> Open(const Engine::IAssets& assets, EffectSamples& effects, Engine::ILog& log) {
         snd_lib_error_set_handler(IgnoreAlsaError);
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
-        auto device = std::make_unique<Device>(assets, log);
+        auto device = std::make_unique<Device>(assets, effects, log);
         // The mixer is hooked in before the device starts, so that its count of frames is the device's.
         Mix_HookMusic(Fill<float>, device.get());
         if (Mix_OpenAudioDevice(SampleRate, AUDIO_F32SYS, Stereo, BufferFrames, nullptr, 0) == 0) {
@@ -95,7 +83,8 @@ public:
         return nullptr;
     }
 
-    Device(const Engine::IAssets& assets, Engine::ILog& log) : m_Assets(assets), m_Log(log) {}
+    Device(const Engine::IAssets& assets, EffectSamples& effects, Engine::ILog& log)
+        : m_Assets(assets), m_Effects(effects), m_Log(log) {}
 
     // The voices that were dropped last fade out before the device closes, so that the game's end does not click. The
     // wait is for the sound thread to mix their fades: past 100 ms it goes on only while the thread has mixed nothing
@@ -133,10 +122,10 @@ public:
     /// Null when too many effects are held: one more would not be heard anyway.
     std::unique_ptr<Engine::IVoice> OpenEffect(const std::string& file, bool loop) {
         if (m_Mixer.heldEffects() >= MostEffects) return nullptr;
-        auto samples = Samples(file);
-        const double loudness = m_Loudness.at(file);
-        const std::size_t frames = loop ? 0 : samples->size() / Stereo;
-        return m_Mixer.OpenEffect(std::make_unique<DecodedSource>(std::move(samples), loop), file, loudness, frames);
+        EffectSamples::Effect effect = m_Effects.Get(file);
+        const std::size_t frames = loop ? 0 : effect.samples->size() / Stereo;
+        return m_Mixer.OpenEffect(std::make_unique<DecodedSource>(std::move(effect.samples), loop), file,
+                                  effect.loudness, frames);
     }
 
 private:
@@ -163,37 +152,33 @@ private:
         }
     }
 
-    std::shared_ptr<const std::vector<std::int16_t>> Samples(const std::string& file) {
-        auto& samples = m_Effects[file];
-        if (!samples) {
-            samples = Decode(file, m_Assets.Read(file));
-            m_Loudness[file] = VoiceMixer::Loudness(*samples, SampleRate);
-        }
-        return samples;
-    }
-
     const Engine::IAssets& m_Assets;
+    EffectSamples& m_Effects;
     Engine::ILog& m_Log;
     bool m_Opened = true;
     VoiceMixer m_Mixer{SampleRate};
     PeakLimiter m_Limiter{SampleRate};
     std::vector<float> m_Sum;
-    std::map<std::string, std::shared_ptr<const std::vector<std::int16_t>>> m_Effects;
-    std::map<std::string, double> m_Loudness;
 };
 
-SdlSoundOutput::SdlSoundOutput(const Engine::IAssets& assets, Engine::ILog& log) : m_Assets(assets), m_Log(log) {}
+SdlSoundOutput::SdlSoundOutput(const Engine::IAssets& assets, Engine::ILog& log)
+    : m_Assets(assets), m_Log(log), m_Effects(assets, SampleRate) {}
 
 SdlSoundOutput::~SdlSoundOutput() = default;
 
 std::unique_ptr<Engine::IVoice> SdlSoundOutput::Open(const Engine::SoundClip& clip, bool loop) {
     if (!std::exchange(m_TriedDevice, true)) {
-        m_Device = Device::Open(m_Assets, m_Log);
+        m_Device = Device::Open(m_Assets, m_Effects, m_Log);
         if (!m_Device) m_Log.Warning("There is no sound device, so the game runs silently.");
     }
     if (!m_Device) return nullptr;
     m_Device->LogFades();
     return clip.label == "BGM" ? m_Device->OpenMusic(clip.file, loop) : m_Device->OpenEffect(clip.file, loop);
+}
+
+void SdlSoundOutput::Prepare(const Engine::SoundClip& clip) {
+    if (clip.label == "BGM" || (m_TriedDevice && !m_Device)) return;
+    m_Effects.Prepare(clip.file);
 }
 
 } // namespace Platform

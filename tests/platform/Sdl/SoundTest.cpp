@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <gmock/gmock.h>
+#include <mutex>
 #include <thread>
 
 namespace Platform {
@@ -189,6 +190,56 @@ TEST(SoundTest, NothingStopsWithAClick) {
         EXPECT_EQ(fadesOut, 3) << label;
         EXPECT_FALSE(isHeard(silentFrom, samples.size() / 2)) << label;
     }
+}
+
+/// Assets that note the thread of each read.
+class WatchedAssets final : public MemoryAssets {
+public:
+    std::string Read(std::string_view path) const override {
+        {
+            const std::scoped_lock lock(m_Guard);
+            m_Reads.emplace_back(path, std::this_thread::get_id());
+        }
+        return MemoryAssets::Read(path);
+    }
+
+    std::vector<std::pair<std::string, std::thread::id>> reads() const {
+        const std::scoped_lock lock(m_Guard);
+        return m_Reads;
+    }
+
+private:
+    mutable std::mutex m_Guard;
+    mutable std::vector<std::pair<std::string, std::thread::id>> m_Reads;
+};
+
+TEST(SoundTest, AnEffectPreparedAheadIsDecodedOnAnotherThreadAndAFaultInItIsReportedWhereItIsOpened) {
+    ::setenv("SDL_AUDIODRIVER", "dummy", /*replace=*/1);
+    WatchedAssets assets;
+    assets.Add("tone.ogg", Tone());
+    assets.Add("bad.ogg", "noise");
+    TestLog log;
+    SdlSoundOutput output(assets, log);
+    for (const char* file : {"tone.ogg", "bad.ogg"}) output.Prepare({.file = file, .label = "SE"});
+    for (int wait = 0; wait < 3000 && assets.reads().size() < 2; ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+
+    const auto voice = output.Open({.file = "tone.ogg", .label = "SE"}, /*loop=*/false);
+    ASSERT_NE(voice, nullptr);
+    voice->SetPaused(false);
+    for (int wait = 0; wait < 3000 && !voice->hasEnded(); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_TRUE(voice->hasEnded());
+    EXPECT_THAT([&] { output.Open({.file = "bad.ogg", .label = "SE"}, /*loop=*/false); },
+                ThrowsMessage<AssetError>(HasSubstr("bad.ogg")));
+
+    const std::thread::id here = std::this_thread::get_id();
+    const std::vector<std::pair<std::string, std::thread::id>> reads = assets.reads();
+    ASSERT_THAT(reads, SizeIs(3));
+    EXPECT_EQ(reads[0].first, "tone.ogg");
+    EXPECT_NE(reads[0].second, here);
+    EXPECT_EQ(reads[1].first, "bad.ogg");
+    EXPECT_EQ(reads[2], std::pair(std::string("bad.ogg"), here));
 }
 
 TEST(SoundTest, WithoutADeviceThereIsOneWarningAndSilence) {

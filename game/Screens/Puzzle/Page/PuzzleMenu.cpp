@@ -20,23 +20,29 @@
 #include "game/Screens/Puzzle/Page/PuzzlePresenter.h"
 #include "game/Screens/Puzzle/SupportItemKinds.h"
 
+#include <array>
+
 namespace Orlep::Puzzle {
 namespace {
 
 constexpr int TimedExtraMoves = 3;
 // The HUD's and the board's, one frame each. The new stage is paid for and written in the frame after them.
 constexpr int FramesToBuildTheViews = 2;
+constexpr std::array EndingEffects{SoundNameKeys::sePuzzleClear, SoundNameKeys::sePuzzleCongratulations,
+                                   SoundNameKeys::sePuzzleFailed};
 
 } // namespace
 
 PuzzleMenu::PuzzleMenu(Deps deps)
     : MenuBase(deps.context, MenuIndex::Puzzle), m_Deps(deps), m_PuzzleData(deps.controller.GetPuzzleData()) {}
 
-// The first stage of a run reads its views and the dialog of its lesson while the store closes, not as it opens.
+// The first stage of a run reads its views and the dialog of its lesson while the store closes, not as it opens. The
+// effects of a stage's end are the longest, each a frame's worth of decoding, and are decoded meanwhile too.
 void PuzzleMenu::Foresee() {
     const TutorialType lesson = m_Deps.tutorials.GetTutorialType(m_Deps.playData.stageNum(), true);
     const bool isDue = lesson != TutorialType::Empty && !m_Deps.tutorials.IsCompleted(lesson);
     m_Presenter.Foresee(isDue ? m_Deps.tutorials.DialogViewOf(lesson) : std::string());
+    for (const char* effect : EndingEffects) audio().Preload(effect).Forget();
 }
 
 Task<> PuzzleMenu::Begin() {
