@@ -32,6 +32,11 @@ Task<> PreparePictures(const Owner& owner, IPictures& pictures, std::vector<cons
     return owner.WaitUntil([&pictures, sprites = std::move(sprites)] { return pictures.AreReady(sprites); });
 }
 
+Task<> PreparePicturesAtAnySize(const Owner& owner, IPictures& pictures, std::vector<const SpriteInfo*> sprites) {
+    pictures.PrepareAtAnySize(sprites);
+    return owner.WaitUntil([&pictures, sprites = std::move(sprites)] { return pictures.AreReadyAtAnySize(sprites); });
+}
+
 Task<> PreparePicturesBelow(const Owner& owner, IPictures& pictures, const Node& node) {
     return owner.WaitUntil([&pictures, &node, asked = std::vector<const SpriteInfo*>()]() mutable {
         const std::vector<const SpriteInfo*> sprites = SpritesBelow(node);

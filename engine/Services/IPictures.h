@@ -16,6 +16,12 @@ public:
     virtual void Prepare(std::span<const SpriteInfo* const> sprites) = 0;
     /// Whether they are ready to draw. Asked once a frame while a screen waits.
     virtual bool AreReady(std::span<const SpriteInfo* const> sprites) = 0;
+    /// Begins to make the sprites' pages ready at some size, however small, where none is held: for pictures that may
+    /// show later at sizes not known yet, as a shop's icons, of which a screen shows a few. The screen that shows them
+    /// waits for them at their own sizes, and nothing is read at a size that no screen shows. By default, as `Prepare`.
+    virtual void PrepareAtAnySize(std::span<const SpriteInfo* const> sprites) { Prepare(sprites); }
+    /// Whether their pages are ready at some size. By default, as `AreReady`.
+    virtual bool AreReadyAtAnySize(std::span<const SpriteInfo* const> sprites) { return AreReady(sprites); }
 };
 
 /// For a game that draws nothing, or draws at its own pace: every picture is ready at once.

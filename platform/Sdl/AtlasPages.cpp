@@ -414,6 +414,12 @@ void AtlasPages::Prepare(const std::string& path, int level) {
     m_JobArrived.notify_one();
 }
 
+void AtlasPages::PrepareAnyLevel(const std::string& path) {
+    const auto found = m_Pages.find(path);
+    if (found == m_Pages.end() || (found->second.levels.empty() && found->second.coming.empty()))
+        Prepare(path, CoarsestLevel);
+}
+
 void AtlasPages::Want(const std::string& path, int level, bool isStill) {
     const auto found = m_Pages.find(path);
     if (found == m_Pages.end() || found->second.levels.empty() || found->second.levels.contains(level) ||

@@ -80,6 +80,9 @@ public:
     /// Begins to make the page at `level` on another thread, unless it is held that fine or is on its way already.
     /// Counts as a use.
     void Prepare(const std::string& path, int level);
+    /// As `Prepare` at the coarsest level, unless a level of the page is held or on its way: a page that may be drawn
+    /// at a size not known yet. Counts as no use of a level held.
+    void PrepareAnyLevel(const std::string& path);
     /// As `Prepare`, for a frame that draws the page at `level`: while another level of the page is held to stand in,
     /// the level is made only once frames have drawn the page at it a while in a row, since a sprite that grows or
     /// shrinks for a moment, as one that pops into view, would have it read only to lie undrawn once it came. A finer

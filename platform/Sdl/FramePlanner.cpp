@@ -163,6 +163,18 @@ bool FramePlanner::AreReady(std::span<const SpriteInfo* const> sprites) {
     return areReady;
 }
 
+void FramePlanner::PrepareAtAnySize(std::span<const SpriteInfo* const> sprites) {
+    for (const SpriteInfo* sprite : sprites) m_Pages.PrepareAnyLevel(sprite->page);
+}
+
+bool FramePlanner::AreReadyAtAnySize(std::span<const SpriteInfo* const> sprites) {
+    PrepareAtAnySize(sprites);
+    const bool areReady = std::ranges::all_of(
+        sprites, [this](const SpriteInfo* sprite) { return m_Pages.IsReady(sprite->page, CoarsestLevel); });
+    m_IsAwaited = m_IsAwaited || !areReady;
+    return areReady;
+}
+
 bool FramePlanner::FitOnCard(std::span<const SpriteInfo* const> sprites) const {
     if (!m_CardPixels) return true;
     std::vector<const Picture*> lacked;

@@ -68,6 +68,10 @@ public:
     /// allowance of the frame that first shows them: a screen that showed sooner would have its frames held, its moves
     /// frozen on the screen, while the rest went there. It waits hidden instead, while they go there a part a frame.
     bool AreReady(std::span<const Engine::SpriteInfo* const> sprites) override;
+    /// At the coarsest level, where no level of a sprite's page is held or on its way, so that nothing finer is read
+    /// than a screen that shows it then asks for.
+    void PrepareAtAnySize(std::span<const Engine::SpriteInfo* const> sprites) override;
+    bool AreReadyAtAnySize(std::span<const Engine::SpriteInfo* const> sprites) override;
     /// Whether a screen has found its pictures not ready since this was last asked: it waits for them, hidden.
     bool TakeIsAwaited() { return std::exchange(m_IsAwaited, false); }
 

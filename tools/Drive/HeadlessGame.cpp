@@ -81,11 +81,13 @@ public:
         if (m_Planner) m_Planner->Prepare(sprites);
     }
     bool AreReady(std::span<const SpriteInfo* const> sprites) override {
-        if (!m_Planner) return true;
-        const double start = Milliseconds(CLOCK_MONOTONIC);
-        while (!m_Planner->AreReady(sprites)) std::this_thread::sleep_for(PollGap);
-        m_Waited += Milliseconds(CLOCK_MONOTONIC) - start;
-        return true;
+        return Await([&] { return m_Planner->AreReady(sprites); });
+    }
+    void PrepareAtAnySize(std::span<const SpriteInfo* const> sprites) override {
+        if (m_Planner) m_Planner->PrepareAtAnySize(sprites);
+    }
+    bool AreReadyAtAnySize(std::span<const SpriteInfo* const> sprites) override {
+        return Await([&] { return m_Planner->AreReadyAtAnySize(sprites); });
     }
 
     /// The wall clock's milliseconds spent waiting since this was last asked.
@@ -93,6 +95,15 @@ public:
 
 private:
     static constexpr std::chrono::microseconds PollGap{200};
+
+    template <typename Ready>
+    bool Await(Ready isReady) {
+        if (!m_Planner) return true;
+        const double start = Milliseconds(CLOCK_MONOTONIC);
+        while (!isReady()) std::this_thread::sleep_for(PollGap);
+        m_Waited += Milliseconds(CLOCK_MONOTONIC) - start;
+        return true;
+    }
 
     std::optional<FramePlanner>& m_Planner;
     double m_Waited = 0;

@@ -9,7 +9,7 @@ class IShopIconLoader {
 public:
     virtual ~IShopIconLoader() = default;
 
-    /// Finishes once the shop's icons are ready to draw. Fails when they cannot be had.
+    /// Finishes once the shop's icons can be had, ready at some size. Fails when they cannot be had.
     virtual Engine::Task<> PreLoad() = 0;
 };
 

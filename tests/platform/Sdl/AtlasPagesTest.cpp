@@ -317,6 +317,28 @@ TEST_F(AtlasPagesTest, ASpriteNotYetDrawnIsWaitedForAtTheLevelThatItsPageIsDrawn
     EXPECT_EQ(planner.pages().loadCount(), 2);
 }
 
+// The shop's icons, made ready before a bargain that shows a few of them: at the coarsest level, where no level of
+// their page is held, and not at all where one is, so that only what the bargain then waits for and draws is read
+// finer.
+TEST_F(AtlasPagesTest, SpritesMadeReadyAtAnySizeTakeTheCoarsestLevelOnlyWhereNoneIsHeld) {
+    const std::string other = "atlases/Other.png";
+    m_Assets.Add(other, m_Assets.Read(PagePath));
+    SdlFonts fonts;
+    FramePlanner planner(m_Assets, fonts, MissingPages::StandIn);
+    const SpriteInfo sprite{.page = PagePath, .rect = {0, 0, Side, Side}, .size = {Side, Side}};
+    const SpriteInfo drawn{.page = other, .rect = {0, 0, Side, Side}, .size = {Side, Side}};
+    planner.pages().Await(other, 1);
+    const std::vector<const SpriteInfo*> sprites{&sprite, &drawn};
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!planner.AreReadyAtAnySize(sprites) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_TRUE(planner.AreReadyAtAnySize(sprites));
+    EXPECT_EQ(planner.pages().loadCount(), 2) << "the other page, and the coarsest level of the first";
+    constexpr std::size_t Coarsest = Side * Side * sizeof(std::uint32_t) >> 2 * CoarsestLevel;
+    EXPECT_EQ(planner.pages().bytesHeld(), Coarsest + Side * Side * sizeof(std::uint32_t) / 4);
+    EXPECT_FALSE(planner.AreReady(sprites)) << "a screen that shows them waits for their own levels";
+}
+
 // A customer who pops into the store grows past its size for a few frames, and a screen that zooms in draws its sprites
 // smaller while it moves: the level held stands in, and another is read only for a frame that has wanted it a while.
 TEST_F(AtlasPagesTest, ALevelThatFramesWantForAMomentOnlyIsNeverRead) {

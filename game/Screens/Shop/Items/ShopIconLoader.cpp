@@ -32,11 +32,13 @@ std::string_view CoinSprite(int amount) {
 
 } // namespace
 
+// At any size: the dialog that shows a few of the icons waits for those at their own, where asking for every icon at
+// its own had two whole pages read as the store came back from a stage, for a bargain that drew one of them.
 Engine::Task<> ShopIconLoader::PreLoad() {
     std::vector<const Engine::SpriteInfo*> icons = m_Sprites.InAtlas(IconAtlas);
     if (icons.empty())
         throw Engine::AssetError(Engine::Format("There is no atlas {0} for the shop's icons", IconAtlas));
-    co_await Engine::PreparePictures(*this, m_Pictures, std::move(icons));
+    co_await Engine::PreparePicturesAtAnySize(*this, m_Pictures, std::move(icons));
 }
 
 std::string_view ShopIconLoader::GetSpriteName(LogItemId itemId, int amount) {

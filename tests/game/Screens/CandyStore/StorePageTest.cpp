@@ -1,6 +1,7 @@
 #include "engine/Scene/Animator.h"
 #include "engine/Services/IAssets.h"
 #include "engine/Services/IPictures.h"
+#include "engine/Services/SpriteCatalog.h"
 #include "framework/Audio/IAudioPlayer.h"
 #include "framework/Common/IModalStateChanger.h"
 #include "game/Data/ITutorialManager.h"
@@ -19,11 +20,15 @@
 #include "game/Services/ILocalizeController.h"
 #include "tests/game/Screens/CandyStore/CandyStoreTest.h"
 
+#include <set>
+#include <string>
+
 namespace Orlep {
 namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::Not;
 
 class StorePageTest : public CandyStoreTest {
 protected:
@@ -43,6 +48,14 @@ protected:
     }
 
     const std::vector<FacilityId>& facilities() { return Get<IFacilityManager>().facilityIdList(); }
+
+    /// The pictures that the store's own services make ready, in place of pictures ready at once.
+    void UsePictures(Engine::IPictures& pictures) {
+        options().amendServices = [&pictures](Engine::Container& root) {
+            root.Unregister<Engine::IPictures>();
+            root.AddInstance<Engine::IPictures>(pictures);
+        };
+    }
 };
 
 TEST_F(StorePageTest, TheBarsShowTheWalletTheHeartsAndTheStage) {
@@ -134,6 +147,39 @@ TEST_F(StorePageTest, AnOfferStaysDueBehindADialogThatCameFirst) {
     EXPECT_TRUE(Get<ILotteryDataManager>().IsViewBargain(clock().Now()));
 }
 
+/// Pictures ready at once, which tell what was asked for at the sizes that it shows, and what at any size.
+class AskedPictures final : public Engine::IPictures {
+public:
+    void Prepare(std::span<const Engine::SpriteInfo* const> sprites) override { Note(sprites, asShown); }
+    bool AreReady(std::span<const Engine::SpriteInfo* const> sprites) override { return Note(sprites, asShown); }
+    void PrepareAtAnySize(std::span<const Engine::SpriteInfo* const> sprites) override { Note(sprites, atAnySize); }
+    bool AreReadyAtAnySize(std::span<const Engine::SpriteInfo* const> sprites) override {
+        return Note(sprites, atAnySize);
+    }
+
+    std::set<std::string> asShown;
+    std::set<std::string> atAnySize;
+
+private:
+    static bool Note(std::span<const Engine::SpriteInfo* const> sprites, std::set<std::string>& names) {
+        for (const Engine::SpriteInfo* sprite : sprites) names.insert(sprite->name);
+        return true;
+    }
+};
+
+// The bargain that opens as the store comes back from a stage shows one offer. The shop's icons are made sure of first,
+// at any size, and its view then waits for those that it shows at their own, where all were asked for at theirs: two
+// whole pages read at once.
+TEST_F(StorePageTest, TheOfferOnTheReturnAsksForTheIconsThatItShowsAtTheirOwnSizes) {
+    AskedPictures pictures;
+    UsePictures(pictures);
+    EnterStore({.stageNum = 3});
+    ReturnWith({}, 4);
+    WaitFor(ModalIndex::ShopReturn);
+    EXPECT_THAT(pictures.atAnySize, Contains("Shop_Awning"));
+    EXPECT_THAT(pictures.asShown, Not(Contains("Shop_Awning"))) << "which no offer shows";
+}
+
 /// Pictures that cannot be had, as when a page of them is missing.
 class MissingPictures final : public Engine::IPictures {
     void Prepare(std::span<const Engine::SpriteInfo* const>) override {}
@@ -144,10 +190,7 @@ class MissingPictures final : public Engine::IPictures {
 
 TEST_F(StorePageTest, AnOfferWhoseIconsCannotBeHadSaysSoAndHidesTheBanners) {
     MissingPictures missing;
-    options().amendServices = [&missing](Engine::Container& root) {
-        root.Unregister<Engine::IPictures>();
-        root.AddInstance<Engine::IPictures>(missing);
-    };
+    UsePictures(missing);
     EnterStore({.stageNum = 3});
     ASSERT_TRUE(IsShown("BargainButton"));
     Tap("BargainButton");
