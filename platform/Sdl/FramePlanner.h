@@ -77,6 +77,7 @@ public:
 
     AtlasPages& pages() { return m_Pages; }
     const AtlasPages& pages() const { return m_Pages; }
+    const GlyphAtlas& glyphs() const { return m_Glyphs; }
 
 private:
     void AddFill(PixelRect area, Engine::Color color);

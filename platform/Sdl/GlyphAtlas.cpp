@@ -13,6 +13,9 @@ namespace Platform {
 namespace {
 
 constexpr int PageSize = 1024;
+/// Rows left on the page being filled below which the next is near: a screen's new text takes a few rows of glyphs at
+/// a time, and some screens' first frames take hundreds.
+constexpr int RowsLeftNearTheEnd = PageSize / 4;
 constexpr std::size_t PagesKept = 3;
 constexpr int Margin = 1; // clear pixels around a glyph, for filtering to fade into
 constexpr float OutlineSteps = 4;
@@ -66,6 +69,10 @@ void GlyphAtlas::BeginFrame() {
         Release(*unused);
         m_Pages.erase(unused);
     }
+}
+
+bool GlyphAtlas::startsPageSoon() const {
+    return m_Pages.empty() || PageSize - (m_Shelf.y + m_Shelf.height) <= RowsLeftNearTheEnd;
 }
 
 void GlyphAtlas::Release(Page& page) {

@@ -41,6 +41,9 @@ public:
     const Entry& Find(const Engine::Glyph& glyph, int pixelsPerEm, float outline, std::optional<Cover> cover = {});
 
     std::size_t pageCount() const { return m_Pages.size(); }
+    /// Whether a glyph may soon start a page: the page being filled has a quarter of its rows left or fewer, or there
+    /// is none.
+    bool startsPageSoon() const;
 
 private:
     struct Page {

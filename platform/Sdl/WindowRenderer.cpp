@@ -102,14 +102,16 @@ public:
     /// Spends what is left of the frame's allowance on the card's copies of pages that have come, the one asked for
     /// last first: a texture or some rows of one a frame. A screen that waits hidden for its pages would otherwise make
     /// every copy in its first frame, and one that draws a page at a new level, all of that level at once.
-    void PutOnCard(AtlasPages& pages) {
+    void PutOnCard(FramePlanner& planner) {
         const auto make = [this](Picture& picture) { MakeTexture(picture); };
         bool isSpent = false;
-        while (Picture* page = pages.NextOffCard())
+        while (Picture* page = planner.pages().NextOffCard())
             if ((isSpent = !m_Budget.PutOnCard(*page, make, &Fill))) break;
-        // Then the next page of glyphs: its texture cleared ahead, the frame that starts the page puts on the card only
-        // the rows of its first glyphs, where it made and filled the whole of it, two megapixels at once.
-        if (!isSpent && m_ClearSpare.bitmap.width > 0 && !m_ClearSpare.isOnCard())
+        // Then, once the page of glyphs being filled nears its end, the next one: its texture cleared ahead, the frame
+        // that starts the page puts on the card only the rows of its first glyphs, where it made and filled the whole
+        // of it, two megapixels at once. Made sooner, it took 4 MiB for as long as the page being filled lasted.
+        if (!isSpent && m_ClearSpare.bitmap.width > 0 && !m_ClearSpare.isOnCard() &&
+            (m_ClearSpare.texture || planner.glyphs().startsPageSoon()))
             m_Budget.PutOnCard(m_ClearSpare, make,
                                [this](Picture& picture, int first, int end) { Clear(picture, first, end); });
         m_Budget.BeginFrame();
@@ -291,8 +293,8 @@ private:
     bool m_IsCanvasStale = false;
     /// What this frame has put on the card, and may yet.
     CardBudget m_Budget{PixelsOnCardAFrame};
-    /// A texture the size of a page of glyphs, cleared ahead for the next one, once the first has been made; its bitmap
-    /// has that size and no pixels.
+    /// A texture the size of a page of glyphs, cleared ahead for the next one as the page being filled nears its end,
+    /// once the first has been made; its bitmap has that size and no pixels.
     Picture m_ClearSpare{.keepsPixels = false};
     std::vector<std::uint32_t> m_Clear;
     std::vector<PixelRect> m_WholeBounds;
@@ -353,7 +355,7 @@ void WindowRenderer::Present(const DrawList& list) {
     ShowIconOnceRead();
     m_OwesFrame = !(m_Card ? m_Card->Present(m_Planner, list) : PresentInSoftware(list));
     if (!m_Card) return;
-    m_Card->PutOnCard(m_Planner.pages());
+    m_Card->PutOnCard(m_Planner);
     if (!m_OwesFrame) DrawFromCard();
 }
 
@@ -363,7 +365,7 @@ std::size_t WindowRenderer::pixelsDrawn() const {
 
 void WindowRenderer::PutPagesOnCard() {
     // Before the first frame shows, the pages of the frames ahead go there as they are drawn.
-    if (m_Card && m_Planner.drawsFromCard()) m_Card->PutOnCard(m_Planner.pages());
+    if (m_Card && m_Planner.drawsFromCard()) m_Card->PutOnCard(m_Planner);
 }
 
 void WindowRenderer::DrawFromCard() {

@@ -4,6 +4,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -124,6 +125,31 @@ TEST_F(GlyphAtlasTest, APageTakesMemoryOnlyForTheRowsThatItsGlyphsTake) {
 
     for (int y = caption.area.y + caption.area.height; y < page.height; ++y)
         for (int x = 0; x < page.width; ++x) ASSERT_EQ(page.row(y)[x], 0u) << "at " << x << ", " << y;
+}
+
+// The card clears a texture for the next page ahead only once the page being filled nears its end: made as soon as the
+// first page was, it took 4 MiB through all the screens that the page lasted.
+TEST_F(GlyphAtlasTest, ThePageBeingFilledTellsWhenTheNextIsNear) {
+    EXPECT_TRUE(m_Atlas.startsPageSoon()) << "before the first";
+    m_Atlas.BeginFrame();
+    const Picture* first = m_Atlas.Find(m_Caption, 24, 3).picture;
+    EXPECT_FALSE(m_Atlas.startsPageSoon());
+    // Rows of large letters, each at a size of its own, until one starts the next page.
+    const Engine::Glyph letter = m_Fonts.Find(U'M', FontWeight::Heavy);
+    int rowsLeftWhenNear = -1, lastBottom = 0;
+    bool hasStartedPage = false;
+    for (int size = 100; size < 200 && !hasStartedPage; ++size) {
+        const GlyphAtlas::Entry& entry = m_Atlas.Find(letter, size, 0);
+        if ((hasStartedPage = entry.picture != first)) {
+            EXPECT_FALSE(m_Atlas.startsPageSoon()) << "a fresh page";
+            continue;
+        }
+        lastBottom = std::max(lastBottom, entry.area.y + entry.area.height);
+        if (rowsLeftWhenNear < 0 && m_Atlas.startsPageSoon()) rowsLeftWhenNear = first->bitmap.height - lastBottom;
+    }
+    ASSERT_TRUE(hasStartedPage);
+    EXPECT_GT(rowsLeftWhenNear, 100) << "rows enough for a screen's new text";
+    EXPECT_LE(rowsLeftWhenNear, first->bitmap.height / 4);
 }
 
 // A fresh page is clear but for the rows of its glyphs. Given a texture of its size that the card has cleared ahead, a
