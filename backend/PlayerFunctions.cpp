@@ -90,6 +90,10 @@ ProcessLogResponse ProcessLog(const Call& call, const ProcessLogRequest& request
                 if (std::ranges::count(copy.ledger.aheadIds, logId) > 0) aheadIds.push_back(logId);
                 continue;
             }
+            // A game that took the copy numbers its records on from it, and may give a malformed record's id to one of
+            // its own, which is answered as itself when it comes again.
+            std::erase(copy.ledger.malformedIds, logId);
+            std::erase(copy.ledger.aheadIds, logId);
             if (!copy.Apply(record, knowledge)) malformedIds.push_back(logId);
             if (FailsClockTest(call, record)) {
                 aheadIds.push_back(logId);

@@ -122,6 +122,22 @@ TEST_F(PlayerCopyTest, AMalformedRecordChangesNothingAndIsAnsweredAgainWhenSentA
     EXPECT_EQ(player.Send({malformed[0]}).resultCode, OK) << "only the records of the last malformed answer";
 }
 
+// The game that takes the copy at a malformed answer numbers its records on from the copy's, which the malformed
+// record did not change: its id comes again, with a record of the game's own. That one, sent again because its answer
+// was lost, is answered as itself, not as the malformed record was, for the malformed one or one also from the future.
+TEST_F(PlayerCopyTest, ARecordThatTakesTheIdOfAMalformedOneIsAnsweredAsItself) {
+    int stage = 1;
+    for (const char* time : {Noon, "2026-06-16T03:00:01Z"}) {
+        const int id = player.Copy().logIdCounter + 1;
+        EXPECT_NE(player.Send({LogItem{Head(id, time), LogItemId{12}, 1, 1}}).resultCode, OK) << time;
+        ASSERT_EQ(player.Copy().logIdCounter + 1, id) << "the id that the game takes next";
+        const LogRecord own = LogUpdateData{Head(id), LogDataId::StageNum, std::to_string(++stage)};
+        EXPECT_EQ(player.Send({own}).resultCode, OK) << time;
+        EXPECT_EQ(player.Send({own}).resultCode, OK) << time << ": sent again";
+        EXPECT_EQ(player.Copy().stageNum, stage) << time;
+    }
+}
+
 TEST_F(PlayerCopyTest, AChunkThatBreaksTheRulesIsRefusedWholeAndKeepsNothing) {
     player.Send({LogUpdateData{Head(1), LogDataId::StageNum, "2"}});
     const UserDataDelivery before = player.Copy();
