@@ -200,10 +200,11 @@ const std::vector<PixelRect>& FrameDamage::Compare(const DrawList& list, const s
     for (std::size_t index = 0; index < list.items.size(); ++index)
         m_Digests[index] = DigestOf(list.items[index], m_Drawn[index].bounds, m_Drawn[index].picture);
 
-    m_Areas.clear();
+    m_Areas.Clear(target);
     m_UnchangedItems = 0;
+    m_Same.assign(list.items.size(), -1);
     if (!m_HasLast || target != m_Target || list.background != m_Last.background) {
-        m_Areas.push_back(target);
+        m_Areas.Fill();
     } else {
         AddChanges(list.items);
     }
@@ -213,7 +214,7 @@ const std::vector<PixelRect>& FrameDamage::Compare(const DrawList& list, const s
     m_LastDigests.swap(m_Digests);
     m_Target = target;
     m_HasLast = true;
-    return m_Areas;
+    return m_Areas.areas();
 }
 
 void FrameDamage::AddChanges(const std::vector<DrawItem>& items) {
@@ -226,14 +227,17 @@ void FrameDamage::AddChanges(const std::vector<DrawItem>& items) {
     while (front < shorter && same(front, front)) ++front;
     while (back < shorter - front && same(before.size() - 1 - back, items.size() - 1 - back)) ++back;
     m_UnchangedItems = front;
+    for (std::size_t index = 0; index < front; ++index) m_Same[index] = static_cast<int>(index);
+    for (std::size_t index = 0; index < back; ++index)
+        m_Same[items.size() - 1 - index] = static_cast<int>(before.size() - 1 - index);
     const std::size_t oldEnd = before.size() - back, newEnd = items.size() - back;
 
     // Between them, items that keep their order are left out too: where none of the others was or is drawn, the same
     // items cover every pixel in the same order. They are the longest run in common, in order, of both lists.
     const std::size_t olds = oldEnd - front, news = newEnd - front;
     if (olds * news > MostCompared) {
-        for (std::size_t index = front; index < oldEnd; ++index) Add(m_LastDrawn[index].bounds);
-        for (std::size_t index = front; index < newEnd; ++index) Add(m_Drawn[index].bounds);
+        for (std::size_t index = front; index < oldEnd; ++index) m_Areas.Add(m_LastDrawn[index].bounds);
+        for (std::size_t index = front; index < newEnd; ++index) m_Areas.Add(m_Drawn[index].bounds);
         return Settle();
     }
     m_Common.assign((olds + 1) * (news + 1), 0);
@@ -251,6 +255,7 @@ void FrameDamage::AddChanges(const std::vector<DrawItem>& items) {
     std::size_t old = 0, now = 0;
     while (old < olds || now < news) {
         if (old < olds && now < news && same(front + old, front + now)) {
+            m_Same[front + now] = static_cast<int>(front + old);
             ++old;
             ++now;
         } else if (now == news || (old < olds && common(old + 1, now) >= common(old, now + 1))) {
@@ -274,7 +279,7 @@ void FrameDamage::AddUncovered(const std::vector<Drawn>& drawn, const std::vecto
             if (!IsEmpty(item.cover)) m_Covers.push_back(item.cover);
         } else if (std::ranges::none_of(m_Covers,
                                         [&item](const PixelRect& cover) { return Contains(cover, item.bounds); })) {
-            Add(item.bounds);
+            m_Areas.Add(item.bounds);
         }
     }
 }
@@ -284,12 +289,16 @@ bool FrameDamage::IsSame(std::size_t old, std::size_t now, const std::vector<Dra
 }
 
 void FrameDamage::Settle() {
-    long covered = 0;
-    for (const PixelRect& area : m_Areas) covered += AreaOf(area);
-    if (float(covered) > LargestShareKept * float(AreaOf(m_Target))) m_Areas.assign(1, m_Target);
+    if (float(m_Areas.Covered()) > LargestShareKept * float(AreaOf(m_Target))) m_Areas.Fill();
 }
 
-void FrameDamage::Add(PixelRect area) {
+long PixelAreas::Covered() const {
+    long covered = 0;
+    for (const PixelRect& area : m_Areas) covered += AreaOf(area);
+    return covered;
+}
+
+void PixelAreas::Add(PixelRect area) {
     // What other areas cover already is cut away, so that no pixel is drawn twice and two changes far apart along a
     // diagonal do not grow into the box around both.
     m_Pieces.assign(1, Intersection(area, m_Target));
@@ -303,10 +312,10 @@ void FrameDamage::Add(PixelRect area) {
     }
     for (const PixelRect& piece : m_Pieces)
         if (!IsEmpty(piece)) m_Areas.push_back(piece);
-    while (m_Areas.size() > MostAreas) MergeCheapestPair();
+    while (m_Areas.size() > m_Most) MergeCheapestPair();
 }
 
-void FrameDamage::Absorb(PixelRect area) {
+void PixelAreas::Absorb(PixelRect area) {
     // Overlapping areas become one, which leaves fewer of them.
     for (auto other = m_Areas.begin(); other != m_Areas.end();) {
         if (Overlap(area, *other)) {
@@ -320,7 +329,7 @@ void FrameDamage::Absorb(PixelRect area) {
     m_Areas.push_back(area);
 }
 
-void FrameDamage::MergeCheapestPair() {
+void PixelAreas::MergeCheapestPair() {
     std::size_t first = 0, second = 1;
     long leastWaste = std::numeric_limits<long>::max();
     for (std::size_t one = 0; one < m_Areas.size(); ++one) {

@@ -6,6 +6,32 @@
 
 namespace Platform {
 
+/// Parts of a target that do not overlap, at most so many: each one added is cut to what the others leave of it, and
+/// while there are too many, the two whose box around both adds the fewest pixels become that box.
+class PixelAreas {
+public:
+    explicit PixelAreas(std::size_t most) : m_Most(most) {}
+
+    void Clear(const PixelRect& target) {
+        m_Target = target;
+        m_Areas.clear();
+    }
+    void Add(PixelRect area);
+    /// The whole target, as one.
+    void Fill() { m_Areas.assign(1, m_Target); }
+    const std::vector<PixelRect>& areas() const { return m_Areas; }
+    long Covered() const;
+
+private:
+    void Absorb(PixelRect area);
+    void MergeCheapestPair();
+
+    std::size_t m_Most;
+    PixelRect m_Target;
+    std::vector<PixelRect> m_Areas;
+    std::vector<PixelRect> m_Pieces;
+};
+
 /// The parts of a target whose pixels may differ from the frame drawn on it before, found from what changed in the
 /// draw list, so that the rest of the target can be kept as it is.
 class FrameDamage {
@@ -26,6 +52,11 @@ public:
     std::size_t unchangedItems() const { return m_UnchangedItems; }
     /// `BoundsOf` each quad of the frame last compared, by its index.
     const std::vector<PixelRect>& quadBounds() const { return m_QuadBounds; }
+    /// For each item of the frame last compared, the index of the item of the frame before that it is, alike and drawn
+    /// alike, or -1 if it changed, came or was not compared.
+    const std::vector<int>& sameItems() const { return m_Same; }
+    /// What the item of the frame last compared may touch.
+    const PixelRect& boundsOf(std::size_t item) const { return m_LastDrawn[item].bounds; }
 
 private:
     /// Where an item was drawn, and from which picture: an item that is alike may yet draw differently, as one whose
@@ -45,9 +76,6 @@ private:
     bool IsSame(std::size_t old, std::size_t now, const std::vector<Engine::DrawItem>& items) const;
     /// Draws the whole target again if the areas cover most of it.
     void Settle();
-    void Add(PixelRect area);
-    void Absorb(PixelRect area);
-    void MergeCheapestPair();
 
     Engine::DrawList m_Last;
     std::vector<Drawn> m_LastDrawn;
@@ -57,12 +85,12 @@ private:
     std::vector<std::uint64_t> m_LastDigests;
     std::vector<std::uint64_t> m_Digests;
     std::vector<PixelRect> m_QuadBounds;
-    std::vector<PixelRect> m_Areas;
-    std::vector<PixelRect> m_Pieces;
+    PixelAreas m_Areas{MostAreas};
     std::vector<std::uint16_t> m_Common;
     std::vector<bool> m_OldChanged;
     std::vector<bool> m_NewChanged;
     std::vector<PixelRect> m_Covers;
+    std::vector<int> m_Same;
     PixelRect m_Target;
     std::size_t m_UnchangedItems = 0;
     bool m_HasLast = false;

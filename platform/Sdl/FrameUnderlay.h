@@ -25,6 +25,8 @@ public:
     /// Whether the underlay holds what the frame's quads before `firstAbove` draw: each area of the frame is then a
     /// copy of it with the quads from there on over it.
     bool isKept() const { return m_Items > 0; }
+    /// How many items at the back of the frame it holds.
+    std::size_t heldItems() const { return m_Items; }
     /// The frame's first quad that is drawn over the underlay; 0 while none is kept.
     std::size_t firstAbove() const { return m_FirstAbove; }
     /// What the underlay held has been lost.

@@ -3,6 +3,7 @@
 #include "engine/Core/ScopeGuard.h"
 #include "engine/Services/SpriteCatalog.h"
 #include "platform/Sdl/FrameDamage.h"
+#include "platform/Sdl/FrameOverlay.h"
 #include "platform/Sdl/FrameUnderlay.h"
 #include "platform/Sdl/QuadBatches.h"
 #include "platform/Sdl/Rasteriser.h"
@@ -58,8 +59,10 @@ public:
         const std::vector<ScreenQuad>& quads = planner.Plan(list, width, height);
         if (!planner.isWhole()) return false;
         const std::vector<PixelRect>& areas = m_Underlay.Compare(m_Damage, list, quads, width, height);
+        m_Overlay.Update(m_Damage, quads, areas, m_Underlay.heldItems(), width, height);
         if (areas.empty()) return true;
         KeepUnderlay(quads, width, height);
+        KeepOverlay(quads, width, height);
         const PixelRect target{0, 0, width, height};
         if (areas.size() == 1 && areas.front() == target) {
             // Drawn whole, the frame goes straight to the window, rather than to the canvas to be copied there whole.
@@ -92,6 +95,7 @@ public:
             return false;
         m_Damage.Compare(list, quads, width, height);
         m_Underlay.Forget();
+        m_Overlay.Forget();
         m_IsCanvasStale = false;
         SDL_RenderSetClipRect(renderer(), nullptr);
         SDL_RenderCopy(renderer(), m_Canvas.get(), nullptr, nullptr);
@@ -124,9 +128,12 @@ public:
     void Forget() {
         m_Damage.Forget();
         m_Underlay.Forget();
+        m_Overlay.Forget();
     }
 
 private:
+    using Texture = std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)>;
+
     /// Whether the canvas that keeps the frame is ready at this size. It is made again when the window's size changes.
     bool KeepCanvas(int width, int height) {
         if (m_CanvasSize == std::pair(width, height)) return m_Canvas != nullptr;
@@ -141,6 +148,37 @@ private:
         return m_Canvas != nullptr;
     }
 
+    /// A target the size of the window, or null if the card cannot make one.
+    SDL_Texture* KeepTarget(Texture& texture, std::pair<int, int>& size, int width, int height,
+                            SDL_BlendMode blending) {
+        if (!texture || size != std::pair(width, height)) {
+            size = {width, height};
+            texture.reset(
+                SDL_CreateTexture(renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height));
+            if (!texture) return nullptr;
+            SDL_SetTextureBlendMode(texture.get(), blending);
+            SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeNearest);
+        }
+        return texture.get();
+    }
+
+    /// Makes the overlay's target while one is kept, and draws on it what it holds, over nothing; lets it go while none
+    /// is.
+    void KeepOverlay(const std::vector<ScreenQuad>& quads, int width, int height) {
+        if (!m_Overlay.isKept()) {
+            m_OverlayTexture.reset();
+            return;
+        }
+        if (!m_Overlay.mustDraw()) return;
+        SDL_Texture* target = KeepTarget(m_OverlayTexture, m_OverlaySize, width, height, PremultipliedBlending());
+        if (!target) return m_Overlay.Forget();
+        SDL_SetRenderTarget(renderer(), target);
+        SDL_RenderSetClipRect(renderer(), nullptr);
+        SDL_SetRenderDrawColor(renderer(), 0, 0, 0, 0);
+        SDL_RenderClear(renderer());
+        Draw(quads, m_Damage.quadBounds(), {0, 0, width, height}, m_Overlay.firstQuad(), quads.size(), Quads::Held);
+    }
+
     /// Makes the underlay's target while one is kept, and draws on it what it is to hold; lets it go while none is.
     void KeepUnderlay(const std::vector<ScreenQuad>& quads, int width, int height) {
         if (!m_Underlay.isKept()) {
@@ -148,27 +186,36 @@ private:
             return;
         }
         if (!m_Underlay.mustDraw()) return;
-        if (!m_UnderlayTexture || m_UnderlaySize != std::pair(width, height)) {
-            m_UnderlaySize = {width, height};
-            m_UnderlayTexture.reset(
-                SDL_CreateTexture(renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height));
-            if (!m_UnderlayTexture) return m_Underlay.Forget();
-            SDL_SetTextureBlendMode(m_UnderlayTexture.get(), SDL_BLENDMODE_NONE);
-            SDL_SetTextureScaleMode(m_UnderlayTexture.get(), SDL_ScaleModeNearest);
-        }
-        SDL_SetRenderTarget(renderer(), m_UnderlayTexture.get());
+        SDL_Texture* target = KeepTarget(m_UnderlayTexture, m_UnderlaySize, width, height, SDL_BLENDMODE_NONE);
+        if (!target) return m_Underlay.Forget();
+        SDL_SetRenderTarget(renderer(), target);
         Draw(quads, m_Damage.quadBounds(), {0, 0, width, height}, m_Underlay.firstToDraw(), m_Underlay.firstAbove());
     }
 
-    /// The area of the frame: a copy of the underlay, where one is kept, and the quads above it.
+    /// The area of the frame: a copy of the underlay, where one is kept, and the quads above it, with a copy of the
+    /// overlay in place of those that it holds, where it is used, and every quad again where that crosses what moves.
     void DrawOverUnderlay(const std::vector<ScreenQuad>& quads, const PixelRect& area) {
-        if (m_Underlay.isKept()) {
-            const SDL_Rect rect{area.x, area.y, area.width, area.height};
-            SDL_RenderSetClipRect(renderer(), nullptr);
-            SDL_RenderCopy(renderer(), m_UnderlayTexture.get(), &rect, &rect);
-            m_PixelsDrawn += std::size_t(AreaOf(area));
+        const std::vector<PixelRect>& bounds = m_Damage.quadBounds();
+        if (m_Underlay.isKept()) Copy(m_UnderlayTexture.get(), area);
+        if (!m_Overlay.isUsed()) return Draw(quads, bounds, area, m_Underlay.firstAbove(), quads.size());
+        Draw(quads, bounds, area, m_Underlay.firstAbove(), m_Overlay.firstQuad());
+        for (const PixelRect& part : m_Overlay.parts()) Copy(m_OverlayTexture.get(), Intersection(area, part));
+        Draw(quads, bounds, area, m_Overlay.firstQuad(), quads.size(), Quads::NotHeld);
+        for (const PixelRect& crossing : m_Overlay.crossings()) {
+            const PixelRect part = Intersection(crossing, area);
+            if (IsEmpty(part)) continue;
+            if (m_Underlay.isKept()) Copy(m_UnderlayTexture.get(), part);
+            Draw(quads, bounds, part, m_Underlay.firstAbove(), quads.size());
         }
-        Draw(quads, m_Damage.quadBounds(), area, m_Underlay.firstAbove(), quads.size());
+    }
+
+    /// The area of a target of the window's size, drawn onto the same area of the one drawn on.
+    void Copy(SDL_Texture* texture, const PixelRect& area) {
+        if (IsEmpty(area)) return;
+        const SDL_Rect rect{area.x, area.y, area.width, area.height};
+        SDL_RenderSetClipRect(renderer(), nullptr);
+        SDL_RenderCopy(renderer(), texture, &rect, &rect);
+        m_PixelsDrawn += std::size_t(AreaOf(area));
     }
 
     /// Without a canvas, every frame is drawn whole.
@@ -182,12 +229,16 @@ private:
         return true;
     }
 
+    /// Which of the quads to draw: those that the overlay holds, or those that it does not.
+    enum class Quads { All, Held, NotHeld };
+
     /// The quads from `first` to `end` that reach into the area, each clipped to it. `bounds` holds, for each quad,
     /// what it may touch.
     void Draw(const std::vector<ScreenQuad>& quads, const std::vector<PixelRect>& bounds, const PixelRect& area,
-              std::size_t first, std::size_t end) {
+              std::size_t first, std::size_t end, Quads which = Quads::All) {
         m_Batches.Clear();
         for (std::size_t index = first; index < end; ++index) {
+            if (which != Quads::All && m_Overlay.holds(quads[index]) != (which == Quads::Held)) continue;
             const PixelRect clip = Intersection(quads[index].clip, area);
             const PixelRect touched = Intersection(bounds[index], clip);
             if (IsEmpty(touched)) continue;
@@ -282,13 +333,16 @@ private:
     std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> m_Renderer{nullptr, &SDL_DestroyRenderer};
     std::vector<SDL_Vertex> m_Vertices;
     std::vector<int> m_Indices;
-    std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> m_Canvas{nullptr, &SDL_DestroyTexture};
+    Texture m_Canvas{nullptr, &SDL_DestroyTexture};
     std::pair<int, int> m_CanvasSize;
     FrameDamage m_Damage;
     FrameUnderlay m_Underlay;
     QuadBatches m_Batches;
-    std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> m_UnderlayTexture{nullptr, &SDL_DestroyTexture};
+    Texture m_UnderlayTexture{nullptr, &SDL_DestroyTexture};
     std::pair<int, int> m_UnderlaySize;
+    FrameOverlay m_Overlay;
+    Texture m_OverlayTexture{nullptr, &SDL_DestroyTexture};
+    std::pair<int, int> m_OverlaySize;
     /// Whether the last frame went straight to the window, and the canvas holds one before it.
     bool m_IsCanvasStale = false;
     /// What this frame has put on the card, and may yet.

@@ -1,5 +1,6 @@
 #include "platform/Sdl/FrameDamage.h"
 #include "platform/Sdl/AtlasPages.h"
+#include "platform/Sdl/FrameOverlay.h"
 #include "platform/Sdl/FrameUnderlay.h"
 #include "platform/Sdl/QuadBatches.h"
 #include "tests/support/PngBytes.h"
@@ -235,9 +236,11 @@ bool IsAlike(const Bitmap& kept, const Bitmap& whole) {
 /// still, as a dialog's over a stage. Each is drawn over the last by `drawOver`, which keeps it in `kept`, and must be
 /// the frame drawn whole.
 /// With `isLarge`, the pictures are shown ten times their pages' size and grow and shrink, so that they are drawn from
-/// one level of their page and then another.
+/// one level of their page and then another. With `isStillAbove`, the upper half stands still over the lower half
+/// instead, as a dialog's panels over its rays.
 void PlayPanels(MemoryAssets& assets, const std::function<void(const DrawList&)>& drawOver,
-                const std::function<Bitmap(const DrawList&)>& whole, const Bitmap& kept, bool isLarge = false) {
+                const std::function<Bitmap(const DrawList&)>& whole, const Bitmap& kept, bool isLarge = false,
+                bool isStillAbove = false) {
     assets.Add("atlases/Panels.png", PanelPage());
     const Vec2 size = isLarge ? Vec2{320, 640} : Vec2{32, 64};
     const SpriteInfo opaque{.page = "atlases/Panels.png", .rect = {0, 0, 32, 64}, .size = size};
@@ -254,8 +257,11 @@ void PlayPanels(MemoryAssets& assets, const std::function<void(const DrawList&)>
     }
     drawOver(list);
     for (int frame = 0; frame < 2000; ++frame) {
-        const int stillBeneath = frame / 100 % 2 == 0 ? 0 : int(list.items.size()) / 2;
-        const auto pickItem = [&] { return std::size_t(stillBeneath + pick(int(list.items.size()) - stillBeneath)); };
+        const int still = frame / 100 % 2 == 0 ? 0 : int(list.items.size()) / 2;
+        const int stillBeneath = isStillAbove ? 0 : still, stillAbove = isStillAbove ? still : 0;
+        const auto pickItem = [&] {
+            return std::size_t(stillBeneath + pick(int(list.items.size()) - stillBeneath - stillAbove));
+        };
         for (int changes = pick(3); changes-- > 0;) {
             DrawItem& item = list.items[pickItem()];
             auto& shape = std::get<QuadShape>(item.shape);
@@ -516,6 +522,121 @@ TEST_F(FrameUnderlayTest, FramesOfPanelsThatComeFadeAndMoveAreThoseDrawnWholeOve
         [this](const DrawList& list) { return Whole(list); }, m_Kept);
     // Enough frames drew only some areas over a kept underlay for the play to have tried it.
     EXPECT_GT(partlyOverUnderlay, 100);
+}
+
+/// Draws each frame as the window does with an overlay too: in each area, the quads beneath the overlay over a copy of
+/// the underlay, a blended copy of the overlay, the quads above that it does not hold, and every quad again where those
+/// cross it.
+class FrameOverlayTest : public FrameUnderlayTest {
+protected:
+    const std::vector<PixelRect>& DrawOver(const DrawList& list) {
+        const std::vector<ScreenQuad>& quads = m_Planner.Plan(list, Width, Height);
+        const std::vector<PixelRect>& areas = m_Underlay.Compare(m_Damage, list, quads, Width, Height);
+        m_Overlay.Update(m_Damage, quads, areas, m_Underlay.heldItems(), Width, Height);
+        if (m_Underlay.mustDraw()) {
+            if (m_Underlay.firstToDraw() == 0) m_Below = Bitmap(Width, Height);
+            for (std::size_t index = m_Underlay.firstToDraw(); index < m_Underlay.firstAbove(); ++index)
+                Rasterise(quads[index], m_Below);
+        }
+        if (m_Overlay.mustDraw()) {
+            m_Above = Bitmap(Width, Height);
+            for (std::size_t index = m_Overlay.firstQuad(); index < quads.size(); ++index)
+                if (m_Overlay.holds(quads[index])) Rasterise(quads[index], m_Above);
+        }
+        if (m_Overlay.isUsed() && !areas.empty()) ++m_FramesOverOverlay;
+        for (const PixelRect& area : areas) {
+            if (m_Underlay.isKept()) Copy(m_Below, area, m_Kept);
+            if (!m_Overlay.isUsed()) {
+                DrawQuads(quads, area, m_Underlay.firstAbove(), quads.size(), false);
+                continue;
+            }
+            DrawQuads(quads, area, m_Underlay.firstAbove(), m_Overlay.firstQuad(), false);
+            for (const PixelRect& part : m_Overlay.parts()) BlendCopy(m_Above, Intersection(area, part), m_Kept);
+            DrawQuads(quads, area, m_Overlay.firstQuad(), quads.size(), true);
+            for (const PixelRect& crossing : m_Overlay.crossings()) {
+                const PixelRect part = Intersection(crossing, area);
+                if (IsEmpty(part)) continue;
+                ++m_Crossed;
+                if (m_Underlay.isKept()) Copy(m_Below, part, m_Kept);
+                DrawQuads(quads, part, m_Underlay.firstAbove(), quads.size(), false);
+            }
+        }
+        return areas;
+    }
+
+    void DrawQuads(const std::vector<ScreenQuad>& quads, const PixelRect& area, std::size_t first, std::size_t end,
+                   bool isHeldLeftOut) {
+        for (std::size_t index = first; index < end; ++index) {
+            if (isHeldLeftOut && m_Overlay.holds(quads[index])) continue;
+            ScreenQuad quad = quads[index];
+            quad.clip = Intersection(quad.clip, area);
+            if (!IsEmpty(quad.clip)) Rasterise(quad, m_Kept);
+        }
+    }
+
+    /// Premultiplied colour over what is there, rounded as the card rounds it.
+    static void BlendCopy(const Bitmap& from, const PixelRect& area, Bitmap& to) {
+        for (int y = area.y; y < area.y + area.height; ++y) {
+            for (int x = area.x; x < area.x + area.width; ++x) {
+                const std::uint32_t source = from.row(y)[x], alpha = source >> 24;
+                std::uint32_t& pixel = to.row(y)[x];
+                std::uint32_t blended = 0;
+                for (int shift = 0; shift < 32; shift += 8) {
+                    const std::uint32_t beneath = (pixel >> shift & 0xff) * (255 - alpha);
+                    const std::uint32_t channel = (source >> shift & 0xff) + (beneath + 127) / 255;
+                    blended |= std::min(channel, 255u) << shift;
+                }
+                pixel = blended;
+            }
+        }
+    }
+
+    FrameOverlay m_Overlay;
+    Bitmap m_Above{Width, Height};
+    int m_FramesOverOverlay = 0;
+    int m_Crossed = 0;
+};
+
+/// A dialog over a still stage: its rays turn, a spark drifts over them and under a panel and a ribbon that stand, with
+/// letters on the panel, and a flake falls in front of it all.
+DrawList DialogWithPanels(int frame) {
+    DrawList list = Dialog(float(frame) * 7);
+    list.items.erase(list.items.begin() + Still + 1, list.items.end());
+    const float drift = float(frame % 12) * 60;
+    list.items.push_back(Fill({200, 900, 680, 420}, Color{0.5f, 0.3f, 0.2f, 0.6f}));
+    list.items.push_back(Fill({180 + drift, 560 + drift, 80, 80}, Color{1, 1, 0.8f, 0.7f}));
+    list.items.push_back(Fill({140, 700, 800, 500}, Color{0.9f, 0.9f, 0.8f, 1}));
+    for (int letter = 0; letter < 8; ++letter)
+        list.items.push_back(Fill({200 + float(letter) * 80, 800, 60, 90}, Color{0.2f, 0.1f, 0.3f, 0.8f}));
+    list.items.push_back(Fill({100, 400, 880, 200}, Color{0.8f, 0.2f, 0.2f, 0.9f}));
+    list.items.push_back(Fill({600, float(frame) * 80, 40, 40}, Color::White()));
+    return list;
+}
+
+TEST_F(FrameOverlayTest, FramesOverAKeptOverlayAreThoseDrawnWholeWhereverWhatMovesCrossesItAndOnceItChanges) {
+    for (int frame = 0; frame < 24; ++frame) {
+        DrawList list = DialogWithPanels(frame);
+        // The ribbon goes in the end, and the panel changes colour: what the overlay held is gone.
+        if (frame >= 18) list.items.erase(list.items.end() - 2);
+        if (frame >= 20) list.items[Still + 3].color.g = 0.5f;
+        DrawOver(list);
+        EXPECT_TRUE(IsAlike(m_Kept, Whole(list))) << "frame " << frame;
+        // It is drawn once its items have stayed for two frames, and again as soon as they stay after a change.
+        EXPECT_EQ(m_Overlay.mustDraw(), frame == 2 || frame == 18 || frame == 22) << "frame " << frame;
+        EXPECT_EQ(m_Overlay.isKept(), frame >= 2 && frame != 20 && frame != 21) << "frame " << frame;
+    }
+    // The panels and the letters were copied at once in most frames, and the spark went under them in some.
+    EXPECT_GE(m_FramesOverOverlay, 12);
+    EXPECT_GT(m_Crossed, 0);
+}
+
+TEST_F(FrameOverlayTest, FramesOfPanelsThatComeFadeAndMoveAreThoseDrawnWholeUnderAKeptOverlay) {
+    PlayPanels(
+        m_Assets, [this](const DrawList& list) { DrawOver(list); },
+        [this](const DrawList& list) { return Whole(list); }, m_Kept, /*isLarge=*/false, /*isStillAbove=*/true);
+    // Enough frames drew over a kept overlay, and crossed it, for the play to have tried it.
+    EXPECT_GT(m_FramesOverOverlay, 30);
+    EXPECT_GT(m_Crossed, 5);
 }
 
 /// Draws each frame as a window that draws from a card does: a level of a page that has come goes on the card a few
