@@ -56,20 +56,6 @@ PixelRect OpaquePart(Picture& picture, const PixelRect& part) {
     return opaque;
 }
 
-/// Adds the parts of `area` outside `cut`, which overlaps it: at most a band above, one below, and one on each side
-/// between them.
-void AddDifference(const PixelRect& area, const PixelRect& cut, std::vector<PixelRect>& parts) {
-    const int top = std::max(area.y, cut.y), bottom = std::min(area.y + area.height, cut.y + cut.height);
-    const int left = std::max(area.x, cut.x), right = std::min(area.x + area.width, cut.x + cut.width);
-    const auto add = [&parts](PixelRect part) {
-        if (!IsEmpty(part)) parts.push_back(part);
-    };
-    add({area.x, area.y, area.width, top - area.y});
-    add({area.x, bottom, area.width, area.y + area.height - bottom});
-    add({area.x, top, left - area.x, bottom - top});
-    add({right, top, area.x + area.width - right, bottom - top});
-}
-
 std::uint64_t Mix(std::uint64_t digest, std::uint64_t value) {
     constexpr std::uint64_t Odd = 0x9e3779b97f4a7c15;
     return digest ^ (value + Odd + (digest << 6) + (digest >> 2));
@@ -107,6 +93,18 @@ std::uint64_t DigestOf(const DrawItem& item, const PixelRect& bounds, const Pict
 }
 
 } // namespace
+
+void AddDifference(const PixelRect& area, const PixelRect& cut, std::vector<PixelRect>& parts) {
+    const int top = std::max(area.y, cut.y), bottom = std::min(area.y + area.height, cut.y + cut.height);
+    const int left = std::max(area.x, cut.x), right = std::min(area.x + area.width, cut.x + cut.width);
+    const auto add = [&parts](PixelRect part) {
+        if (!IsEmpty(part)) parts.push_back(part);
+    };
+    add({area.x, area.y, area.width, top - area.y});
+    add({area.x, bottom, area.width, area.y + area.height - bottom});
+    add({area.x, top, left - area.x, bottom - top});
+    add({right, top, area.x + area.width - right, bottom - top});
+}
 
 PixelRect Intersection(const PixelRect& first, const PixelRect& second) {
     const int left = std::max(first.x, second.x), top = std::max(first.y, second.y);

@@ -55,8 +55,9 @@ public:
     /// For each item of the frame last compared, the index of the item of the frame before that it is, alike and drawn
     /// alike, or -1 if it changed, came or was not compared.
     const std::vector<int>& sameItems() const { return m_Same; }
-    /// What the item of the frame last compared may touch.
+    /// What the item of the frame last compared may touch, and the part of it that it alone decides.
     const PixelRect& boundsOf(std::size_t item) const { return m_LastDrawn[item].bounds; }
+    const PixelRect& coverOf(std::size_t item) const { return m_LastDrawn[item].cover; }
 
 private:
     /// Where an item was drawn, and from which picture: an item that is alike may yet draw differently, as one whose
@@ -102,6 +103,9 @@ PixelRect BoundsOf(const ScreenQuad& quad);
 /// colour is opaque and, for a picture, every texel that filtering takes is. Empty where it may let anything through.
 PixelRect CoverOf(const ScreenQuad& quad);
 PixelRect Intersection(const PixelRect& first, const PixelRect& second);
+/// Adds the parts of `area` outside `cut`, which overlaps it: at most a band above, one below, and one on each side
+/// between them.
+void AddDifference(const PixelRect& area, const PixelRect& cut, std::vector<PixelRect>& parts);
 PixelRect Union(const PixelRect& first, const PixelRect& second);
 inline bool IsEmpty(const PixelRect& area) {
     return area.width <= 0 || area.height <= 0;

@@ -76,7 +76,11 @@ void FrameOverlay::Choose(const FrameDamage& damage, const std::vector<ScreenQua
     m_Items = std::move(items);
     Hold(quads, same.size());
     m_Parts.Clear(target);
-    for (const std::size_t item : m_Items) m_Parts.Add(damage.boundsOf(item));
+    m_Cover = {};
+    for (const std::size_t item : m_Items) {
+        m_Parts.Add(damage.boundsOf(item));
+        if (AreaOf(damage.coverOf(item)) > AreaOf(m_Cover)) m_Cover = damage.coverOf(item);
+    }
     // What the held quads draw in the areas, against a copy of them there and every item drawn again where the items
     // that move reach under them.
     long drawn = 0, copied = 0;

@@ -8,8 +8,8 @@ namespace Platform {
 /// the panel, the ribbon and the texts of a dialog over its turning rays. Each area that a frame draws again then takes
 /// one copy of it, blended over what lies beneath, in place of all of those items drawn again. Items that move among
 /// them are drawn after the copy, in their order, which draws what they drew but where one of them reaches under a held
-/// item above it: there every item is drawn again. Blended in one copy rather than one by one,
-/// a pixel where held items overlap may round a level differently.
+/// item above it: there every item is drawn again. Blended in one copy rather than one by one, a pixel where held items
+/// overlap may round a level differently.
 class FrameOverlay {
 public:
     /// Decides for the frame that the damage has just compared whether the overlay holds, is to be drawn now, and is
@@ -33,6 +33,9 @@ public:
     std::size_t firstQuad() const { return m_FirstQuad; }
     /// Parts of the target that do not overlap and hold what the quads that it holds may touch.
     const std::vector<PixelRect>& parts() const { return m_Parts.areas(); }
+    /// The largest part of the target that one held item alone decides, whatever lies beneath it: there the overlay
+    /// is opaque, and nothing beneath it need be drawn.
+    const PixelRect& cover() const { return m_Cover; }
     /// Where, in this frame, an item that it does not hold, drawn after the copy, reaches under one that it holds
     /// above it: there every item is drawn again after the rest of the area, over a copy of the underlay or the fills
     /// behind them all.
@@ -60,6 +63,7 @@ private:
     std::size_t m_FirstQuad = 0;
     /// A copy of each costs a call of the card.
     PixelAreas m_Parts{4};
+    PixelRect m_Cover;
     int m_FramesUnused = 0;
     bool m_MustDraw = false;
     bool m_IsUsed = false;

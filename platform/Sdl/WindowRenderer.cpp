@@ -192,21 +192,30 @@ private:
         Draw(quads, m_Damage.quadBounds(), {0, 0, width, height}, m_Underlay.firstToDraw(), m_Underlay.firstAbove());
     }
 
-    /// The area of the frame: a copy of the underlay, where one is kept, and the quads above it, with a copy of the
-    /// overlay in place of those that it holds, where it is used, and every quad again where that crosses what moves.
+    /// The area of the frame: a copy of the underlay, where one is kept, and the quads above it. Where the overlay is
+    /// used, a copy of it takes the place of the quads that it holds, and of all beneath it within its cover, and every
+    /// quad is drawn again where what moves crosses it.
     void DrawOverUnderlay(const std::vector<ScreenQuad>& quads, const PixelRect& area) {
-        const std::vector<PixelRect>& bounds = m_Damage.quadBounds();
-        if (m_Underlay.isKept()) Copy(m_UnderlayTexture.get(), area);
-        if (!m_Overlay.isUsed()) return Draw(quads, bounds, area, m_Underlay.firstAbove(), quads.size());
-        Draw(quads, bounds, area, m_Underlay.firstAbove(), m_Overlay.firstQuad());
+        if (!m_Overlay.isUsed()) return DrawBeneath(quads, area, quads.size());
+        m_Beneath.clear();
+        if (IsEmpty(Intersection(area, m_Overlay.cover()))) {
+            m_Beneath.push_back(area);
+        } else {
+            AddDifference(area, m_Overlay.cover(), m_Beneath);
+        }
+        for (const PixelRect& part : m_Beneath) DrawBeneath(quads, part, m_Overlay.firstQuad());
         for (const PixelRect& part : m_Overlay.parts()) Copy(m_OverlayTexture.get(), Intersection(area, part));
-        Draw(quads, bounds, area, m_Overlay.firstQuad(), quads.size(), Quads::NotHeld);
+        Draw(quads, m_Damage.quadBounds(), area, m_Overlay.firstQuad(), quads.size(), Quads::NotHeld);
         for (const PixelRect& crossing : m_Overlay.crossings()) {
             const PixelRect part = Intersection(crossing, area);
-            if (IsEmpty(part)) continue;
-            if (m_Underlay.isKept()) Copy(m_UnderlayTexture.get(), part);
-            Draw(quads, bounds, part, m_Underlay.firstAbove(), quads.size());
+            if (!IsEmpty(part)) DrawBeneath(quads, part, quads.size());
         }
+    }
+
+    /// The area of the frame over a copy of the underlay, where one is kept, up to the quad at `end`.
+    void DrawBeneath(const std::vector<ScreenQuad>& quads, const PixelRect& area, std::size_t end) {
+        if (m_Underlay.isKept()) Copy(m_UnderlayTexture.get(), area);
+        Draw(quads, m_Damage.quadBounds(), area, m_Underlay.firstAbove(), end);
     }
 
     /// The area of a target of the window's size, drawn onto the same area of the one drawn on.
@@ -343,6 +352,7 @@ private:
     FrameOverlay m_Overlay;
     Texture m_OverlayTexture{nullptr, &SDL_DestroyTexture};
     std::pair<int, int> m_OverlaySize;
+    std::vector<PixelRect> m_Beneath;
     /// Whether the last frame went straight to the window, and the canvas holds one before it.
     bool m_IsCanvasStale = false;
     /// What this frame has put on the card, and may yet.

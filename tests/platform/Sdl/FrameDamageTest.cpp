@@ -545,23 +545,34 @@ protected:
         }
         if (m_Overlay.isUsed() && !areas.empty()) ++m_FramesOverOverlay;
         for (const PixelRect& area : areas) {
-            if (m_Underlay.isKept()) Copy(m_Below, area, m_Kept);
             if (!m_Overlay.isUsed()) {
-                DrawQuads(quads, area, m_Underlay.firstAbove(), quads.size(), false);
+                DrawBeneath(quads, area, quads.size());
                 continue;
             }
-            DrawQuads(quads, area, m_Underlay.firstAbove(), m_Overlay.firstQuad(), false);
+            // Within the cover, the overlay alone shows: nothing is drawn beneath it.
+            std::vector<PixelRect> beneath;
+            if (IsEmpty(Intersection(area, m_Overlay.cover()))) {
+                beneath.push_back(area);
+            } else {
+                AddDifference(area, m_Overlay.cover(), beneath);
+                ++m_Covered;
+            }
+            for (const PixelRect& part : beneath) DrawBeneath(quads, part, m_Overlay.firstQuad());
             for (const PixelRect& part : m_Overlay.parts()) BlendCopy(m_Above, Intersection(area, part), m_Kept);
             DrawQuads(quads, area, m_Overlay.firstQuad(), quads.size(), true);
             for (const PixelRect& crossing : m_Overlay.crossings()) {
                 const PixelRect part = Intersection(crossing, area);
                 if (IsEmpty(part)) continue;
                 ++m_Crossed;
-                if (m_Underlay.isKept()) Copy(m_Below, part, m_Kept);
-                DrawQuads(quads, part, m_Underlay.firstAbove(), quads.size(), false);
+                DrawBeneath(quads, part, quads.size());
             }
         }
         return areas;
+    }
+
+    void DrawBeneath(const std::vector<ScreenQuad>& quads, const PixelRect& area, std::size_t end) {
+        if (m_Underlay.isKept()) Copy(m_Below, area, m_Kept);
+        DrawQuads(quads, area, m_Underlay.firstAbove(), end, false);
     }
 
     void DrawQuads(const std::vector<ScreenQuad>& quads, const PixelRect& area, std::size_t first, std::size_t end,
@@ -595,6 +606,7 @@ protected:
     Bitmap m_Above{Width, Height};
     int m_FramesOverOverlay = 0;
     int m_Crossed = 0;
+    int m_Covered = 0;
 };
 
 /// A dialog over a still stage: its rays turn, a spark drifts over them and under a panel and a ribbon that stand, with
@@ -625,8 +637,10 @@ TEST_F(FrameOverlayTest, FramesOverAKeptOverlayAreThoseDrawnWholeWhereverWhatMov
         EXPECT_EQ(m_Overlay.mustDraw(), frame == 2 || frame == 18 || frame == 22) << "frame " << frame;
         EXPECT_EQ(m_Overlay.isKept(), frame >= 2 && frame != 20 && frame != 21) << "frame " << frame;
     }
-    // The panels and the letters were copied at once in most frames, and the spark went under them in some.
+    // The panels and the letters were copied at once in most frames, with nothing drawn beneath the opaque panel, and
+    // the spark went under them in some.
     EXPECT_GE(m_FramesOverOverlay, 12);
+    EXPECT_EQ(m_Covered, m_FramesOverOverlay);
     EXPECT_GT(m_Crossed, 0);
 }
 
@@ -636,6 +650,7 @@ TEST_F(FrameOverlayTest, FramesOfPanelsThatComeFadeAndMoveAreThoseDrawnWholeUnde
         [this](const DrawList& list) { return Whole(list); }, m_Kept, /*isLarge=*/false, /*isStillAbove=*/true);
     // Enough frames drew over a kept overlay, and crossed it, for the play to have tried it.
     EXPECT_GT(m_FramesOverOverlay, 30);
+    EXPECT_GT(m_Covered, 10);
     EXPECT_GT(m_Crossed, 5);
 }
 
