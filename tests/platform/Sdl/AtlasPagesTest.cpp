@@ -336,7 +336,8 @@ TEST_F(AtlasPagesTest, SpritesMadeReadyAtAnySizeTakeTheCoarsestLevelOnlyWhereNon
     EXPECT_EQ(planner.pages().loadCount(), 2) << "the other page, and the coarsest level of the first";
     constexpr std::size_t Coarsest = Side * Side * sizeof(std::uint32_t) >> 2 * CoarsestLevel;
     EXPECT_EQ(planner.pages().bytesHeld(), Coarsest + Side * Side * sizeof(std::uint32_t) / 4);
-    EXPECT_FALSE(planner.AreReady(sprites)) << "a screen that shows them waits for their own levels";
+    planner.AreReady(sprites);
+    EXPECT_EQ(planner.pages().loadCount(), 3) << "a screen that shows them asks for the first at its own level";
 }
 
 // A customer who pops into the store grows past its size for a few frames, and a screen that zooms in draws its sprites
