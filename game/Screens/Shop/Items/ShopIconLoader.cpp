@@ -33,7 +33,8 @@ std::string_view CoinSprite(int amount) {
 } // namespace
 
 // At any size: the dialog that shows a few of the icons waits for those at their own, where asking for every icon at
-// its own had two whole pages read as the store came back from a stage, for a bargain that drew one of them.
+// its own, or at the size that it was last drawn at, had a whole page that the dialog never drew read as the store came
+// back from a stage.
 Engine::Task<> ShopIconLoader::PreLoad() {
     std::vector<const Engine::SpriteInfo*> icons = m_Sprites.InAtlas(IconAtlas);
     if (icons.empty())
