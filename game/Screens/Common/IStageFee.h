@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/Data/PlayerData.h"
 #include "game/Data/StageFee.h"
 
 #include <optional>
@@ -36,6 +37,9 @@ public:
     /// The continues of this play that the player's save has not paid for yet, oldest first: a write of the stage that
     /// failed leaves them for the next one, and the next continue is priced and offered after them.
     virtual std::vector<ItemCharge> UnpaidContinues() const = 0;
+    /// The player's record as the save will hold it once it has paid the start that is still due, as after a first
+    /// write of the stage that failed: a new play counts its continues afresh, whatever the play before left.
+    virtual PlayerData WithStartPaid(PlayerData player) const = 0;
     /// Numbers what is owed, for the stage's next write to hold; Pay spends it.
     virtual std::vector<ItemCharge> ChargeOwed() = 0;
     /// The stage is cleared or given up: pays what is owed, writes the player's save with the end and all that it

@@ -298,6 +298,31 @@ TEST_F(CheckpointTest, ASecondContinueWhileTheFirstIsUnpaidCostsTheSecondsPrice)
     EXPECT_EQ(SavedGame().playerData.totalCoin(), Coins - 900 - 1900);
 }
 
+// A play whose first board the disk refuses has not yet paid its start, which begins the play's counters afresh: the
+// continues that the play before bought, and its video, count for nothing in its offer or its price.
+TEST_F(CheckpointTest, APlayWhoseBoardIsNotWrittenIsOfferedContinuesAsANewPlay) {
+    const auto stage = Puzzle::StageFromText({"1 2 1 5", "3 1 4 5", "2 4 3 6"}, {{PieceType::Piece01, 30}});
+    Overlay("PuzzleStage/000003.json", Puzzle::WriteStage(stage, Puzzle::JsonStyle::Compact));
+    EnterStore({.stageNum = StageNum, .coins = Coins, .edit = [](SaveData& save) {
+                    save.playerData.continueCountByCoinForCurrentPuzzlePlay = 3;
+                    save.playerData.canViewContinueAd = false;
+                }});
+    Tap("PuzzleButton");
+    faults().Set(Platform::Fault::DiskFull, 1000);
+    Tap("PlayButton");
+    WaitUntil([&] { return CanMove(); }, "the first move");
+    Do("lose");
+    EXPECT_EQ(TextOf("UseCoinButton/Price"), "900");
+    EXPECT_TRUE(CanTouch("PlayAdButton"));
+    Tap("UseCoinButton");
+    faults().Clear();
+    Do("lose");
+    WaitUntil([&] { return SavedGame().playerData.continueCountByCoinForCurrentPuzzlePlay == 1; },
+              "the save that pays the start and the continue");
+    EXPECT_EQ(SavedGame().playerData.totalCoin(), Coins - 900);
+    EXPECT_TRUE(SavedGame().playerData.canViewContinueAd);
+}
+
 // The clear is written before the stage's file goes: a kill leaves the stage in play or the stage cleared.
 TEST_F(CheckpointTest, AKillAtAnyWriteOfAClearKeepsTheStageInPlayOrItsClear) {
     int kills = 0;

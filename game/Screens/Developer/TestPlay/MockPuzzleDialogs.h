@@ -25,6 +25,7 @@ public:
     void Owe(LogItemId) override {}
     void OweContinue(int) override {}
     std::vector<ItemCharge> UnpaidContinues() const override { return {}; }
+    PlayerData WithStartPaid(PlayerData player) const override { return player; }
     std::vector<ItemCharge> ChargeOwed() override { return {}; }
     void End() override {}
     bool HasEnded(const StageFee&) const override { return false; }

@@ -24,6 +24,13 @@ bool IsSelected(const std::vector<SupportItemId>& selection, const StartItem& it
     return std::ranges::count(selection, item.id) > 0;
 }
 
+// A new play of the stage, counted with its heart.
+void BeginPlay(PlayerData& player) {
+    player.canViewContinueAd = true;
+    player.playCountForCurrentStage = AddSaturated(player.playCountForCurrentStage, 1);
+    player.continueCountByCoinForCurrentPuzzlePlay = 0;
+}
+
 } // namespace
 
 StreakMasterData StageEntrance::PrepareStreak() const {
@@ -88,6 +95,11 @@ std::vector<ItemCharge> StageEntrance::UnpaidContinues() const {
     return unpaid;
 }
 
+PlayerData StageEntrance::WithStartPaid(PlayerData player) const {
+    if (m_Due && !m_Due->isFree && m_Due->number > player.paidStageStarts) BeginPlay(player);
+    return player;
+}
+
 std::vector<ItemCharge> StageEntrance::ChargeOwed() {
     std::vector<ItemCharge> charged;
     for (ItemCharge owed : std::exchange(m_Owed, {})) {
@@ -143,11 +155,7 @@ bool StageEntrance::PayStart(const StageFee& fee) {
     if (fee.number <= paid) return false;
     paid = fee.number;
     if (fee.isFree) return true;
-    // A new play of the stage, counted with its heart.
-    PlayerData& player = m_Deps.player.playerData();
-    player.canViewContinueAd = true;
-    player.playCountForCurrentStage = AddSaturated(player.playCountForCurrentStage, 1);
-    player.continueCountByCoinForCurrentPuzzlePlay = 0;
+    BeginPlay(m_Deps.player.playerData());
     // The dialog found a heart, and nothing spends one on the way into the stage.
     if (!m_Deps.stamina.Use(1)) m_Deps.screen.logger.Log("The stage began without the heart that it costs");
     for (const StartItem& item : StartItems) {

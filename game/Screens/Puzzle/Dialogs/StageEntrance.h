@@ -65,6 +65,7 @@ public:
     void Owe(LogItemId item) override { m_Owed.push_back({.item = item}); }
     void OweContinue(int coins) override { m_Owed.push_back({.continues = coins, .isContinue = true}); }
     std::vector<ItemCharge> UnpaidContinues() const override;
+    PlayerData WithStartPaid(PlayerData player) const override;
     std::vector<ItemCharge> ChargeOwed() override;
     void End() override;
     bool HasEnded(const StageFee& fee) const override;

@@ -75,7 +75,7 @@ Task<> PuzzleFailed::Close() {
 }
 
 PlayerData PuzzleFailed::AfterUnpaidContinues() const {
-    PlayerData player = m_Deps.player.playerData();
+    PlayerData player = m_Deps.fee.WithStartPaid(m_Deps.player.playerData());
     for (const ItemCharge& unpaid : m_Deps.fee.UnpaidContinues()) {
         if (unpaid.continues > 0)
             player.continueCountByCoinForCurrentPuzzlePlay = unpaid.continues;
@@ -91,7 +91,7 @@ void PuzzleFailed::ContinueForCoins() {
     // A refused payment must leave the moves and the counters as they were. What the continue costs, its coins and
     // the counters, is paid once the board that holds its moves is written, and so are those of earlier continues
     // whose boards could not be written: the coins must cover them all.
-    const int paid = m_Deps.player.playerData().continueCountByCoinForCurrentPuzzlePlay;
+    const int paid = m_Deps.fee.WithStartPaid(m_Deps.player.playerData()).continueCountByCoinForCurrentPuzzlePlay;
     const int next = AfterUnpaidContinues().continueCountByCoinForCurrentPuzzlePlay + 1;
     if (m_Deps.purchases.CheckContinue(next, paid) != IBundlePurchaseManager::Result::OK) return;
     m_Deps.fee.OweContinue(next);
