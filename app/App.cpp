@@ -98,7 +98,9 @@ void App::RegisterEngine() {
 
 void App::RegisterBackend(const std::string& path) {
     using Backend::EmbeddedBackend;
-    const Backend::BackendFile file(path, m_Host.dataFolder, m_Host.files);
+    const Backend::BackendFile file(path, m_Host.dataFolder, m_Host.files,
+                                    m_Host.syncsBackend ? Backend::Database::Sync::EachCommit
+                                                        : Backend::Database::Sync::Never);
     // A game without a connection cannot log in to the wrong file, and its later calls are refused one by one.
     if (m_Host.device.isInternetReachable()) file.CheckAtStart();
     const auto answers =

@@ -49,6 +49,8 @@ struct Host {
     /// Whether a frame that calls the back end waits for it, so that a seed replays a run. A window's frames go on,
     /// and hear the answer on the first frame after it has come.
     bool waitsForBackend = true;
+    /// Whether the back end's file waits for the disk at each commit, as a hosted service's would.
+    bool syncsBackend = true;
 
     /// Registers last in the root scope, and so can replace any service: Unregister it first.
     std::function<void(Engine::Container&)> amendServices;

@@ -115,8 +115,9 @@ std::string ReadId(Database& database) {
 
 } // namespace
 
-BackendFile::BackendFile(std::string path, const std::string& dataFolder, Engine::IFileSystem& files)
-    : m_Path(std::filesystem::absolute(path)), m_IdPath(dataFolder + "/BackendId.txt"), m_Files(files) {}
+BackendFile::BackendFile(std::string path, const std::string& dataFolder, Engine::IFileSystem& files,
+                         Database::Sync sync)
+    : m_Path(std::filesystem::absolute(path)), m_IdPath(dataFolder + "/BackendId.txt"), m_Files(files), m_Sync(sync) {}
 
 void BackendFile::CheckAtStart() const {
     try {
@@ -141,7 +142,7 @@ Database BackendFile::OpenKnown(const std::string& storedId) const {
     std::error_code ignored;
     if (!std::filesystem::exists(m_Path, ignored)) Refuse("is missing");
 
-    Database database(m_Path, Database::IfMissing::Fail);
+    Database database(m_Path, Database::IfMissing::Fail, m_Sync);
     database.Begin();
     if (IsEmpty(database)) Refuse("is empty");
     if (ReadId(database) != storedId) Refuse("is not the one that this data folder plays with");
@@ -157,7 +158,7 @@ Database BackendFile::OpenKnown(const std::string& storedId) const {
 
 std::string BackendFile::Adopt() {
     CreateForOwnerOnly();
-    Database database(m_Path, Database::IfMissing::Fail);
+    Database database(m_Path, Database::IfMissing::Fail, m_Sync);
     database.Begin();
     if (IsEmpty(database)) {
         database.RunScript(Schema);

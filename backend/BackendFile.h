@@ -22,7 +22,8 @@ public:
 /// its ids. So each file carries a random id, and a data folder keeps to the file whose id it stored first.
 class BackendFile {
 public:
-    BackendFile(std::string path, const std::string& dataFolder, Engine::IFileSystem& files);
+    BackendFile(std::string path, const std::string& dataFolder, Engine::IFileSystem& files,
+                Database::Sync sync = Database::Sync::EachCommit);
 
     /// Throws `WrongFileError` for a missing or different file. It lets a damaged or busy one pass, and writes nothing.
     void CheckAtStart() const;
@@ -45,6 +46,7 @@ private:
     /// A file of its own, since deleting an account erases the preferences.
     std::string m_IdPath;
     Engine::IFileSystem& m_Files;
+    Database::Sync m_Sync;
 };
 
 } // namespace Orlep::Backend

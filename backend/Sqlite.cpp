@@ -61,7 +61,7 @@ void Rows::Check(int status) const {
     if (status != SQLITE_OK) throw SqliteError(sqlite3_errmsg(m_Database));
 }
 
-Database::Database(const std::string& path, IfMissing ifMissing) : m_Handle(nullptr, sqlite3_close_v2) {
+Database::Database(const std::string& path, IfMissing ifMissing, Sync sync) : m_Handle(nullptr, sqlite3_close_v2) {
     sqlite3* handle = nullptr;
     const int flags = SQLITE_OPEN_READWRITE | (ifMissing == IfMissing::Create ? SQLITE_OPEN_CREATE : 0);
     const int status = sqlite3_open_v2(path.c_str(), &handle, flags, nullptr);
@@ -69,7 +69,10 @@ Database::Database(const std::string& path, IfMissing ifMissing) : m_Handle(null
     if (status != SQLITE_OK) throw SqliteError(sqlite3_errstr(status));
 
     sqlite3_busy_handler(handle, WaitForLock, nullptr);
-    Run("PRAGMA synchronous = EXTRA");
+    if (sync == Sync::EachCommit)
+        Run("PRAGMA synchronous = EXTRA");
+    else
+        Run("PRAGMA synchronous = OFF");
     // What is deleted is overwritten too, so that a deleted account leaves nothing in the file's free pages, however
     // the library was built.
     Run("PRAGMA secure_delete = ON");

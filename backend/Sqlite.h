@@ -51,12 +51,15 @@ private:
 class Database {
 public:
     enum class IfMissing { Fail, Create };
+    /// Whether a commit waits until the disk holds it. Without, it survives a kill of the process, which has handed it
+    /// to the system, but not a crash of the system.
+    enum class Sync { EachCommit, Never };
 
-    Database(const std::string& path, IfMissing ifMissing);
+    Database(const std::string& path, IfMissing ifMissing, Sync sync = Sync::EachCommit);
 
     /// Takes the write lock at once, so that two processes queue up instead of both reading and then colliding.
     void Begin() { Run("BEGIN IMMEDIATE"); }
-    /// Returns when the changes are on the disk.
+    /// Returns when the changes are on the disk, or with the system for a file that is never synced.
     void Commit() { Run("COMMIT"); }
 
     Rows Query(Sql sql, const auto&... values) {

@@ -309,6 +309,9 @@ void HeadlessGame::Start() {
                                        .pictures = &process->pictures,
                                        .dataFolder = dataFolder(),
                                        .seed = seeds.Next(),
+                                       // Where the game's own files are not flushed, nothing would outlive a crash of
+                                       // the system, and only the game is ever killed.
+                                       .syncsBackend = m_Options.writes != DriveOptions::Writes::Unflushed,
                                        .amendServices = amendServices});
     m_Process = std::move(process);
 }

@@ -36,7 +36,8 @@ struct DriveOptions : Options {
     int fps = 60;
     std::string overlay;
     /// How the player's files reach the disk: not flushed, each change made before the next line of the game runs;
-    /// flushed in the same way; or as a window's do, flushed on a thread of their own.
+    /// flushed in the same way; or as a window's do, flushed on a thread of their own. Unflushed, the back end's file
+    /// is not synced either.
     enum class Writes { Unflushed, Flushed, Behind };
     Writes writes = Writes::Unflushed;
 
