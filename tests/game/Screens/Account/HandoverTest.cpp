@@ -1,5 +1,6 @@
 #include "backend/Secrets.h"
 #include "backend/Sqlite.h"
+#include "game/Data/DatetimeFormat.h"
 #include "game/Data/ITutorialManager.h"
 #include "game/Player/ICollectionManager.h"
 #include "game/Save/ISaveDataManager.h"
@@ -122,6 +123,34 @@ TEST_F(HandoverTest, EveryRecordReachesTheNewDeviceHoweverManyAreRefused) {
     newDevice.WaitFor(MenuIndex::Splash);
     ReachTitle(newDevice);
     EXPECT_TRUE(SavedGame(newDevice).collectionStateData.ownedIds.contains(entry));
+}
+
+// The records of a clock set ahead stay in the log until the hearts stop, and the upload goes on past them: the records
+// in the chunks after theirs are in the copy that the new device takes, and its hearts stop as the old device's would.
+TEST_F(HandoverTest, RecordsAfterAChunkFromTheFutureReachTheNewDevice) {
+    WalkIntoGame(oldDevice);
+    oldDevice.WaitUntil([&] { return oldDevice.HasLogged("After Menu : 6"); });
+    auto& collection = oldDevice.Get<ICollectionManager>();
+    const int early = collection.masterDatas().dataList().at(0).id;
+    const int late = collection.masterDatas().dataList().at(1).id;
+    oldDevice.JumpClock(std::chrono::hours(48));
+    collection.AddOwnedId(early);
+    oldDevice.JumpClock(-std::chrono::hours(48));
+    // More than the back end takes in one call.
+    auto& log = oldDevice.Get<ILogDataManager>();
+    for (int filler = 0; filler < 1'000; ++filler)
+        log.AppendUpdateDataInt(LogDataId::ViewedCollectionComplete, 0, LogAction::Debug);
+    collection.AddOwnedId(late);
+    RestartHealthy(oldDevice);
+
+    IssueCode();
+    EXPECT_THAT(Import(code), HasSubstr("Welcome back"));
+    newDevice.WaitFor(MenuIndex::Splash);
+    ReachTitle(newDevice);
+    const SaveData moved = SavedGame(newDevice);
+    EXPECT_TRUE(moved.collectionStateData.ownedIds.contains(early));
+    EXPECT_TRUE(moved.collectionStateData.ownedIds.contains(late)) << "a record of the last chunk";
+    EXPECT_GT(DatetimeFormat::Parse(moved.staminaData.unrecoverEndTime, newDevice.clock()), newDevice.clock().Now());
 }
 
 TEST_F(HandoverTest, AnImportGivesUpAfterFiveDeviceIdsThatAreTaken) {
