@@ -72,12 +72,20 @@ Task<ProcessLogApi::Result> ServerController::Upload() {
     // takes holds all that the back end could take of the log.
     std::optional<ProcessLogApi::Result> malformed;
     std::vector<int> taken;
+    // So does that of a clock set ahead, which names only its own records: the game drops them from the log as it stops
+    // the hearts. The records after them reach the back end all the same, as a handover needs them to.
+    std::optional<ProcessLogApi::Result> ahead;
+    std::vector<int> aheadIds;
     const auto verdict = [&](ProcessLogApi::Result last) {
-        if (!malformed) return last;
-        if (last.isOk() && last.result && last.result->userData) malformed->result->userData = last.result->userData;
-        malformed->result->processedLogIdList = taken;
-        return *malformed;
+        std::optional<ProcessLogApi::Result>& held = malformed ? malformed : ahead;
+        if (!held) return last;
+        if (last.isOk() && last.result && last.result->userData) held->result->userData = last.result->userData;
+        held->result->processedLogIdList = malformed ? taken : aheadIds;
+        return *held;
     };
+    // One that stops before the log's end gives the clock's verdict up, so that its caller knows to go again: its
+    // records are in the log, and the next upload is answered the same.
+    const auto stopsShort = [&](ProcessLogApi::Result last) { return malformed ? verdict(std::move(last)) : last; };
     while (true) {
         const auto chunk = unsent.first(std::min(chunkSize, unsent.size()));
         const auto outcome = co_await SendChunk({chunk.begin(), chunk.end()});
@@ -86,7 +94,7 @@ Task<ProcessLogApi::Result> ServerController::Upload() {
             fits = chunkSize;
             continue;
         }
-        if (!outcome.isOk()) co_return verdict(outcome);
+        if (!outcome.isOk()) co_return stopsShort(outcome);
 
         // A chunk is refused whole. Halving it finds the record at fault, which is kept aside, so that one record
         // does not hold back all that come after it.
@@ -100,7 +108,8 @@ Task<ProcessLogApi::Result> ServerController::Upload() {
             m_Deps.actionLog.SetAside(logId);
             unsent = unsent.subspan(1);
             chunkSize = fits;
-            if (unsent.empty() || ++setAside >= s_MostSetAsideInAnUpload) co_return verdict(outcome);
+            if (unsent.empty()) co_return verdict(outcome);
+            if (++setAside >= s_MostSetAsideInAnUpload) co_return stopsShort(outcome);
             continue;
         }
 
@@ -118,7 +127,8 @@ Task<ProcessLogApi::Result> ServerController::Upload() {
         if (IsMalformed(outcome)) {
             if (!malformed) malformed = outcome;
         } else if (outcome.result->resultCode != ProcessLogResultCode::OK && !malformed) {
-            co_return verdict(outcome);
+            if (!ahead) ahead = outcome;
+            aheadIds.insert(aheadIds.end(), processed.begin(), processed.end());
         } else {
             m_Deps.actionLog.RemoveList(processed);
         }

@@ -218,7 +218,7 @@ TEST_F(PlayerCopyTest, ARecordFromTheFutureSentAgainIsAnsweredAgain) {
     EXPECT_EQ(player.Send({Use(3, ItemBomb, 0)}).resultCode, OK);
 }
 
-TEST_F(PlayerCopyTest, ALongQueueThatBeginsInTheFutureIsJudgedAndArrivesAtTheNextUpload) {
+TEST_F(PlayerCopyTest, ALongQueueThatBeginsInTheFutureIsJudgedAndArrivesInTheSameUpload) {
     player.clock.Advance(48h);
     log.AppendConsumeItem(ItemBomb, 1, 2, Cause);
     player.clock.Advance(-48h);
@@ -226,14 +226,8 @@ TEST_F(PlayerCopyTest, ALongQueueThatBeginsInTheFutureIsJudgedAndArrivesAtTheNex
 
     const ProcessLogResponse judged = *player.Upload().result;
     EXPECT_EQ(judged.resultCode, InvalidTime) << "however many chunks the upload takes";
-    EXPECT_GT(player.queued(), 0U);
-    // As the game does once it has stopped the hearts.
-    log.RemoveList(judged.processedLogIdList.value());
-
-    const ProcessLogResponse reply = *player.Upload().result;
-    EXPECT_EQ(reply.resultCode, OK);
-    EXPECT_EQ(player.queued(), 0U);
-    EXPECT_EQ(std::tie(reply.userData->stageNum, reply.userData->itemSupportBomb), std::tuple(2000, 2));
+    EXPECT_EQ(player.queued(), judged.processedLogIdList.value().size()) << "the clock's, until the hearts stop";
+    EXPECT_EQ(std::tie(judged.userData->stageNum, judged.userData->itemSupportBomb), std::tuple(2000, 2));
 }
 
 TEST_F(PlayerCopyTest, DailyCountsStartAgainAtFiveInTheMorning) {

@@ -234,14 +234,42 @@ TEST_F(ServerControllerTest, ASingleRecordThatIsTooLargeEndsTheUpload) {
     EXPECT_EQ(queued(), 2U);
 }
 
-TEST_F(ServerControllerTest, KeepsUnnamedRecordsAndStopsAtAVerdict) {
+// A handover's copy must hold the records after a clock's chunk: the upload goes on, and its verdict names the records
+// that the game drops as it stops the hearts.
+TEST_F(ServerControllerTest, KeepsUnnamedRecordsAndGoesOnPastAClockVerdict) {
     const auto upload = Upload(5);
     Answer(backend.function, TooLarge);
     Answer(backend.function, "QX03000000000100000001000000FF");
     EXPECT_THAT(SentIds(), ElementsAre(3, 4));
     Accept({3, 4}, ProcessLogResultCode::InvalidTime);
+    EXPECT_THAT(SentIds(), ElementsAre(5));
+    Accept({5});
+    ASSERT_TRUE(upload.isDone());
     EXPECT_EQ(upload.result().result->resultCode, ProcessLogResultCode::InvalidTime);
-    EXPECT_EQ(queued(), 4U) << "the verdict's records until the game stops the hearts";
+    EXPECT_THAT(upload.result().result->processedLogIdList.value(), ElementsAre(3, 4));
+    EXPECT_EQ(queued(), 3U) << "the unnamed one, and the verdict's until the game stops the hearts";
+}
+
+// An upload that stops short after a clock's chunk, at the most records that it sets aside or at a failure, says so,
+// for a handover to go again or to give up rather than go on without the rest; the clock's records go again with the
+// next.
+TEST_F(ServerControllerTest, AnUploadThatStopsShortAfterAClockVerdictSaysSo) {
+    const auto upload = Upload(10);
+    for (int halving = 0; halving < 3; ++halving) Answer(backend.function, TooLarge);
+    Accept({1}, ProcessLogResultCode::InvalidTime);
+    for (int refused = 0; refused < 8; ++refused) Accept({}, ProcessLogResultCode::RuleBroken);
+    ASSERT_TRUE(upload.isDone());
+    EXPECT_EQ(upload.result().result->resultCode, ProcessLogResultCode::RuleBroken);
+    EXPECT_EQ(queued(), 2U);
+
+    const auto again = server().ProcessLog();
+    EXPECT_THAT(SentIds(), ElementsAre(1, 10));
+    Answer(backend.function, TooLarge);
+    Accept({1}, ProcessLogResultCode::InvalidTime);
+    Answer(backend.function, TooLarge);
+    ASSERT_TRUE(again.isDone());
+    EXPECT_EQ(again.result().errorCode, NG);
+    EXPECT_EQ(queued(), 2U);
 }
 
 // The game drops the whole log when it takes the back end's copy; until then the records go again with a later upload.
