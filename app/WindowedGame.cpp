@@ -115,6 +115,9 @@ private:
         m_Events->Poll();
         if (m_Events->TakeInput()) m_Pacer.Wake(now);
         Step(now, seconds);
+        // What the frame puts on the card beside what it draws waits for a frame with time for it, so that a long
+        // present and a page's texture do not fall in the same frame.
+        m_Renderer.SetFrameEnd(now + FramePacer::FrameTime);
         // A frame that draws nothing still puts pages on the card, where a hidden screen waits for them.
         if (!Draw(now)) m_Renderer.PutPagesOnCard();
         // Once the frame is shown, and only if neither input nor the game woke the window in it: a frame that answers

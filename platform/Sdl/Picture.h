@@ -65,8 +65,14 @@ inline bool TakeClearTexture(Picture& picture, Picture& spare) {
 
 /// What a frame may put on the card besides what it draws, in pixels. For the stand-in for a card, making a texture
 /// costs about as much as filling it, each by the pixel: a page of 2 Mpx took 8 to 12 ms in one frame, both together.
+/// A frame that has spent most of its time already, on a long present, puts less there, or nothing: what waits goes
+/// in a frame with time for it.
 class CardBudget {
 public:
+    /// A frame that has had no time for what waits, after this many such frames in a row, puts its whole allowance on
+    /// the card all the same, so that a screen still gets its pages on a machine too busy for any frame to have time.
+    static constexpr int FramesShortOfTime = 8;
+
     explicit CardBudget(std::size_t pixels) : m_Pixels(pixels) {}
 
     /// What putting the rest of the picture on the card costs: its texture, unless it has one, and the rows it lacks.
@@ -80,29 +86,50 @@ public:
         return width * std::size_t(std::clamp(picture.endOfStaleRows, first, bitmap.height) - first);
     }
 
-    void BeginFrame() { m_Spent = 0; }
+    /// What the time left to this frame pays for, in pixels: it puts no more than that on the card, and makes a texture
+    /// larger than its allowance only if its time pays for the whole of it. Until said, a frame has time for anything.
+    void SetSpare(std::size_t pixels) { m_Spare = pixels; }
+    void BeginFrame() {
+        m_FramesShort = m_WasShort ? m_FramesShort + 1 : 0;
+        m_WasShort = false;
+        m_Spent = 0;
+        m_Spare = Unlimited;
+    }
     void Spend(std::size_t pixels) { m_Spent += pixels; }
     std::size_t spent() const { return m_Spent; }
 
     /// Makes the picture's texture unless the frame has spent too much for it already, and copies to it as many of
     /// the rows that it lacks as the rest allows. A texture larger than the whole allowance is made in a frame of its
-    /// own, as the first thing that it puts on the card. True once the card holds all of it.
+    /// own, as the first thing that it puts on the card, once a frame has the time for it. True once the card holds
+    /// all of it.
     template <typename Make, typename Fill>
     bool PutOnCard(Picture& picture, Make make, Fill fill) {
         const Bitmap& bitmap = picture.bitmap;
         const std::size_t width = std::size_t(std::max(bitmap.width, 1));
+        // What the frame's time pays for, and what it puts there: the whole allowance once it has waited long.
+        const std::size_t timely = std::min(m_Pixels, m_Spare);
+        const bool mustPut = m_FramesShort >= FramesShortOfTime;
+        const std::size_t allowance = mustPut ? m_Pixels : timely;
         if (!picture.texture) {
             const std::size_t pixels = width * std::size_t(bitmap.height);
-            if (m_Spent > 0 && m_Spent + pixels > m_Pixels) return false;
+            const auto mayMake = [&](std::size_t within, bool alone) {
+                return m_Spent + pixels <= within || (m_Spent == 0 && alone);
+            };
+            const bool isTimely = mayMake(timely, pixels <= m_Spare);
+            m_WasShort = m_WasShort || (!isTimely && mayMake(m_Pixels, true));
+            if (!(mustPut ? mayMake(m_Pixels, true) : isTimely)) return false;
             make(picture);
             Spend(pixels);
             if (!picture.texture) return false;
         }
         if (!picture.isTextureStale) return true;
-        const std::size_t rows = m_Spent >= m_Pixels ? 0 : (m_Pixels - m_Spent) / width;
         const int first = std::clamp(picture.firstStaleRow, 0, bitmap.height);
         const int end = std::clamp(picture.endOfStaleRows, first, bitmap.height);
-        const int last = int(std::min<std::size_t>(std::size_t(end), std::size_t(first) + rows));
+        const auto rowsWithin = [&](std::size_t pixels) {
+            return std::min(std::size_t(end - first), m_Spent >= pixels ? 0 : (pixels - m_Spent) / width);
+        };
+        m_WasShort = m_WasShort || rowsWithin(timely) < rowsWithin(m_Pixels);
+        const int last = first + int(rowsWithin(allowance));
         if (last > first) {
             fill(picture, first, last);
             Spend(std::size_t(last - first) * width);
@@ -115,8 +142,14 @@ public:
     }
 
 private:
+    static constexpr std::size_t Unlimited = std::size_t(-1);
+
     std::size_t m_Pixels;
     std::size_t m_Spent = 0;
+    std::size_t m_Spare = Unlimited;
+    /// Frames in a row, up to the last, that put less on the card than their allowance for want of time.
+    int m_FramesShort = 0;
+    bool m_WasShort = false;
 };
 
 } // namespace Platform

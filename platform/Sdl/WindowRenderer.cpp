@@ -28,6 +28,19 @@ SDL_BlendMode PremultipliedBlending() {
 /// About 3 ms for the stand-in for a card on a quiet machine, making a texture and filling it alike: a page goes on the
 /// card in a few frames.
 constexpr std::size_t PixelsOnCardAFrame = std::size_t{1} << 20;
+/// What the stand-in for a card puts there in a millisecond, at the slowest: a texture made in memory that the system
+/// has not yet handed over takes longest, 5 to 8 ms for a page of 2 Mpx.
+constexpr std::size_t PixelsOnCardAMillisecond = std::size_t{1} << 18;
+/// What a frame keeps of its time for the rest of it once it has put pages on the card, and for a slower moment.
+constexpr auto FrameTimeKept = std::chrono::milliseconds{2};
+
+/// The pixels that the time left to a frame that is to be over by `end` pays for.
+std::size_t SparePixels(std::optional<std::chrono::steady_clock::time_point> end) {
+    if (!end) return std::size_t(-1);
+    const auto left = *end - FrameTimeKept - std::chrono::steady_clock::now();
+    const auto microseconds = std::chrono::duration_cast<std::chrono::microseconds>(left).count();
+    return microseconds <= 0 ? 0 : std::size_t(microseconds) * PixelsOnCardAMillisecond / 1000;
+}
 
 SDL_Color ToBytes(Color color) {
     const auto byte = [](float channel) { return static_cast<Uint8>(RoundToInt(channel * 255)); };
@@ -106,8 +119,9 @@ public:
     /// Spends what is left of the frame's allowance on the card's copies of pages that have come, the one asked for
     /// last first: a texture or some rows of one a frame. A screen that waits hidden for its pages would otherwise make
     /// every copy in its first frame, and one that draws a page at a new level, all of that level at once.
-    void PutOnCard(FramePlanner& planner) {
+    void PutOnCard(FramePlanner& planner, std::size_t sparePixels) {
         const auto make = [this](Picture& picture) { MakeTexture(picture); };
+        m_Budget.SetSpare(sparePixels);
         bool isSpent = false;
         while (Picture* page = planner.pages().NextOffCard())
             if ((isSpent = !m_Budget.PutOnCard(*page, make, &Fill))) break;
@@ -419,7 +433,7 @@ void WindowRenderer::Present(const DrawList& list) {
     ShowIconOnceRead();
     m_OwesFrame = !(m_Card ? m_Card->Present(m_Planner, list) : PresentInSoftware(list));
     if (!m_Card) return;
-    m_Card->PutOnCard(m_Planner);
+    m_Card->PutOnCard(m_Planner, SparePixels(m_FrameEnd));
     if (!m_OwesFrame) DrawFromCard();
 }
 
@@ -429,7 +443,7 @@ std::size_t WindowRenderer::pixelsDrawn() const {
 
 void WindowRenderer::PutPagesOnCard() {
     // Before the first frame shows, the pages of the frames ahead go there as they are drawn.
-    if (m_Card && m_Planner.drawsFromCard()) m_Card->PutOnCard(m_Planner);
+    if (m_Card && m_Planner.drawsFromCard()) m_Card->PutOnCard(m_Planner, SparePixels(m_FrameEnd));
 }
 
 void WindowRenderer::DrawFromCard() {

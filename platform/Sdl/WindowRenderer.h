@@ -2,7 +2,9 @@
 
 #include "platform/Sdl/FramePlanner.h"
 
+#include <chrono>
 #include <functional>
+#include <optional>
 #include <stop_token>
 
 struct SDL_Window;
@@ -32,6 +34,11 @@ public:
     /// the card then takes only the pages of what changes, rather than every page of the first frame at once, which
     /// costs the stand-in for a card longer than the rest of the start. `list` is the one last planned ahead.
     bool PresentAhead(const Engine::DrawList& list);
+
+    /// The frame that is to be drawn next should be over by then: what it puts on the card besides what it draws fits
+    /// in the time left, and what does not waits for a frame with time for it. Until said, a frame has time for all
+    /// that its allowance pays for.
+    void SetFrameEnd(std::chrono::steady_clock::time_point end) { m_FrameEnd = end; }
 
     /// Draws again only what changed since the last frame, where the card can keep a frame. Shows nothing while a page
     /// is on its way that nothing can stand in for; the next frame must try again.
@@ -73,6 +80,7 @@ private:
     Bitmap m_Frame;
     bool m_HasDrawnAhead = false;
     bool m_OwesFrame = false;
+    std::optional<std::chrono::steady_clock::time_point> m_FrameEnd;
     const Engine::SpriteInfo* m_Icon = nullptr;
     std::future<Bitmap> m_IconPage;
 };

@@ -686,6 +686,65 @@ TEST_F(AtlasPagesTest, AFramePutsOnTheCardNoMoreThanItsAllowance) {
     }
 }
 
+// A frame that has spent most of its time, on a long present, puts on the card only what the rest of its time pays
+// for, and a texture larger than its allowance waits for a frame with time for the whole of it; after frames in a row
+// with no time for what waits, each puts its allowance there all the same, so that a busy machine still shows the
+// screen.
+TEST_F(AtlasPagesTest, AFrameShortOfTimePutsOnTheCardOnlyWhatItsTimePaysFor) {
+    constexpr std::size_t Whole = Side * Side;
+    struct Case {
+        const char* what;
+        std::size_t allowance;
+        bool hasTexture;
+        std::size_t spare;
+        std::size_t spent;
+        int rowsAfter;
+    };
+    for (const auto& [what, allowance, hasTexture, spare, spent, rowsAfter] : {
+             Case{"no time: nothing", 2 * Whole, false, 0, 0, 0},
+             Case{"time for its texture and some rows", 2 * Whole, false, Whole + 4 * Side, Whole + 4 * Side, 4},
+             Case{"rows as far as the time goes", Whole, true, 3 * Side, 3 * Side, 3},
+             Case{"a large texture, time for it", Whole / 2, false, Whole, Whole, 0},
+             Case{"a large texture, time for half", Whole / 2, false, Whole / 2, 0, 0},
+             Case{"the allowance, with time for more", Whole / 2, true, 4 * Whole, Whole / 2, Side / 2},
+         }) {
+        CardBudget budget(allowance);
+        budget.SetSpare(spare);
+        Picture picture{.bitmap = Bitmap(Side, Side), .keepsPixels = false};
+        if (hasTexture) GiveTexture(picture);
+        int filledTo = 0;
+        budget.PutOnCard(picture, GiveTexture, [&](Picture&, int, int end) { filledTo = end; });
+        EXPECT_EQ(budget.spent(), spent) << what;
+        EXPECT_EQ(picture.texture != nullptr, hasTexture || spent > 0) << what;
+        EXPECT_EQ(filledTo, rowsAfter) << what;
+    }
+
+    CardBudget budget(Whole / 2);
+    Picture picture{.bitmap = Bitmap(Side, Side), .keepsPixels = false};
+    int frames = 0;
+    for (; frames < 20 && !picture.texture; ++frames) {
+        budget.SetSpare(Side);
+        budget.PutOnCard(picture, GiveTexture, [](Picture&, int, int) {});
+        budget.BeginFrame();
+    }
+    EXPECT_EQ(frames, CardBudget::FramesShortOfTime + 1) << "the frames short of time, and the one that makes it";
+    for (frames = 0; frames < 20 && !picture.isOnCard(); ++frames) {
+        budget.SetSpare(0);
+        budget.PutOnCard(picture, GiveTexture, [](Picture&, int, int) {});
+        budget.BeginFrame();
+    }
+    EXPECT_EQ(frames, 2) << "half its rows and the rest, since the frames are still short of time";
+
+    // A frame with time for what waits ends the wait: the next without it waits again.
+    Picture next{.bitmap = Bitmap(Side, Side), .keepsPixels = false};
+    budget.PutOnCard(next, GiveTexture, [](Picture&, int, int) {});
+    budget.BeginFrame();
+    ASSERT_TRUE(next.texture);
+    budget.SetSpare(0);
+    EXPECT_FALSE(budget.PutOnCard(next, GiveTexture, [](Picture&, int, int) {}));
+    EXPECT_EQ(budget.spent(), 0U);
+}
+
 // A banner drawn in nine slices finer than the rest of its page stands still: its own level is read within a few
 // frames, since a screen at rest draws seven a second, where a sprite that grows for a moment waits thirty.
 TEST_F(AtlasPagesTest, AFinerLevelIsReadSoonForASpriteThatStandsStill) {
