@@ -17,9 +17,15 @@
 //
 // With FRAME_DIGESTS=FILE, it reads back every frame just before it is shown and writes a digest of its pixels to
 // FILE, a line a frame: two builds that draw the same frames alike write the same lines.
+//
+// With FSYNCS=FILE, it writes a line to FILE for each fsync and fdatasync of any of the game's threads, the game's
+// own libraries' among them, as strace -f -T -y writes it: `THREAD fsync(FD</path>) = RESULT <SECONDS>`. Unlike
+// strace, which slowed the frames of a window by half, it stops nothing.
 #define _GNU_SOURCE
 #include <SDL.h>
 #include <dlfcn.h>
+#include <errno.h>
+#include <fcntl.h>
 #include <link.h>
 #include <stdint.h>
 #include <stdio.h>
@@ -212,4 +218,41 @@ int SDL_GetRendererOutputSize(SDL_Renderer* renderer, int* width, int* height) {
     if (!ask) ask = (int (*)(SDL_Renderer*, int*, int*))dlsym(RTLD_NEXT, "SDL_GetRendererOutputSize");
     if (IsGameThread() && s_Frame.isOpen) s_Frame.hasAsked = 1;
     return ask(renderer, width, height);
+}
+
+// Where FSYNCS writes, opened once for appending: each line goes in one write, whole, whichever thread writes it.
+static int SyncLog(void) {
+    static int descriptor = -2;
+    if (descriptor == -2) {
+        const char* path = getenv("FSYNCS");
+        descriptor = path ? open(path, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644) : -1;
+    }
+    return descriptor;
+}
+
+static int TimeSync(const char* name, int descriptor) {
+    static int (*syncs[2])(int);
+    const int which = name[1] == 'd';
+    if (!syncs[which]) syncs[which] = (int (*)(int))dlsym(RTLD_NEXT, name);
+    const int log = SyncLog();
+    if (log < 0) return syncs[which](descriptor);
+    const double start = Seconds(CLOCK_MONOTONIC);
+    const int result = syncs[which](descriptor);
+    const double took = Seconds(CLOCK_MONOTONIC) - start;
+    const int error = errno;
+    char link[64], path[512];
+    snprintf(link, sizeof link, "/proc/self/fd/%d", descriptor);
+    const ssize_t length = readlink(link, path, sizeof path - 1);
+    path[length > 0 ? length : 0] = 0;
+    dprintf(log, "%d %s(%d<%s>) = %d <%.6f>\n", gettid(), name, descriptor, path, result, took);
+    errno = error;
+    return result;
+}
+
+int fsync(int descriptor) {
+    return TimeSync("fsync", descriptor);
+}
+
+int fdatasync(int descriptor) {
+    return TimeSync("fdatasync", descriptor);
 }
