@@ -68,16 +68,19 @@ private:
 };
 
 LayoutFiles::LayoutFiles(const IAssets& assets, Classifier classify, Finisher finish)
-    : m_Assets(assets), m_Classify(std::move(classify)), m_Finish(std::move(finish)) {
+    : m_Assets(assets),
+      m_Classify(std::move(classify)),
+      m_Finish(std::move(finish)),
+      m_Preparer(
+          m_Guard, [this](const std::string& name) { return ExpandAhead(name); },
+          [this](const std::string& name, LayoutElement expanded) {
+              Keep(m_Files.find(name)->second, std::move(expanded));
+          }) {
     for (const std::string& path : assets.List("layouts")) {
         if (!path.ends_with(Extension)) continue;
         const std::size_t start = path.rfind('/') + 1;
         m_Files[path.substr(start, path.size() - start - Extension.size())].paths.push_back(path);
     }
-}
-
-LayoutFiles::~LayoutFiles() {
-    Settle();
 }
 
 // The file is read and parsed without the lock, so that neither thread holds the other up while it reads.
@@ -104,8 +107,7 @@ const LayoutElement& LayoutFiles::Expanded(std::string_view name) {
     const auto found = m_Files.find(name);
     if (found != m_Files.end()) {
         File& file = found->second;
-        std::erase(m_Waiting, name);
-        m_Changed.wait(lock, [&] { return m_InHand != name; });
+        m_Preparer.Withdraw(name, lock);
         if (file.expanded) return *file.expanded;
     }
     lock.unlock();
@@ -129,15 +131,8 @@ void LayoutFiles::Prepare(std::span<const std::string_view> names) {
     const std::scoped_lock lock(m_Guard);
     for (const std::string_view name : names) {
         const auto found = m_Files.find(name);
-        if (found == m_Files.end() || found->second.expanded || m_InHand == name ||
-            std::ranges::find(m_Waiting, name) != m_Waiting.end())
-            continue;
-        m_Waiting.emplace_back(name);
+        if (found != m_Files.end() && !found->second.expanded) m_Preparer.Ask(name);
     }
-    if (m_Waiting.empty()) return;
-    if (!m_Preparer.joinable())
-        m_Preparer = std::jthread([this](const std::stop_token& stop) { PrepareWhileAsked(stop); });
-    m_Changed.notify_all();
 }
 
 bool LayoutFiles::IsReady(std::string_view name) {
@@ -148,22 +143,7 @@ bool LayoutFiles::IsReady(std::string_view name) {
 
 void LayoutFiles::Settle() {
     std::unique_lock lock(m_Guard);
-    m_Waiting.clear();
-    m_Changed.wait(lock, [this] { return m_InHand.empty(); });
-}
-
-void LayoutFiles::PrepareWhileAsked(const std::stop_token& stop) {
-    std::unique_lock lock(m_Guard);
-    while (m_Changed.wait(lock, stop, [this] { return !m_Waiting.empty(); })) {
-        m_InHand = std::move(m_Waiting.front());
-        m_Waiting.pop_front();
-        lock.unlock();
-        std::optional<LayoutElement> expanded = ExpandAhead(m_InHand);
-        lock.lock();
-        if (expanded) Keep(m_Files.find(m_InHand)->second, std::move(*expanded));
-        m_InHand.clear();
-        m_Changed.notify_all();
-    }
+    m_Preparer.Settle(lock);
 }
 
 // A fault is the build's to report, where the file is used: here it only means that the file is not made ready.

@@ -1,15 +1,13 @@
 #pragma once
 
+#include "engine/Core/AheadWorker.h"
 #include "engine/Scene/Theme.h"
 
-#include <condition_variable>
 #include <deque>
 #include <functional>
 #include <mutex>
 #include <optional>
 #include <span>
-#include <stop_token>
-#include <thread>
 
 namespace Engine {
 
@@ -27,8 +25,6 @@ public:
     using Finisher = std::function<void(const LayoutElement& expanded)>;
 
     LayoutFiles(const IAssets& assets, Classifier classify, Finisher finish);
-    /// Waits for the file being prepared, and drops those that wait.
-    ~LayoutFiles();
     LayoutFiles(const LayoutFiles&) = delete;
     LayoutFiles& operator=(const LayoutFiles&) = delete;
 
@@ -62,7 +58,6 @@ private:
     void AddToTheme(std::string_view name);
     /// Keeps the first expansion of the file that arrives. Called with the lock held.
     const LayoutElement& Keep(File& file, LayoutElement expanded);
-    void PrepareWhileAsked(const std::stop_token& stop);
     std::optional<LayoutElement> ExpandAhead(const std::string& name);
 
     const IAssets& m_Assets;
@@ -76,11 +71,8 @@ private:
 
     /// Guards each file's source and expansion, the elements, and what waits to be prepared.
     std::mutex m_Guard;
-    std::condition_variable_any m_Changed;
-    std::deque<std::string> m_Waiting;
-    std::string m_InHand;
-    /// Last, so that it ends first.
-    std::jthread m_Preparer;
+    /// Last, so that it ends first: it drops the files that wait and waits for the one in hand.
+    AheadWorker<LayoutElement> m_Preparer;
 };
 
 } // namespace Engine

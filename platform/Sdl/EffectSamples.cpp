@@ -4,9 +4,6 @@
 #include "platform/Sdl/MusicStream.h"
 #include "platform/Sdl/VoiceMixer.h"
 
-#include <algorithm>
-#include <optional>
-
 namespace Platform {
 
 namespace {
@@ -16,27 +13,21 @@ constexpr std::size_t BlockSamples = 2048;
 } // namespace
 
 EffectSamples::EffectSamples(const Engine::IAssets& assets, int sampleRate)
-    : m_Assets(assets), m_SampleRate(sampleRate) {}
-
-EffectSamples::~EffectSamples() {
-    const std::scoped_lock lock(m_Guard);
-    m_Waiting.clear();
-}
+    : m_Assets(assets),
+      m_SampleRate(sampleRate),
+      m_Decoder(
+          m_Guard, [this](const std::string& file) { return DecodeAhead(file); },
+          [this](const std::string& file, Effect effect) { m_Effects.try_emplace(file, std::move(effect)); }) {}
 
 void EffectSamples::Prepare(const std::string& file) {
     const std::scoped_lock lock(m_Guard);
-    if (m_Effects.contains(file) || m_InHand == file || std::ranges::find(m_Waiting, file) != m_Waiting.end()) return;
-    m_Waiting.push_back(file);
-    if (!m_Decoder.joinable())
-        m_Decoder = std::jthread([this](const std::stop_token& stop) { DecodeWhileAsked(stop); });
-    m_Changed.notify_all();
+    if (!m_Effects.contains(file)) m_Decoder.Ask(file);
 }
 
 // The file is decoded without the lock, so that neither thread holds the other up while it decodes.
 EffectSamples::Effect EffectSamples::Get(const std::string& file) {
     std::unique_lock lock(m_Guard);
-    std::erase(m_Waiting, file);
-    m_Changed.wait(lock, [&] { return m_InHand != file; });
+    m_Decoder.Withdraw(file, lock);
     if (const auto found = m_Effects.find(file); found != m_Effects.end()) return found->second;
     lock.unlock();
     Effect effect = Decode(file);
@@ -56,23 +47,12 @@ EffectSamples::Effect EffectSamples::Decode(const std::string& file) const {
     return {std::move(samples), loudness};
 }
 
-void EffectSamples::DecodeWhileAsked(const std::stop_token& stop) {
-    std::unique_lock lock(m_Guard);
-    while (m_Changed.wait(lock, stop, [this] { return !m_Waiting.empty(); })) {
-        m_InHand = std::move(m_Waiting.front());
-        m_Waiting.pop_front();
-        lock.unlock();
-        std::optional<Effect> effect;
-        // A fault is Get's to report, where the effect is played: here it only means that it is not made ready.
-        try {
-            effect = Decode(m_InHand);
-        } catch (const std::exception&) {
-            effect.reset();
-        }
-        lock.lock();
-        if (effect) m_Effects.try_emplace(m_InHand, std::move(*effect));
-        m_InHand.clear();
-        m_Changed.notify_all();
+// A fault is Get's to report, where the effect is played: here it only means that it is not made ready.
+std::optional<EffectSamples::Effect> EffectSamples::DecodeAhead(const std::string& file) const {
+    try {
+        return Decode(file);
+    } catch (const std::exception&) {
+        return std::nullopt;
     }
 }
 

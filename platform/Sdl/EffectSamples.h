@@ -1,14 +1,13 @@
 #pragma once
 
-#include <condition_variable>
+#include "engine/Core/AheadWorker.h"
+
 #include <cstdint>
-#include <deque>
 #include <map>
 #include <memory>
 #include <mutex>
-#include <stop_token>
+#include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace Engine {
@@ -29,8 +28,6 @@ public:
     };
 
     EffectSamples(const Engine::IAssets& assets, int sampleRate);
-    /// Waits for the effect being decoded, and drops those that wait.
-    ~EffectSamples();
     EffectSamples(const EffectSamples&) = delete;
     EffectSamples& operator=(const EffectSamples&) = delete;
 
@@ -42,18 +39,15 @@ public:
 
 private:
     Effect Decode(const std::string& file) const;
-    void DecodeWhileAsked(const std::stop_token& stop);
+    std::optional<Effect> DecodeAhead(const std::string& file) const;
 
     const Engine::IAssets& m_Assets;
     int m_SampleRate;
     /// Guards the effects, what waits to be decoded and the one in hand.
     std::mutex m_Guard;
-    std::condition_variable_any m_Changed;
     std::map<std::string, Effect, std::less<>> m_Effects;
-    std::deque<std::string> m_Waiting;
-    std::string m_InHand;
-    /// Last, so that it ends first.
-    std::jthread m_Decoder;
+    /// Last, so that it ends first: it drops the effects that wait and waits for the one being decoded.
+    Engine::AheadWorker<Effect> m_Decoder;
 };
 
 } // namespace Platform
