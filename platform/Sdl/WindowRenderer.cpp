@@ -11,6 +11,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <future>
 #include <stdexcept>
 
@@ -45,6 +46,15 @@ std::size_t SparePixels(std::optional<std::chrono::steady_clock::time_point> end
 SDL_Color ToBytes(Color color) {
     const auto byte = [](float channel) { return static_cast<Uint8>(RoundToInt(channel * 255)); };
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+}
+
+/// The nearest odd 256th of a pixel, which is never a pixel's middle. The card keeps a corner to a 256th of a pixel,
+/// and gives a pixel whose middle an edge goes through to one side of it, by a rule that counts the rows from the
+/// bottom of the window but from the top of a target: a frame drawn straight to the window and the same frame drawn on
+/// the canvas took different rows at edges on half pixels, as the soft top and bottom rows of a pill, which then
+/// flickered between a frame drawn whole and the next drawn in part.
+float OffMiddles(float at) {
+    return (std::floor(at * 128) + 0.5f) / 128;
 }
 
 } // namespace
@@ -283,7 +293,8 @@ private:
         for (const Vec2 corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}}) {
             const Vec2 at = quad.placement.Apply(corner);
             const Vec2 source = (quad.source.min() + quad.source.size() * corner) * texel;
-            m_Vertices.push_back({{at.x, at.y}, ToBytes(quad.color), {Clamp01(source.x), Clamp01(source.y)}});
+            m_Vertices.push_back(
+                {{OffMiddles(at.x), OffMiddles(at.y)}, ToBytes(quad.color), {Clamp01(source.x), Clamp01(source.y)}});
         }
         for (const int corner : {0, 1, 2, 0, 2, 3}) m_Indices.push_back(first + corner);
     }

@@ -90,24 +90,30 @@ TEST_F(WindowRendererTest, OnlyASpriteDrawnFromACoarserLevelThanItsOwnOwesASharp
     }
 }
 
+/// A window of the given size drawn by the card's renderer, where this machine has one or a stand-in for one.
+struct WindowRendererCardTest : testing::Test {
+    static std::unique_ptr<SdlWindow> CardWindow(WindowSize size) {
+        ::setenv("SDL_VIDEODRIVER", "offscreen", /*replace=*/1);
+        auto window = std::make_unique<SdlWindow>("Test", size);
+        const std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> card(
+            SDL_CreateRenderer(window->handle(), -1, SDL_RENDERER_ACCELERATED), &SDL_DestroyRenderer);
+        return card ? std::move(window) : nullptr;
+    }
+
+    MemoryAssets assets;
+    SdlFonts fonts;
+};
+
 // The processor draws the first frame while the card's renderer starts, and the card takes that frame whole: its pages
 // go on the card in the frames after it, as what changes draws them, and need not be there before it shows. Here they
 // are more than a frame may put on the card.
-TEST(WindowRendererCardTest, AFrameDrawnAheadIsShownThoughItsPagesAreNotOnTheCard) {
-    ::setenv("SDL_VIDEODRIVER", "offscreen", /*replace=*/1);
-    const SdlWindow window{"Test", WindowSize{1080, 1920}};
-    {
-        // Only where this machine has a card's renderer, or a stand-in for one.
-        const std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> card(
-            SDL_CreateRenderer(window.handle(), -1, SDL_RENDERER_ACCELERATED), &SDL_DestroyRenderer);
-        if (!card) GTEST_SKIP() << "no card: " << SDL_GetError();
-    }
+TEST_F(WindowRendererCardTest, AFrameDrawnAheadIsShownThoughItsPagesAreNotOnTheCard) {
+    const std::unique_ptr<SdlWindow> window = CardWindow({1080, 1920});
+    if (!window) GTEST_SKIP() << "no card: " << SDL_GetError();
     constexpr int Side = 1024;
-    MemoryAssets assets;
     assets.Add("atlases/Page.png",
                PngBytes(Side, Side, [](int x, int y) { return 0xFF000000u | std::uint32_t(x * 0x0305 + y); }));
-    SdlFonts fonts;
-    WindowRenderer renderer{window.handle(), assets, fonts};
+    WindowRenderer renderer{window->handle(), assets, fonts};
     const Engine::SpriteInfo sprite{.page = "atlases/Page.png", .rect = {0, 0, Side, Side}, .size = {Side, Side}};
     const Engine::DrawList list{.items = {{Engine::QuadShape{&sprite, sprite.rect, {0, 0, Side, Side}},
                                            {},
@@ -124,6 +130,57 @@ TEST(WindowRendererCardTest, AFrameDrawnAheadIsShownThoughItsPagesAreNotOnTheCar
     for (int frame = 0; frame < 10 && (renderer.Present(list), renderer.owesFrame()); ++frame) {
     }
     EXPECT_FALSE(renderer.owesFrame());
+}
+
+// A frame that changes the whole window and the next, which changes only a part of it, must give what stays the same
+// pixels, or its edges flicker from the one to the next. Drawn straight to the window, which counts its rows from the
+// bottom, a whole frame parted from one drawn on the canvas, a target that counts them from the top, at edges through
+// the pixels' middles: in a window of half the reference size, those at odd reference pixels, as the soft top and
+// bottom rows of a pill.
+TEST_F(WindowRendererCardTest, AFrameDrawnWholeHasThePixelsOfTheSameFrameDrawnInPart) {
+    constexpr int Width = 540, Height = 960;
+    const std::unique_ptr<SdlWindow> window = CardWindow({Width, Height});
+    if (!window) GTEST_SKIP() << "no card: " << SDL_GetError();
+    // Soft in its top and bottom rows, as the pills of the store's bar, the bargain's timer and the stage button.
+    assets.Add("atlases/Page.png",
+               PngBytes(16, 8, [](int, int y) { return y == 0 || y == 7 ? 0x60606060u : 0xFFFFFFFFu; }));
+    const Engine::SpriteInfo sprite{.page = "atlases/Page.png", .rect = {0, 0, 16, 8}, .size = {16, 8}};
+    const Engine::Rect screen{0, 0, Engine::ScreenSize.x, Engine::ScreenSize.y};
+    const auto frame = [&](Engine::Color marker) {
+        return Engine::DrawList{
+            .background = {0.1f, 0.2f, 0.3f, 1},
+            .items = {{Engine::QuadShape{&sprite, sprite.rect, {101, 1001, 600, 62}}, {}, {1, 0.8f, 0.4f, 1}, screen},
+                      {Engine::QuadShape{nullptr, {}, {601, 201, 300, 101}}, {}, {0.5f, 0.5f, 0.5f, 0.5f}, screen},
+                      // The card keeps corners to a 256th of a pixel: within that of a middle is on it.
+                      {Engine::QuadShape{nullptr, {}, {41, 1601.002f, 400, 99.996f}}, {}, {0, 0.4f, 0, 0.4f}, screen},
+                      {Engine::QuadShape{nullptr, {}, {0, 0, 20, 20}}, {}, marker, screen}}};
+    };
+    const Engine::DrawList red = frame({1, 0, 0, 1}), green = frame({0, 1, 0, 1});
+    WindowRenderer renderer{window->handle(), assets, fonts};
+    renderer.StartWhile([](const std::stop_token&) {});
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    do renderer.Present(red);
+    while ((renderer.owesFrame() || renderer.owesSharperFrame()) && std::chrono::steady_clock::now() < deadline);
+    ASSERT_FALSE(renderer.owesFrame() || renderer.owesSharperFrame());
+
+    SDL_Renderer* card = SDL_GetRenderer(window->handle());
+    ASSERT_NE(card, nullptr);
+    const auto shown = [&] {
+        std::vector<std::uint32_t> pixels(std::size_t{Width} * Height);
+        EXPECT_EQ(SDL_RenderReadPixels(card, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), Width * 4), 0);
+        return pixels;
+    };
+    renderer.Forget();
+    renderer.Present(red);
+    const std::vector<std::uint32_t> whole = shown();
+    // Only the marker changes, in the bottom left corner: the frame is drawn in part.
+    renderer.Present(green);
+    const std::vector<std::uint32_t> inPart = shown();
+    std::vector<int> rowsApart;
+    for (int y = 0; y < Height - 10; ++y)
+        if (!std::equal(whole.begin() + y * Width, whole.begin() + (y + 1) * Width, inPart.begin() + y * Width))
+            rowsApart.push_back(y);
+    EXPECT_THAT(rowsApart, testing::IsEmpty());
 }
 
 } // namespace
