@@ -40,6 +40,9 @@ public:
     virtual void SetAside(int logId) = 0;
     virtual std::vector<LogRecord> GetRefusedLogListCopy() const = 0;
     virtual void RemoveList(const std::vector<int>& logIds) = 0;
+    /// How many queued records have none of these ids: with the ids that the back end has named as taken, how many it
+    /// has yet to take.
+    virtual size_t CountUntaken(const std::vector<int>& takenIds) const = 0;
     /// Empties the queue and the refused records. The ids go on where they were.
     virtual void Clear() = 0;
     /// Makes the next customer's payment start records of its own.

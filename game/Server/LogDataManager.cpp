@@ -139,6 +139,11 @@ void LogDataManager::RemoveList(const std::vector<int>& logIds) {
     ResetCustomerCoinIndex();
 }
 
+size_t LogDataManager::CountUntaken(const std::vector<int>& takenIds) const {
+    return std::ranges::count_if(
+        m_LogList, [&](const LogRecord& record) { return std::ranges::count(takenIds, HeadOf(record).logId) == 0; });
+}
+
 void LogDataManager::Clear() {
     m_LogList.clear();
     m_RefusedLogList.clear();

@@ -39,6 +39,7 @@ public:
     void SetAside(int logId) override;
     std::vector<LogRecord> GetRefusedLogListCopy() const override { return m_RefusedLogList; }
     void RemoveList(const std::vector<int>& logIds) override;
+    size_t CountUntaken(const std::vector<int>& takenIds) const override;
     void Clear() override;
     void ResetCustomerCoinIndex() override { m_CustomerCoinIndex.reset(); }
     Engine::Stream<LogAction> onAppend() override { return m_OnAppend; }

@@ -162,10 +162,7 @@ bool ProcessLogGate::IsFreshCopy(const ProcessLogApi::Result& upload) const {
 }
 
 bool ProcessLogGate::HoldsTheLog(const ProcessLogApi::Result& upload) const {
-    const std::vector<int> taken = upload.result->processedLogIdList.value_or(std::vector<int>{});
-    return std::ranges::all_of(m_Deps.actionLog.GetLogListCopy(), [&](const LogRecord& record) {
-        return std::ranges::count(taken, HeadOf(record).logId) > 0;
-    });
+    return m_Deps.actionLog.CountUntaken(upload.result->processedLogIdList.value_or(std::vector<int>{})) == 0;
 }
 
 bool ProcessLogGate::TakeVerdict(const ProcessLogApi::Result& upload) {

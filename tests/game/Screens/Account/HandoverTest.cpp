@@ -153,6 +153,76 @@ TEST_F(HandoverTest, RecordsAfterAChunkFromTheFutureReachTheNewDevice) {
     EXPECT_GT(DatetimeFormat::Parse(moved.staminaData.unrecoverEndTime, newDevice.clock()), newDevice.clock().Now());
 }
 
+// The copy that the new device takes must hold the records after a malformed chunk however the upload that found it
+// stopped short: at the most records that one upload sets aside, or at a failure of the back end.
+struct StopAfterMalformed {
+    std::string_view name;
+    /// The malformed record also comes from a clock set ahead, which the back end answers 103 rather than 101.
+    bool isAhead;
+    /// The back end fails the call after the malformed chunk's, once; otherwise the records after it are refused.
+    bool fails;
+};
+
+class HandoverAfterMalformedTest : public HandoverTest, public testing::WithParamInterface<StopAfterMalformed> {
+protected:
+    size_t AnsweredChunks() {
+        return std::ranges::count_if(oldDevice.log().lines(),
+                                     [](const std::string& line) { return line.find("processed log") != line.npos; });
+    }
+};
+
+TEST_P(HandoverAfterMalformedTest, RecordsAfterTheChunkReachTheNewDevice) {
+    WalkIntoGame(oldDevice);
+    oldDevice.WaitUntil([&] { return oldDevice.HasLogged("After Menu : 6"); });
+    auto& log = oldDevice.Get<ILogDataManager>();
+    if (GetParam().isAhead) oldDevice.JumpClock(std::chrono::hours(48));
+    log.AppendUpdateData(LogDataId::StageNum, "nonsense", LogAction::Debug);
+    if (GetParam().isAhead) oldDevice.JumpClock(-std::chrono::hours(48));
+    if (GetParam().fails) {
+        // More than the back end takes in one call.
+        for (int filler = 0; filler < 1'000; ++filler)
+            log.AppendUpdateDataInt(LogDataId::ViewedCollectionComplete, 0, LogAction::Debug);
+    } else {
+        // One more than an upload sets aside, each refused on its own.
+        for (int forged = 1; forged <= 9; ++forged)
+            log.AppendGetItem(LogItemId::ItemHammer, 999, 3 + 999 * forged, LogAction::Debug);
+    }
+    auto& collection = oldDevice.Get<ICollectionManager>();
+    const int earned = collection.masterDatas().begin()->id;
+    collection.AddOwnedId(earned);
+    RestartHealthy(oldDevice);
+
+    const size_t answered = AnsweredChunks();
+    oldDevice.Do("tap MigrationButton\n tap ToButton\n tap YesButton");
+    if (GetParam().fails) {
+        oldDevice.WaitUntil([&] { return AnsweredChunks() > answered; }, "the malformed chunk's answer");
+        oldDevice.faults().Set(Fault::BackendFail, 1);
+    }
+    code = ReadCode(oldDevice);
+    EXPECT_THAT(Import(code), HasSubstr("Welcome back"));
+    newDevice.WaitFor(MenuIndex::Splash);
+    ReachTitle(newDevice);
+    EXPECT_TRUE(SavedGame(newDevice).collectionStateData.ownedIds.contains(earned)) << "a record after the chunk";
+}
+
+INSTANTIATE_TEST_SUITE_P(, HandoverAfterMalformedTest,
+                         testing::Values(StopAfterMalformed{"AtTheMostSetAside", false, false},
+                                         StopAfterMalformed{"AtAFailure", false, true},
+                                         StopAfterMalformed{"FromAClockSetAheadAtTheMostSetAside", true, false},
+                                         StopAfterMalformed{"FromAClockSetAheadAtAFailure", true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// An upload that stops at the same record each time, as at one that the back end can never take, holds the code back
+// rather than let the new device go on without the rest.
+TEST_F(HandoverTest, ALogThatCannotAllBeSentHoldsTheCodeBack) {
+    auto& log = oldDevice.Get<ILogDataManager>();
+    log.AppendUpdateData(LogDataId::StageNum, "nonsense", LogAction::Debug);
+    log.AppendUpdateData(LogDataId::StageNum, std::string(70'000, '7'), LogAction::Debug);
+    oldDevice.Do("tap MigrationButton\n tap ToButton\n tap YesButton");
+    EXPECT_THAT(CloseMessage(oldDevice), HasSubstr("NG"));
+    EXPECT_EQ(log.GetLogListCopy().size(), 2U) << "the malformed one, until a copy is taken, and the one never sent";
+}
+
 TEST_F(HandoverTest, AnImportGivesUpAfterFiveDeviceIdsThatAreTaken) {
     IssueCode();
     Enter(code);

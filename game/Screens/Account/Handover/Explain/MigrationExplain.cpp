@@ -2,12 +2,17 @@
 
 #include "game/Data/ServerData.h"
 #include "game/Screens/Account/QuestionPresenter.h"
+#include "game/Server/ILogDataManager.h"
+
+#include <limits>
 
 namespace Orlep {
 
 MigrationExplain::MigrationExplain(const MigrationContext& context, MigrationExplainPresenter& presenter,
-                                   IMigrationTransferRepository& transferRepository)
-    : MigrationModal(context, ModalIndex::MigrationExplain, presenter), m_TransferRepository(transferRepository) {
+                                   IMigrationTransferRepository& transferRepository, const ILogDataManager& actionLog)
+    : MigrationModal(context, ModalIndex::MigrationExplain, presenter),
+      m_TransferRepository(transferRepository),
+      m_ActionLog(actionLog) {
     Listen(closeOrBack(presenter.onClose()), [this] {
         PlayCancel();
         modals().Change(ModalIndex::MigrationTop);
@@ -23,12 +28,7 @@ MigrationExplain::MigrationExplain(const MigrationContext& context, MigrationExp
 Task<> MigrationExplain::PrepareTransfer() {
     co_await RaiseNetworkMask();
 
-    // The new device gets the back end's copy of the player, so that must be up to date. Its verdict does not matter,
-    // but an upload sets aside only a few refused records and leaves the rest for the next: each sets aside at least
-    // one, so the records run out.
-    auto upload = co_await server().ProcessLog();
-    while (upload.isOk() && upload.result && upload.result->resultCode == ProcessLogResultCode::RuleBroken)
-        upload = co_await server().ProcessLog();
+    const auto upload = co_await UploadTheWholeLog();
     if (!upload.isOk()) {
         networkMask().Off();
         co_return CallErrorModal(upload);
@@ -40,6 +40,24 @@ Task<> MigrationExplain::PrepareTransfer() {
 
     m_TransferRepository.Set({.codeData = {server().serverData()->playerId, offer.result->password.value_or("")}});
     modals().Push(ModalIndex::MigrationTransfer);
+}
+
+// The new device gets the back end's copy of the player, so that must hold every record of the log. The verdict does
+// not matter, but an upload may stop short, at a failure or once it has set aside a few refused records, and past a
+// malformed chunk it gives that chunk's verdict all the same: what the back end has yet to take is still in the log.
+// Each upload that follows must leave less of it than the one before, so the records run out; one that leaves as much
+// stopped at a failure again.
+Task<ProcessLogApi::Result> MigrationExplain::UploadTheWholeLog() {
+    size_t untakenBefore = std::numeric_limits<size_t>::max();
+    while (true) {
+        const auto upload = co_await server().ProcessLog();
+        if (!upload.isOk()) co_return upload;
+        const WireList<int> taken = upload.result ? upload.result->processedLogIdList : std::nullopt;
+        const size_t untaken = m_ActionLog.CountUntaken(taken.value_or(std::vector<int>{}));
+        if (untaken == 0) co_return upload;
+        if (untaken >= untakenBefore) co_return {ServerErrorCode::NG};
+        untakenBefore = untaken;
+    }
 }
 
 } // namespace Orlep
