@@ -29,7 +29,11 @@ public:
     virtual Engine::Task<LoginApi::Result> LoginCheck(std::string playerId, std::string deviceId) = 0;
     /// Sends the device id and the language in which the terms were confirmed.
     virtual Engine::Task<UpdateUserDataApi::Result> UpdateData() = 0;
-    /// Uploads the action log, in as many chunks as it takes. The result is that of the last chunk sent.
+    /// Uploads the action log, in as many chunks as it takes, until all is sent, a call fails, or it has set aside the
+    /// most refused records that one upload may. The result is the last call's, unless the back end found a chunk
+    /// malformed or from a clock set ahead: then it is that verdict however the upload ended, naming the records that
+    /// the game drops as it takes the verdict (all that the back end took, or the clock's), with the last answer's copy
+    /// of the player where it has one. What the back end has yet to take stays in the log.
     virtual Engine::Task<ProcessLogApi::Result> ProcessLog() = 0;
     virtual Engine::Task<LotteryStoreApi::Result> LotteryStore() = 0;
     virtual Engine::Task<LoadUserDataApi::Result> LoadUserData() = 0;

@@ -83,9 +83,9 @@ Task<ProcessLogApi::Result> ServerController::Upload() {
         held->result->processedLogIdList = malformed ? taken : aheadIds;
         return *held;
     };
-    // One that stops before the log's end gives the clock's verdict up, so that its caller knows to go again: its
-    // records are in the log, and the next upload is answered the same.
-    const auto stopsShort = [&](ProcessLogApi::Result last) { return malformed ? verdict(std::move(last)) : last; };
+    // Either holds as well for an upload that stops short, at a failure or at the most records that it sets aside: the
+    // back end has judged those records, and the store need not wait an upload to take its verdict. What the back end
+    // has yet to take stays in the log, where a caller that needs all of it taken, as a handover does, finds it.
     while (true) {
         const auto chunk = unsent.first(std::min(chunkSize, unsent.size()));
         const auto outcome = co_await SendChunk({chunk.begin(), chunk.end()});
@@ -94,7 +94,7 @@ Task<ProcessLogApi::Result> ServerController::Upload() {
             fits = chunkSize;
             continue;
         }
-        if (!outcome.isOk()) co_return stopsShort(outcome);
+        if (!outcome.isOk()) co_return verdict(outcome);
 
         // A chunk is refused whole. Halving it finds the record at fault, which is kept aside, so that one record
         // does not hold back all that come after it.
@@ -108,8 +108,7 @@ Task<ProcessLogApi::Result> ServerController::Upload() {
             m_Deps.actionLog.SetAside(logId);
             unsent = unsent.subspan(1);
             chunkSize = fits;
-            if (unsent.empty()) co_return verdict(outcome);
-            if (++setAside >= s_MostSetAsideInAnUpload) co_return stopsShort(outcome);
+            if (unsent.empty() || ++setAside >= s_MostSetAsideInAnUpload) co_return verdict(outcome);
             continue;
         }
 

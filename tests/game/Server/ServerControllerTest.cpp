@@ -250,16 +250,17 @@ TEST_F(ServerControllerTest, KeepsUnnamedRecordsAndGoesOnPastAClockVerdict) {
     EXPECT_EQ(queued(), 3U) << "the unnamed one, and the verdict's until the game stops the hearts";
 }
 
-// An upload that stops short after a clock's chunk, at the most records that it sets aside or at a failure, says so,
-// for a handover to go again or to give up rather than go on without the rest; the clock's records go again with the
-// next.
-TEST_F(ServerControllerTest, AnUploadThatStopsShortAfterAClockVerdictSaysSo) {
+// An upload that stops short after a clock's chunk, at the most records that it sets aside or at a failure, still gives
+// the clock's verdict, for the store to stop the hearts at once; the records after it go with the next upload, and the
+// clock's with them until the hearts have stopped.
+TEST_F(ServerControllerTest, AnUploadThatStopsShortAfterAClockVerdictGivesIt) {
     const auto upload = Upload(10);
     for (int halving = 0; halving < 3; ++halving) Answer(backend.function, TooLarge);
     Accept({1}, ProcessLogResultCode::InvalidTime);
     for (int refused = 0; refused < 8; ++refused) Accept({}, ProcessLogResultCode::RuleBroken);
     ASSERT_TRUE(upload.isDone());
-    EXPECT_EQ(upload.result().result->resultCode, ProcessLogResultCode::RuleBroken);
+    EXPECT_EQ(upload.result().result->resultCode, ProcessLogResultCode::InvalidTime);
+    EXPECT_THAT(upload.result().result->processedLogIdList.value(), ElementsAre(1));
     EXPECT_EQ(queued(), 2U);
 
     const auto again = server().ProcessLog();
@@ -268,7 +269,8 @@ TEST_F(ServerControllerTest, AnUploadThatStopsShortAfterAClockVerdictSaysSo) {
     Accept({1}, ProcessLogResultCode::InvalidTime);
     Answer(backend.function, TooLarge);
     ASSERT_TRUE(again.isDone());
-    EXPECT_EQ(again.result().errorCode, NG);
+    EXPECT_EQ(again.result().result->resultCode, ProcessLogResultCode::InvalidTime);
+    EXPECT_THAT(again.result().result->processedLogIdList.value(), ElementsAre(1));
     EXPECT_EQ(queued(), 2U);
 }
 

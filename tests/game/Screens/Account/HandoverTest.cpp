@@ -153,17 +153,20 @@ TEST_F(HandoverTest, RecordsAfterAChunkFromTheFutureReachTheNewDevice) {
     EXPECT_GT(DatetimeFormat::Parse(moved.staminaData.unrecoverEndTime, newDevice.clock()), newDevice.clock().Now());
 }
 
-// The copy that the new device takes must hold the records after a malformed chunk however the upload that found it
-// stopped short: at the most records that one upload sets aside, or at a failure of the back end.
-struct StopAfterMalformed {
+// The copy that the new device takes must hold the records after a malformed chunk, or one from a clock set ahead,
+// however the upload that found it stopped short: at the most records that one upload sets aside, or at a failure of
+// the back end.
+struct StopAfterAVerdict {
     std::string_view name;
-    /// The malformed record also comes from a clock set ahead, which the back end answers 103 rather than 101.
+    /// The chunk's record is one that the back end cannot read, answered 101, or 103 from a clock set ahead.
+    bool isMalformed;
+    /// The chunk's record comes from a clock set ahead, answered 102 on its own.
     bool isAhead;
-    /// The back end fails the call after the malformed chunk's, once; otherwise the records after it are refused.
+    /// The back end fails the call after the chunk's, once; otherwise the records after it are refused.
     bool fails;
 };
 
-class HandoverAfterMalformedTest : public HandoverTest, public testing::WithParamInterface<StopAfterMalformed> {
+class HandoverAfterAVerdictTest : public HandoverTest, public testing::WithParamInterface<StopAfterAVerdict> {
 protected:
     size_t AnsweredChunks() {
         return std::ranges::count_if(oldDevice.log().lines(),
@@ -171,12 +174,16 @@ protected:
     }
 };
 
-TEST_P(HandoverAfterMalformedTest, RecordsAfterTheChunkReachTheNewDevice) {
+TEST_P(HandoverAfterAVerdictTest, RecordsAfterTheChunkReachTheNewDevice) {
     WalkIntoGame(oldDevice);
     oldDevice.WaitUntil([&] { return oldDevice.HasLogged("After Menu : 6"); });
     auto& log = oldDevice.Get<ILogDataManager>();
     if (GetParam().isAhead) oldDevice.JumpClock(std::chrono::hours(48));
-    log.AppendUpdateData(LogDataId::StageNum, "nonsense", LogAction::Debug);
+    if (GetParam().isMalformed) {
+        log.AppendUpdateData(LogDataId::StageNum, "nonsense", LogAction::Debug);
+    } else {
+        log.AppendUpdateDataInt(LogDataId::ViewedCollectionComplete, 0, LogAction::Debug);
+    }
     if (GetParam().isAhead) oldDevice.JumpClock(-std::chrono::hours(48));
     if (GetParam().fails) {
         // More than the back end takes in one call.
@@ -195,7 +202,7 @@ TEST_P(HandoverAfterMalformedTest, RecordsAfterTheChunkReachTheNewDevice) {
     const size_t answered = AnsweredChunks();
     oldDevice.Do("tap MigrationButton\n tap ToButton\n tap YesButton");
     if (GetParam().fails) {
-        oldDevice.WaitUntil([&] { return AnsweredChunks() > answered; }, "the malformed chunk's answer");
+        oldDevice.WaitUntil([&] { return AnsweredChunks() > answered; }, "the first chunk's answer");
         oldDevice.faults().Set(Fault::BackendFail, 1);
     }
     code = ReadCode(oldDevice);
@@ -205,11 +212,13 @@ TEST_P(HandoverAfterMalformedTest, RecordsAfterTheChunkReachTheNewDevice) {
     EXPECT_TRUE(SavedGame(newDevice).collectionStateData.ownedIds.contains(earned)) << "a record after the chunk";
 }
 
-INSTANTIATE_TEST_SUITE_P(, HandoverAfterMalformedTest,
-                         testing::Values(StopAfterMalformed{"AtTheMostSetAside", false, false},
-                                         StopAfterMalformed{"AtAFailure", false, true},
-                                         StopAfterMalformed{"FromAClockSetAheadAtTheMostSetAside", true, false},
-                                         StopAfterMalformed{"FromAClockSetAheadAtAFailure", true, true}),
+INSTANTIATE_TEST_SUITE_P(, HandoverAfterAVerdictTest,
+                         testing::Values(StopAfterAVerdict{"MalformedAtTheMostSetAside", true, false, false},
+                                         StopAfterAVerdict{"MalformedAtAFailure", true, false, true},
+                                         StopAfterAVerdict{"MalformedAheadAtTheMostSetAside", true, true, false},
+                                         StopAfterAVerdict{"MalformedAheadAtAFailure", true, true, true},
+                                         StopAfterAVerdict{"AheadAtTheMostSetAside", false, true, false},
+                                         StopAfterAVerdict{"AheadAtAFailure", false, true, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // An upload that stops at the same record each time, as at one that the back end can never take, holds the code back

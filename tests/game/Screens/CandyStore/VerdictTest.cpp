@@ -251,6 +251,23 @@ TEST_F(VerdictTest, AClockVerdictLostWithAKillIsAnsweredAgain) {
     EXPECT_GT(DatetimeFormat::Parse(SavedGame().staminaData.unrecoverEndTime, clock()), clock().Now());
 }
 
+// The upload goes on past the clock's chunk and stops short at the most records that it sets aside: its verdict holds
+// all the same, and the records after them go with the next upload.
+TEST_F(VerdictTest, AClockVerdictHoldsForAnUploadThatStopsShort) {
+    JumpClock(48h);
+    LogStage("2");
+    JumpClock(-48h);
+    // One more than an upload sets aside, each refused on its own.
+    for (int forged = 1; forged <= 9; ++forged)
+        Get<ILogDataManager>().AppendGetItem(LogItemId::FreeCoin, 1'000'000, 500 + 1'000'000 * forged,
+                                             LogAction::PuzzleReward);
+    LogStage("3");
+    Upload();
+    CloseMessageAndReachTitle("Clock Problem");
+    EXPECT_GT(DatetimeFormat::Parse(SavedGame().staminaData.unrecoverEndTime, clock()), clock().Now());
+    EXPECT_EQ(Get<ILogDataManager>().GetLogListCopy().size(), 2U) << "one refused record and the stage after it";
+}
+
 // The answer to the malformed record comes too late for the game, which sends the record again with the next upload:
 // the back end, which took the record and dropped the refused coins' totals with it, answers it again, and the game
 // takes its copy.

@@ -44,9 +44,9 @@ Task<> MigrationExplain::PrepareTransfer() {
 
 // The new device gets the back end's copy of the player, so that must hold every record of the log. The verdict does
 // not matter, but an upload may stop short, at a failure or once it has set aside a few refused records, and past a
-// malformed chunk it gives that chunk's verdict all the same: what the back end has yet to take is still in the log.
-// Each upload that follows must leave less of it than the one before, so the records run out; one that leaves as much
-// stopped at a failure again.
+// malformed chunk or one from a clock set ahead it gives that chunk's verdict all the same: what the back end has yet
+// to take is still in the log. Each upload that follows must leave less of it than the one before, so the records run
+// out; one that leaves as much stopped at a failure again.
 Task<ProcessLogApi::Result> MigrationExplain::UploadTheWholeLog() {
     size_t untakenBefore = std::numeric_limits<size_t>::max();
     while (true) {
