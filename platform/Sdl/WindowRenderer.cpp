@@ -444,7 +444,9 @@ void WindowRenderer::Present(const DrawList& list) {
     ShowIconOnceRead();
     m_OwesFrame = !(m_Card ? m_Card->Present(m_Planner, list) : PresentInSoftware(list));
     if (!m_Card) return;
-    m_Card->PutOnCard(m_Planner, SparePixels(m_FrameEnd));
+    // A frame held for its pages shows nothing, and its screen stands still until they are there: it puts its whole
+    // allowance on the card whatever time it has left, where a frame with time for them would come only later.
+    m_Card->PutOnCard(m_Planner, SparePixels(m_OwesFrame ? std::nullopt : m_FrameEnd));
     if (!m_OwesFrame) DrawFromCard();
 }
 

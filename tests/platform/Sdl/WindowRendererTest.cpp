@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 
@@ -100,8 +101,21 @@ struct WindowRendererCardTest : testing::Test {
         return card ? std::move(window) : nullptr;
     }
 
+    /// A page of a megapixel, and a frame that draws the whole of it at its own size in a window of the reference size:
+    /// more than a frame may put on the card, as its texture and its rows each count.
+    Engine::DrawList AddLargePage() {
+        constexpr int Side = 1024;
+        assets.Add("atlases/Page.png",
+                   PngBytes(Side, Side, [](int x, int y) { return 0xFF000000u | std::uint32_t(x * 0x0305 + y); }));
+        return {.items = {{Engine::QuadShape{&largeSprite, largeSprite.rect, {0, 0, Side, Side}},
+                           {},
+                           Engine::Color::White(),
+                           {0, 0, Engine::ScreenSize.x, Engine::ScreenSize.y}}}};
+    }
+
     MemoryAssets assets;
     SdlFonts fonts;
+    const Engine::SpriteInfo largeSprite{.page = "atlases/Page.png", .rect = {0, 0, 1024, 1024}, .size = {1024, 1024}};
 };
 
 // The processor draws the first frame while the card's renderer starts, and the card takes that frame whole: its pages
@@ -110,15 +124,8 @@ struct WindowRendererCardTest : testing::Test {
 TEST_F(WindowRendererCardTest, AFrameDrawnAheadIsShownThoughItsPagesAreNotOnTheCard) {
     const std::unique_ptr<SdlWindow> window = CardWindow({1080, 1920});
     if (!window) GTEST_SKIP() << "no card: " << SDL_GetError();
-    constexpr int Side = 1024;
-    assets.Add("atlases/Page.png",
-               PngBytes(Side, Side, [](int x, int y) { return 0xFF000000u | std::uint32_t(x * 0x0305 + y); }));
+    const Engine::DrawList list = AddLargePage();
     WindowRenderer renderer{window->handle(), assets, fonts};
-    const Engine::SpriteInfo sprite{.page = "atlases/Page.png", .rect = {0, 0, Side, Side}, .size = {Side, Side}};
-    const Engine::DrawList list{.items = {{Engine::QuadShape{&sprite, sprite.rect, {0, 0, Side, Side}},
-                                           {},
-                                           Engine::Color::White(),
-                                           {0, 0, Engine::ScreenSize.x, Engine::ScreenSize.y}}}};
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     bool isPlanned = false;
     while (!(isPlanned = renderer.PlanAhead(list)) && std::chrono::steady_clock::now() < deadline)
@@ -181,6 +188,34 @@ TEST_F(WindowRendererCardTest, AFrameDrawnWholeHasThePixelsOfTheSameFrameDrawnIn
         if (!std::equal(whole.begin() + y * Width, whole.begin() + (y + 1) * Width, inPart.begin() + y * Width))
             rowsApart.push_back(y);
     EXPECT_THAT(rowsApart, testing::IsEmpty());
+}
+
+// A frame held for its pages shows nothing, and the screen stands still until they are on the card: it puts them there
+// as far as its allowance goes whatever time it has left, where waiting for a frame with time would only hold the
+// screen longer. Here the page is more than a frame may put there, its texture and its rows, so one frame is held.
+TEST_F(WindowRendererCardTest, AFrameHeldForItsPagesPutsThemOnTheCardWhateverItsTime) {
+    const std::unique_ptr<SdlWindow> window = CardWindow({1080, 1920});
+    if (!window) GTEST_SKIP() << "no card: " << SDL_GetError();
+    const Engine::DrawList list = AddLargePage();
+    using Clock = std::chrono::steady_clock;
+    for (const auto& [what, frameEnd] : {std::pair<const char*, std::optional<Clock::duration>>{"no frame end", {}},
+                                         {"frames over before they put pages there", -std::chrono::seconds(1)}}) {
+        WindowRenderer renderer{window->handle(), assets, fonts};
+        ASSERT_TRUE(renderer.PlanAhead({})) << what;
+        renderer.StartWhile([](const std::stop_token&) {});
+        ASSERT_TRUE(renderer.PresentAhead({})) << what;
+        // Frames held while the page is read, and then those held with it here, until one shows.
+        int heldWithPage = 0;
+        const auto deadline = Clock::now() + std::chrono::seconds(20);
+        for (;;) {
+            if (frameEnd) renderer.SetFrameEnd(Clock::now() + *frameEnd);
+            renderer.Present(list);
+            if (!renderer.owesFrame() || Clock::now() > deadline) break;
+            heldWithPage += renderer.isLoadingPictures() ? 0 : 1;
+        }
+        EXPECT_FALSE(renderer.owesFrame()) << what;
+        EXPECT_EQ(heldWithPage, 1) << what;
+    }
 }
 
 } // namespace
