@@ -422,10 +422,11 @@ void AtlasPages::PrepareAnyLevel(const std::string& path) {
 
 void AtlasPages::Want(const std::string& path, int level, bool isStill) {
     const auto found = m_Pages.find(path);
-    if (found == m_Pages.end() || found->second.levels.empty() || found->second.levels.contains(level) ||
-        found->second.coming.contains(level))
+    if (!IsAsked(path) || found->second.levels.contains(level) || found->second.coming.contains(level))
         return Prepare(path, level);
     Page& page = found->second;
+    // Only once a level has come can frames that want another be counted, drawn from it meanwhile.
+    if (page.levels.empty()) return;
     auto& [lastFrame, frames, lastStillFrame, stillFrames] = page.wanted[level];
     if (lastFrame != m_Frame) frames = lastFrame + 1 == m_Frame ? frames + 1 : 1;
     lastFrame = m_Frame;
@@ -437,6 +438,11 @@ void AtlasPages::Want(const std::string& path, int level, bool isStill) {
         return;
     page.wanted.erase(level);
     Prepare(path, level);
+}
+
+bool AtlasPages::IsAsked(const std::string& path) const {
+    const auto found = m_Pages.find(path);
+    return found != m_Pages.end() && (!found->second.levels.empty() || !found->second.coming.empty());
 }
 
 std::future<Bitmap> AtlasPages::ReadElsewhere(const std::string& path, int level) const {

@@ -87,8 +87,10 @@ public:
     /// the level is made only once frames have drawn the page at it a while in a row, since a sprite that grows or
     /// shrinks for a moment, as one that pops into view, would have it read only to lie undrawn once it came. A finer
     /// level is made sooner for a sprite that stands still (`isStill`), which is drawn that fine for as long as it
-    /// shows, and a screen at rest draws few frames.
+    /// shows, and a screen at rest draws few frames. While the page's only levels are on their way, no other is made.
     void Want(const std::string& path, int level, bool isStill = false);
+    /// Whether a level of the page is held or on its way.
+    bool IsAsked(const std::string& path) const;
     /// Whether the page is held at that level. Counts as a use, and as drawing it at that level.
     Picture* Held(const std::string& path, int level);
     /// The held level nearest to `level`, finer before coarser, to stand in while that one is on its way. Counts as a

@@ -56,6 +56,23 @@ const std::vector<ScreenQuad>& FramePlanner::Plan(const DrawList& list, int widt
 }
 
 void FramePlanner::FindPictures() {
+    // A page of which nothing is held or on its way is read at the coarsest level that the frame draws it at, and at
+    // that one only: a frame may draw its sprites at several sizes at once, as the store that comes back from a stage
+    // draws its customers, each popping into view past its size, and every level was read, a whole page of 8 MiB among
+    // them that then lay undrawn. Its finer levels are wanted from then on, as those of any page held.
+    if (m_Missing == MissingPages::StandIn) {
+        m_Unasked.clear();
+        for (const auto& [quad, sprite, level] : m_Pictures) {
+            if (m_Pages.IsAsked(sprite->page)) continue;
+            const auto same = std::ranges::find(m_Unasked, sprite->page, [](const auto& page) { return *page.first; });
+            if (same == m_Unasked.end()) {
+                m_Unasked.emplace_back(&sprite->page, level);
+            } else {
+                same->second = std::max(same->second, level);
+            }
+        }
+        for (const auto& [page, level] : m_Unasked) m_Pages.Prepare(*page, level);
+    }
     // The pages that the frame lacks are made side by side.
     for (std::size_t first = 0, end = 0; first < m_Pictures.size(); first = end) {
         const auto& [quad, sprite, level] = m_Pictures[first];

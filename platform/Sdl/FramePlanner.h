@@ -122,6 +122,9 @@ private:
         int level;
     };
     std::vector<Picturing> m_Pictures;
+    /// The pages that the plan draws of which nothing is held or on its way, with the coarsest level that it draws each
+    /// at.
+    std::vector<std::pair<const std::string*, int>> m_Unasked;
     /// Whether the sprite's first quad lies where it lay in the last plan, as that of a sprite at rest does.
     bool IsStill(const Picturing& picturing);
     /// By sprite, the level that the last plan to draw it drew it at as it is, rather than from another level standing

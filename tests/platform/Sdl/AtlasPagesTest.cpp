@@ -369,6 +369,25 @@ TEST_F(AtlasPagesTest, ALevelThatFramesWantForAMomentOnlyIsNeverRead) {
     }
 }
 
+// As the store comes back from a stage, its customers pop into view at several sizes at once, past their own, on a page
+// that the stage's pages have taken the place of: only the coarsest level that the frame draws is read, and the others
+// are wanted from then on, as those of any page held.
+TEST_F(AtlasPagesTest, AFrameThatDrawsAPageNotHeldAtSeveralLevelsHasOnlyTheCoarsestRead) {
+    SdlFonts fonts;
+    FramePlanner planner(m_Assets, fonts, MissingPages::StandIn);
+    const SpriteInfo sprite{.page = PagePath, .rect = {0, 0, Side, Side}, .size = {Side, Side}};
+    DrawList list;
+    for (const float size : {float(Side), Side / 2.0f})
+        list.items.push_back({QuadShape{&sprite, sprite.rect, {0, 0, size, size}}, {}, Color::White(), ScreenRect});
+    planner.Plan(list, 1080, 1920);
+    EXPECT_EQ(planner.pages().loadCount(), 1);
+    while (!planner.pages().IsReady(PagePath, 1)) std::this_thread::yield();
+    planner.Plan(list, 1080, 1920);
+    EXPECT_TRUE(planner.isWhole());
+    EXPECT_EQ(planner.pages().FinestDrawnLevel(PagePath), 1);
+    EXPECT_EQ(planner.pages().loadCount(), 1);
+}
+
 // A customer drawn past its size for a while as it grows, then at its size for long: once the level that it grew to has
 // gone, a screen that shows it again waits for the level that it was last drawn at, and has no whole page read for it.
 TEST_F(AtlasPagesTest, AScreenWaitsForTheLevelThatASpriteWasLastDrawnAt) {
