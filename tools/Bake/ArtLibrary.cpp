@@ -190,10 +190,13 @@ void ArtLibrary::AddSprite(pugi::xml_node node, const Scope& scope, const ArtFil
                   .border = Repeated<4>(Setting(node, "border", scope, "0"), "border"),
                   .pivot = Repeated<2>(Setting(node, "pivot", scope, ".5"), "pivot"),
                   .scale = ToNumber(Setting(node, "scale", scope, "1")),
+                  .ownPage = Setting(node, "page", scope) == "own",
                   .file = &file,
                   .node = node,
                   .variables = scope.variables};
     if (sprite.name.empty()) throw Error("a sprite needs a name");
+    if (const std::string page = Setting(node, "page", scope); !page.empty() && page != "own")
+        throw Error(fmt::format("page is \"own\" or left out, not \"{}\"", page));
     if (sprite.pixelWidth() < 1 || sprite.pixelHeight() < 1) throw Error("a sprite needs at least one pixel");
     if (!m_SpriteIndices.emplace(sprite.name, m_Sprites.size()).second)
         throw Error(fmt::format("{} is also in {}", sprite.name, SpriteNamed(sprite.name).file->path.string()));

@@ -30,6 +30,9 @@ struct Sprite {
     std::array<double, 4> border{};
     std::array<double, 2> pivot{};
     double scale = 1; ///< Baked pixels for each reference pixel.
+    /// Whether it lies on a page of its own however small it is, as a card that a dialog shows at its own size
+    /// where the rest of its atlas is shown smaller: that level of its page is then only its own pixels.
+    bool ownPage = false;
 
     const ArtFile* file = nullptr;
     pugi::xml_node node;

@@ -21,8 +21,8 @@ int PaddedHeight(const Picture& picture) {
 }
 
 bool NeedsOwnPage(const Picture& picture) {
-    return PaddedWidth(picture) * PaddedHeight(picture) > LargestSharedArea || PaddedWidth(picture) > PageWidth ||
-           PaddedHeight(picture) > PageHeight;
+    return picture.sprite->ownPage || PaddedWidth(picture) * PaddedHeight(picture) > LargestSharedArea ||
+           PaddedWidth(picture) > PageWidth || PaddedHeight(picture) > PageHeight;
 }
 
 void Place(Page& page, const Picture& picture, int left, int top) {

@@ -20,7 +20,7 @@ struct Page {
 };
 
 /// Lays the pictures out on pages, atlas by atlas. A large picture gets a page of its own, so that a backdrop
-/// takes memory only while it is shown.
+/// takes memory only while it is shown, and so does one whose sprite asks for it.
 std::vector<Page> Pack(std::vector<Picture> pictures);
 
 } // namespace Bake

@@ -117,5 +117,19 @@ TEST(Packer, KeepsPicturesApartAndOnTheirPages) {
     EXPECT_EQ(placed, sprites.size());
 }
 
+TEST(Packer, PutsASpriteThatAsksForItOnAPageOfItsOwn) {
+    std::vector<Sprite> sprites{{.name = "Card", .atlas = "A", .size = {60, 20}, .ownPage = true},
+                                {.name = "Icon", .atlas = "A", .size = {20, 20}},
+                                {.name = "Coin", .atlas = "A", .size = {20, 20}}};
+    std::vector<Picture> pictures;
+    for (const Sprite& sprite : sprites) pictures.push_back({&sprite});
+    std::map<std::string, std::vector<std::string>> pages;
+    for (const Page& page : Pack(pictures))
+        for (const Page::Entry& entry : page.entries) pages[page.name].push_back(entry.picture.sprite->name);
+    EXPECT_THAT(pages,
+                testing::UnorderedElementsAre(testing::Pair("A-Card", testing::ElementsAre("Card")),
+                                              testing::Pair("A-1", testing::UnorderedElementsAre("Icon", "Coin"))));
+}
+
 } // namespace
 } // namespace Bake
