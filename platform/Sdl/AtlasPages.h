@@ -59,11 +59,11 @@ struct PageFiles {
 /// thread takes them when they have arrived.
 class AtlasPages {
 public:
-    /// The pixels of about two screens' pages, the store's (31 to 33 MiB at stage 500) and a stage's (12 to 14), so
-    /// that the store keeps its pages through a stage. A level that a screen reads for a moment beyond them, as the
-    /// store's return does for a sprite drawn at its own size, takes the place of the pages drawn longest ago rather
-    /// than adding to them.
-    static constexpr std::size_t DefaultBytesKept = 48 << 20;
+    /// The pixels of a screen's pages and most of another's: the store's (29 to 31 MiB at stage 500) and a stage's (13
+    /// to 15). A stage's pages take the place of those of the store drawn longest ago, which come again on its return
+    /// while the stage's make room. A level that a screen reads for a moment beyond them, as the store's return does
+    /// for a sprite drawn at its own size, takes the place of the pages drawn longest ago rather than adding to them.
+    static constexpr std::size_t DefaultBytesKept = 40 << 20;
 
     /// Beyond `bytesKept`, the levels shown or asked for longest ago are let go.
     explicit AtlasPages(const Engine::IAssets& assets, std::size_t bytesKept = DefaultBytesKept);
