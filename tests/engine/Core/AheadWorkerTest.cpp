@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <functional>
@@ -51,14 +52,19 @@ protected:
         m_KeptChanged.wait(lock, [&] { return kept.size() >= count; });
     }
 
-    /// With "a" in hand and "b" and "c" waiting, calls `wait` with the lock held, and releases "a" only once the lock
-    /// is free again, so that `wait` must wait for it to see it kept.
-    void AwaitWithAInHand(const std::function<void(Lock& lock)>& wait) {
-        Hold("a");
-        Ask({"a", "b", "c"});
-        AwaitStart("a");
-        const std::jthread release([this] {
+    /// With `key` in hand and "b" and "c" waiting, calls `wait` with the lock held, and releases `key` only once the
+    /// lock is free again, so that `wait` must wait for it to see it done. Given `wake`, the releasing thread first
+    /// asks for it, which wakes whatever waits, and releases `key` a little later: `wait` must sleep on through that.
+    void AwaitInHand(const std::string& key, const char* wake, const std::function<void(Lock& lock)>& wait) {
+        Hold(key);
+        Ask({key.c_str(), "b", "c"});
+        AwaitStart(key);
+        const std::jthread release([this, wake] {
             while (!IsAwaited()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            if (wake) {
+                Ask({wake});
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
             Release();
         });
         Lock lock(guard);
@@ -118,20 +124,29 @@ TEST_F(AheadWorkerTest, MakesTheKeysOneByOneInTheOrderAskedAndEachOnce) {
 }
 
 // What the owner's thread may wait on: a key that waits is dropped at once, and the one in hand is waited for until it
-// is kept. The keys that wait after it are still made.
+// is kept, though another key asked meanwhile wakes the owner. The keys that wait after it are still made.
 TEST_F(AheadWorkerTest, WithdrawingAKeyDropsItOrWaitsForItInHand) {
-    AwaitWithAInHand([&](Lock& lock) {
+    AwaitInHand("a", "d", [&](Lock& lock) {
         worker->Withdraw("b", lock);
         worker->Withdraw("a", lock);
         ASSERT_THAT(kept, Not(IsEmpty()));
         EXPECT_EQ(kept.front(), "a!");
     });
-    AwaitKept(2);
-    EXPECT_THAT(made(), ElementsAre("a", "c"));
+    AwaitKept(3);
+    EXPECT_THAT(made(), ElementsAre("a", "c", "d"));
+}
+
+// Nothing is kept of it, but the owner is told when it is done all the same.
+TEST_F(AheadWorkerTest, AKeyInHandThatCannotBeMadeIsWaitedForUntilItIsDone) {
+    AwaitInHand("faulty", nullptr, [&](Lock& lock) {
+        for (const char* key : {"b", "c", "faulty"}) worker->Withdraw(key, lock);
+    });
+    EXPECT_THAT(made(), ElementsAre("faulty"));
+    EXPECT_THAT(kept, IsEmpty());
 }
 
 TEST_F(AheadWorkerTest, SettlingDropsTheKeysThatWaitAndWaitsForTheOneInHand) {
-    AwaitWithAInHand([&](Lock& lock) {
+    AwaitInHand("a", nullptr, [&](Lock& lock) {
         worker->Settle(lock);
         EXPECT_THAT(kept, ElementsAre("a!"));
     });
@@ -154,6 +169,24 @@ TEST_F(AheadWorkerTest, AStopWhileOneIsInHandKeepsItAndBeginsNoMore) {
         for (const char* key : {"b", "c"}) worker->Withdraw(key, lock);
     }
     EXPECT_THAT(made(), ElementsAre("a"));
+    EXPECT_THAT(kept, ElementsAre("a!"));
+}
+
+// The one in hand still uses the worker's members and the owner's, so its thread ends before they go. The pause before
+// the release only gives a destruction that would not wait the time to show it.
+TEST_F(AheadWorkerTest, ItsDestructionWaitsForTheOneInHandAndKeepsIt) {
+    Hold("a");
+    Ask({"a"});
+    AwaitStart("a");
+    std::atomic<bool> ending = false;
+    std::jthread end([&] {
+        ending = true;
+        worker.reset();
+    });
+    while (!ending) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    Release();
+    end.join();
     EXPECT_THAT(kept, ElementsAre("a!"));
 }
 
