@@ -159,7 +159,13 @@ private:
     /// Whether the frame went to the renderer.
     bool Draw(FramePacer::Clock::time_point now) {
         const bool hasLostPicture = m_Events->TakeRedrawRequest();
-        if (hasLostPicture) m_Renderer.Forget();
+        // As the window first shows, it loses the picture that the processor drew ahead, which the card still holds.
+        // Drawn whole again, every page of it would go on the card in that frame.
+        if (m_Events->TakeCardReset()) {
+            m_Renderer.Forget();
+        } else if (hasLostPicture) {
+            m_Renderer.ShowAgain();
+        }
         // Frames planned while the renderer started have taken the world's changes, but none of them was drawn.
         const bool mustRedraw =
             hasLostPicture || m_Renderer.owesFrame() || m_Renderer.owesSharperFrame() || !m_HasShownPicture;

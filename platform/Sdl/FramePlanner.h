@@ -60,6 +60,8 @@ public:
         m_Pages.GoToCard();
     }
     bool drawsFromCard() const { return m_CardPixels.has_value(); }
+    /// The pages that the last plan draws although the card lacks them: a quad that is drawn puts its page there whole.
+    const std::vector<const Picture*>& offCard() const { return m_OffCard; }
     /// Waits until the pages that the last plan lacked have arrived.
     void AwaitMissing();
 

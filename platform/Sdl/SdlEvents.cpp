@@ -118,7 +118,10 @@ void SdlEvents::Handle(const SDL_Event& event) {
     case SDL_TEXTEDITING: m_Input.Compose(event.edit.text); break;
     // The card's copy of the frame may be gone.
     case SDL_RENDER_TARGETS_RESET:
-    case SDL_RENDER_DEVICE_RESET: m_RedrawRequested = true; break;
+    case SDL_RENDER_DEVICE_RESET:
+        m_RedrawRequested = true;
+        m_CardReset = true;
+        break;
     default: break;
     }
 }

@@ -41,6 +41,9 @@ public:
 
     /// Whether the window has lost its picture since the last call.
     bool TakeRedrawRequest();
+    /// Whether the card has lost its copies of the pictures and of the frame since the last call, as it does when its
+    /// targets are reset.
+    bool TakeCardReset() { return std::exchange(m_CardReset, false); }
     /// Whether the player has touched, clicked, moved the mouse, scrolled or typed since the last call.
     bool TakeInput() { return std::exchange(m_HadInput, false); }
 
@@ -61,6 +64,7 @@ private:
     bool m_QuitRequested = false;
     bool m_Minimized = false;
     bool m_RedrawRequested = true;
+    bool m_CardReset = false;
     bool m_HadInput = false;
 };
 

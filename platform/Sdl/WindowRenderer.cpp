@@ -81,9 +81,24 @@ public:
 
         const std::vector<ScreenQuad>& quads = planner.Plan(list, width, height);
         if (!planner.isWhole()) return false;
-        const std::vector<PixelRect>& areas = m_Underlay.Compare(m_Damage, list, quads, width, height);
+        const std::vector<PixelRect>& damaged = m_Underlay.Compare(m_Damage, list, quads, width, height);
+        const std::vector<PixelRect>& areas = WithOwed(damaged);
         m_Overlay.Update(m_Damage, quads, areas, m_Underlay.heldItems(), width, height);
-        if (areas.empty()) return true;
+        // The pages that the last whole frame drew, as one that the processor drew ahead while the card started, need
+        // not be on the card for it to be whole: they go there as the frames after it draw them again. A frame that
+        // would put more of them there than its allowance, drawing much of the screen, waits while they go there a part
+        // a frame; an underlay or an overlay that would, waits for them while the frame draws its areas without it.
+        if (!FitsOnCard(planner, quads, areas, true)) {
+            m_Underlay.Forget();
+            m_Overlay.Forget();
+            if (!FitsOnCard(planner, quads, areas, false)) {
+                m_Owed = areas;
+                return false;
+            }
+        }
+        m_Owed.clear();
+        const bool mustShow = std::exchange(m_MustShow, false);
+        if (areas.empty() && !mustShow) return true;
         KeepUnderlay(quads, width, height);
         KeepOverlay(quads, width, height);
         const PixelRect target{0, 0, width, height};
@@ -117,6 +132,7 @@ public:
             SDL_UpdateTexture(m_Canvas.get(), nullptr, frame.pixels.data(), frame.pitch()) != 0)
             return false;
         m_Damage.Compare(list, quads, width, height);
+        m_Owed.clear();
         m_Underlay.Forget();
         m_Overlay.Forget();
         m_IsCanvasStale = false;
@@ -142,18 +158,27 @@ public:
             (m_ClearSpare.texture || planner.glyphs().startsPageSoon()))
             m_Budget.PutOnCard(m_ClearSpare, make,
                                [this](Picture& picture, int first, int end) { Clear(picture, first, end); });
+        m_PutOnCard = m_Budget.spent();
         m_Budget.BeginFrame();
     }
+
+    /// What the last frame put on the card, drawing and besides, each texture made and each row copied counting a
+    /// pixel for each of theirs.
+    std::size_t pixelsPutOnCard() const { return m_PutOnCard; }
 
     /// What the last frame drew, each quad and copy counted by the pixels that it may touch.
     std::size_t pixelsDrawn() const { return m_PixelsDrawn; }
 
     /// The next frame is drawn whole.
     void Forget() {
+        m_Owed.clear();
         m_Damage.Forget();
         m_Underlay.Forget();
         m_Overlay.Forget();
     }
+
+    /// The next frame is shown whole, though nothing changed: the canvas keeps it.
+    void ShowAgain() { m_MustShow = true; }
 
 private:
     using Texture = std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)>;
@@ -249,6 +274,47 @@ private:
         SDL_RenderSetClipRect(renderer(), nullptr);
         SDL_RenderCopy(renderer(), texture, &rect, &rect);
         m_PixelsDrawn += std::size_t(AreaOf(area));
+    }
+
+    /// The areas that the damage found, and those of a frame that waited for its pages: what the window shows differs
+    /// from the frame in both.
+    const std::vector<PixelRect>& WithOwed(const std::vector<PixelRect>& damaged) {
+        if (m_Owed.empty()) return damaged;
+        m_WithOwed.Clear({0, 0, m_CanvasSize.first, m_CanvasSize.second});
+        for (const std::vector<PixelRect>* areas : {&std::as_const(m_Owed), &damaged})
+            for (const PixelRect& area : *areas) m_WithOwed.Add(area);
+        return m_WithOwed.areas();
+    }
+
+    /// Whether what drawing the frame would put on the card fits in a frame's allowance: each page that the card lacks
+    /// of the quads that reach into the areas, and with `withLayers`, of those that an underlay or overlay drawn afresh
+    /// holds.
+    bool FitsOnCard(const FramePlanner& planner, const std::vector<ScreenQuad>& quads,
+                    const std::vector<PixelRect>& areas, bool withLayers) {
+        const std::vector<const Picture*>& offCard = planner.offCard();
+        if (offCard.empty()) return true;
+        const std::vector<PixelRect>& bounds = m_Damage.quadBounds();
+        const auto isDrawn = [&](std::size_t index) {
+            if (withLayers && m_Underlay.mustDraw() && index >= m_Underlay.firstToDraw() &&
+                index < m_Underlay.firstAbove())
+                return true;
+            if (withLayers && m_Overlay.mustDraw() && index >= m_Overlay.firstQuad() && m_Overlay.holds(quads[index]))
+                return true;
+            return std::ranges::any_of(areas, [&](const PixelRect& area) {
+                return !IsEmpty(Intersection(Intersection(bounds[index], quads[index].clip), area));
+            });
+        };
+        m_Lacked.clear();
+        std::size_t cost = 0;
+        for (std::size_t index = 0; index < quads.size(); ++index) {
+            const Picture* picture = quads[index].picture;
+            if (!picture || picture->isOnCard() || std::ranges::find(m_Lacked, picture) != m_Lacked.end() ||
+                std::ranges::find(offCard, picture) == offCard.end() || !isDrawn(index))
+                continue;
+            m_Lacked.push_back(picture);
+            cost += CardBudget::CostOf(*picture);
+        }
+        return cost <= PixelsOnCardAFrame;
     }
 
     /// Without a canvas, every frame is drawn whole.
@@ -380,6 +446,12 @@ private:
     std::vector<PixelRect> m_Beneath;
     /// Whether the last frame went straight to the window, and the canvas holds one before it.
     bool m_IsCanvasStale = false;
+    /// Whether the window has lost its picture since the last frame shown.
+    bool m_MustShow = false;
+    /// The areas of a frame that waited for its pages, which the window does not show yet.
+    std::vector<PixelRect> m_Owed;
+    PixelAreas m_WithOwed{FrameDamage::MostAreas};
+    std::vector<const Picture*> m_Lacked;
     /// What this frame has put on the card, and may yet.
     CardBudget m_Budget{PixelsOnCardAFrame};
     /// A texture the size of a page of glyphs, cleared ahead for the next one as the page being filled nears its end,
@@ -388,6 +460,7 @@ private:
     std::vector<std::uint32_t> m_Clear;
     std::vector<PixelRect> m_WholeBounds;
     std::size_t m_PixelsDrawn = 0;
+    std::size_t m_PutOnCard = 0;
 };
 
 WindowRenderer::WindowRenderer(SDL_Window* window, const IAssets& assets, SdlFonts& fonts)
@@ -454,6 +527,10 @@ std::size_t WindowRenderer::pixelsDrawn() const {
     return m_Card ? m_Card->pixelsDrawn() : 0;
 }
 
+std::size_t WindowRenderer::pixelsPutOnCard() const {
+    return m_Card ? m_Card->pixelsPutOnCard() : 0;
+}
+
 void WindowRenderer::PutPagesOnCard() {
     // Before the first frame shows, the pages of the frames ahead go there as they are drawn.
     if (m_Card && m_Planner.drawsFromCard()) m_Card->PutOnCard(m_Planner, SparePixels(m_FrameEnd));
@@ -467,6 +544,10 @@ void WindowRenderer::DrawFromCard() {
 
 void WindowRenderer::Forget() {
     if (m_Card) m_Card->Forget();
+}
+
+void WindowRenderer::ShowAgain() {
+    if (m_Card) m_Card->ShowAgain();
 }
 
 void WindowRenderer::SetIcon(const SpriteInfo& sprite) {

@@ -47,14 +47,20 @@ public:
     /// The pixels that the last frame drew on the card, each quad and copy counted by those that it may touch: what
     /// the stand-in for a card spends its time on.
     std::size_t pixelsDrawn() const;
+    /// What the last frame put on the card, as it drew and besides: each texture made and each row copied counting a
+    /// pixel for each of theirs.
+    std::size_t pixelsPutOnCard() const;
     /// For a frame that draws nothing: puts on the card what a frame may beside what it draws, so that the pages that a
     /// hidden screen waits for go there meanwhile.
     void PutPagesOnCard();
     /// Whether the last frame drew a sprite from a coarser level of its page while its own is on its way, on its way to
     /// the card, or wanted: drawn again, even unchanged, the sprite comes sharper.
     bool owesSharperFrame() const { return m_Planner.standsInSofter(); }
-    /// The window has lost its picture: the next frame is drawn whole.
+    /// The window has lost its picture, and the card its copy of the frame: the next frame is drawn whole.
     void Forget();
+    /// The window has lost its picture, which the card still holds: the next frame shows it whole, drawn again only
+    /// where it changed.
+    void ShowAgain();
 
     /// Makes ready what a screen is about to show.
     Engine::IPictures& pictures() { return m_Planner; }

@@ -15,6 +15,7 @@
 #include <optional>
 #include <stdexcept>
 #include <thread>
+#include <tuple>
 
 namespace Platform {
 namespace {
@@ -104,18 +105,34 @@ struct WindowRendererCardTest : testing::Test {
     /// A page of a megapixel, and a frame that draws the whole of it at its own size in a window of the reference size:
     /// more than a frame may put on the card, as its texture and its rows each count.
     Engine::DrawList AddLargePage() {
-        constexpr int Side = 1024;
         assets.Add("atlases/Page.png",
                    PngBytes(Side, Side, [](int x, int y) { return 0xFF000000u | std::uint32_t(x * 0x0305 + y); }));
-        return {.items = {{Engine::QuadShape{&largeSprite, largeSprite.rect, {0, 0, Side, Side}},
+        return LargePageAt(0);
+    }
+    /// The frame with the page moved right by `x`.
+    Engine::DrawList LargePageAt(float x) const {
+        return {.items = {{Engine::QuadShape{&largeSprite, largeSprite.rect, {x, 0, Side, Side}},
                            {},
                            Engine::Color::White(),
                            {0, 0, Engine::ScreenSize.x, Engine::ScreenSize.y}}}};
     }
 
+    /// Plans the frame ahead once its pages have come, starts the card and shows the frame.
+    static void ShowDrawnAhead(WindowRenderer& renderer, const Engine::DrawList& list) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        bool isPlanned = false;
+        while (!(isPlanned = renderer.PlanAhead(list)) && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        ASSERT_TRUE(isPlanned);
+        renderer.StartWhile([](const std::stop_token&) {});
+        EXPECT_TRUE(renderer.PresentAhead(list));
+    }
+
+    static constexpr int Side = 1024;
+
     MemoryAssets assets;
     SdlFonts fonts;
-    const Engine::SpriteInfo largeSprite{.page = "atlases/Page.png", .rect = {0, 0, 1024, 1024}, .size = {1024, 1024}};
+    const Engine::SpriteInfo largeSprite{.page = "atlases/Page.png", .rect = {0, 0, Side, Side}, .size = {Side, Side}};
 };
 
 // The processor draws the first frame while the card's renderer starts, and the card takes that frame whole: its pages
@@ -126,17 +143,36 @@ TEST_F(WindowRendererCardTest, AFrameDrawnAheadIsShownThoughItsPagesAreNotOnTheC
     if (!window) GTEST_SKIP() << "no card: " << SDL_GetError();
     const Engine::DrawList list = AddLargePage();
     WindowRenderer renderer{window->handle(), assets, fonts};
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    bool isPlanned = false;
-    while (!(isPlanned = renderer.PlanAhead(list)) && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    ASSERT_TRUE(isPlanned);
-    renderer.StartWhile([](const std::stop_token&) {});
-    EXPECT_TRUE(renderer.PresentAhead(list));
+    ShowDrawnAhead(renderer, list);
     // The frames after it draw over it once its page is on the card.
     for (int frame = 0; frame < 10 && (renderer.Present(list), renderer.owesFrame()); ++frame) {
     }
     EXPECT_FALSE(renderer.owesFrame());
+}
+
+// The window loses its first picture as it shows, and the card still holds it: shown again, it puts nothing on the
+// card. A frame that draws the page again, as the sprite moves, waits while the page goes there a part a frame, where
+// the whole page went there in that one frame.
+TEST_F(WindowRendererCardTest, TheFramesAfterOneDrawnAheadPutOnTheCardNoMoreThanTheirAllowance) {
+    const std::unique_ptr<SdlWindow> window = CardWindow({1080, 1920});
+    if (!window) GTEST_SKIP() << "no card: " << SDL_GetError();
+    AddLargePage();
+    // A frame's allowance: the page's texture alone, or all of its rows.
+    constexpr std::size_t Allowance = std::size_t{1} << 20;
+    for (const auto& [what, step, framesHeld] :
+         {std::tuple{"shown again", 0.0f, 0}, std::tuple{"the sprite moving", 4.0f, 1}}) {
+        WindowRenderer renderer{window->handle(), assets, fonts};
+        ShowDrawnAhead(renderer, LargePageAt(0));
+        renderer.ShowAgain();
+        int held = 0;
+        for (int frame = 1; frame <= 6; ++frame) {
+            renderer.Present(LargePageAt(step * float(frame)));
+            EXPECT_LE(renderer.pixelsPutOnCard(), Allowance) << what << ", frame " << frame;
+            held += renderer.owesFrame() ? 1 : 0;
+        }
+        EXPECT_EQ(held, framesHeld) << what;
+        EXPECT_FALSE(renderer.owesFrame()) << what;
+    }
 }
 
 // A frame that changes the whole window and the next, which changes only a part of it, must give what stays the same
