@@ -112,7 +112,9 @@ TEST_F(HandoverTest, EveryRecordReachesTheNewDeviceHoweverManyAreRefused) {
     WalkIntoGame(oldDevice);
     oldDevice.WaitUntil([&] { return oldDevice.HasLogged("After Menu : 6"); });
     auto& log = oldDevice.Get<ILogDataManager>();
-    for (int forged = 0; forged < 30; ++forged) log.AppendGetItem(LogItemId::ItemHammer, 999, 1'002, LogAction::Debug);
+    // Each claims a holding of its own, so that each is refused: the back end goes on from what a refused one states.
+    for (int forged = 1; forged <= 30; ++forged)
+        log.AppendGetItem(LogItemId::ItemHammer, 999, 3 + 999 * forged, LogAction::Debug);
     const int entry = oldDevice.Get<ICollectionManager>().masterDatas().begin()->id;
     oldDevice.Get<ICollectionManager>().AddOwnedId(entry);
     RestartHealthy(oldDevice);
