@@ -45,4 +45,9 @@ void PuzzleAudioController::PlaySE(std::string_view seName, bool loop) {
     m_AudioPlayer.PlaySE(seName, loop);
 }
 
+void PuzzleAudioController::Prepare(std::string_view seName) {
+    if (seName.empty() || !m_Prepared.emplace(seName).second) return;
+    m_AudioPlayer.Preload(std::string(seName)).Forget();
+}
+
 } // namespace Orlep::Puzzle

@@ -3,6 +3,7 @@
 #include "game/Screens/Common/Screens.h"
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,9 @@ public:
 
     /// An empty name plays nothing. A looping play counts as running for good.
     void PlaySE(std::string_view seName, bool loop = false);
+    /// Has a sound that the board may play decoded ahead, so that the frame that first plays it does not decode it.
+    /// An empty name, or one asked for before, does nothing.
+    void Prepare(std::string_view seName);
 
 private:
     struct Plays {
@@ -36,6 +40,7 @@ private:
     const FrameLoop& m_Loop;
     IAudioPlayer& m_AudioPlayer;
     std::map<std::string, Plays, std::less<>> m_Plays;
+    std::set<std::string, std::less<>> m_Prepared;
 };
 
 } // namespace Orlep::Puzzle

@@ -7,6 +7,7 @@
 #include "engine/Scene/World.h"
 #include "framework/Common/IViewLoader.h"
 #include "framework/UI/ButtonBase.h"
+#include "game/Data/SoundNameKeys.h"
 #include "game/Puzzle/Pieces/BubblePiece.h"
 #include "game/Puzzle/Pieces/GeneratorPiece.h"
 #include "game/Puzzle/Rules/PuzzleController.h"
@@ -14,6 +15,7 @@
 #include "game/Screens/Puzzle/Effects/BonusItemAnimationView.h"
 #include "game/Screens/Puzzle/Effects/ClearItemGenerateEffectView.h"
 #include "game/Screens/Puzzle/Effects/GeneratorEffectView.h"
+#include "game/Screens/Puzzle/Effects/ItemEffects.h"
 #include "game/Screens/Puzzle/Effects/ShuffleAnimation.h"
 #include "game/Screens/Puzzle/Effects/StageClearAnimation.h"
 #include "game/Screens/Puzzle/Effects/TargetEffectView.h"
@@ -21,6 +23,7 @@
 #include "game/Screens/Puzzle/Pieces/PieceComponentManager.h"
 #include "game/Screens/Puzzle/Pieces/PiecePoolManager.h"
 #include "game/Screens/Puzzle/Pieces/PieceViewPositionManager.h"
+#include "game/Screens/Puzzle/PuzzleAudioController.h"
 
 namespace Orlep::Puzzle {
 namespace {
@@ -73,6 +76,17 @@ void PuzzleGameView::Set() {
     m_PiecePoolManager.Init(m_PuzzleData);
     for (const PiecePosition cell : board.cells())
         if (!board.Get(cell).blank()) CreateCell(cell);
+    PrepareSounds();
+}
+
+// The sounds of a move, of the items that it makes and of their effects are decoded while the stage opens, and those
+// of each piece's view as it is made, so that no frame of play decodes a sound as it is first heard.
+void PuzzleGameView::PrepareSounds() {
+    for (const char* sound : {SoundNameKeys::seSwap, SoundNameKeys::seSwapUndone, SoundNameKeys::seItemAppears,
+                              SoundNameKeys::seMakeRainbow, SoundNameKeys::seMakeMissile, SoundNameKeys::seMakeBomb,
+                              SoundNameKeys::seMakeRocket, SoundNameKeys::seBubbleSpreads})
+        m_Deps.audio.Prepare(sound);
+    PrepareItemSounds(m_Deps.audio);
 }
 
 void PuzzleGameView::CreateCell(PiecePosition cell) {
@@ -111,6 +125,7 @@ int PuzzleGameView::CountAwaitingErasure(PieceType type, PieceLayer layer) const
 }
 
 void PuzzleGameView::Connect(PieceComponentBase& view) {
+    view.PrepareSounds();
     view.Listen(view.onSwap(), [this](const SwapData& swap) {
         if (AllowsAction(swap.basePosition, swap.swapVec)) m_Events.onSwap.Publish(swap);
     });

@@ -119,6 +119,7 @@ private:
 
     // Building, and the reports of the piece views.
     void CreateCell(PiecePosition cell);
+    void PrepareSounds();
     PieceComponentBase& CreatePiece(const PiecePtr& piece, PiecePosition cell);
     void Connect(PieceComponentBase& view);
     void AnswerFallRequest(PieceComponentBase& view, PiecePosition cell);

@@ -2,6 +2,7 @@
 
 #include "game/Data/SoundNameKeys.h"
 #include "game/Screens/Puzzle/Effects/StagedItemEffects.h"
+#include "game/Screens/Puzzle/PuzzleAudioController.h"
 
 #include <variant>
 
@@ -86,6 +87,16 @@ IItemEffect* CreateItemEffect(PieceType item, PieceType partner, Node& parent, P
     if (const auto* sweep = std::get_if<Sweep>(&entry->pattern))
         return &node.Add<ItemSweepEffect>(audio, entry->staging, *sweep);
     return &node.Add<ItemCombineRainbowEffect>(audio, entry->staging);
+}
+
+void PrepareItemSounds(PuzzleAudioController& audio) {
+    for (const ItemEffectEntry& entry : Entries) {
+        audio.Prepare(entry.staging.openingSe);
+        audio.Prepare(entry.staging.burstSe);
+    }
+    // A rainbow alone sweeps with an effect of its own, and a missile lands where it flies.
+    audio.Prepare(SoundNameKeys::seRainbowBurst);
+    audio.Prepare(SoundNameKeys::seMissileLands);
 }
 
 } // namespace Orlep::Puzzle

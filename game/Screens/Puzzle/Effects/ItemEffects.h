@@ -35,4 +35,7 @@ public:
 /// Null when there is none, as for a rainbow that sweeps.
 IItemEffect* CreateItemEffect(PieceType item, PieceType partner, Node& parent, PuzzleAudioController& audio);
 
+/// Has the sounds of every item's effects, alone and in pairs, decoded ahead.
+void PrepareItemSounds(PuzzleAudioController& audio);
+
 } // namespace Orlep::Puzzle

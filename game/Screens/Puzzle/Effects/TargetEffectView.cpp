@@ -31,6 +31,10 @@ std::string_view FlyInOf(PieceType type) {
 
 } // namespace
 
+TargetEffect::TargetEffect(Node& node, PuzzleAudioController& audio) : BoardEffect(node), m_Audio(audio) {
+    m_Audio.Prepare(m_LandingSe);
+}
+
 Task<> TargetEffect::Play(Vec2 position, Vec2 targetPosition) {
     node().SetWorldPosition(position);
     m_Audio.PlaySE(m_Se);

@@ -10,7 +10,8 @@ class IPiece;
 /// A collected piece on its way to the HUD: it lifts off, and then flies in an arc.
 class TargetEffect final : public BoardEffect {
 public:
-    TargetEffect(Node& node, PuzzleAudioController& audio) : BoardEffect(node), m_Audio(audio) {}
+    /// The landing's sound is decoded during the flight.
+    TargetEffect(Node& node, PuzzleAudioController& audio);
 
     /// Finishes on arrival.
     Task<> Play(Vec2 position, Vec2 targetPosition);

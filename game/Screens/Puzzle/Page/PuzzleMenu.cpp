@@ -29,7 +29,7 @@ constexpr int TimedExtraMoves = 3;
 // The HUD's and the board's, one frame each. The new stage is paid for and written in the frame after them.
 constexpr int FramesToBuildTheViews = 2;
 constexpr std::array EndingEffects{SoundNameKeys::sePuzzleClear, SoundNameKeys::sePuzzleCongratulations,
-                                   SoundNameKeys::sePuzzleFailed};
+                                   SoundNameKeys::sePuzzleFailed, SoundNameKeys::seClearFirework};
 
 } // namespace
 

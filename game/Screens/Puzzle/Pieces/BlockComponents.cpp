@@ -16,7 +16,9 @@ BlockPartComponent::BlockPartComponent(Node& node, PuzzleAudioController& audio)
       m_Renderer(Bind<SpriteRenderer>("Picture")),
       m_Animator(Bind<Animator>()),
       m_Particle(Bind<Emitter>("Scraps")),
-      m_AudioController(audio) {}
+      m_AudioController(audio) {
+    m_AudioController.Prepare(node.param<std::string>("se", ""));
+}
 
 void BlockPartComponent::Erase() {
     if (std::exchange(m_Erased, true)) return;

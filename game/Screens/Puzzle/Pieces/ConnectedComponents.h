@@ -34,6 +34,11 @@ class FossilPieceComponent final : public GroundedPieceComponent {
 public:
     using GroundedPieceComponent::GroundedPieceComponent;
 
+    void PrepareSounds() const override {
+        GroundedPieceComponent::PrepareSounds();
+        PrepareSE(SoundNameKeys::seFossilHit);
+    }
+
 private:
     void OnHit() override { PlayHit(SoundNameKeys::seFossilHit, "Damage1"); }
 };
@@ -41,6 +46,11 @@ private:
 class TeacupPieceComponent final : public GroundedPieceComponent {
 public:
     using GroundedPieceComponent::GroundedPieceComponent;
+
+    void PrepareSounds() const override {
+        GroundedPieceComponent::PrepareSounds();
+        PrepareSE(SoundNameKeys::seTeacupHit);
+    }
 
 private:
     void OnHit() override { PlayHit(SoundNameKeys::seTeacupHit, "Damage1"); }
@@ -51,6 +61,11 @@ private:
 class CurtainPieceComponent final : public GimmickComponentBase {
 public:
     using GimmickComponentBase::GimmickComponentBase;
+
+    void PrepareSounds() const override {
+        GimmickComponentBase::PrepareSounds();
+        PrepareSE(SoundNameKeys::seCurtainCounts);
+    }
 
 private:
     void SetUp() override;

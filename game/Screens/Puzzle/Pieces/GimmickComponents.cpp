@@ -8,11 +8,14 @@
 #include "game/Puzzle/Board/Describe.h"
 #include "game/Puzzle/Pieces/GeneratorPiece.h"
 
+#include <array>
+
 namespace Orlep::Puzzle {
 namespace {
 
 constexpr auto GeneratorBeat = 500ms;
 constexpr auto LetterInterval = 500ms;
+constexpr std::array MakerSounds{SoundNameKeys::seMakerFills, SoundNameKeys::seMakerHit, SoundNameKeys::seMakerRunsOut};
 
 } // namespace
 
@@ -75,6 +78,12 @@ void GimmickComponentBase::RefuseColour() const {
         Describe("{0} は、{1}内の画像に用意されていません", colour(), pieceData()->pieceType()));
 }
 
+void GimmickPieceComponent::PrepareSounds() const {
+    GimmickComponentBase::PrepareSounds();
+    PrepareSE(m_Damage1Se);
+    PrepareSE(m_Damage2Se);
+}
+
 void GimmickPieceComponent::OnHit() {
     if (hp() > m_Damage2Hp)
         PlayHit(m_Damage1Se, "Damage1");
@@ -89,6 +98,11 @@ void GimmickPieceComponent::RefreshImage() {
 void CardboardPieceComponent::SetUp() {
     const SpriteInfo& scrap = RequireColourImage("Debris");
     for (const char* emitter : {"Damage2Particle", "Debris"}) Bind<Emitter>(emitter).SetSprite(scrap);
+}
+
+void SubTypeGimmickPieceComponent::PrepareSounds() const {
+    GimmickComponentBase::PrepareSounds();
+    for (const char* sound : MakerSounds) PrepareSE(sound);
 }
 
 void SubTypeGimmickPieceComponent::OnHit() {
@@ -107,6 +121,11 @@ void GeneratorPieceComponent::UpdatePieceData(const PiecePtr& piece) {
         GimmickComponentBase::UpdatePieceData(piece);
     else
         GenerateItem(m_Use).Forget();
+}
+
+void GeneratorPieceComponent::PrepareSounds() const {
+    GimmickComponentBase::PrepareSounds();
+    for (const char* sound : MakerSounds) PrepareSE(sound);
 }
 
 void GeneratorPieceComponent::OnHit() {
@@ -132,6 +151,11 @@ Task<> GeneratorPieceComponent::GenerateItem(TaskGroup& use) {
     m_Generating = false;
     co_await use.Delay(GeneratorBeat);
     RefreshImage();
+}
+
+void PostPieceComponent::PrepareSounds() const {
+    GimmickComponentBase::PrepareSounds();
+    PrepareSE(SoundNameKeys::sePostbox);
 }
 
 void PostPieceComponent::OnHit() {

@@ -53,6 +53,8 @@ class GimmickPieceComponent : public GimmickComponentBase {
 public:
     using GimmickComponentBase::GimmickComponentBase;
 
+    void PrepareSounds() const override;
+
 private:
     void OnHit() override;
     void RefreshImage() override;
@@ -78,6 +80,8 @@ class SubTypeGimmickPieceComponent final : public GimmickComponentBase {
 public:
     using GimmickComponentBase::GimmickComponentBase;
 
+    void PrepareSounds() const override;
+
 private:
     void OnHit() override;
     void RefreshImage() override { ShowSubTypeImage(hp()); }
@@ -89,6 +93,7 @@ public:
     using GimmickComponentBase::GimmickComponentBase;
 
     void UpdatePieceData(const PiecePtr& piece) override;
+    void PrepareSounds() const override;
 
 private:
     void OnHit() override;
@@ -102,6 +107,8 @@ private:
 class PostPieceComponent final : public GimmickComponentBase {
 public:
     using GimmickComponentBase::GimmickComponentBase;
+
+    void PrepareSounds() const override;
 
 private:
     void OnHit() override;

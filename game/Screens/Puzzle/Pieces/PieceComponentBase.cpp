@@ -85,6 +85,14 @@ void PieceComponentBase::PlaySE(std::string_view name) const {
     m_Deps.audio.PlaySE(name);
 }
 
+void PieceComponentBase::PrepareSE(std::string_view name) const {
+    m_Deps.audio.Prepare(name);
+}
+
+void PieceComponentBase::PrepareSounds() const {
+    PrepareSE(m_EraseSe);
+}
+
 bool PieceComponentBase::AcceptsInput() const {
     return !isLeaving() && !m_PieceData->erased();
 }

@@ -59,6 +59,8 @@ public:
 
     void Reset();
     virtual void Set(const PiecePtr& piece, PiecePosition cell);
+    /// Has the sounds that the view may play decoded ahead, once it is made.
+    virtual void PrepareSounds() const;
     virtual void UpdatePieceData(const PiecePtr& piece);
     /// An item's effect has reached the piece, which survives.
     void PlayDamageEffect(const PiecePtr& piece) { UpdatePieceData(piece); }
@@ -110,6 +112,7 @@ protected:
     /// Nothing interrupts an erasure.
     void Play(std::string_view state);
     void PlaySE(std::string_view name) const;
+    void PrepareSE(std::string_view name) const;
 
     Deps m_Deps;
     /// The work of the current use.

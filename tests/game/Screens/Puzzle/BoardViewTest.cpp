@@ -1,6 +1,10 @@
 #include "engine/Scene/Graphic.h"
 #include "engine/Scene/World.h"
+#include "engine/Services/IMixer.h"
+#include "engine/Services/Mixer.h"
+#include "engine/Services/SoundCatalog.h"
 #include "engine/Services/SpriteCatalog.h"
+#include "game/Data/SoundNameKeys.h"
 #include "game/Player/IItemStockController.h"
 #include "game/Puzzle/Board/Describe.h"
 #include "game/Puzzle/Pieces/BlockPieces.h"
@@ -172,6 +176,56 @@ TEST_P(SeededPlayTest, ViewsEqualTheModelAfterEveryTurn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FramesASecond, SeededPlayTest, testing::Values(30, 60), testing::PrintToStringParamName());
+
+/// The game's mixer, noting each sound readied ahead and each effect first heard before it was.
+class ListeningMixer final : public Engine::IMixer {
+public:
+    explicit ListeningMixer(Engine::IMixer& mixer) : m_Mixer(mixer) {}
+
+    bool HasGroup(std::string_view group) const override { return m_Mixer.HasGroup(group); }
+    std::unique_ptr<Engine::ISoundSource> CreateSource(const Engine::SoundClip& clip, std::string_view group,
+                                                       bool loop) override {
+        if (clip.label == "SE" && !m_Prepared.contains(clip.file)) unprepared.insert(clip.name);
+        return m_Mixer.CreateSource(clip, group, loop);
+    }
+    void Prepare(const Engine::SoundClip& clip) override {
+        m_Prepared.insert(clip.file);
+        m_Mixer.Prepare(clip);
+    }
+    std::optional<float> GetParameter(std::string_view name) const override { return m_Mixer.GetParameter(name); }
+    bool SetParameter(std::string_view name, float decibels) override { return m_Mixer.SetParameter(name, decibels); }
+
+    std::set<std::string> unprepared;
+
+private:
+    Engine::IMixer& m_Mixer;
+    std::set<std::string> m_Prepared;
+};
+
+// A window decodes an effect the first time that it plays it, in that frame, unless it has been readied ahead.
+TEST_F(BoardViewTest, EveryEffectOfAStagesPlayIsReadiedBeforeItIsFirstHeard) {
+    std::optional<ListeningMixer> mixer;
+    options().amendServices = [&mixer](Engine::Container& root) {
+        mixer.emplace(root.Get<Engine::Mixer>());
+        root.Unregister<Engine::IMixer>();
+        root.AddInstance<Engine::IMixer>(*mixer);
+    };
+    EnterStore({});
+    for (int seed = 1; seed <= 6; ++seed) {
+        Engine::Random random(static_cast<std::uint64_t>(seed));
+        LeavePuzzle();
+        OpenStage(MadeShowable(RandomStage(random).stage(), 3));
+        // What the store played on the way is not the board's.
+        mixer->unprepared.clear();
+        for (int turn = 0; turn < 20 && CanMove() && !puzzle().hintDataList().empty(); ++turn) {
+            PlayHint(random.Pick(puzzle().hintDataList()));
+            WaitForTurnEnd();
+        }
+        // The store's notices come in beneath the stage.
+        mixer->unprepared.erase(SoundNameKeys::seInformation);
+        EXPECT_THAT(mixer->unprepared, testing::IsEmpty()) << "seed " << seed;
+    }
+}
 
 // A stage's first frame builds what the board shows; the views kept for what falls later come over the next frames.
 TEST_F(BoardViewTest, AStageOpensWithoutBuildingItsPoolsAtOnce) {
