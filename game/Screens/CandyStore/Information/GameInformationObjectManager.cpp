@@ -10,6 +10,10 @@ constexpr SceneSlotIndex Area = SceneSlotIndex::InformationCanvasArea;
 
 } // namespace
 
+GameInformationObjectManager::GameInformationObjectManager(Node& node, Deps deps) : Component(node), m_Deps(deps) {
+    m_Deps.audio.Preload(SoundNameKeys::seInformation).Forget();
+}
+
 void GameInformationObjectManager::PlayNewCustomer(const CustomerMasterData& data) {
     m_Deps.loader.Create<NewCustomerInformationView>("NewCustomerInformationView", Area).Init(data);
     m_Deps.audio.PlaySE(SoundNameKeys::seNewCustomer);

@@ -18,7 +18,8 @@ public:
         ISceneSlotSelector& slots;
         IAudioPlayer& audio;
     };
-    GameInformationObjectManager(Node& node, Deps deps) : Component(node), m_Deps(deps) {}
+    /// The announcements' sound is decoded ahead, since a stage's shuffle is announced in the midst of play.
+    GameInformationObjectManager(Node& node, Deps deps);
 
     void SetCommonText(CommonTextData data) { m_Waiting.push_back(std::move(data)); }
     void PlayNewCustomer(const CustomerMasterData& data);

@@ -4,7 +4,6 @@
 #include "engine/Services/Mixer.h"
 #include "engine/Services/SoundCatalog.h"
 #include "engine/Services/SpriteCatalog.h"
-#include "game/Data/SoundNameKeys.h"
 #include "game/Player/IItemStockController.h"
 #include "game/Puzzle/Board/Describe.h"
 #include "game/Puzzle/Pieces/BlockPieces.h"
@@ -221,8 +220,6 @@ TEST_F(BoardViewTest, EveryEffectOfAStagesPlayIsReadiedBeforeItIsFirstHeard) {
             PlayHint(random.Pick(puzzle().hintDataList()));
             WaitForTurnEnd();
         }
-        // The store's notices come in beneath the stage.
-        mixer->unprepared.erase(SoundNameKeys::seInformation);
         EXPECT_THAT(mixer->unprepared, testing::IsEmpty()) << "seed " << seed;
     }
 }
