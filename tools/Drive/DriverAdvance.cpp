@@ -6,6 +6,7 @@
 #include "game/Player/ITaskController.h"
 #include "game/Puzzle/Rules/PuzzleController.h"
 #include "game/Screens/Puzzle/Page/PuzzleMenu.h"
+#include "game/Screens/Puzzle/PuzzleTutorialChecker.h"
 #include "tools/Drive/Driver.h"
 
 namespace Orlep {
@@ -155,6 +156,15 @@ void Driver::Leave() {
     for (int second = 0; second < MostSeconds; ++second) {
         PassSeconds(1);
         if (isInStore()) return;
+        // A lesson of a stage that guides the player's hand takes no other touch, such as the item's cancel button
+        // that it shows: the player gets out by doing as it says, to the stage's end.
+        if (const GameState now = state(Unlisted); now.menu == MenuIndex::Puzzle && now.modals.empty()) {
+            const Puzzle::PuzzleTutorialStep* lesson = Get<Puzzle::PuzzleTutorialChecker>().Get();
+            if (lesson && lesson->control) {
+                Play();
+                continue;
+            }
+        }
         // The first lessons let the player out of their dialog only by way of the stage.
         if (TapFirstOf(*this, WaysOut) || TapFirstOf(*this, WaysOn) || TapFirstOf(*this, std::array{"PlayButton"}))
             continue;
