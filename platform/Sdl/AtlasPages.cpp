@@ -417,7 +417,11 @@ void AtlasPages::Prepare(const std::string& path, int level) {
 void AtlasPages::PrepareAnyLevel(const std::string& path) {
     const auto found = m_Pages.find(path);
     if (found == m_Pages.end() || (found->second.levels.empty() && found->second.coming.empty()))
-        Prepare(path, CoarsestLevel);
+        return Prepare(path, CoarsestLevel);
+    // Asking counts as a use of the coarsest level, held or on its way: a screen that waits for several pages at any
+    // size would otherwise see each go as it came, as drawn longest ago, and read again while it waited for the rest.
+    if (Page& page = found->second; page.levels.contains(CoarsestLevel) || page.coming.contains(CoarsestLevel))
+        MarkUse(page, CoarsestLevel);
 }
 
 void AtlasPages::Want(const std::string& path, int level, bool isStill) {

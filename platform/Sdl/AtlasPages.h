@@ -81,7 +81,7 @@ public:
     /// Counts as a use.
     void Prepare(const std::string& path, int level);
     /// As `Prepare` at the coarsest level, unless a level of the page is held or on its way: a page that may be drawn
-    /// at a size not known yet. Counts as no use of a level held.
+    /// at a size not known yet. Counts as a use of the coarsest level, held or on its way, and of no finer one.
     void PrepareAnyLevel(const std::string& path);
     /// As `Prepare`, for a frame that draws the page at `level`: while another level of the page is held to stand in,
     /// the level is made only once frames have drawn the page at it a while in a row, since a sprite that grows or

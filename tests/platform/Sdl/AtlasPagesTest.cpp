@@ -340,6 +340,39 @@ TEST_F(AtlasPagesTest, SpritesMadeReadyAtAnySizeTakeTheCoarsestLevelOnlyWhereNon
     EXPECT_EQ(planner.pages().loadCount(), 3) << "a screen that shows them asks for the first at its own level";
 }
 
+// A screen waits for pages at any size while another's fill the allowance: those that have come stay while it waits,
+// rather than go as the ones drawn longest ago and be read again, one after another, the screen never ready.
+TEST_F(AtlasPagesTest, PagesMadeReadyAtAnySizeKeepWhileTheScreenWaitsForTheRest) {
+    constexpr std::size_t Quarter = Side * Side * sizeof(std::uint32_t) / 4;
+    constexpr std::size_t Coarsest = Side * Side * sizeof(std::uint32_t) >> 2 * CoarsestLevel;
+    HeldAssets assets;
+    for (const char* path : {PagePath, "atlases/A.png", "atlases/B.png"}) assets.Add(path, m_Assets.Read(PagePath));
+    SdlFonts fonts;
+    FramePlanner planner(assets, fonts, MissingPages::StandIn, Quarter + Coarsest);
+    assets.LetThrough();
+    planner.pages().Await(PagePath, 1);
+    assets.Hold();
+    const SpriteInfo a{.page = "atlases/A.png", .rect = {0, 0, Side, Side}, .size = {Side, Side}};
+    const SpriteInfo b{.page = "atlases/B.png", .rect = {0, 0, Side, Side}, .size = {Side, Side}};
+    const std::vector<const SpriteInfo*> sprites{&a, &b};
+    const auto frame = [&] {
+        planner.pages().BeginFrame();
+        planner.pages().Held(PagePath, 1);
+        return planner.AreReadyAtAnySize(sprites);
+    };
+    // Frames go by while the pages are read, as they do in a window.
+    for (int waited = 0; waited < 3; ++waited) EXPECT_FALSE(frame());
+    assets.LetThrough();
+    bool isReady = false;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!isReady && std::chrono::steady_clock::now() < deadline) {
+        isReady = frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(isReady);
+    EXPECT_EQ(planner.pages().loadCount(), 3) << "the drawn page, and the coarsest level of each, once";
+}
+
 // A customer who pops into the store grows past its size for a few frames, and a screen that zooms in draws its sprites
 // smaller while it moves: the level held stands in, and another is read only for a frame that has wanted it a while.
 TEST_F(AtlasPagesTest, ALevelThatFramesWantForAMomentOnlyIsNeverRead) {
