@@ -18,17 +18,17 @@ inline constexpr int StageWithoutTutorial = 999;
 inline constexpr PiecePosition RainbowCell{3, 5};
 inline constexpr PiecePosition PartnerCell{4, 5};
 
-/// The largest board, with a rainbow beside its partner and any other pieces given. Four colours give a rainbow much
-/// to sweep, and all are targets, so every piece flies to the HUD.
+/// The largest board, with a rainbow beside its partner and any other pieces given, which may take their places too.
+/// Four colours give a rainbow much to sweep, and all are targets, so every piece flies to the HUD.
 inline StageData FullBoard(PieceType partner, const std::map<PiecePosition, PieceType>& others = {}) {
     std::vector<PieceWidthData> columns(PuzzleEntity::maxWidth);
     for (int x = 0; x < PuzzleEntity::maxWidth; ++x) {
         for (int y = 0; y < PuzzleEntity::maxHeight; ++y) {
             const PiecePosition cell{x, y};
-            PieceType type = PieceType::Random;
+            PieceType type = cell == RainbowCell   ? PieceType::Rainbow
+                             : cell == PartnerCell ? partner
+                                                   : PieceType::Random;
             if (const auto other = others.find(cell); other != others.end()) type = other->second;
-            if (cell == RainbowCell) type = PieceType::Rainbow;
-            if (cell == PartnerCell) type = partner;
             PieceHeightData piece;
             piece[PieceLayer::Piece] = PieceFactory::CreateDefault(type);
             if (y == PuzzleEntity::maxHeight - 1) piece.SetGenerate(PieceType::Random);

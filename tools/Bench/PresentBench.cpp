@@ -1,4 +1,6 @@
 #include "engine/Scene/DrawList.h"
+#include "framework/Common/IModalStateChanger.h"
+#include "game/Data/ModalIndex.h"
 #include "platform/Sdl/FramePacer.h"
 #include "platform/Sdl/SdlWindow.h"
 #include "platform/Sdl/WindowRenderer.h"
@@ -12,6 +14,7 @@
 #include <cstdlib>
 #include <memory>
 #include <numeric>
+#include <stdexcept>
 #include <thread>
 
 namespace Orlep::Puzzle {
@@ -19,28 +22,57 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-/// A rainbow beside a bomb, and with `isCrowded` more bombs and rockets for the blasts to set off: bombs, a rainbow and
-/// rockets go off together, each effect with the board's dusk behind it.
-StageData BoardOfBlasts(bool isCrowded) {
-    if (!isCrowded) return FullBoard(PieceType::Bomb);
-    std::map<PiecePosition, PieceType> others;
-    for (const PiecePosition cell : {PiecePosition{1, 2}, {6, 2}, {1, 8}, {6, 8}}) others[cell] = PieceType::Bomb;
-    for (const PiecePosition cell : {PiecePosition{2, 4}, {5, 7}}) others[cell] = PieceType::RocketH;
-    for (const PiecePosition cell : {PiecePosition{4, 1}, {3, 9}}) others[cell] = PieceType::RocketV;
-    return FullBoard(PieceType::Bomb, others);
+enum class Blasts {
+    /// A rainbow beside a bomb: the bombs that it makes go off together, each effect with the board's dusk behind it.
+    Rainbow,
+    /// The same, with more bombs and rockets for the blasts to set off.
+    Crowded,
+    /// A rainbow beside a rocket: the pieces that it sweeps become rockets, which all go off at once.
+    Rockets,
+    /// Two rockets swapped meet the stage's one target, and the nineteen moves left become rockets and bombs, which
+    /// all go off at once.
+    Clear,
+};
+
+StageData BoardOf(Blasts blasts) {
+    using enum PieceType;
+    switch (blasts) {
+    case Blasts::Rainbow: return FullBoard(Bomb);
+    case Blasts::Crowded: {
+        std::map<PiecePosition, PieceType> others;
+        for (const PiecePosition cell : {PiecePosition{1, 2}, {6, 2}, {1, 8}, {6, 8}}) others[cell] = Bomb;
+        for (const PiecePosition cell : {PiecePosition{2, 4}, {5, 7}}) others[cell] = RocketH;
+        for (const PiecePosition cell : {PiecePosition{4, 1}, {3, 9}}) others[cell] = RocketV;
+        return FullBoard(Bomb, others);
+    }
+    case Blasts::Rockets: return FullBoard(RocketH);
+    case Blasts::Clear: {
+        StageData stage = FullBoard(RocketV, {{RainbowCell, RocketH}});
+        stage.UpdateTargetList({{Piece01, 1}});
+        return stage;
+    }
+    }
+    throw std::invalid_argument("no such board");
 }
 
-/// Every frame from the swap until the board takes a move again, as the headless game lists them.
-std::vector<DrawList> FramesOfBlasts(Driver& game, bool isCrowded) {
-    OpenStage(game, BoardOfBlasts(isCrowded));
+/// Every frame from the swap until the board takes a move again, or after a clear until its dialog stands open, as
+/// the headless game lists them.
+std::vector<DrawList> FramesOfBlasts(Driver& game, Blasts blasts) {
+    constexpr int MostFrames = 60 * 60;
+    OpenStage(game, BoardOf(blasts));
     game.Drag(PointOf(game, RainbowCell), PointOf(game, PartnerCell));
+    const auto isOver = [&] {
+        if (blasts != Blasts::Clear) return game.Get<PuzzleMenu>().EnableControl();
+        return game.Get<IModalStateChanger>().activeIndex() == ModalIndex::PuzzleClear;
+    };
     std::vector<DrawList> frames;
     DrawList frame;
     do {
+        if (frames.size() == MostFrames) throw std::runtime_error("the blasts did not end in a minute");
         game.Frames();
         game.world().BuildDrawList(frame);
         frames.push_back(frame);
-    } while (!game.Get<PuzzleMenu>().EnableControl());
+    } while (!isOver());
     return frames;
 }
 
@@ -48,19 +80,19 @@ double Milliseconds(Clock::duration duration) {
     return std::chrono::duration<double, std::milli>(duration).count();
 }
 
-/// The rainbow is swapped with the bomb once, headless, and each round then shows those frames in turn in a real
-/// window, 540 x 960, sixty a second, the first drawn whole: the time of each `WindowRenderer::Present`, which waits
-/// for the card, or the stand-in for one, to draw it and show it. The counters give the frames' medians over the
-/// rounds, and the pixels that they drew. With PRESENT_FRAMES=FILE, each frame's line goes there: its index, its median
-/// time and the megapixels that it drew. It needs a display:
-/// `tools/with-display -s '-screen 0 540x960x24' build/release/bin/orlep-bench --benchmark_filter=BlastsInAWindow`.
-void BlastsInAWindow(benchmark::State& state, bool isCrowded) {
+/// The pieces are swapped once, headless, and each round then shows those frames in turn in a real window, 540 x 960,
+/// sixty a second, the first drawn whole: the time of each `WindowRenderer::Present`, which waits for the card, or the
+/// stand-in for one, to draw it and show it. The counters give the frames' medians over the rounds, and the pixels that
+/// they drew. With PRESENT_FRAMES=FILE, each frame's line goes there: its index, its median time and the megapixels
+/// that it drew. It needs a display: `tools/with-display -s '-screen 0 540x960x24' build/release/bin/orlep-bench
+/// --benchmark_filter=BlastsInAWindow`.
+void BlastsInAWindow(benchmark::State& state, Blasts blasts) {
     if (!std::getenv("DISPLAY") && !std::getenv("SDL_VIDEODRIVER")) {
         state.SkipWithError("no display: run it under tools/with-display");
         return;
     }
     Driver game;
-    const std::vector<DrawList> frames = FramesOfBlasts(game, isCrowded);
+    const std::vector<DrawList> frames = FramesOfBlasts(game, blasts);
     const Platform::SdlWindow window{"Blasts", Platform::WindowSize{540, 960}};
     Platform::WindowRenderer renderer{window.handle(), game.assets(), game.fonts()};
     renderer.StartWhile([](const std::stop_token&) {});
@@ -109,8 +141,14 @@ void BlastsInAWindow(benchmark::State& state, bool isCrowded) {
     state.counters["median_Mpx"] = double(drawn[drawn.size() / 2]) / 1e6;
     state.counters["max_Mpx"] = double(drawn.back()) / 1e6;
 }
-BENCHMARK_CAPTURE(BlastsInAWindow, Rainbow, false)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(BlastsInAWindow, Crowded, true)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
+void InAWindow(benchmark::internal::Benchmark* bench) {
+    bench->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+BENCHMARK_CAPTURE(BlastsInAWindow, Rainbow, Blasts::Rainbow)->Iterations(5)->Apply(InAWindow);
+BENCHMARK_CAPTURE(BlastsInAWindow, Crowded, Blasts::Crowded)->Iterations(5)->Apply(InAWindow);
+BENCHMARK_CAPTURE(BlastsInAWindow, Rockets, Blasts::Rockets)->Iterations(5)->Apply(InAWindow);
+// Its frames last 26 s.
+BENCHMARK_CAPTURE(BlastsInAWindow, Clear, Blasts::Clear)->Iterations(3)->Apply(InAWindow);
 
 } // namespace
 } // namespace Orlep::Puzzle
