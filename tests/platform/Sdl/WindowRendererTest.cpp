@@ -175,6 +175,38 @@ TEST_F(WindowRendererCardTest, TheFramesAfterOneDrawnAheadPutOnTheCardNoMoreThan
     }
 }
 
+// Frames held for their pages show nothing, and the one that shows at last must give the window the very picture of
+// the same frame drawn whole, whatever came between: the sprite moving on, standing where it was held, or going back.
+TEST_F(WindowRendererCardTest, TheFrameShownAfterFramesHeldForTheirPagesIsTheWholeFrame) {
+    constexpr int Width = 1080, Height = 1920;
+    const std::unique_ptr<SdlWindow> window = CardWindow({Width, Height});
+    if (!window) GTEST_SKIP() << "no card: " << SDL_GetError();
+    AddLargePage();
+    SDL_Renderer* card = nullptr;
+    const auto shown = [&] {
+        std::vector<std::uint32_t> pixels(std::size_t{Width} * Height);
+        EXPECT_EQ(SDL_RenderReadPixels(card, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), Width * 4), 0);
+        return pixels;
+    };
+    for (const auto& [what, then] : {std::pair{"moving on", 8.0f}, {"standing", 4.0f}, {"going back", 0.0f}}) {
+        WindowRenderer renderer{window->handle(), assets, fonts};
+        ShowDrawnAhead(renderer, LargePageAt(0));
+        card = SDL_GetRenderer(window->handle());
+        ASSERT_NE(card, nullptr);
+        renderer.ShowAgain();
+        renderer.Present(LargePageAt(4));
+        EXPECT_TRUE(renderer.owesFrame()) << what;
+        for (int frame = 0; frame < 10 && (renderer.Present(LargePageAt(then)), renderer.owesFrame()); ++frame) {
+        }
+        ASSERT_FALSE(renderer.owesFrame()) << what;
+        const std::vector<std::uint32_t> afterHeld = shown();
+        renderer.Forget();
+        renderer.Present(LargePageAt(then));
+        ASSERT_FALSE(renderer.owesFrame()) << what;
+        EXPECT_TRUE(afterHeld == shown()) << what;
+    }
+}
+
 // A frame that changes the whole window and the next, which changes only a part of it, must give what stays the same
 // pixels, or its edges flicker from the one to the next. Drawn straight to the window, which counts its rows from the
 // bottom, a whole frame parted from one drawn on the canvas, a target that counts them from the top, at edges through
