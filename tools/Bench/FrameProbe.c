@@ -1,5 +1,6 @@
-// Preloaded by tools/Bench/window: prints the wall clock and the CPU time, in milliseconds, after each frame shown,
-// and then whether the frame was one plain colour. Frames are read back only until one is not, since reading costs.
+// Preloaded by the window benches of tools/Bench, which build it with frame-probe.sh: prints the wall clock and the CPU
+// time, in milliseconds, after each frame shown, and then whether the frame was one plain colour. Frames are read back
+// only until one is not, since reading costs.
 //
 // With FRAME_TIMES set, it also times the work of each frame on the game's thread (the process's first), and writes
 // a line to the standard error, among the game's log, once the frame is over:
