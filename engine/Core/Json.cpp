@@ -5,7 +5,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace Engine {
 
@@ -66,9 +70,21 @@ private:
 
 namespace {
 
+bool IsPlain(char byte) {
+    return byte >= ' ' && byte != '"' && byte != '\\' && static_cast<unsigned char>(byte) < 0x80;
+}
+
+// The stage's file, written at every turn, holds thousands of keys and names, so plain runs are copied whole: only
+// the characters that need an escape, and those beyond ASCII, which are read as characters so that broken bytes are
+// written as U+FFFD, go one by one.
 void WriteString(std::string& out, std::string_view text) {
     out += '"';
     while (!text.empty()) {
+        const auto plain = std::ranges::find_if_not(text, IsPlain);
+        const auto run = static_cast<std::size_t>(plain - text.begin());
+        out.append(text.substr(0, run));
+        text.remove_prefix(run);
+        if (text.empty()) break;
         const char32_t character = Utf8::TakeFirst(text);
         switch (character) {
         case '"': out += "\\\""; break;
@@ -84,6 +100,12 @@ void WriteString(std::string& out, std::string_view text) {
         }
     }
     out += '"';
+}
+
+void WriteInteger(std::string& out, std::int64_t number) {
+    std::array<char, std::numeric_limits<std::int64_t>::digits10 + 2> digits{};
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr;
+    out.append(digits.data(), end);
 }
 
 void WriteDouble(std::string& out, double number) {
@@ -154,8 +176,8 @@ void Json::Write(std::string& out, int indent, int depth) const {
         out += "null";
     else if (isBool())
         out += asBool() ? "true" : "false";
-    else if (isInteger())
-        out += std::to_string(asInt64());
+    else if (const auto* number = std::get_if<std::int64_t>(&m_Value))
+        WriteInteger(out, *number);
     else if (isNumber())
         WriteDouble(out, asDouble());
     else if (isString())

@@ -20,8 +20,14 @@ PiecePosition ReadPosition(const Json& json) {
     return {json["x"].asInt(), json["y"].asInt()};
 }
 
+// The stage's file is written at every turn with every piece of the board, so the members of its objects are made in
+// place: a braced list would copy each of them once more.
 Json WritePosition(PiecePosition position) {
-    return Json::Object({{"x", position.x}, {"y", position.y}});
+    Json::Members members;
+    members.reserve(2);
+    members.emplace_back("x", position.x);
+    members.emplace_back("y", position.y);
+    return Json::Object(std::move(members));
 }
 
 FallInfo ReadFallInfo(const Json& json) {
@@ -32,10 +38,13 @@ FallInfo ReadFallInfo(const Json& json) {
 }
 
 Json WriteFallInfo(const FallInfo& fall) {
-    return Json::Object({{"from", nullptr},
-                         {"to", nullptr},
-                         {"path", Json::ArrayOf(fall.path, WritePosition)},
-                         {"delay", fall.delay()}});
+    Json::Members members;
+    members.reserve(4);
+    members.emplace_back("from", nullptr);
+    members.emplace_back("to", nullptr);
+    members.emplace_back("path", Json::ArrayOf(fall.path, WritePosition));
+    members.emplace_back("delay", fall.delay());
+    return Json::Object(std::move(members));
 }
 
 void ReadGroupMembers(const Json& json, GroupedPiece& piece) {
@@ -70,19 +79,21 @@ PiecePtr PieceJsonConverter::ReadJson(const Json& json) {
 }
 
 Json PieceJsonConverter::WriteJson(const IPiece& piece) {
-    Json json = Json::Object({
-        {"id", piece.id().empty() ? Json() : Json(piece.id().ToString())},
-        {"pieceType", NameOf(piece.pieceType())},
-        {"subType", NameOf(piece.subType())},
-        {"targetType", NameOf(piece.targetType())},
-        {"eraseType", NameOf(piece.eraseType())},
-        {"layer", NameOf(piece.layer())},
-        {"hp", piece.hp()},
-        {"enableMove", piece.enableMove()},
-        {"enableFall", piece.enableFall()},
-        {"isMoving", piece.isMoving()},
-        {"fallInfo", WriteFallInfo(piece.fallInfo)},
-    });
+    constexpr std::size_t Fields = 11;
+    Json::Members members;
+    members.reserve(Fields);
+    members.emplace_back("id", piece.id().empty() ? Json() : Json(piece.id().ToString()));
+    members.emplace_back("pieceType", NameOf(piece.pieceType()));
+    members.emplace_back("subType", NameOf(piece.subType()));
+    members.emplace_back("targetType", NameOf(piece.targetType()));
+    members.emplace_back("eraseType", NameOf(piece.eraseType()));
+    members.emplace_back("layer", NameOf(piece.layer()));
+    members.emplace_back("hp", piece.hp());
+    members.emplace_back("enableMove", piece.enableMove());
+    members.emplace_back("enableFall", piece.enableFall());
+    members.emplace_back("isMoving", piece.isMoving());
+    members.emplace_back("fallInfo", WriteFallInfo(piece.fallInfo));
+    Json json = Json::Object(std::move(members));
     WriteAuthoredGroupMembers(piece, json);
     if (const auto* connected = piece.As<IConnectPiece>()) json.Set("position", WritePosition(connected->position));
     if (const auto* parent = piece.As<IParentPiece>()) json.Set("childType", NameOf(parent->childType()));

@@ -80,9 +80,14 @@ Json WriteCell(const PieceHeightData& cell, JsonStyle style) {
                             : Json();
              }));
     const GenerateData& spawn = cell.generateData();
-    if (full || spawn != GenerateData())
-        json.Set("m_GenerateData",
-                 Json::Object({{"m_Pattern", NameOf(spawn.pattern)}, {"m_PieceList", WriteKinds(spawn.pieceList)}}));
+    if (full || spawn != GenerateData()) {
+        // Made in place, as the board's file is at every turn: a braced list would copy each member again.
+        Json::Members members;
+        members.reserve(2);
+        members.emplace_back("m_Pattern", NameOf(spawn.pattern));
+        members.emplace_back("m_PieceList", WriteKinds(spawn.pieceList));
+        json.Set("m_GenerateData", Json::Object(std::move(members)));
+    }
     if (full || cell.blank()) json.Set("m_Blank", cell.blank());
     if (full || cell.throughBlank()) json.Set("m_ThroughBlank", cell.throughBlank());
     return json;

@@ -24,6 +24,11 @@ TEST(Json, RoundTripsInOrder) {
     EXPECT_EQ(Json::Object({{"f", 0.1f}}).Dump(), R"({"f":0.1})");
 }
 
+TEST(Json, WritesBrokenBytesAsReplacementsAndTheWidestNumbers) {
+    EXPECT_EQ(Json("plain \x01\t\xC0\x80\xE9z\"\\飴").Dump(), "\"plain \\u0001\\t\uFFFD\uFFFDz\\\"\\\\飴\"");
+    EXPECT_EQ(Json::Array({INT64_MIN, INT64_MAX, 0}).Dump(), "[-9223372036854775808,9223372036854775807,0]");
+}
+
 TEST(Json, ForgivesAbsenceButRefusesBadInput) {
     const Json json = Json::Parse(R"({"big":4294967296,"text":"1"})");
     EXPECT_EQ(json["none"]["deeper"].asInt(4), 4);
