@@ -4,7 +4,7 @@
 //
 // With FRAME_TIMES set, it also times the work of each frame on the game's thread (the process's first), and writes
 // a line to the standard error, among the game's log, once the frame is over:
-//   frame WALL_CLOCK_MS WORK_MS CPU_MS PRESENT_MS SHOWN START UPLOAD_MS UPLOADED HELD
+//   frame WALL_CLOCK_MS WORK_MS CPU_MS PRESENT_MS SHOWN START UPLOAD_MS UPLOADED HELD PRESENT_CPU_MS
 // A frame begins as the game polls its events, and ends as it next waits for a frame, or polls again without waiting
 // when it is late: the wait between frames is left out, and whatever the game does in between counts, its present
 // among it. SHOWN is 0 for the frames of the game's start, up to and with the first picture, and START is when
@@ -12,7 +12,9 @@
 // UPLOAD_MS is the time spent making textures and copying pictures into them (SDL_CreateTexture, SDL_UpdateTexture),
 // and UPLOADED the megapixels copied. HELD is 1 for a frame that set out to draw on the card, as it asks the size of
 // its picture, and showed nothing but put pictures on the card: one held for its pages, whose screen stands still
-// meanwhile, rather than one that found nothing to draw again. The waits
+// meanwhile, rather than one that found nothing to draw again. PRESENT_CPU_MS is the CPU time of the game's thread
+// in SDL_RenderPresent: CPU_MS less it is the frame's work before the present, the game's own and the window
+// renderer's drawing on the card, with the textures that it makes, among it. The waits
 // are the game's own calls of SDL_WaitEventTimeout and nanosleep; another library's sleep within a frame counts as the
 // frame's.
 //
@@ -96,7 +98,7 @@ static struct {
     int isShown;   // A picture had been shown as it began.
     int hasAsked;  // It asked the size of the renderer's picture, as a frame about to draw does.
     int hasShown;  // It presented.
-    double start, cpuStart, present, upload, uploaded;
+    double start, cpuStart, present, presentCpu, upload, uploaded;
 } s_Frame;
 
 __attribute__((constructor)) static void Start(void) {
@@ -112,9 +114,10 @@ static void EndFrame(void) {
     s_Frame.isOpen = 0;
     const double work = Seconds(CLOCK_MONOTONIC) - s_Frame.start;
     const double cpu = Seconds(CLOCK_THREAD_CPUTIME_ID) - s_Frame.cpuStart;
-    dprintf(2, "frame %ld %.2f %.2f %.2f %d %.6f %.2f %.2f %d\n", Milliseconds(CLOCK_REALTIME), work * 1e3, cpu * 1e3,
-            s_Frame.present * 1e3, s_Frame.isShown, s_Frame.start, s_Frame.upload * 1e3, s_Frame.uploaded / 1e6,
-            s_Frame.hasAsked && !s_Frame.hasShown && s_Frame.upload > 0);
+    dprintf(2, "frame %ld %.2f %.2f %.2f %d %.6f %.2f %.2f %d %.2f\n", Milliseconds(CLOCK_REALTIME), work * 1e3,
+            cpu * 1e3, s_Frame.present * 1e3, s_Frame.isShown, s_Frame.start, s_Frame.upload * 1e3,
+            s_Frame.uploaded / 1e6, s_Frame.hasAsked && !s_Frame.hasShown && s_Frame.upload > 0,
+            s_Frame.presentCpu * 1e3);
 }
 
 int SDL_PollEvent(SDL_Event* event) {
@@ -126,7 +129,7 @@ int SDL_PollEvent(SDL_Event* event) {
         s_Frame.isOpen = 1;
         s_Frame.start = Seconds(CLOCK_MONOTONIC);
         s_Frame.cpuStart = Seconds(CLOCK_THREAD_CPUTIME_ID);
-        s_Frame.present = s_Frame.upload = s_Frame.uploaded = 0;
+        s_Frame.present = s_Frame.presentCpu = s_Frame.upload = s_Frame.uploaded = 0;
         s_Frame.hasAsked = s_Frame.hasShown = 0;
         s_Frame.isShown = s_HasShownPicture;
     }
@@ -205,11 +208,15 @@ void SDL_RenderPresent(SDL_Renderer* renderer) {
     WriteDigest(renderer);
     const int timed = IsGameThread() && s_Frame.isOpen;
     const double start = timed ? Seconds(CLOCK_MONOTONIC) : 0;
+    const double cpuStart = timed ? Seconds(CLOCK_THREAD_CPUTIME_ID) : 0;
     if (timed) s_Frame.hasShown = 1;
     const int plain = s_HasShownPicture ? 0 : IsPlain(renderer);
     s_HasShownPicture = !plain;
     present(renderer);
-    if (timed) s_Frame.present += Seconds(CLOCK_MONOTONIC) - start;
+    if (timed) {
+        s_Frame.present += Seconds(CLOCK_MONOTONIC) - start;
+        s_Frame.presentCpu += Seconds(CLOCK_THREAD_CPUTIME_ID) - cpuStart;
+    }
     dprintf(1, "%ld %ld %s\n", Milliseconds(CLOCK_REALTIME), Milliseconds(CLOCK_PROCESS_CPUTIME_ID),
             plain ? "plain" : "picture");
 }
