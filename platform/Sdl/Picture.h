@@ -63,17 +63,20 @@ inline bool TakeClearTexture(Picture& picture, Picture& spare) {
     return true;
 }
 
-/// What a frame may put on the card besides what it draws, in pixels. For the stand-in for a card, making a texture
-/// costs about as much as filling it, each by the pixel: a page of 2 Mpx took 8 to 12 ms in one frame, both together.
-/// A frame that has spent most of its time already, on a long present, puts less there, or nothing: what waits goes
-/// in a frame with time for it.
+/// What a frame may put on the card besides what it draws, in pixels: what its time pays for. For the stand-in for a
+/// card, making a texture costs about as much as filling it, each by the pixel: a page of 2 Mpx took 8 to 12 ms in one
+/// frame, both together. A frame that has spent most of its time already, on a long present, puts less there, or
+/// nothing: what waits goes in a frame with time for it. A frame held for its pages shows nothing, and its screen
+/// stands still until they are there: the whole of a frame's time pays for what it puts there, whatever it has left.
 class CardBudget {
 public:
-    /// A frame that has had no time for what waits, after this many such frames in a row, puts its whole allowance on
-    /// the card all the same, so that a screen still gets its pages on a machine too busy for any frame to have time.
+    /// A frame that has had no time for what waits, after this many such frames in a row, puts what a whole frame's
+    /// time pays for on the card all the same, so that a screen still gets its pages on a machine too busy for any
+    /// frame to have time.
     static constexpr int FramesShortOfTime = 8;
 
-    explicit CardBudget(std::size_t pixels) : m_Pixels(pixels) {}
+    /// `wholeFrame`: what the whole of a frame's time pays for.
+    explicit CardBudget(std::size_t wholeFrame) : m_Pixels(wholeFrame) {}
 
     /// What putting the rest of the picture on the card costs: its texture, unless it has one, and the rows it lacks.
     static std::size_t CostOf(const Picture& picture) {
@@ -87,8 +90,12 @@ public:
     }
 
     /// What the time left to this frame pays for, in pixels: it puts no more than that on the card, and makes a texture
-    /// larger than its allowance only if its time pays for the whole of it. Until said, a frame has time for anything.
+    /// larger than its allowance only if its time pays for the whole of it. Until said, a frame has the whole of a
+    /// frame's time.
     void SetSpare(std::size_t pixels) { m_Spare = pixels; }
+    /// The frame shows nothing, held for its pages: it has the whole of a frame's time for them, where waiting for a
+    /// frame with time would only hold the screen longer.
+    void Hold() { m_Spare = Unlimited; }
     void BeginFrame() {
         m_FramesShort = m_WasShort ? m_FramesShort + 1 : 0;
         m_WasShort = false;
@@ -97,6 +104,9 @@ public:
     }
     void Spend(std::size_t pixels) { m_Spent += pixels; }
     std::size_t spent() const { return m_Spent; }
+    /// Whether the frame may put that much more on the card as it draws: one that would draw more of the pages that
+    /// the card lacks is held while they go there.
+    bool Affords(std::size_t pixels) const { return m_Spent + pixels <= allowance(); }
 
     /// Makes the picture's texture unless the frame has spent too much for it already, and copies to it as many of
     /// the rows that it lacks as the rest allows. A texture larger than the whole allowance is made in a frame of its
@@ -106,10 +116,10 @@ public:
     bool PutOnCard(Picture& picture, Make make, Fill fill) {
         const Bitmap& bitmap = picture.bitmap;
         const std::size_t width = std::size_t(std::max(bitmap.width, 1));
-        // What the frame's time pays for, and what it puts there: the whole allowance once it has waited long.
+        // What the frame's time pays for, and what it puts there: a whole frame's once it has waited long.
         const std::size_t timely = std::min(m_Pixels, m_Spare);
-        const bool mustPut = m_FramesShort >= FramesShortOfTime;
-        const std::size_t allowance = mustPut ? m_Pixels : timely;
+        const bool mustPut = hasWaitedLong();
+        const std::size_t allowance = this->allowance();
         if (!picture.texture) {
             const std::size_t pixels = width * std::size_t(bitmap.height);
             const auto mayMake = [&](std::size_t within, bool alone) {
@@ -147,9 +157,14 @@ private:
     std::size_t m_Pixels;
     std::size_t m_Spent = 0;
     std::size_t m_Spare = Unlimited;
-    /// Frames in a row, up to the last, that put less on the card than their allowance for want of time.
+    /// Frames in a row, up to the last, that put less on the card than a whole frame's time pays for, for want of
+    /// time.
     int m_FramesShort = 0;
     bool m_WasShort = false;
+
+    /// Whether the frames before have been short of time long enough that this one puts what waits there all the same.
+    bool hasWaitedLong() const { return m_FramesShort >= FramesShortOfTime; }
+    std::size_t allowance() const { return hasWaitedLong() ? m_Pixels : std::min(m_Pixels, m_Spare); }
 };
 
 } // namespace Platform

@@ -26,21 +26,10 @@ SDL_BlendMode PremultipliedBlending() {
                                       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
-/// About 3 ms for the stand-in for a card on a quiet machine, making a texture and filling it alike: a page goes on the
-/// card in a few frames.
-constexpr std::size_t PixelsOnCardAFrame = std::size_t{1} << 20;
-/// What the stand-in for a card puts there in a millisecond, at the slowest: a texture made in memory that the system
-/// has not yet handed over takes longest, 5 to 8 ms for a page of 2 Mpx.
-constexpr std::size_t PixelsOnCardAMillisecond = std::size_t{1} << 18;
-/// What a frame keeps of its time for the rest of it once it has put pages on the card, and for a slower moment.
-constexpr auto FrameTimeKept = std::chrono::milliseconds{2};
-
-/// The pixels that the time left to a frame that is to be over by `end` pays for.
+/// The pixels that the time left to a frame that is to be over by `end` pays for: the whole of a frame's, until said.
 std::size_t SparePixels(std::optional<std::chrono::steady_clock::time_point> end) {
-    if (!end) return std::size_t(-1);
-    const auto left = *end - FrameTimeKept - std::chrono::steady_clock::now();
-    const auto microseconds = std::chrono::duration_cast<std::chrono::microseconds>(left).count();
-    return microseconds <= 0 ? 0 : std::size_t(microseconds) * PixelsOnCardAMillisecond / 1000;
+    if (!end) return WindowRenderer::PixelsOnCardAFrame;
+    return WindowRenderer::PixelsPaidFor(*end - WindowRenderer::FrameTimeKept - std::chrono::steady_clock::now());
 }
 
 SDL_Color ToBytes(Color color) {
@@ -72,9 +61,10 @@ public:
         return card;
     }
 
-    /// False when it could not.
-    bool Present(FramePlanner& planner, const DrawList& list) {
+    /// False when it could not. `sparePixels`: what the time left to the frame pays for.
+    bool Present(FramePlanner& planner, const DrawList& list, std::size_t sparePixels) {
         m_PixelsDrawn = 0;
+        m_Budget.SetSpare(sparePixels);
         int width = 0, height = 0;
         if (SDL_GetRendererOutputSize(renderer(), &width, &height) != 0 || width <= 0 || height <= 0) return true;
         if (!KeepCanvas(width, height)) return PresentWhole(planner, list, width, height);
@@ -86,8 +76,9 @@ public:
         m_Overlay.Update(m_Damage, quads, areas, m_Underlay.heldItems(), width, height);
         // The pages that the last whole frame drew, as one that the processor drew ahead while the card started, need
         // not be on the card for it to be whole: they go there as the frames after it draw them again. A frame that
-        // would put more of them there than its allowance, drawing much of the screen, waits while they go there a part
-        // a frame; an underlay or an overlay that would, waits for them while the frame draws its areas without it.
+        // would put more of them there than its time pays for, drawing much of the screen, waits while they go there
+        // in frames held for them; an underlay or an overlay that would, waits for them while the frame draws its areas
+        // without it.
         if (!FitsOnCard(planner, quads, areas, true)) {
             m_Underlay.Forget();
             m_Overlay.Forget();
@@ -144,10 +135,15 @@ public:
 
     /// Spends what is left of the frame's allowance on the card's copies of pages that have come, the one asked for
     /// last first: a texture or some rows of one a frame. A screen that waits hidden for its pages would otherwise make
-    /// every copy in its first frame, and one that draws a page at a new level, all of that level at once.
-    void PutOnCard(FramePlanner& planner, std::size_t sparePixels) {
+    /// every copy in its first frame, and one that draws a page at a new level, all of that level at once. A frame held
+    /// for its pages (`isHeld`) has the whole of a frame's time for them; another, what `sparePixels` says is left.
+    void PutOnCard(FramePlanner& planner, std::size_t sparePixels, bool isHeld) {
         const auto make = [this](Picture& picture) { MakeTexture(picture); };
-        m_Budget.SetSpare(sparePixels);
+        if (isHeld) {
+            m_Budget.Hold();
+        } else {
+            m_Budget.SetSpare(sparePixels);
+        }
         bool isSpent = false;
         while (Picture* page = planner.pages().NextOffCard())
             if ((isSpent = !m_Budget.PutOnCard(*page, make, &Fill))) break;
@@ -286,9 +282,9 @@ private:
         return m_WithOwed.areas();
     }
 
-    /// Whether what drawing the frame would put on the card fits in a frame's allowance: each page that the card lacks
-    /// of the quads that reach into the areas, and with `withLayers`, of those that an underlay or overlay drawn afresh
-    /// holds.
+    /// Whether what drawing the frame would put on the card fits in what its time pays for: each page that the card
+    /// lacks of the quads that reach into the areas, and with `withLayers`, of those that an underlay or overlay drawn
+    /// afresh holds.
     bool FitsOnCard(const FramePlanner& planner, const std::vector<ScreenQuad>& quads,
                     const std::vector<PixelRect>& areas, bool withLayers) {
         const std::vector<const Picture*>& offCard = planner.offCard();
@@ -314,7 +310,7 @@ private:
             m_Lacked.push_back(picture);
             cost += CardBudget::CostOf(*picture);
         }
-        return cost <= PixelsOnCardAFrame;
+        return m_Budget.Affords(cost);
     }
 
     /// Without a canvas, every frame is drawn whole.
@@ -515,11 +511,11 @@ bool WindowRenderer::PresentAhead(const DrawList& list) {
 void WindowRenderer::Present(const DrawList& list) {
     Start();
     ShowIconOnceRead();
-    m_OwesFrame = !(m_Card ? m_Card->Present(m_Planner, list) : PresentInSoftware(list));
+    m_OwesFrame = !(m_Card ? m_Card->Present(m_Planner, list, SparePixels(m_FrameEnd)) : PresentInSoftware(list));
     if (!m_Card) return;
-    // A frame held for its pages shows nothing, and its screen stands still until they are there: it puts its whole
-    // allowance on the card whatever time it has left, where a frame with time for them would come only later.
-    m_Card->PutOnCard(m_Planner, SparePixels(m_OwesFrame ? std::nullopt : m_FrameEnd));
+    // A frame held for its pages shows nothing, and its screen stands still until they are there: it puts on the card
+    // what a whole frame's time pays for, whatever it has left, where a frame with time for them would come only later.
+    m_Card->PutOnCard(m_Planner, SparePixels(m_FrameEnd), m_OwesFrame);
     if (!m_OwesFrame) DrawFromCard();
 }
 
@@ -533,7 +529,7 @@ std::size_t WindowRenderer::pixelsPutOnCard() const {
 
 void WindowRenderer::PutPagesOnCard() {
     // Before the first frame shows, the pages of the frames ahead go there as they are drawn.
-    if (m_Card && m_Planner.drawsFromCard()) m_Card->PutOnCard(m_Planner, SparePixels(m_FrameEnd));
+    if (m_Card && m_Planner.drawsFromCard()) m_Card->PutOnCard(m_Planner, SparePixels(m_FrameEnd), false);
 }
 
 void WindowRenderer::DrawFromCard() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Sdl/FramePacer.h"
 #include "platform/Sdl/FramePlanner.h"
 
 #include <chrono>
@@ -14,6 +15,25 @@ namespace Platform {
 /// Shows frames in a window: in batches on the graphics card, or where there is none, drawn by the processor.
 class WindowRenderer {
 public:
+    /// What the stand-in for a card puts there in a millisecond, at the slowest, making a texture and filling it each
+    /// counting a pixel for each of theirs: a texture made in memory that the system has not yet handed over takes
+    /// longest, 5 to 8 ms for a page of 2 Mpx.
+    static constexpr std::size_t PixelsOnCardAMillisecond = std::size_t{1} << 18;
+    /// What a frame keeps of its time for the rest of it once it has put pages on the card, and for a slower moment.
+    static constexpr auto FrameTimeKept = std::chrono::milliseconds{2};
+    /// What the whole of a frame's time pays for, 3.8 Mpx: what a frame held for its pages puts on the card, since it
+    /// draws nothing.
+    static constexpr std::size_t PixelsOnCardAFrame =
+        std::size_t(
+            std::chrono::duration_cast<std::chrono::microseconds>(FramePacer::FrameTime - FrameTimeKept).count()) *
+        PixelsOnCardAMillisecond / 1000;
+
+    /// The pixels that the stand-in for a card puts there in that time.
+    static constexpr std::size_t PixelsPaidFor(std::chrono::steady_clock::duration time) {
+        const auto microseconds = std::chrono::duration_cast<std::chrono::microseconds>(time).count();
+        return microseconds <= 0 ? 0 : std::size_t(microseconds) * PixelsOnCardAMillisecond / 1000;
+    }
+
     /// Pictures can be made ready at once, and frames drawn once the card's renderer has started.
     WindowRenderer(SDL_Window* window, const Engine::IAssets& assets, SdlFonts& fonts);
     ~WindowRenderer();

@@ -771,6 +771,18 @@ TEST_F(AtlasPagesTest, AFrameShortOfTimePutsOnTheCardOnlyWhatItsTimePaysFor) {
         EXPECT_EQ(filledTo, rowsAfter) << what;
     }
 
+    // What a frame may draw of the pages that the card lacks is the same: a frame held for them, which draws nothing,
+    // has the whole of a frame's time whatever it has left.
+    {
+        CardBudget budget(Whole);
+        budget.SetSpare(Side);
+        EXPECT_TRUE(budget.Affords(Side));
+        EXPECT_FALSE(budget.Affords(Side + 1));
+        budget.Hold();
+        EXPECT_TRUE(budget.Affords(Whole));
+        EXPECT_FALSE(budget.Affords(Whole + 1));
+    }
+
     CardBudget budget(Whole / 2);
     Picture picture{.bitmap = Bitmap(Side, Side), .keepsPixels = false};
     int frames = 0;

@@ -103,11 +103,15 @@ struct WindowRendererCardTest : testing::Test {
     }
 
     /// A page of a megapixel, and a frame that draws the whole of it at its own size in a window of the reference size:
-    /// more than a frame may put on the card, as its texture and its rows each count.
+    /// 2 Mpx to put on the card, as its texture and its rows each count, more than a few milliseconds pay for.
     Engine::DrawList AddLargePage() {
-        assets.Add("atlases/Page.png",
-                   PngBytes(Side, Side, [](int x, int y) { return 0xFF000000u | std::uint32_t(x * 0x0305 + y); }));
+        assets.Add("atlases/Page.png", LargePageBytes());
         return LargePageAt(0);
+    }
+    static const std::string& LargePageBytes() {
+        static const std::string bytes =
+            PngBytes(Side, Side, [](int x, int y) { return 0xFF000000u | std::uint32_t(x * 0x0305 + y); });
+        return bytes;
     }
     /// The frame with the page moved right by `x`.
     Engine::DrawList LargePageAt(float x) const {
@@ -128,7 +132,13 @@ struct WindowRendererCardTest : testing::Test {
         EXPECT_TRUE(renderer.PresentAhead(list));
     }
 
+    /// The next frame has time left for less than the large page, as one after a long present.
+    static void EndSoon(WindowRenderer& renderer) {
+        renderer.SetFrameEnd(std::chrono::steady_clock::now() + WindowRenderer::FrameTimeKept + LittleTime);
+    }
+
     static constexpr int Side = 1024;
+    static constexpr auto LittleTime = std::chrono::milliseconds{4};
 
     MemoryAssets assets;
     SdlFonts fonts;
@@ -136,8 +146,7 @@ struct WindowRendererCardTest : testing::Test {
 };
 
 // The processor draws the first frame while the card's renderer starts, and the card takes that frame whole: its pages
-// go on the card in the frames after it, as what changes draws them, and need not be there before it shows. Here they
-// are more than a frame may put on the card.
+// go on the card in the frames after it, as what changes draws them, and need not be there before it shows.
 TEST_F(WindowRendererCardTest, AFrameDrawnAheadIsShownThoughItsPagesAreNotOnTheCard) {
     const std::unique_ptr<SdlWindow> window = CardWindow({1080, 1920});
     if (!window) GTEST_SKIP() << "no card: " << SDL_GetError();
@@ -151,14 +160,15 @@ TEST_F(WindowRendererCardTest, AFrameDrawnAheadIsShownThoughItsPagesAreNotOnTheC
 }
 
 // The window loses its first picture as it shows, and the card still holds it: shown again, it puts nothing on the
-// card. A frame that draws the page again, as the sprite moves, waits while the page goes there a part a frame, where
-// the whole page went there in that one frame.
-TEST_F(WindowRendererCardTest, TheFramesAfterOneDrawnAheadPutOnTheCardNoMoreThanTheirAllowance) {
+// card. A frame that draws the page again, as the sprite moves, with time for less than the page, is held while the
+// page goes there, where the whole page went there in that one frame: no frame puts more than its time pays for, and a
+// held frame has the whole of a frame's time, since it draws nothing.
+TEST_F(WindowRendererCardTest, TheFramesAfterOneDrawnAheadPutOnTheCardNoMoreThanTheirTimePaysFor) {
     const std::unique_ptr<SdlWindow> window = CardWindow({1080, 1920});
     if (!window) GTEST_SKIP() << "no card: " << SDL_GetError();
     AddLargePage();
-    // A frame's allowance: the page's texture alone, or all of its rows.
-    constexpr std::size_t Allowance = std::size_t{1} << 20;
+    constexpr std::size_t TimelyPixels = WindowRenderer::PixelsPaidFor(LittleTime);
+    static_assert(TimelyPixels < 2 * std::size_t{Side} * Side);
     for (const auto& [what, step, framesHeld] :
          {std::tuple{"shown again", 0.0f, 0}, std::tuple{"the sprite moving", 4.0f, 1}}) {
         WindowRenderer renderer{window->handle(), assets, fonts};
@@ -166,8 +176,11 @@ TEST_F(WindowRendererCardTest, TheFramesAfterOneDrawnAheadPutOnTheCardNoMoreThan
         renderer.ShowAgain();
         int held = 0;
         for (int frame = 1; frame <= 6; ++frame) {
+            EndSoon(renderer);
             renderer.Present(LargePageAt(step * float(frame)));
-            EXPECT_LE(renderer.pixelsPutOnCard(), Allowance) << what << ", frame " << frame;
+            EXPECT_LE(renderer.pixelsPutOnCard(),
+                      renderer.owesFrame() ? WindowRenderer::PixelsOnCardAFrame : TimelyPixels)
+                << what << ", frame " << frame;
             held += renderer.owesFrame() ? 1 : 0;
         }
         EXPECT_EQ(held, framesHeld) << what;
@@ -177,6 +190,7 @@ TEST_F(WindowRendererCardTest, TheFramesAfterOneDrawnAheadPutOnTheCardNoMoreThan
 
 // Frames held for their pages show nothing, and the one that shows at last must give the window the very picture of
 // the same frame drawn whole, whatever came between: the sprite moving on, standing where it was held, or going back.
+// The frames have time for less than the page, so that the first that moves the sprite is held.
 TEST_F(WindowRendererCardTest, TheFrameShownAfterFramesHeldForTheirPagesIsTheWholeFrame) {
     constexpr int Width = 1080, Height = 1920;
     const std::unique_ptr<SdlWindow> window = CardWindow({Width, Height});
@@ -194,9 +208,11 @@ TEST_F(WindowRendererCardTest, TheFrameShownAfterFramesHeldForTheirPagesIsTheWho
         card = SDL_GetRenderer(window->handle());
         ASSERT_NE(card, nullptr);
         renderer.ShowAgain();
+        EndSoon(renderer);
         renderer.Present(LargePageAt(4));
         EXPECT_TRUE(renderer.owesFrame()) << what;
-        for (int frame = 0; frame < 10 && (renderer.Present(LargePageAt(then)), renderer.owesFrame()); ++frame) {
+        for (int frame = 0;
+             frame < 10 && (EndSoon(renderer), renderer.Present(LargePageAt(then)), renderer.owesFrame()); ++frame) {
         }
         ASSERT_FALSE(renderer.owesFrame()) << what;
         const std::vector<std::uint32_t> afterHeld = shown();
@@ -258,16 +274,22 @@ TEST_F(WindowRendererCardTest, AFrameDrawnWholeHasThePixelsOfTheSameFrameDrawnIn
     EXPECT_THAT(rowsApart, testing::IsEmpty());
 }
 
-// A frame held for its pages shows nothing, and the screen stands still until they are on the card: it puts them there
-// as far as its allowance goes whatever time it has left, where waiting for a frame with time would only hold the
-// screen longer. Here the page is more than a frame may put there, its texture and its rows, so one frame is held.
+// A frame held for its pages shows nothing, and the screen stands still until they are on the card: it puts there what
+// the whole of a frame's time pays for whatever time it has left, where waiting for a frame with time would only hold
+// the screen longer. Here the page is less than a whole frame's time pays for: a frame with that time draws it as it
+// comes, and one out of time is held once.
 TEST_F(WindowRendererCardTest, AFrameHeldForItsPagesPutsThemOnTheCardWhateverItsTime) {
     const std::unique_ptr<SdlWindow> window = CardWindow({1080, 1920});
     if (!window) GTEST_SKIP() << "no card: " << SDL_GetError();
     const Engine::DrawList list = AddLargePage();
     using Clock = std::chrono::steady_clock;
-    for (const auto& [what, frameEnd] : {std::pair<const char*, std::optional<Clock::duration>>{"no frame end", {}},
-                                         {"frames over before they put pages there", -std::chrono::seconds(1)}}) {
+    struct Case {
+        const char* what;
+        std::optional<Clock::duration> frameEnd;
+        int framesHeld;
+    };
+    for (const auto& [what, frameEnd, framesHeld] :
+         {Case{"no frame end", {}, 0}, Case{"frames over before they put pages there", -std::chrono::seconds(1), 1}}) {
         WindowRenderer renderer{window->handle(), assets, fonts};
         ASSERT_TRUE(renderer.PlanAhead({})) << what;
         renderer.StartWhile([](const std::stop_token&) {});
@@ -282,8 +304,48 @@ TEST_F(WindowRendererCardTest, AFrameHeldForItsPagesPutsThemOnTheCardWhateverIts
             heldWithPage += renderer.isLoadingPictures() ? 0 : 1;
         }
         EXPECT_FALSE(renderer.owesFrame()) << what;
-        EXPECT_EQ(heldWithPage, 1) << what;
+        EXPECT_EQ(heldWithPage, framesHeld) << what;
     }
+}
+
+// After a first picture drawn ahead, the frames that draw the whole window again, as its sprites move, are held while
+// the pages that it drew go on the card: each held frame puts there what a whole frame's time pays for, so that the
+// start stands still only as long as the pages take at that pace. Here four pages of 2 Mpx each, their textures and
+// their rows, take two held frames, and the frame that shows puts the rest there.
+TEST_F(WindowRendererCardTest, TheFramesHeldForThePagesOfOneDrawnAheadEachPutAWholeFramesWorth) {
+    const std::unique_ptr<SdlWindow> window = CardWindow({1080, 1920});
+    if (!window) GTEST_SKIP() << "no card: " << SDL_GetError();
+    constexpr int Pages = 4;
+    std::vector<Engine::SpriteInfo> sprites;
+    for (int page = 0; page < Pages; ++page) {
+        const std::string path = "atlases/Page" + std::to_string(page) + ".png";
+        assets.Add(path, LargePageBytes());
+        sprites.push_back({.page = path, .rect = {0, 0, Side, Side}, .size = {Side, Side}});
+    }
+    const auto frameAt = [&](float x) {
+        Engine::DrawList list;
+        for (int page = 0; page < Pages; ++page)
+            list.items.push_back({Engine::QuadShape{&sprites[std::size_t(page)],
+                                                    sprites[std::size_t(page)].rect,
+                                                    {x + float(page % 2) * 56, float(page / 2) * 896, Side, Side}},
+                                  {},
+                                  Engine::Color::White(),
+                                  {0, 0, Engine::ScreenSize.x, Engine::ScreenSize.y}});
+        return list;
+    };
+    WindowRenderer renderer{window->handle(), assets, fonts};
+    ShowDrawnAhead(renderer, frameAt(0));
+    renderer.ShowAgain();
+    int held = 0;
+    for (int frame = 1; frame <= 6; ++frame) {
+        renderer.Present(frameAt(4.0f * float(frame)));
+        EXPECT_LE(renderer.pixelsPutOnCard(), WindowRenderer::PixelsOnCardAFrame) << "frame " << frame;
+        if (!renderer.owesFrame()) continue;
+        ++held;
+        EXPECT_GT(renderer.pixelsPutOnCard(), WindowRenderer::PixelsOnCardAFrame - Side) << "to a row, frame " << frame;
+    }
+    EXPECT_FALSE(renderer.owesFrame());
+    EXPECT_EQ(held, 2);
 }
 
 } // namespace
