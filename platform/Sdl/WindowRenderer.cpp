@@ -230,11 +230,15 @@ private:
             m_UnderlayTexture.reset();
             return;
         }
-        if (!m_Underlay.mustDraw()) return;
+        if (!m_Underlay.mustDraw() && m_Underlay.redrawn().empty()) return;
         SDL_Texture* target = KeepTarget(m_UnderlayTexture, m_UnderlaySize, width, height, SDL_BLENDMODE_NONE);
         if (!target) return m_Underlay.Forget();
         SDL_SetRenderTarget(renderer(), target);
-        Draw(quads, m_Damage.quadBounds(), {0, 0, width, height}, m_Underlay.firstToDraw(), m_Underlay.firstAbove());
+        for (const PixelRect& area : m_Underlay.redrawn())
+            Draw(quads, m_Damage.quadBounds(), area, 0, m_Underlay.firstAbove());
+        if (m_Underlay.mustDraw())
+            Draw(quads, m_Damage.quadBounds(), {0, 0, width, height}, m_Underlay.firstToDraw(),
+                 m_Underlay.firstAbove());
     }
 
     /// The area of the frame: a copy of the underlay, where one is kept, and the quads above it. Where the overlay is
@@ -290,15 +294,19 @@ private:
         const std::vector<const Picture*>& offCard = planner.offCard();
         if (offCard.empty()) return true;
         const std::vector<PixelRect>& bounds = m_Damage.quadBounds();
+        const auto reaches = [&](std::size_t index, const std::vector<PixelRect>& into) {
+            return std::ranges::any_of(into, [&](const PixelRect& area) {
+                return !IsEmpty(Intersection(Intersection(bounds[index], quads[index].clip), area));
+            });
+        };
         const auto isDrawn = [&](std::size_t index) {
             if (withLayers && m_Underlay.mustDraw() && index >= m_Underlay.firstToDraw() &&
                 index < m_Underlay.firstAbove())
                 return true;
+            if (withLayers && index < m_Underlay.firstAbove() && reaches(index, m_Underlay.redrawn())) return true;
             if (withLayers && m_Overlay.mustDraw() && index >= m_Overlay.firstQuad() && m_Overlay.holds(quads[index]))
                 return true;
-            return std::ranges::any_of(areas, [&](const PixelRect& area) {
-                return !IsEmpty(Intersection(Intersection(bounds[index], quads[index].clip), area));
-            });
+            return reaches(index, areas);
         };
         m_Lacked.clear();
         std::size_t cost = 0;

@@ -389,11 +389,7 @@ protected:
     const std::vector<PixelRect>& DrawOver(const DrawList& list, const std::vector<ScreenQuad>& quads,
                                            const std::vector<ScreenQuad>& drawn) {
         const std::vector<PixelRect>& areas = m_Underlay.Compare(m_Damage, list, quads, Width, Height);
-        if (m_Underlay.mustDraw()) {
-            if (m_Underlay.firstToDraw() == 0) m_Below = Bitmap(Width, Height);
-            for (std::size_t index = m_Underlay.firstToDraw(); index < m_Underlay.firstAbove(); ++index)
-                Rasterise(drawn[index], m_Below);
-        }
+        DrawUnderlay(drawn);
         for (const PixelRect& area : areas) {
             if (m_Underlay.isKept()) Copy(m_Below, area, m_Kept);
             for (std::size_t index = m_Underlay.firstAbove(); index < drawn.size(); ++index) {
@@ -403,6 +399,21 @@ protected:
             }
         }
         return areas;
+    }
+
+    /// Draws on the underlay what it is to hold: again where it let go of items, and over it what it takes in.
+    void DrawUnderlay(const std::vector<ScreenQuad>& quads) {
+        for (const PixelRect& area : m_Underlay.redrawn()) {
+            for (std::size_t index = 0; index < m_Underlay.firstAbove(); ++index) {
+                ScreenQuad quad = quads[index];
+                quad.clip = Intersection(quad.clip, area);
+                if (!IsEmpty(quad.clip)) Rasterise(quad, m_Below);
+            }
+        }
+        if (!m_Underlay.mustDraw()) return;
+        if (m_Underlay.firstToDraw() == 0) m_Below = Bitmap(Width, Height);
+        for (std::size_t index = m_Underlay.firstToDraw(); index < m_Underlay.firstAbove(); ++index)
+            Rasterise(quads[index], m_Below);
     }
 
     static void Copy(const Bitmap& from, const PixelRect& area, Bitmap& to) {
@@ -482,6 +493,49 @@ TEST_F(FrameUnderlayTest, WhatChangesInTheUnderlayBeneathACoverIsNotShownOldOnce
     EXPECT_TRUE(m_Kept.pixels == Whole(moved).pixels);
 }
 
+/// A board under rays that turn: fills across the screen and a grid of tiles, which the underlay holds.
+DrawList Board(float turn, int recoloured = -1) {
+    DrawList list{.background = Color::FromRgb(0x203040)};
+    for (int index = 0; index < 3; ++index)
+        list.items.push_back(Fill({0, 0, 1080, 1920}, Color{0.2f, 0.1f * float(index), 0.4f, 0.6f}));
+    for (int tile = 0; tile < 48; ++tile) {
+        const Color colour = tile == recoloured ? Color{0.9f, 0.9f, 0.2f, 0.8f} : Color{0.3f, 0.6f, 0.9f, 0.8f};
+        list.items.push_back(Fill({60 + float(tile % 8) * 120, 400 + float(tile / 8) * 140, 110, 110}, colour));
+    }
+    list.items.push_back(
+        Fill({-700, -700, 1400, 1400}, Color{1, 0.8f, 0.2f, 0.4f}, Affine::From({540, 960}, turn, {1, 1})));
+    return list;
+}
+
+TEST_F(FrameUnderlayTest, ATileThatItHeldChangedIsDrawnAgainOnlyWhereItAndTheTilesAfterItLay) {
+    constexpr int Changed = 43;
+    for (int frame = 0; frame < 4; ++frame) DrawOver(Board(float(frame) * 9));
+    ASSERT_EQ(m_Underlay.heldItems(), 3 + 48);
+
+    const DrawList changed = Board(40, Changed);
+    DrawOver(changed);
+    EXPECT_EQ(m_Underlay.heldItems(), 3 + Changed);
+    EXPECT_FALSE(m_Underlay.mustDraw());
+    long redrawn = 0;
+    for (const PixelRect& area : m_Underlay.redrawn()) redrawn += AreaOf(area);
+    // The last five tiles of the last row.
+    EXPECT_GT(redrawn, 0);
+    EXPECT_LT(redrawn, Width * Height / 20);
+    EXPECT_TRUE(m_Kept.pixels == Whole(changed).pixels);
+
+    // The tiles that it let go of are drawn over it, until another changes.
+    for (int frame = 5; frame < 9; ++frame) {
+        const DrawList list = Board(float(frame) * 9, Changed);
+        DrawOver(list);
+        EXPECT_TRUE(m_Kept.pixels == Whole(list).pixels) << "frame " << frame;
+        EXPECT_TRUE(m_Underlay.redrawn().empty()) << "frame " << frame;
+    }
+    const DrawList again = Board(90, 2);
+    DrawOver(again);
+    EXPECT_EQ(m_Underlay.heldItems(), 3 + 2);
+    EXPECT_TRUE(m_Kept.pixels == Whole(again).pixels);
+}
+
 TEST_F(FrameUnderlayTest, NoUnderlayIsKeptWhereItWouldSaveLittleOrAfterTheFrameIsLost) {
     // Only the back fill lies under the rays: a copy of it would cost as much as the fill.
     DrawList bare = Dialog(0);
@@ -533,11 +587,7 @@ protected:
         const std::vector<ScreenQuad>& quads = m_Planner.Plan(list, Width, Height);
         const std::vector<PixelRect>& areas = m_Underlay.Compare(m_Damage, list, quads, Width, Height);
         m_Overlay.Update(m_Damage, quads, areas, m_Underlay.heldItems(), Width, Height);
-        if (m_Underlay.mustDraw()) {
-            if (m_Underlay.firstToDraw() == 0) m_Below = Bitmap(Width, Height);
-            for (std::size_t index = m_Underlay.firstToDraw(); index < m_Underlay.firstAbove(); ++index)
-                Rasterise(quads[index], m_Below);
-        }
+        DrawUnderlay(quads);
         if (m_Overlay.mustDraw()) {
             m_Above = Bitmap(Width, Height);
             for (std::size_t index = m_Overlay.firstQuad(); index < quads.size(); ++index)
