@@ -168,6 +168,9 @@ int main(int argc, char** argv) {
     if (!recording) return (perror(argv[1]), 1);
     ReadProbe(argv[2]);
     if (calls == 0) return (fprintf(stderr, "The probe saw no call of the mixer\n"), 1);
+    int logged = 0;
+    for (int index = 0; index < lineCount; ++index) logged += lines[index].kind == 'l';
+    if (logged == 0) return (fprintf(stderr, "The probe saw no line of the game's log\n"), 1);
     // The device writes silent buffers of its own before it first calls the mixer.
     const long lead = recorded - framesMade;
     int lateCount = 0, heardCount = 0, firstCount = 0, laterCount = 0, moveCount = 0, masked = 0, crowded = 0;

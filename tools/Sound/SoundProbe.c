@@ -21,6 +21,13 @@
 static FILE* s_Out;
 static pthread_mutex_t s_Lock = PTHREAD_MUTEX_INITIALIZER;
 
+// The C library's, past the probe's own.
+static int Print(FILE* stream, const char* format, va_list args) {
+    static int (*print)(FILE*, const char*, va_list);
+    if (!print) print = dlsym(RTLD_NEXT, "vfprintf");
+    return print(stream, format, args);
+}
+
 static double Now(void) {
     struct timespec now;
     clock_gettime(CLOCK_MONOTONIC, &now);
@@ -38,7 +45,7 @@ static void Line(const char* format, ...) {
     pthread_mutex_lock(&s_Lock);
     va_list args;
     va_start(args, format);
-    vfprintf(s_Out, format, args);
+    Print(s_Out, format, args);
     va_end(args);
     fflush(s_Out);
     pthread_mutex_unlock(&s_Lock);
@@ -92,6 +99,7 @@ int SDL_PollEvent(SDL_Event* event) {
 
 // The game's log goes to the standard error a line a call. A line longer than the text is stamped cut short.
 static int Stamp(FILE* stream, const char* format, va_list args) {
+    if (!s_Out || stream != stderr) return Print(stream, format, args);
     char text[4096];
     va_list again;
     va_copy(again, args);
@@ -107,16 +115,26 @@ static int Stamp(FILE* stream, const char* format, va_list args) {
     if (length < (int)sizeof text) {
         fputs(text, stream);
     } else {
-        vfprintf(stream, format, again);
+        Print(stream, format, again);
     }
     va_end(again);
     return length;
 }
 
+// A game built with a sanitizer has the sanitizer's fprintf, which calls the vfprintf that follows it: this one.
+int vfprintf(FILE* stream, const char* format, va_list args) {
+    return Stamp(stream, format, args);
+}
+
+int __vfprintf_chk(FILE* stream, int flag, const char* format, va_list args) {
+    (void)flag;
+    return Stamp(stream, format, args);
+}
+
 int fprintf(FILE* stream, const char* format, ...) {
     va_list args;
     va_start(args, format);
-    const int length = s_Out && stream == stderr ? Stamp(stream, format, args) : vfprintf(stream, format, args);
+    const int length = Stamp(stream, format, args);
     va_end(args);
     return length;
 }
@@ -125,7 +143,7 @@ int __fprintf_chk(FILE* stream, int flag, const char* format, ...) {
     (void)flag;
     va_list args;
     va_start(args, format);
-    const int length = s_Out && stream == stderr ? Stamp(stream, format, args) : vfprintf(stream, format, args);
+    const int length = Stamp(stream, format, args);
     va_end(args);
     return length;
 }
