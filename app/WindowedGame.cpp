@@ -160,7 +160,9 @@ private:
     bool Draw(FramePacer::Clock::time_point now) {
         const bool hasLostPicture = m_Events->TakeRedrawRequest();
         // As the window first shows, it loses the picture that the processor drew ahead, which the card still holds.
-        // Drawn whole again, every page of it would go on the card in that frame.
+        // Drawn whole again, every page of it would go on the card in that frame. A card that has lost every texture
+        // counts each picture as off the card again.
+        if (m_Events->TakeCardLost()) m_Renderer.LoseCard();
         if (m_Events->TakeCardReset()) {
             m_Renderer.Forget();
         } else if (hasLostPicture) {

@@ -557,6 +557,15 @@ Picture* AtlasPages::NextOffCard() {
     return next;
 }
 
+void AtlasPages::LoseCard() {
+    for (auto& [path, page] : m_Pages) {
+        std::vector<int> gone;
+        for (auto& [level, picture] : page.levels)
+            if (!picture.LoseTexture()) gone.push_back(level);
+        for (const int level : gone) LetGo(page, level);
+    }
+}
+
 std::size_t AtlasPages::bytesComing() const {
     std::size_t bytes = 0;
     for (const auto& [path, page] : m_Pages) {

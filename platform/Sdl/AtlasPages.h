@@ -110,6 +110,9 @@ public:
     bool IsReady(const std::string& path, int level);
     /// A level held that the card lacks all or part of, the one asked for last first; null if there is none.
     Picture* NextOffCard();
+    /// The card has lost its copies, as when its device is reset: the levels whose pixels are still here go there
+    /// again, and those whose pixels went once the card held them are let go, to be read again as frames ask for them.
+    void LoseCard();
     /// The finest level that the page is held at and has been drawn at, if any.
     std::optional<int> FinestDrawnLevel(const std::string& path) const;
 

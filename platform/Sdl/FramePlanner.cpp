@@ -150,6 +150,13 @@ void FramePlanner::StandIn(ScreenQuad& quad, const std::string& page, int level,
     quad.source = Rect::FromCorners(quad.source.min() * scale, quad.source.max() * scale);
 }
 
+void FramePlanner::LoseCard() {
+    m_Pages.LoseCard();
+    m_Glyphs.LoseCard();
+    // None of the last whole frame's pages is on the card: the next frame counts them all.
+    m_LastWholePictures.clear();
+}
+
 void FramePlanner::AwaitMissing() {
     for (const auto& [index, sprite, level] : m_Pictures)
         if (!m_Quads[index].picture) m_Pages.Await(sprite->page, level);

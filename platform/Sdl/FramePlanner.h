@@ -64,6 +64,9 @@ public:
     const std::vector<const Picture*>& offCard() const { return m_OffCard; }
     /// Waits until the pages that the last plan lacked have arrived.
     void AwaitMissing();
+    /// The card has lost its copies of every picture, as when its device is reset: they go there again as they would
+    /// have gone at first, and those whose pixels went once the card held them are made again.
+    void LoseCard();
 
     void Prepare(std::span<const Engine::SpriteInfo* const> sprites) override;
     /// Once their pages have come, and where frames draw from a card, once what the card lacks of them fits in the

@@ -71,6 +71,17 @@ void GlyphAtlas::BeginFrame() {
     }
 }
 
+void GlyphAtlas::LoseCard() {
+    for (auto page = m_Pages.begin(); page != m_Pages.end();) {
+        if (page->picture.LoseTexture()) {
+            ++page;
+            continue;
+        }
+        Release(*page);
+        page = m_Pages.erase(page);
+    }
+}
+
 bool GlyphAtlas::startsPageSoon() const {
     return m_Pages.empty() || PageSize - (m_Shelf.y + m_Shelf.height) <= RowsLeftNearTheEnd;
 }

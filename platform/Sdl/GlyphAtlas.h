@@ -41,6 +41,10 @@ public:
     const Entry& Find(const Engine::Glyph& glyph, int pixelsPerEm, float outline, std::optional<Cover> cover = {});
 
     std::size_t pageCount() const { return m_Pages.size(); }
+    /// The card has lost its copies of the pages, as when its device is reset: a page that still has its pixels goes
+    /// there again, and one whose pixels went once the card held it is let go, with its entries: its glyphs are made
+    /// again as they are next found.
+    void LoseCard();
     /// Whether a glyph may soon start a page: the page being filled has a quarter of its rows left or fewer, or there
     /// is none.
     bool startsPageSoon() const;

@@ -51,6 +51,16 @@ struct Picture {
 
     /// Whether the card holds all of it as it is.
     bool isOnCard() const { return texture && !isTextureStale; }
+
+    /// The card has lost its copy, as a card loses them all when its device is reset: the picture goes there again
+    /// whole. False if it cannot, since its pixels went once the card held it: it must be made again.
+    bool LoseTexture() {
+        texture.reset();
+        isTextureStale = false;
+        // A texture cleared ahead would take only the stale rows of what it held.
+        isClear = false;
+        return !bitmap.pixels.empty();
+    }
 };
 
 /// Gives a picture that is clear but for its stale rows the texture of `spare`, a clear picture of the same size that

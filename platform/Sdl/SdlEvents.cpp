@@ -116,9 +116,9 @@ void SdlEvents::Handle(const SDL_Event& event) {
     case SDL_KEYUP: HandleKey(event.key); break;
     case SDL_TEXTINPUT: m_Input.TypeText(event.text.text); break;
     case SDL_TEXTEDITING: m_Input.Compose(event.edit.text); break;
-    // The card's copy of the frame may be gone.
+    // The card's copy of the frame is gone, and with its device, every texture.
+    case SDL_RENDER_DEVICE_RESET: m_CardLost = true; [[fallthrough]];
     case SDL_RENDER_TARGETS_RESET:
-    case SDL_RENDER_DEVICE_RESET:
         m_RedrawRequested = true;
         m_CardReset = true;
         break;

@@ -41,9 +41,11 @@ public:
 
     /// Whether the window has lost its picture since the last call.
     bool TakeRedrawRequest();
-    /// Whether the card has lost its copies of the pictures and of the frame since the last call, as it does when its
-    /// targets are reset.
+    /// Whether the card has lost its copy of the frame since the last call, as it does when its targets are reset.
     bool TakeCardReset() { return std::exchange(m_CardReset, false); }
+    /// Whether the card has lost every texture since the last call, the pictures' copies among them, as it does when
+    /// its device is reset.
+    bool TakeCardLost() { return std::exchange(m_CardLost, false); }
     /// Whether the player has touched, clicked, moved the mouse, scrolled or typed since the last call.
     bool TakeInput() { return std::exchange(m_HadInput, false); }
 
@@ -65,6 +67,7 @@ private:
     bool m_Minimized = false;
     bool m_RedrawRequested = true;
     bool m_CardReset = false;
+    bool m_CardLost = false;
     bool m_HadInput = false;
 };
 

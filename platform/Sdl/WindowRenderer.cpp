@@ -176,6 +176,16 @@ public:
     /// The next frame is shown whole, though nothing changed: the canvas keeps it.
     void ShowAgain() { m_MustShow = true; }
 
+    /// Every texture is gone: the canvas and the layers are made again, and the next frame is drawn whole.
+    void LoseTextures() {
+        m_Canvas.reset();
+        m_CanvasSize = {};
+        m_UnderlayTexture.reset();
+        m_OverlayTexture.reset();
+        m_ClearSpare.LoseTexture();
+        Forget();
+    }
+
 private:
     using Texture = std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)>;
 
@@ -552,6 +562,12 @@ void WindowRenderer::Forget() {
 
 void WindowRenderer::ShowAgain() {
     if (m_Card) m_Card->ShowAgain();
+}
+
+void WindowRenderer::LoseCard() {
+    if (!m_Card) return;
+    m_Planner.LoseCard();
+    m_Card->LoseTextures();
 }
 
 void WindowRenderer::SetIcon(const SpriteInfo& sprite) {

@@ -81,6 +81,10 @@ public:
     /// The window has lost its picture, which the card still holds: the next frame shows it whole, drawn again only
     /// where it changed.
     void ShowAgain();
+    /// The card has lost every texture, as when its device is reset: the pictures go there again within the frames'
+    /// allowance, as they went at first, those whose pixels went once the card held them made again, and the next frame
+    /// is drawn whole.
+    void LoseCard();
 
     /// Makes ready what a screen is about to show.
     Engine::IPictures& pictures() { return m_Planner; }

@@ -86,6 +86,44 @@ TEST_F(GlyphAtlasTest, AFullPageIsLeftToTheCardAndThePageBeingFilledKeepsItsPixe
     EXPECT_TRUE(filling->bitmap.pixels.empty());
 }
 
+// A card whose device is reset loses its copies of every page. A full page, whose pixels went once the card held it,
+// goes with its glyphs, which are made again as they are next found; the page being filled goes on the card again
+// whole, not as a fresh page whose texture was cleared ahead.
+TEST_F(GlyphAtlasTest, ALostCardLetsGoOfThePagesWhosePixelsWentAndPutsTheRestThereAgainWhole) {
+    const auto pageOf = [this](char32_t letter, int size) {
+        return m_Atlas.Find(m_Fonts.Find(letter, FontWeight::Heavy), size, 16).picture;
+    };
+    int size = 300;
+    Frame(size);
+    Picture* full = pageOf(U'W', size);
+    do Frame(size -= 10);
+    while (pageOf(U'T', size) == full && size > 100);
+    Picture* filling = pageOf(U'T', size);
+    ASSERT_NE(full, filling);
+    for (Picture* page : {full, filling}) {
+        page->texture = std::shared_ptr<SDL_Texture>(reinterpret_cast<SDL_Texture*>(page), [](SDL_Texture*) {});
+        page->isTextureStale = false;
+        page->PutOnCard();
+    }
+    ASSERT_TRUE(full->bitmap.pixels.empty());
+    const std::size_t pages = m_Atlas.pageCount();
+
+    m_Atlas.LoseCard();
+    EXPECT_EQ(m_Atlas.pageCount(), pages - 1);
+    EXPECT_FALSE(filling->texture);
+    const std::size_t whole = std::size_t(filling->bitmap.width) * std::size_t(filling->bitmap.height);
+    EXPECT_EQ(CardBudget::CostOf(*filling), 2 * whole);
+    Picture spare{.keepsPixels = false};
+    spare.bitmap.width = filling->bitmap.width;
+    spare.bitmap.height = filling->bitmap.height;
+    spare.texture = std::shared_ptr<SDL_Texture>(reinterpret_cast<SDL_Texture*>(&spare), [](SDL_Texture*) {});
+    EXPECT_FALSE(TakeClearTexture(*filling, spare)) << "its glyphs would not go there";
+    m_Atlas.BeginFrame();
+    const Picture* again = pageOf(U'W', 300);
+    ASSERT_NE(again, nullptr);
+    EXPECT_FALSE(again->bitmap.pixels.empty()) << "the glyph made again";
+}
+
 // The card's copy of a page is brought up to date by copying the rows that a new glyph took, not the whole page.
 TEST_F(GlyphAtlasTest, AGlyphAddedToAPageThatTheCardHoldsMarksOnlyItsOwnRowsStale) {
     Picture* page = Frame(40).picture;

@@ -82,6 +82,18 @@ TEST_F(SdlEventsTest, MinimisingLetsGoOfEverythingAndRestoringRedraws) {
     EXPECT_TRUE(events.TakeRedrawRequest());
 }
 
+// A card whose targets are reset loses its copy of the frame; one whose device is reset, every texture besides.
+TEST_F(SdlEventsTest, AResetCardLosesItsCopyOfTheFrameAndALostDeviceEveryTexture) {
+    for (const auto& [type, losesTextures] :
+         {std::pair{SDL_RENDER_TARGETS_RESET, false}, std::pair{SDL_RENDER_DEVICE_RESET, true}}) {
+        events.Handle({.type = type});
+        EXPECT_TRUE(events.TakeRedrawRequest()) << type;
+        EXPECT_TRUE(events.TakeCardReset()) << type;
+        EXPECT_EQ(events.TakeCardLost(), losesTextures) << type;
+        EXPECT_FALSE(events.TakeCardLost()) << type;
+    }
+}
+
 TEST_F(SdlEventsTest, OnlyThePlayersInputCountsAsInputAndALostCardCopyRedraws) {
     Window(SDL_WINDOWEVENT_EXPOSED);
     events.Handle({.type = SDL_RENDER_TARGETS_RESET});

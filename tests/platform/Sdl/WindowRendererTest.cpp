@@ -132,6 +132,16 @@ struct WindowRendererCardTest : testing::Test {
         EXPECT_TRUE(renderer.PresentAhead(list));
     }
 
+    /// What the window shows, read back from its card.
+    static std::vector<std::uint32_t> Shown(const SdlWindow& window) {
+        SDL_Renderer* card = SDL_GetRenderer(window.handle());
+        int width = 0, height = 0;
+        EXPECT_EQ(SDL_GetRendererOutputSize(card, &width, &height), 0);
+        std::vector<std::uint32_t> pixels(std::size_t(width) * std::size_t(height));
+        EXPECT_EQ(SDL_RenderReadPixels(card, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4), 0);
+        return pixels;
+    }
+
     /// The next frame has time left for less than the large page, as one after a long present.
     static void EndSoon(WindowRenderer& renderer) {
         renderer.SetFrameEnd(std::chrono::steady_clock::now() + WindowRenderer::FrameTimeKept + LittleTime);
@@ -192,21 +202,12 @@ TEST_F(WindowRendererCardTest, TheFramesAfterOneDrawnAheadPutOnTheCardNoMoreThan
 // the same frame drawn whole, whatever came between: the sprite moving on, standing where it was held, or going back.
 // The frames have time for less than the page, so that the first that moves the sprite is held.
 TEST_F(WindowRendererCardTest, TheFrameShownAfterFramesHeldForTheirPagesIsTheWholeFrame) {
-    constexpr int Width = 1080, Height = 1920;
-    const std::unique_ptr<SdlWindow> window = CardWindow({Width, Height});
+    const std::unique_ptr<SdlWindow> window = CardWindow({1080, 1920});
     if (!window) GTEST_SKIP() << "no card: " << SDL_GetError();
     AddLargePage();
-    SDL_Renderer* card = nullptr;
-    const auto shown = [&] {
-        std::vector<std::uint32_t> pixels(std::size_t{Width} * Height);
-        EXPECT_EQ(SDL_RenderReadPixels(card, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), Width * 4), 0);
-        return pixels;
-    };
     for (const auto& [what, then] : {std::pair{"moving on", 8.0f}, {"standing", 4.0f}, {"going back", 0.0f}}) {
         WindowRenderer renderer{window->handle(), assets, fonts};
         ShowDrawnAhead(renderer, LargePageAt(0));
-        card = SDL_GetRenderer(window->handle());
-        ASSERT_NE(card, nullptr);
         renderer.ShowAgain();
         EndSoon(renderer);
         renderer.Present(LargePageAt(4));
@@ -215,12 +216,41 @@ TEST_F(WindowRendererCardTest, TheFrameShownAfterFramesHeldForTheirPagesIsTheWho
              frame < 10 && (EndSoon(renderer), renderer.Present(LargePageAt(then)), renderer.owesFrame()); ++frame) {
         }
         ASSERT_FALSE(renderer.owesFrame()) << what;
-        const std::vector<std::uint32_t> afterHeld = shown();
+        const std::vector<std::uint32_t> afterHeld = Shown(*window);
         renderer.Forget();
         renderer.Present(LargePageAt(then));
         ASSERT_FALSE(renderer.owesFrame()) << what;
-        EXPECT_TRUE(afterHeld == shown()) << what;
+        EXPECT_TRUE(afterHeld == Shown(*window)) << what;
     }
+}
+
+// A card whose device is reset loses every texture, the pages' among them: they go there again, within the frames'
+// allowance, where they had counted as there and their pictures would never have come back. The page, whose pixels went
+// once the card held it, is read again, and the window shows the same picture as before.
+TEST_F(WindowRendererCardTest, ALostCardGetsItsPagesAgainWithinTheFramesAllowance) {
+    const std::unique_ptr<SdlWindow> window = CardWindow({1080, 1920});
+    if (!window) GTEST_SKIP() << "no card: " << SDL_GetError();
+    const Engine::DrawList list = AddLargePage();
+    WindowRenderer renderer{window->handle(), assets, fonts};
+    renderer.StartWhile([](const std::stop_token&) {});
+    const auto showAll = [&] {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        std::size_t put = 0;
+        do {
+            renderer.Present(list);
+            EXPECT_LE(renderer.pixelsPutOnCard(), WindowRenderer::PixelsOnCardAFrame);
+            put += renderer.pixelsPutOnCard();
+        } while (renderer.owesFrame() && std::chrono::steady_clock::now() < deadline);
+        EXPECT_FALSE(renderer.owesFrame());
+        return put;
+    };
+    constexpr std::size_t WholePage = 2 * std::size_t{Side} * Side;
+    EXPECT_GE(showAll(), WholePage);
+    const std::vector<std::uint32_t> before = Shown(*window);
+
+    renderer.LoseCard();
+    EXPECT_GE(showAll(), WholePage) << "its texture and its rows again";
+    EXPECT_TRUE(before == Shown(*window));
 }
 
 // A frame that changes the whole window and the next, which changes only a part of it, must give what stays the same
@@ -254,19 +284,12 @@ TEST_F(WindowRendererCardTest, AFrameDrawnWholeHasThePixelsOfTheSameFrameDrawnIn
     while ((renderer.owesFrame() || renderer.owesSharperFrame()) && std::chrono::steady_clock::now() < deadline);
     ASSERT_FALSE(renderer.owesFrame() || renderer.owesSharperFrame());
 
-    SDL_Renderer* card = SDL_GetRenderer(window->handle());
-    ASSERT_NE(card, nullptr);
-    const auto shown = [&] {
-        std::vector<std::uint32_t> pixels(std::size_t{Width} * Height);
-        EXPECT_EQ(SDL_RenderReadPixels(card, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), Width * 4), 0);
-        return pixels;
-    };
     renderer.Forget();
     renderer.Present(red);
-    const std::vector<std::uint32_t> whole = shown();
+    const std::vector<std::uint32_t> whole = Shown(*window);
     // Only the marker changes, in the bottom left corner: the frame is drawn in part.
     renderer.Present(green);
-    const std::vector<std::uint32_t> inPart = shown();
+    const std::vector<std::uint32_t> inPart = Shown(*window);
     std::vector<int> rowsApart;
     for (int y = 0; y < Height - 10; ++y)
         if (!std::equal(whole.begin() + y * Width, whole.begin() + (y + 1) * Width, inPart.begin() + y * Width))
