@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <chrono>
 #include <climits>
 #include <cmath>
 #include <cstring>
@@ -304,19 +305,40 @@ void AtlasPages::LoadWhileAsked(const std::stop_token& stop) {
 }
 
 std::optional<AtlasPages::Job> AtlasPages::NextJob(const std::stop_token& stop) {
+    using Clock = std::chrono::steady_clock;
     std::unique_lock lock(m_JobsGuard);
     for (;;) {
-        m_JobArrived.wait(lock, stop, [this] { return !m_Jobs.empty() || !m_Unwanted.empty(); });
+        // The first in the order asked for that waits for no room, or else the one that waits the least.
+        auto next = m_Jobs.end();
+        const auto now = Clock::now();
+        for (auto job = m_Jobs.begin(); job != m_Jobs.end(); ++job) {
+            if (next == m_Jobs.end() || job->notBefore < next->notBefore) next = job;
+            if (job->notBefore <= now) break;
+        }
+        if (next != m_Jobs.end() && next->notBefore <= now) {
+            Job job = std::move(*next);
+            m_Jobs.erase(next);
+            return job;
+        }
+        if (!m_Unwanted.empty()) {
+            auto unwanted = std::exchange(m_Unwanted, {});
+            lock.unlock();
+            unwanted.clear();
+            lock.lock();
+            continue;
+        }
+        if (next == m_Jobs.end()) {
+            m_JobArrived.wait(lock, stop, [this] { return !m_Jobs.empty() || !m_Unwanted.empty(); });
+        } else {
+            // Until then, or until a job comes that waits for nothing, or the waiting ones are let through.
+            const Clock::time_point soonest = next->notBefore;
+            m_JobArrived.wait_until(lock, stop, soonest, [this, soonest] {
+                return !m_Unwanted.empty() ||
+                       std::ranges::any_of(m_Jobs, [soonest](const Job& job) { return job.notBefore < soonest; });
+            });
+        }
         if (stop.stop_requested()) return std::nullopt;
-        if (!m_Jobs.empty()) break;
-        auto unwanted = std::exchange(m_Unwanted, {});
-        lock.unlock();
-        unwanted.clear();
-        lock.lock();
     }
-    Job job = std::move(m_Jobs.front());
-    m_Jobs.pop_front();
-    return job;
 }
 
 void AtlasPages::Run(Job& job) const {
@@ -336,7 +358,28 @@ void AtlasPages::BeginFrame() {
     // What has arrived counts towards the pages held, whether it is drawn or not.
     for (auto& [path, page] : m_Pages) ReceiveArrived(page);
     LetOldPagesGo();
+    // Once there is room, or a frame after the one that asked, whose own pages it drew then, and that then go: the
+    // levels that the last frame drew, and those that a screen waits for, are never let go for them.
+    if (m_WaitForRoom) LetWaitingBeRead(bytesTaken() <= m_BytesKept ? m_Frame + 1 : m_Frame);
     ++m_Frame;
+}
+
+void AtlasPages::LetWaitingBeRead(long askedBefore) {
+    bool wereWaiting = false;
+    m_WaitForRoom = false;
+    {
+        const std::scoped_lock lock(m_JobsGuard);
+        for (Job& job : m_Jobs) {
+            if (job.notBefore == std::chrono::steady_clock::time_point{}) continue;
+            if (job.frame >= askedBefore) {
+                m_WaitForRoom = true;
+                continue;
+            }
+            job.notBefore = {};
+            wereWaiting = true;
+        }
+    }
+    if (wereWaiting) m_JobArrived.notify_all();
 }
 
 void AtlasPages::LetOldPagesGo() {
@@ -345,14 +388,16 @@ void AtlasPages::LetOldPagesGo() {
     // card beside them for a while: a screen that shows a sprite at its own size, as a dialog of the store's return
     // does, asks for whole pages at once.
     while (bytesTaken() > m_BytesKept) {
+        const std::string* oldestPath = nullptr;
         Page* oldestPage = nullptr;
         int oldestLevel = 0;
         long oldestUse = m_Frame;
         for (auto& [path, page] : m_Pages)
             for (const auto& [level, picture] : page.levels)
                 if (const long use = page.lastUse[level]; use < oldestUse)
-                    std::tie(oldestPage, oldestLevel, oldestUse) = std::tuple(&page, level, use);
+                    std::tie(oldestPath, oldestPage, oldestLevel, oldestUse) = std::tuple(&path, &page, level, use);
         if (!oldestPage) break;
+        if (oldestPage->levels.size() == 1) RememberGoing(*oldestPath, *oldestPage, oldestLevel);
         LetGo(*oldestPage, oldestLevel);
     }
     std::erase_if(m_Pages, [](const auto& page) { return page.second.levels.empty() && page.second.coming.empty(); });
@@ -371,6 +416,14 @@ void AtlasPages::LetUndrawnLevelsGo(Page& page) {
             undrawn.push_back(level);
     }
     for (const int level : undrawn) LetGo(page, level);
+}
+
+void AtlasPages::RememberGoing(const std::string& path, const Page& page, int level) {
+    Gone& gone = m_Gone[path];
+    const Bitmap& bitmap = page.levels.at(level).bitmap;
+    // Each level has a quarter of the pixels of the one before it.
+    gone.finestBytes = std::size_t(bitmap.width) * std::size_t(bitmap.height) * sizeof(std::uint32_t) << 2 * level;
+    if (page.lastDrawn.contains(level)) gone.drawnLevel = level;
 }
 
 void AtlasPages::LetGo(Page& page, int level) {
@@ -404,9 +457,13 @@ void AtlasPages::Prepare(const std::string& path, int level) {
     // was last drawn, which would otherwise be the first to go.
     MarkUse(page, level);
     if (page.levels.contains(level) || page.coming.contains(level)) return;
-    Job job{.path = path, .level = level};
+    Job job{.path = path, .level = level, .frame = m_Frame};
     page.coming.emplace(level, job.bitmap.get_future());
     ++m_LoadCount;
+    if (m_GoesToCard && bytesTaken() > m_BytesKept && BytesOfLevel(path, page, level) > 0) {
+        job.notBefore = std::chrono::steady_clock::now() + LongestWaitForRoom;
+        m_WaitForRoom = true;
+    }
     {
         const std::scoped_lock lock(m_JobsGuard);
         m_Jobs.push_back(std::move(job));
@@ -437,8 +494,13 @@ void AtlasPages::Want(const std::string& path, int level, bool isStill) {
     if (isStill && lastStillFrame != m_Frame) stillFrames = lastStillFrame + 1 == m_Frame ? stillFrames + 1 : 1;
     if (isStill) lastStillFrame = m_Frame;
     const bool isFiner = level < page.levels.begin()->first;
-    if (isFiner ? frames < FramesWantingAFinerLevel && stillFrames < FramesStillWantingAFinerLevel
-                : frames < FramesWantingACoarserLevel)
+    const bool standsStill = stillFrames >= FramesStillWantingAFinerLevel;
+    if (isFiner ? frames < FramesWantingAFinerLevel && !standsStill : frames < FramesWantingACoarserLevel) return;
+    // A sprite that grows for a while, as a customer who pops into view, has it read only where there is room for it
+    // beside the pages held: by the time it came the sprite had shrunk again, and it went undrawn, as did the pages
+    // that had made room for it.
+    if (isFiner && !standsStill &&
+        bytesTaken() + (m_GoesToCard ? 2 : 1) * BytesOfLevel(path, page, level) > m_BytesKept)
         return;
     page.wanted.erase(level);
     Prepare(path, level);
@@ -532,11 +594,11 @@ bool AtlasPages::IsReady(const std::string& path, int level) {
 }
 
 std::optional<int> AtlasPages::FinestDrawnLevel(const std::string& path) const {
-    const auto found = m_Pages.find(path);
-    if (found == m_Pages.end()) return std::nullopt;
-    for (const auto& [level, picture] : found->second.levels)
-        if (found->second.lastDrawn.contains(level)) return level;
-    return std::nullopt;
+    if (const auto found = m_Pages.find(path); found != m_Pages.end())
+        for (const auto& [level, picture] : found->second.levels)
+            if (found->second.lastDrawn.contains(level)) return level;
+    const auto gone = m_Gone.find(path);
+    return gone == m_Gone.end() ? std::nullopt : gone->second.drawnLevel;
 }
 
 bool AtlasPages::isLoading() const {
@@ -566,17 +628,22 @@ void AtlasPages::LoseCard() {
     }
 }
 
-std::size_t AtlasPages::bytesComing() const {
-    std::size_t bytes = 0;
-    for (const auto& [path, page] : m_Pages) {
-        if (page.levels.empty()) continue;
-        // Each level has a quarter of the pixels of the one before it.
+std::size_t AtlasPages::BytesOfLevel(const std::string& path, const Page& page, int level) const {
+    // Each level has a quarter of the pixels of the one before it.
+    if (!page.levels.empty()) {
         const auto& [heldLevel, held] = *page.levels.begin();
         const std::size_t heldBytes =
             std::size_t(held.bitmap.width) * std::size_t(held.bitmap.height) * sizeof(std::uint32_t);
-        for (const auto& [level, bitmap] : page.coming)
-            bytes += level < heldLevel ? heldBytes << 2 * (heldLevel - level) : heldBytes >> 2 * (level - heldLevel);
+        return level < heldLevel ? heldBytes << 2 * (heldLevel - level) : heldBytes >> 2 * (level - heldLevel);
     }
+    const auto gone = m_Gone.find(path);
+    return gone == m_Gone.end() ? 0 : gone->second.finestBytes >> 2 * level;
+}
+
+std::size_t AtlasPages::bytesComing() const {
+    std::size_t bytes = 0;
+    for (const auto& [path, page] : m_Pages)
+        for (const auto& [level, bitmap] : page.coming) bytes += BytesOfLevel(path, page, level);
     return bytes;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/Sdl/Picture.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <filesystem>
@@ -64,6 +65,9 @@ public:
     /// while the stage's make room. A level that a screen reads for a moment beyond them, as the store's return does
     /// for a sprite drawn at its own size, takes the place of the pages drawn longest ago rather than adding to them.
     static constexpr std::size_t DefaultBytesKept = 40 << 20;
+    /// How long a level asked for waits for the frames to make room for it, where none comes, as while a screen waits
+    /// hidden and still: two frames at the full rate, and a little more.
+    static constexpr std::chrono::milliseconds LongestWaitForRoom{40};
 
     /// Beyond `bytesKept`, the levels shown or asked for longest ago are let go.
     explicit AtlasPages(const Engine::IAssets& assets, std::size_t bytesKept = DefaultBytesKept);
@@ -73,12 +77,15 @@ public:
     AtlasPages& operator=(const AtlasPages&) = delete;
 
     /// Takes the pages that have arrived, and drops the levels shown longest ago while too many are held, those long
-    /// undrawn while their page is drawn at another level, and soon those never drawn at all. Pictures stay valid until
-    /// the next call.
+    /// undrawn while their page is drawn at another level, and soon those never drawn at all. Then the levels asked for
+    /// that waited for that room go to the loading threads. Pictures stay valid until the next call.
     void BeginFrame();
 
     /// Begins to make the page at `level` on another thread, unless it is held that fine or is on its way already.
-    /// Counts as a use.
+    /// Counts as a use. In a window, a level of a page read before, which would take more than the room left, waits for
+    /// the next frame or two to make room for it first, or for a moment where no frame comes: a screen that comes back
+    /// asks for many pages in one frame, and the threads would otherwise read them all while the pages that are to
+    /// make room for them, drawn by the screen before in that frame and the one before it, are still held.
     void Prepare(const std::string& path, int level);
     /// As `Prepare` at the coarsest level, unless a level of the page is held or on its way: a page that may be drawn
     /// at a size not known yet. Counts as a use of the coarsest level, held or on its way, and of no finer one.
@@ -87,7 +94,8 @@ public:
     /// the level is made only once frames have drawn the page at it a while in a row, since a sprite that grows or
     /// shrinks for a moment, as one that pops into view, would have it read only to lie undrawn once it came. A finer
     /// level is made sooner for a sprite that stands still (`isStill`), which is drawn that fine for as long as it
-    /// shows, and a screen at rest draws few frames. While the page's only levels are on their way, no other is made.
+    /// shows, and a screen at rest draws few frames. While the page's only levels are on their way, no other is made. A
+    /// finer level for a sprite that moves is made only where there is room for it beside the levels held.
     void Want(const std::string& path, int level, bool isStill = false);
     /// Whether a level of the page is held or on its way.
     bool IsAsked(const std::string& path) const;
@@ -113,7 +121,8 @@ public:
     /// The card has lost its copies, as when its device is reset: the levels whose pixels are still here go there
     /// again, and those whose pixels went once the card held them are let go, to be read again as frames ask for them.
     void LoseCard();
-    /// The finest level that the page is held at and has been drawn at, if any.
+    /// The finest level that the page is held at and has been drawn at, if any; for a page of which no level drawn is
+    /// held, the one that it was drawn at when it was let go.
     std::optional<int> FinestDrawnLevel(const std::string& path) const;
 
     /// The page's pixels, read on another thread and kept by none. A missing or damaged file is an error that names
@@ -162,7 +171,11 @@ private:
     struct Job {
         std::string path;
         int level = 0;
+        /// The frame that asked for it.
+        long frame = 0;
         std::promise<Bitmap> bitmap;
+        /// Until the next frame has made room for it, or this has passed.
+        std::chrono::steady_clock::time_point notBefore;
     };
 
     void Run(Job& job) const;
@@ -173,11 +186,18 @@ private:
     void ReceiveArrived(Page& page);
     Picture& Receive(Page& page, int level);
     void LetOldPagesGo();
-    /// The pixels of the levels on their way, by the size of a level held of the same page; none for a page not held.
+    /// The pixels of the levels on their way, by the size of a level held of the same page, or for a page not held,
+    /// by its size when it was let go; none for a page never held.
     std::size_t bytesComing() const;
+    /// The pixels of the page at that level, as far as they are known: none for a page never held.
+    std::size_t BytesOfLevel(const std::string& path, const Page& page, int level) const;
     /// What the levels held and on their way take, here and on the card, counted against the allowance.
     std::size_t bytesTaken() const;
     void LetUndrawnLevelsGo(Page& page);
+    /// Lets the loading threads read the levels waiting for room that frames before `askedBefore` asked for.
+    void LetWaitingBeRead(long askedBefore);
+    /// Remembers what a page whose last level goes was drawn at and how large it is.
+    void RememberGoing(const std::string& path, const Page& page, int level);
     void LetGo(Page& page, int level);
     void MarkUse(Page& page, int level);
     void MarkDrawn(Page& page, int level);
@@ -186,6 +206,16 @@ private:
     std::size_t m_BytesKept;
     bool m_GoesToCard = false;
     std::map<std::string, Page> m_Pages;
+    /// By page that has been let go whole: the level that it was last drawn at, if any, and the pixels of its finest
+    /// level. A screen that comes back waits for its sprites not yet drawn at the level that their page was drawn at,
+    /// rather than have the whole page read for them, and the levels that it asks for make room before they come.
+    struct Gone {
+        std::optional<int> drawnLevel;
+        std::size_t finestBytes = 0;
+    };
+    std::map<std::string, Gone, std::less<>> m_Gone;
+    /// Whether a level may wait for room.
+    bool m_WaitForRoom = false;
     int m_LoadCount = 0;
     long m_Frame = 0;
     /// Shared with the loading threads, which are last so that they end first.

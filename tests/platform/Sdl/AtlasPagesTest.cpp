@@ -402,6 +402,34 @@ TEST_F(AtlasPagesTest, ALevelThatFramesWantForAMomentOnlyIsNeverRead) {
     }
 }
 
+// The store stands at its pages' allowance as it comes back, while its customers pop into view past their size for half
+// a second: the whole page of theirs read for them came as they had shrunk again, and went undrawn, after the store's
+// pages that had made room for it. A sprite that moves has a finer level read only where there is room for it; one that
+// stands still has it read all the same, since it is drawn that fine for as long as it shows.
+TEST_F(AtlasPagesTest, AFinerLevelForASpriteThatMovesIsReadOnlyWhereThereIsRoomForIt) {
+    const SpriteInfo sprite{.page = PagePath, .rect = {0, 0, Side, Side}, .size = {Side, Side}};
+    const auto drawnAt = [&](float x) {
+        const Rect area{x, 0, Side, Side};
+        return DrawList{.items = {{QuadShape{&sprite, sprite.rect, area}, {}, Color::White(), ScreenRect}}};
+    };
+    constexpr std::size_t Whole = Side * Side * sizeof(std::uint32_t), Quarter = Whole / 4;
+    struct Case {
+        const char* what;
+        std::size_t allowance;
+        bool moves;
+        bool isRead;
+    };
+    for (const auto& [what, allowance, moves, isRead] :
+         {Case{"moving, with room", Whole + Quarter, true, true}, Case{"moving, without", 2 * Quarter, true, false},
+          Case{"still, without", 2 * Quarter, false, true}}) {
+        SdlFonts fonts;
+        FramePlanner planner(m_Assets, fonts, MissingPages::StandIn, allowance);
+        planner.pages().Await(PagePath, 1);
+        for (int frame = 0; frame < 40; ++frame) planner.Plan(drawnAt(moves ? float(frame) : 0), 1080, 1920);
+        EXPECT_EQ(planner.pages().loadCount(), isRead ? 2 : 1) << what;
+    }
+}
+
 // As the store comes back from a stage, its customers pop into view at several sizes at once, past their own, on a page
 // that the stage's pages have taken the place of: only the coarsest level that the frame draws is read, and the others
 // are wanted from then on, as those of any page held.
@@ -439,6 +467,38 @@ TEST_F(AtlasPagesTest, AScreenWaitsForTheLevelThatASpriteWasLastDrawnAt) {
     const std::vector<const SpriteInfo*> sprites{&sprite};
     EXPECT_TRUE(planner.AreReady(sprites));
     EXPECT_EQ(planner.pages().loadCount(), loads);
+}
+
+// The store draws its customers' page at half their size, and the stage's pages take its place. As the store comes back
+// it asks for a customer that it has not drawn yet: it waits for the level that the page was drawn at before it went,
+// rather than have the whole page read for a sprite that is drawn as the rest of its page is.
+TEST_F(AtlasPagesTest, ASpriteNotYetDrawnOfAPageLetGoIsWaitedForAtTheLevelThatThePageWasDrawnAt) {
+    m_Assets.Add("atlases/Stage.png", m_Assets.Read(PagePath));
+    SdlFonts fonts;
+    FramePlanner planner(m_Assets, fonts, MissingPages::Wait, Side * Side * sizeof(std::uint32_t) / 4);
+    const SpriteInfo drawn{.page = PagePath, .rect = {0, 0, Side, Side}, .size = {Side, Side}};
+    const SpriteInfo next = drawn;
+    const SpriteInfo board{.page = "atlases/Stage.png", .rect = {0, 0, Side, Side}, .size = {Side, Side}};
+    const auto plan = [&](const SpriteInfo& sprite) {
+        const Rect half{0, 0, Side / 2.0f, Side / 2.0f};
+        const DrawList list{.items = {{QuadShape{&sprite, sprite.rect, half}, {}, Color::White(), ScreenRect}}};
+        planner.Plan(list, 1080, 1920);
+    };
+    plan(drawn);
+    for (int frame = 0; frame < 3; ++frame) plan(board);
+    ASSERT_FALSE(planner.pages().IsAsked(PagePath)) << "the stage's page took its place";
+    const int loads = planner.pages().loadCount();
+
+    const std::vector<const SpriteInfo*> sprites{&next};
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!planner.AreReady(sprites) && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        planner.pages().BeginFrame();
+    }
+    EXPECT_TRUE(planner.AreReady(sprites));
+    EXPECT_EQ(planner.pages().loadCount(), loads + 1);
+    EXPECT_TRUE(planner.pages().Held(PagePath, 1));
+    EXPECT_FALSE(planner.pages().Held(PagePath, 0)) << "the whole page, which shows the sprite at its own size";
 }
 
 // The store keeps its pages through a stage, whose own pages are drawn since. When the store comes back, it waits until
@@ -563,6 +623,42 @@ TEST_F(AtlasPagesTest, ThePagesOffTheCardComeTheOneAskedForLastFirst) {
     EXPECT_EQ(pages.NextOffCard(), &other);
     PutOnCard(other);
     EXPECT_EQ(pages.NextOffCard(), nullptr);
+}
+
+// As the store comes back from a stage, it asks in one frame for the pages that the stage's took the place of, while
+// the stage's, drawn in the frame before, are still on the card. The threads read them only once the next frame has let
+// the stage's go, so that both are never held at once; and where no frame comes, a moment later all the same.
+TEST_F(AtlasPagesTest, APageReadBeforeIsReadAgainOnlyOnceAFrameHasMadeRoomForIt) {
+    CountingAssets assets;
+    for (const char* path : {"atlases/Store.png", "atlases/Stage.png"}) assets.Add(path, m_Assets.Read(PagePath));
+    constexpr std::size_t Quarter = Side * Side * sizeof(std::uint32_t) / 4;
+    AtlasPages pages(assets, Quarter);
+    pages.GoToCard();
+    PutOnCard(pages.Await("atlases/Store.png", 1));
+    pages.BeginFrame();
+    PutOnCard(pages.Await("atlases/Stage.png", 1));
+    pages.BeginFrame();
+    ASSERT_FALSE(pages.IsAsked("atlases/Store.png"));
+    pages.Held("atlases/Stage.png", 1);
+    pages.BeginFrame();
+
+    const auto asked = std::chrono::steady_clock::now();
+    pages.Prepare("atlases/Store.png", 1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    const int reads = assets.reads;
+    if (std::chrono::steady_clock::now() - asked < AtlasPages::LongestWaitForRoom)
+        EXPECT_EQ(reads, 2) << "read while the stage's page is held";
+    pages.BeginFrame();
+    EXPECT_FALSE(pages.IsAsked("atlases/Stage.png"));
+    PutOnCard(pages.Await("atlases/Store.png", 1));
+    EXPECT_EQ(assets.reads, 3);
+
+    pages.BeginFrame();
+    pages.Prepare("atlases/Stage.png", 1);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (assets.reads < 4 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(assets.reads, 4) << "read without a frame to make room";
 }
 
 // In a window a level's copy on the card is made while its pixels are still held here, and these go once the card
