@@ -425,9 +425,13 @@ private:
         picture.MarkStale(0, bitmap.height);
     }
 
+    /// Rows that go to the card at once. The stand-in for the graphics card copies each update through a buffer of its
+    /// size that it keeps for a second after: a whole page of 5 to 8 MiB put there at once, as the store's return does
+    /// several, held as much again beside the page for that second.
+    static constexpr int RowsAtOnce = 64;
+
     /// Clears the rows from `first` up to `end` of the picture's texture.
     void Clear(Picture& picture, int first, int end) {
-        constexpr int RowsAtOnce = 64;
         const int width = picture.bitmap.width;
         m_Clear.resize(std::size_t(width) * RowsAtOnce);
         for (int row = first; row < end; row += RowsAtOnce) {
@@ -439,9 +443,11 @@ private:
     /// Copies the rows from `first` up to `end` to the picture's texture.
     static void Fill(Picture& picture, int first, int end) {
         const Bitmap& bitmap = picture.bitmap;
-        const SDL_Rect rows{0, first, bitmap.width, end - first};
-        if (rows.h > 0 && !bitmap.pixels.empty())
-            SDL_UpdateTexture(picture.texture.get(), &rows, bitmap.row(first), bitmap.pitch());
+        if (bitmap.pixels.empty()) return;
+        for (int row = first; row < end; row += RowsAtOnce) {
+            const SDL_Rect rows{0, row, bitmap.width, std::min(RowsAtOnce, end - row)};
+            SDL_UpdateTexture(picture.texture.get(), &rows, bitmap.row(row), bitmap.pitch());
+        }
     }
 
     std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> m_Renderer{nullptr, &SDL_DestroyRenderer};
