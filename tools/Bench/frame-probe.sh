@@ -1,17 +1,23 @@
 # What the window benches that preload tools/Bench/FrameProbe.c share, sourced by them.
 
-# Builds the probe into FILE, to be preloaded. Usage: build_probe FILE.
+# Builds the probe into FILE, to be preloaded, or ends the bench: a game started without it would time no frame and
+# count no fsync, and the figures would read as a run with none. Usage: build_probe FILE.
 build_probe() {
     local sdl
-    read -ra sdl < <(pkgconf --cflags --libs sdl2)
-    clang-19 -O2 -shared -fPIC "$(dirname "${BASH_SOURCE[0]}")/FrameProbe.c" "${sdl[@]}" -o "$1"
+    read -ra sdl < <(pkgconf --cflags --libs sdl2) &&
+        clang-19 -O2 -shared -fPIC "$(dirname "${BASH_SOURCE[0]}")/FrameProbe.c" "${sdl[@]}" -o "$1" && return
+    echo "FAILED: the frame probe could not be built" >&2
+    exit 1
 }
 
 # With FSYNCS=FILE, empties FILE and hands FSYNCS on to the game, whose preloaded probe then writes there each fsync and
-# fdatasync of any of its threads.
+# fdatasync of any of its threads. A FILE that cannot be written ends the bench, which would count none.
 count_fsyncs() {
     [[ -n ${FSYNCS:-} ]] || return 0
-    : >"$FSYNCS"
+    if ! : >"$FSYNCS"; then
+        echo "FAILED: $FSYNCS cannot be written" >&2
+        exit 1
+    fi
     export FSYNCS
 }
 
