@@ -55,7 +55,17 @@ std::vector<std::string_view> SplitList(std::string_view text, char separator) {
     return parts;
 }
 
+std::uint64_t LayoutElement::BitOf(std::string_view name) {
+    constexpr std::size_t Bits = 64;
+    // Quick rather than even: the length and three of the letters.
+    const auto letter = [name](std::size_t index) { return static_cast<unsigned char>(name[index]); };
+    const std::size_t mix =
+        name.empty() ? 0 : name.size() * 131 + letter(0) * 31 + letter(name.size() / 2) * 7 + letter(name.size() - 1);
+    return std::uint64_t{1} << (mix % Bits);
+}
+
 const std::string* LayoutElement::FindText(std::string_view name) const {
+    if ((m_NameBits & BitOf(name)) == 0) return nullptr;
     const auto found = std::ranges::find(m_Attributes, name, &Attribute::name);
     if (found == m_Attributes.end()) return nullptr;
     found->read.Set();
@@ -65,9 +75,14 @@ const std::string* LayoutElement::FindText(std::string_view name) const {
 void LayoutElement::Set(const Attribute& attribute) {
     const auto found = std::ranges::find(m_Attributes, attribute.name, &Attribute::name);
     if (found == m_Attributes.end())
-        m_Attributes.push_back(attribute);
+        Add(attribute);
     else
         *found = attribute;
+}
+
+void LayoutElement::Add(Attribute attribute) {
+    m_NameBits |= BitOf(attribute.name);
+    m_Attributes.push_back(std::move(attribute));
 }
 
 void LayoutElement::Fail(const std::string& problem) const {

@@ -3,6 +3,7 @@
 #include "engine/Scene/Geometry.h"
 
 #include <atomic>
+#include <cstdint>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -112,6 +113,9 @@ private:
 
     const std::string* FindText(std::string_view name) const;
     void Set(const Attribute& attribute);
+    void Add(Attribute attribute);
+    /// The bit of `m_NameBits` that stands for the name.
+    static std::uint64_t BitOf(std::string_view name);
 
     void Read(std::string_view text, std::string& value) const;
     void Read(std::string_view text, bool& value) const;
@@ -131,6 +135,9 @@ private:
     std::string m_UsedAt; // Where a fragment was given attributes, which may be the faulty ones.
     bool m_NamedAfterFile = false;
     std::vector<Attribute> m_Attributes;
+    /// A bit for each name that an attribute has had, removed ones too, so that a lookup of a name that it has never
+    /// had ends at once. A node's build looks up dozens of names, and an element has a few of them.
+    std::uint64_t m_NameBits = 0;
     std::vector<LayoutElement> m_Children;
     const Theme* m_Theme = nullptr;
     mutable std::shared_ptr<const struct AnimationSet> m_Animations; // Shared by every node built from here.

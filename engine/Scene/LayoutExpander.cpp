@@ -176,7 +176,7 @@ LayoutElement LayoutExpander::Substituted(const LayoutElement& source, const Lay
     LayoutElement element = EmptyLike(source);
     for (const LayoutElement::Attribute& attribute : source.m_Attributes)
         if (attribute.name != "if" && attribute.name != "unless")
-            element.m_Attributes.push_back({attribute.name, ValueOf(source, attribute.value, variables)});
+            element.Add({attribute.name, ValueOf(source, attribute.value, variables)});
     return element;
 }
 
@@ -209,8 +209,7 @@ void LayoutExpander::ApplyStyles(LayoutElement& element, const std::string& name
             const bool isSet =
                 std::ranges::count(element.m_Attributes, attribute.name, &LayoutElement::Attribute::name) > 0;
             // A style may serve several kinds of element, so what one of them does not read is no fault.
-            if (!isOwn && !isSet)
-                element.m_Attributes.push_back({attribute.name, attribute.value, LayoutElement::ReadMark(true)});
+            if (!isOwn && !isSet) element.Add({attribute.name, attribute.value, LayoutElement::ReadMark(true)});
         }
         ApplyStyles(element, style->Get<std::string>("style", ""), depth + 1);
     }

@@ -43,7 +43,7 @@ private:
         element.m_Theme = &m_Theme;
         for (const pugi::xml_attribute& attribute : xml.attributes()) {
             if (element.Has(attribute.name())) element.Fail("'" + std::string(attribute.name()) + "' is given twice");
-            element.m_Attributes.push_back({attribute.name(), attribute.value()});
+            element.Add({attribute.name(), attribute.value()});
         }
         for (const pugi::xml_node& child : xml.children()) {
             if (child.type() != pugi::node_element) element.Fail("text belongs in an attribute");
