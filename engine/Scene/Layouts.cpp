@@ -48,6 +48,10 @@ void Layouts::Prepare(std::initializer_list<std::string_view> names) {
     m_Files->Prepare(names);
 }
 
+void Layouts::Prepare(std::span<const std::string_view> names) {
+    m_Files->Prepare(names);
+}
+
 bool Layouts::IsReady(std::string_view name) {
     return m_Files->IsReady(name);
 }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <span>
 
 namespace Engine {
 
@@ -38,6 +39,7 @@ public:
     /// them ready. A screen names what it will build when it is asked for, and builds it frames later. Building a file
     /// that is still on its way waits for it; a fault in one is reported when it is built.
     void Prepare(std::initializer_list<std::string_view> names);
+    void Prepare(std::span<const std::string_view> names);
     /// Whether the file has been read and expanded.
     bool IsReady(std::string_view name);
 

@@ -77,6 +77,9 @@ void PuzzleGameView::Set() {
     for (const PiecePosition cell : board.cells())
         if (!board.Get(cell).blank()) CreateCell(cell);
     PrepareSounds();
+    // The effects' files are read and expanded on another thread while the stage opens, so that no frame of play reads
+    // one as its effect first starts; the layers of flights do the same with theirs.
+    PrepareItemLayouts(world().layouts());
 }
 
 // The sounds of a move, of the items that it makes and of their effects are decoded while the stage opens, and those

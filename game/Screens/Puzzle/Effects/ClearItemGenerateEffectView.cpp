@@ -1,6 +1,8 @@
 #include "game/Screens/Puzzle/Effects/ClearItemGenerateEffectView.h"
 
+#include "engine/Scene/Layouts.h"
 #include "engine/Scene/Tween.h"
+#include "engine/Scene/World.h"
 #include "framework/UI/AnimationUtility.h"
 #include "game/Screens/Puzzle/PuzzleAudioController.h"
 
@@ -9,6 +11,7 @@ namespace Orlep::Puzzle {
 namespace {
 
 constexpr float FlightSeconds = 1;
+constexpr std::string_view Layout = "ClearItemGenerateEffect";
 
 } // namespace
 
@@ -26,8 +29,12 @@ Task<> ClearItemGenerateEffect::Play(Vec2 position, Vec2 targetPosition, Cancell
     co_await AnimationUtility::AnimationAsync(m_Animator, "PieceTransformation", {}, token);
 }
 
+ClearItemGenerateEffectView::ClearItemGenerateEffectView(Node& node, Deps deps) : Component(node), m_Deps(deps) {
+    world().layouts().Prepare({Layout});
+}
+
 Task<> ClearItemGenerateEffectView::Play(Vec2 position, Vec2 targetPosition, CancellationToken token) {
-    auto& effect = world().Instantiate("ClearItemGenerateEffect", node()).Add<ClearItemGenerateEffect>(m_Deps.audio);
+    auto& effect = world().Instantiate(Layout, node()).Add<ClearItemGenerateEffect>(m_Deps.audio);
     return effect.Play(position, targetPosition, std::move(token));
 }
 

@@ -24,7 +24,8 @@ public:
     struct Deps {
         PuzzleAudioController& audio;
     };
-    ClearItemGenerateEffectView(Node& node, Deps deps) : Component(node), m_Deps(deps) {}
+    /// Has the file of the move read and expanded ahead, on another thread.
+    ClearItemGenerateEffectView(Node& node, Deps deps);
 
     Task<> Play(Vec2 position, Vec2 targetPosition, CancellationToken token);
 

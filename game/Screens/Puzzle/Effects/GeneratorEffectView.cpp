@@ -1,7 +1,9 @@
 #include "game/Screens/Puzzle/Effects/GeneratorEffectView.h"
 
 #include "engine/Core/Log.h"
+#include "engine/Scene/Layouts.h"
 #include "engine/Scene/Tween.h"
+#include "engine/Scene/World.h"
 #include "framework/UI/AnimationUtility.h"
 #include "game/Puzzle/Pieces/GeneratorPiece.h"
 #include "game/Screens/Puzzle/Hud/PuzzleSpriteGetter.h"
@@ -14,6 +16,7 @@ namespace {
 
 constexpr float FlightSeconds = 0.7f;
 constexpr float ArcHeight = 2;
+constexpr std::string_view Layout = "GenerateEffect";
 
 } // namespace
 
@@ -52,12 +55,17 @@ Task<> GeneratorEffectView::Play(std::shared_ptr<GeneratorPiece> generatorPiece)
     return WhenAll(std::move(flights));
 }
 
+GeneratorEffectView::GeneratorEffectView(Node& node, PieceComponentManager& views, PuzzleData& puzzleData)
+    : Component(node), m_PieceComponentList(views), m_PuzzleData(puzzleData) {
+    world().layouts().Prepare({Layout});
+}
+
 Task<> GeneratorEffectView::PlaySingle(std::shared_ptr<GeneratorPiece> generatorPiece, PiecePtr targetPiece) {
     const PieceComponentBase* source = m_PieceComponentList.Get(PieceLayer::Piece, generatorPiece->id());
     const PieceViewRef target = m_PieceComponentList.Get(PieceLayer::Piece, targetPiece->id());
     if (!source || !target) co_return;
 
-    auto& effect = world().Instantiate("GenerateEffect", node()).Add<GenerateEffect>();
+    auto& effect = world().Instantiate(Layout, node()).Add<GenerateEffect>();
     effect.node().SetWorldPosition(source->node().worldPosition());
     effect.SetType(*targetPiece);
     co_await effect.FlyTo(FlightGoal(target));

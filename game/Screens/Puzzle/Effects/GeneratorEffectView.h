@@ -30,8 +30,8 @@ private:
 /// The layer in which generators throw their sweets. A recoloured piece shows its new kind when its sweet has landed.
 class GeneratorEffectView final : public Component {
 public:
-    GeneratorEffectView(Node& node, PieceComponentManager& views, PuzzleData& puzzleData)
-        : Component(node), m_PieceComponentList(views), m_PuzzleData(puzzleData) {}
+    /// Has the file of the sweets read and expanded ahead, on another thread.
+    GeneratorEffectView(Node& node, PieceComponentManager& views, PuzzleData& puzzleData);
 
     /// Shows what the generator has produced since the last call.
     Task<> Play(std::shared_ptr<GeneratorPiece> generatorPiece);

@@ -1,6 +1,9 @@
 #include "game/Screens/Puzzle/Effects/ItemEffects.h"
 
+#include "engine/Scene/Layouts.h"
 #include "game/Data/SoundNameKeys.h"
+#include "game/Screens/Puzzle/Effects/MissileFlyEffect.h"
+#include "game/Screens/Puzzle/Effects/RainbowEffect.h"
 #include "game/Screens/Puzzle/Effects/StagedItemEffects.h"
 #include "game/Screens/Puzzle/PuzzleAudioController.h"
 
@@ -97,6 +100,15 @@ void PrepareItemSounds(PuzzleAudioController& audio) {
     // A rainbow alone sweeps with an effect of its own, and a missile lands where it flies.
     audio.Prepare(SoundNameKeys::seRainbowBurst);
     audio.Prepare(SoundNameKeys::seMissileLands);
+}
+
+void PrepareItemLayouts(Engine::Layouts& layouts) {
+    std::vector<std::string_view> names;
+    for (const ItemEffectEntry& entry : Entries) names.push_back(entry.layout);
+    layouts.Prepare(names);
+    // A rainbow alone sweeps with an effect of its own, and a missile flies to where it lands.
+    RainbowEffect::Prepare(layouts);
+    MissileFlyEffect::Prepare(layouts);
 }
 
 } // namespace Orlep::Puzzle

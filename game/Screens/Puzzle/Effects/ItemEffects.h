@@ -4,6 +4,10 @@
 #include "game/Puzzle/Board/TurnRecords.h"
 #include "game/Screens/Common/Screens.h"
 
+namespace Engine {
+class Layouts;
+}
+
 namespace Orlep::Puzzle {
 
 class PieceComponentBase;
@@ -37,5 +41,7 @@ IItemEffect* CreateItemEffect(PieceType item, PieceType partner, Node& parent, P
 
 /// Has the sounds of every item's effects, alone and in pairs, decoded ahead.
 void PrepareItemSounds(PuzzleAudioController& audio);
+/// Has the files of every item's effects, alone and in pairs, read and expanded ahead, on another thread.
+void PrepareItemLayouts(Engine::Layouts& layouts);
 
 } // namespace Orlep::Puzzle

@@ -1,5 +1,6 @@
 #include "game/Screens/Puzzle/Effects/MissileFlyEffect.h"
 
+#include "engine/Scene/Layouts.h"
 #include "game/Data/EnumName.h"
 #include "game/Screens/Puzzle/PuzzleAudioController.h"
 
@@ -26,10 +27,21 @@ Vec2 Towards(float degrees) {
     return {std::cos(Radians(degrees)), std::sin(Radians(degrees))};
 }
 
+std::string LayoutOf(PieceType missileType) {
+    return "MissileFly" + NameOf(missileType);
+}
+
 } // namespace
 
 MissileFlyEffect& MissileFlyEffect::Create(PieceType missileType, Node& parent, PuzzleAudioController& audio) {
-    return parent.world().Instantiate("MissileFly" + NameOf(missileType), parent).Add<MissileFlyEffect>(audio);
+    return parent.world().Instantiate(LayoutOf(missileType), parent).Add<MissileFlyEffect>(audio);
+}
+
+void MissileFlyEffect::Prepare(Engine::Layouts& layouts) {
+    using enum PieceType;
+    const std::array files{LayoutOf(Missile), LayoutOf(Bomb), LayoutOf(RocketH), LayoutOf(RocketV)};
+    const std::vector<std::string_view> names(files.begin(), files.end());
+    layouts.Prepare(names);
 }
 
 MissileFlyEffect::MissileFlyEffect(Node& node, PuzzleAudioController& audio) : BoardEffect(node), m_Audio(audio) {}

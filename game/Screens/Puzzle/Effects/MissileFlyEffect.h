@@ -14,6 +14,8 @@ class MissileFlyEffect final : public BoardEffect {
 public:
     /// `missileType` is Missile, or the item that it carries. Any other is an error.
     static MissileFlyEffect& Create(PieceType missileType, Node& parent, PuzzleAudioController& audio);
+    /// Has the files of every kind read and expanded ahead, on another thread.
+    static void Prepare(Engine::Layouts& layouts);
     MissileFlyEffect(Node& node, PuzzleAudioController& audio);
 
     void PlayStart(Vec2 executePosition);

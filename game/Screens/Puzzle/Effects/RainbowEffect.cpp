@@ -1,12 +1,23 @@
 #include "game/Screens/Puzzle/Effects/RainbowEffect.h"
 
+#include "engine/Scene/Layouts.h"
 #include "game/Data/SoundNameKeys.h"
 #include "game/Screens/Puzzle/PuzzleAudioController.h"
 
 namespace Orlep::Puzzle {
 
+namespace {
+
+constexpr std::string_view Layout = "RainbowEffect";
+
+} // namespace
+
 RainbowEffect& RainbowEffect::Create(Node& parent, PuzzleAudioController& audio) {
-    return parent.world().Instantiate("RainbowEffect", parent).Add<RainbowEffect>(audio);
+    return parent.world().Instantiate(Layout, parent).Add<RainbowEffect>(audio);
+}
+
+void RainbowEffect::Prepare(Engine::Layouts& layouts) {
+    layouts.Prepare({Layout});
 }
 
 void RainbowEffect::Play(Vec2 executePosition) {

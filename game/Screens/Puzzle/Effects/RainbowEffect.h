@@ -8,6 +8,8 @@ namespace Orlep::Puzzle {
 class RainbowEffect final : public Component {
 public:
     static RainbowEffect& Create(Node& parent, PuzzleAudioController& audio);
+    /// Has its file read and expanded ahead, on another thread.
+    static void Prepare(Engine::Layouts& layouts);
     RainbowEffect(Node& node, PuzzleAudioController& audio) : Component(node), m_Audio(audio) {}
 
     void Play(Vec2 executePosition);

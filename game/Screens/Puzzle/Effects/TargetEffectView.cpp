@@ -1,6 +1,8 @@
 #include "game/Screens/Puzzle/Effects/TargetEffectView.h"
 
+#include "engine/Scene/Layouts.h"
 #include "engine/Scene/Tween.h"
+#include "engine/Scene/World.h"
 #include "engine/Services/SpriteCatalog.h"
 #include "framework/UI/AnimationUtility.h"
 #include "game/Puzzle/Pieces/BlockPieces.h"
@@ -14,6 +16,8 @@ namespace {
 constexpr float RiseHeight = 2;
 constexpr float RiseSeconds = 0.5f;
 constexpr float ArcHeight = 2;
+
+constexpr std::string_view TreasureFlyIn = "TreasureFlyIn";
 
 std::string_view FlyInOf(PieceType type) {
     switch (type) {
@@ -61,9 +65,14 @@ Task<> TargetEffect::DestroyAsync() {
     return {};
 }
 
+TargetEffectView::TargetEffectView(Node& node, Deps deps) : Component(node), m_Deps(deps) {
+    using enum PieceType;
+    world().layouts().Prepare({FlyInOf(BonusCoin), FlyInOf(Post), FlyInOf(MixParent), FlyInOf(Piece01), TreasureFlyIn});
+}
+
 Task<> TargetEffectView::Play(const IPiece& piece, Vec2 position, Vec2 targetPosition) {
     if (const auto* treasure = piece.As<TreasureParentPiece>())
-        return Play("TreasureFlyIn", treasure->imageName(), position, targetPosition);
+        return Play(TreasureFlyIn, treasure->imageName(), position, targetPosition);
     return Play(piece.pieceType(), position, targetPosition);
 }
 

@@ -34,7 +34,8 @@ public:
     struct Deps {
         PuzzleAudioController& audio;
     };
-    TargetEffectView(Node& node, Deps deps) : Component(node), m_Deps(deps) {}
+    /// Has the files of the flights read and expanded ahead, on another thread.
+    TargetEffectView(Node& node, Deps deps);
 
     Task<> Play(const IPiece& piece, Vec2 position, Vec2 targetPosition);
     Task<> Play(PieceType pieceType, Vec2 position, Vec2 targetPosition);
