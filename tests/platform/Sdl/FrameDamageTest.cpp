@@ -536,6 +536,63 @@ TEST_F(FrameUnderlayTest, ATileThatItHeldChangedIsDrawnAgainOnlyWhereItAndTheTil
     EXPECT_TRUE(m_Kept.pixels == Whole(again).pixels);
 }
 
+/// A change to the tiles of a board under rays, from the tile at `TileChanged` on.
+enum class TileChange { Recoloured, Moved, Faded, Removed, Swapped, Added };
+
+constexpr int TileChanged = 41;
+
+/// Tiles a little turned, at fractions of a pixel, each over the edge of the one before it, on translucent fills: the
+/// underlay holds the fills and the tiles, and the rays over them turn.
+DrawList TurnedBoard(float turn, std::optional<TileChange> change = {}) {
+    using enum TileChange;
+    DrawList list{.background = Color::FromRgb(0x203040)};
+    for (int index = 0; index < 3; ++index)
+        list.items.push_back(Fill({0, 0, 1080, 1920}, Color{0.2f, 0.1f * float(index), 0.4f, 0.6f}));
+    for (int tile = 0; tile < 48; ++tile) {
+        Vec2 centre{123.7f + float(tile % 8) * 118.6f, 463.3f + float(tile / 8) * 131.3f};
+        Color colour{0.3f, 0.6f, 0.9f, 0.8f};
+        if (tile == TileChanged && change == Recoloured) colour = Color{0.9f, 0.9f, 0.2f, 0.8f};
+        if (tile == TileChanged && change == Faded) colour = colour * 0.3f;
+        if (tile == TileChanged && change == Moved) centre += Vec2{37.3f, 23.9f};
+        if (tile == TileChanged && change == Removed) continue;
+        if (tile == TileChanged && change == Added)
+            list.items.push_back(
+                Fill({-40, -40, 80, 80}, Color{0.8f, 0.3f, 0.3f, 0.7f}, Affine::From(centre, 20, {1, 1})));
+        list.items.push_back(Fill({-62.5f, -62.5f, 125, 125}, colour, Affine::From(centre, 3.5f, {1, 1})));
+    }
+    if (change == Swapped) std::swap(list.items[3 + TileChanged], list.items[3 + TileChanged + 1]);
+    list.items.push_back(
+        Fill({-700, -700, 1400, 1400}, Color{1, 0.8f, 0.2f, 0.4f}, Affine::From({540, 960}, turn, {1, 1})));
+    return list;
+}
+
+TEST_F(FrameUnderlayTest, TilesThatItHeldThatChangeAreDrawnAgainWhereTheyAndThoseAfterThemLayAndNowhereElse) {
+    using enum TileChange;
+    const std::map<TileChange, std::string> changes{{Recoloured, "recoloured"}, {Moved, "moved"},
+                                                    {Faded, "faded"},           {Removed, "removed"},
+                                                    {Swapped, "swapped"},       {Added, "added before"}};
+    for (const auto& [change, name] : changes) {
+        m_Damage.Forget();
+        m_Underlay.Forget();
+        for (int frame = 0; frame < 4; ++frame) DrawOver(TurnedBoard(float(frame) * 9));
+        ASSERT_EQ(m_Underlay.heldItems(), 3 + 48) << name;
+
+        for (int frame = 4; frame < 9; ++frame) {
+            const DrawList list = TurnedBoard(float(frame) * 9, change);
+            DrawOver(list);
+            // Each pixel of the tiles let go of, to the edges that they cover in part, is drawn again.
+            ASSERT_TRUE(m_Kept.pixels == Whole(list).pixels) << name << ", frame " << frame;
+            if (frame > 4) continue;
+            EXPECT_EQ(m_Underlay.heldItems(), 3 + TileChanged) << name;
+            long redrawn = 0;
+            for (const PixelRect& area : m_Underlay.redrawn()) redrawn += AreaOf(area);
+            // The last seven tiles of the last row, and no more than their bounds.
+            EXPECT_GT(redrawn, 0) << name;
+            EXPECT_LT(redrawn, Width * Height / 8) << name;
+        }
+    }
+}
+
 TEST_F(FrameUnderlayTest, NoUnderlayIsKeptWhereItWouldSaveLittleOrAfterTheFrameIsLost) {
     // Only the back fill lies under the rays: a copy of it would cost as much as the fill.
     DrawList bare = Dialog(0);
