@@ -8,7 +8,8 @@
 // limiter, or up to 10 ms later still for a copy held back in a crowd. Its first sample is the place near there where
 // the recording best matches the effect's first 8,192 frames (any of its takes), by their normalised correlation. A
 // copy with another of its own effect within 0.4 s is listed, but not counted: its copies match each other. One whose
-// best match stays under 0.8 is counted as masked, by louder sounds that started with it.
+// best match stays under 0.8 is counted as masked, by louder sounds that started with it. The figures of when an
+// effect is first heard are those of the effects alone and clear: the match of any other may be another sound's.
 #include <math.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -173,7 +174,7 @@ int main(int argc, char** argv) {
     if (logged == 0) return (fprintf(stderr, "The probe saw no line of the game's log\n"), 1);
     // The device writes silent buffers of its own before it first calls the mixer.
     const long lead = recorded - framesMade;
-    int lateCount = 0, heardCount = 0, firstCount = 0, laterCount = 0, moveCount = 0, masked = 0, crowded = 0;
+    int started = 0, lateCount = 0, firstCount = 0, laterCount = 0, moveCount = 0, masked = 0, crowded = 0;
     double frameStart = -1, lastInput = -1;
     for (int index = 0; index < lineCount; ++index) {
         const Line* line = &lines[index];
@@ -228,13 +229,15 @@ int main(int argc, char** argv) {
             printf("; %d frames, %.1f ms after the last input", framesSinceInput, (line->time - lastInput) * 1e3);
         printf("%s%s%s\n", isFirst ? "; the first" : "", isCrowded ? "; in a crowd" : "",
                !isCrowded && best < Clear ? "; masked" : "");
-        heard[heardCount++] = (heardAt - line->time) * 1e3;
-        if (isCrowded)
+        ++started;
+        if (isCrowded) {
             ++crowded;
-        else if (best < Clear)
+        } else if (best < Clear) {
             ++masked;
-        else
+        } else {
+            heard[lateCount] = (heardAt - line->time) * 1e3;
             late[lateCount++] = lateBy;
+        }
         if (frameStart >= 0) {
             if (isFirst)
                 firstStarts[firstCount++] = (line->time - frameStart) * 1e3;
@@ -244,10 +247,10 @@ int main(int argc, char** argv) {
         if (strcmp(name, argv[4]) == 0 && lastInput >= 0) moveFrames[moveCount++] = framesSinceInput;
     }
     for (int call = 1; call < calls; ++call) gaps[call - 1] = (callTimes[call] - callTimes[call - 1]) * 1e3;
-    printf("Effects started: %d; alone and clear %d, alone and masked %d, in a crowd %d\n", heardCount, lateCount,
-           masked, crowded);
+    printf("Effects started: %d; alone and clear %d, alone and masked %d, in a crowd %d\n", started, lateCount, masked,
+           crowded);
     Figures("Alone and clear: first heard after the device's next buffer began, ms", late, lateCount);
-    Figures("Every effect: first heard after it was started, ms", heard, heardCount);
+    Figures("Alone and clear: first heard after it was started, ms", heard, lateCount);
     Figures("The device's calls of the mixer, ms apart", gaps, calls - 1);
     Figures("The first start of each effect in the run: ms into its frame", firstStarts, firstCount);
     Figures("Every later start: ms into its frame", laterStarts, laterCount);
