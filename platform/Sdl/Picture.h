@@ -75,15 +75,18 @@ inline bool TakeClearTexture(Picture& picture, Picture& spare) {
 
 /// What a frame may put on the card besides what it draws, in pixels: what its time pays for. For the stand-in for a
 /// card, making a texture costs about as much as filling it, each by the pixel: a page of 2 Mpx took 8 to 12 ms in one
-/// frame, both together. A frame that has spent most of its time already, on a long present, puts less there, or
-/// nothing: what waits goes in a frame with time for it. A frame held for its pages shows nothing, and its screen
-/// stands still until they are there: the whole of a frame's time pays for what it puts there, whatever it has left.
+/// frame, both together. A frame that has spent most of its time already, on its own work or a long present, puts less
+/// there, or nothing: what waits goes in a frame with time for it. A frame held for its pages, which draws nothing,
+/// has what is left of its time for them, as any other: the work done in it before has spent the rest.
 class CardBudget {
 public:
-    /// A frame that has had no time for what waits, after this many such frames in a row, puts what a whole frame's
-    /// time pays for on the card all the same, so that a screen still gets its pages on a machine too busy for any
-    /// frame to have time.
+    /// A frame that has had no time for what waits, after this many such frames in a row, puts a part of what a whole
+    /// frame's time pays for on the card all the same, so that a screen still gets its pages on a machine too busy for
+    /// any frame to have time.
     static constexpr int FramesShortOfTime = 8;
+    /// That part: a frame that has spent its time already runs over by a few milliseconds at most, where the whole of
+    /// a frame's worth held it as long again.
+    static constexpr std::size_t PartPutAllTheSame = 4;
 
     /// `wholeFrame`: what the whole of a frame's time pays for.
     explicit CardBudget(std::size_t wholeFrame) : m_Pixels(wholeFrame) {}
@@ -103,9 +106,6 @@ public:
     /// larger than its allowance only if its time pays for the whole of it. Until said, a frame has the whole of a
     /// frame's time.
     void SetSpare(std::size_t pixels) { m_Spare = pixels; }
-    /// The frame shows nothing, held for its pages: it has the whole of a frame's time for them, where waiting for a
-    /// frame with time would only hold the screen longer.
-    void Hold() { m_Spare = Unlimited; }
     void BeginFrame() {
         m_FramesShort = m_WasShort ? m_FramesShort + 1 : 0;
         m_WasShort = false;
@@ -126,7 +126,8 @@ public:
     bool PutOnCard(Picture& picture, Make make, Fill fill) {
         const Bitmap& bitmap = picture.bitmap;
         const std::size_t width = std::size_t(std::max(bitmap.width, 1));
-        // What the frame's time pays for, and what it puts there: a whole frame's once it has waited long.
+        // What the frame's time pays for, and what it puts there: a part of a whole frame's at least once it has waited
+        // long.
         const std::size_t timely = std::min(m_Pixels, m_Spare);
         const bool mustPut = hasWaitedLong();
         const std::size_t allowance = this->allowance();
@@ -137,7 +138,7 @@ public:
             };
             const bool isTimely = mayMake(timely, pixels <= m_Spare);
             m_WasShort = m_WasShort || (!isTimely && mayMake(m_Pixels, true));
-            if (!(mustPut ? mayMake(m_Pixels, true) : isTimely)) return false;
+            if (!(mustPut ? mayMake(allowance, true) : isTimely)) return false;
             make(picture);
             Spend(pixels);
             if (!picture.texture) return false;
@@ -174,7 +175,10 @@ private:
 
     /// Whether the frames before have been short of time long enough that this one puts what waits there all the same.
     bool hasWaitedLong() const { return m_FramesShort >= FramesShortOfTime; }
-    std::size_t allowance() const { return hasWaitedLong() ? m_Pixels : std::min(m_Pixels, m_Spare); }
+    std::size_t allowance() const {
+        const std::size_t timely = std::min(m_Pixels, m_Spare);
+        return hasWaitedLong() ? std::max(timely, m_Pixels / PartPutAllTheSame) : timely;
+    }
 };
 
 } // namespace Platform

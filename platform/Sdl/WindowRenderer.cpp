@@ -136,14 +136,11 @@ public:
     /// Spends what is left of the frame's allowance on the card's copies of pages that have come, the one asked for
     /// last first: a texture or some rows of one a frame. A screen that waits hidden for its pages would otherwise make
     /// every copy in its first frame, and one that draws a page at a new level, all of that level at once. A frame held
-    /// for its pages (`isHeld`) has the whole of a frame's time for them; another, what `sparePixels` says is left.
-    void PutOnCard(FramePlanner& planner, std::size_t sparePixels, bool isHeld) {
+    /// for its pages has for them what `sparePixels` says is left of its time, as another: the work done in it before
+    /// has spent the rest.
+    void PutOnCard(FramePlanner& planner, std::size_t sparePixels) {
         const auto make = [this](Picture& picture) { MakeTexture(picture); };
-        if (isHeld) {
-            m_Budget.Hold();
-        } else {
-            m_Budget.SetSpare(sparePixels);
-        }
+        m_Budget.SetSpare(sparePixels);
         bool isSpent = false;
         while (Picture* page = planner.pages().NextOffCard())
             if ((isSpent = !m_Budget.PutOnCard(*page, make, &Fill))) break;
@@ -538,8 +535,9 @@ void WindowRenderer::Present(const DrawList& list) {
     m_OwesFrame = !(m_Card ? m_Card->Present(m_Planner, list, SparePixels(m_FrameEnd)) : PresentInSoftware(list));
     if (!m_Card) return;
     // A frame held for its pages shows nothing, and its screen stands still until they are there: it puts on the card
-    // what a whole frame's time pays for, whatever it has left, where a frame with time for them would come only later.
-    m_Card->PutOnCard(m_Planner, SparePixels(m_FrameEnd), m_OwesFrame);
+    // what the time left to it pays for. The whole of a frame's, whatever the work before it took, ran the frame over
+    // its time by as much again.
+    m_Card->PutOnCard(m_Planner, SparePixels(m_FrameEnd));
     if (!m_OwesFrame) DrawFromCard();
 }
 
@@ -553,7 +551,7 @@ std::size_t WindowRenderer::pixelsPutOnCard() const {
 
 void WindowRenderer::PutPagesOnCard() {
     // Before the first frame shows, the pages of the frames ahead go there as they are drawn.
-    if (m_Card && m_Planner.drawsFromCard()) m_Card->PutOnCard(m_Planner, SparePixels(m_FrameEnd), false);
+    if (m_Card && m_Planner.drawsFromCard()) m_Card->PutOnCard(m_Planner, SparePixels(m_FrameEnd));
 }
 
 void WindowRenderer::DrawFromCard() {

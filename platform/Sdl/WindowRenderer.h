@@ -21,8 +21,8 @@ public:
     static constexpr std::size_t PixelsOnCardAMillisecond = std::size_t{1} << 18;
     /// What a frame keeps of its time for the rest of it once it has put pages on the card, and for a slower moment.
     static constexpr auto FrameTimeKept = std::chrono::milliseconds{2};
-    /// What the whole of a frame's time pays for, 3.8 Mpx: what a frame held for its pages puts on the card, since it
-    /// draws nothing.
+    /// What the whole of a frame's time pays for, 3.8 Mpx: the most that any frame puts on the card, one held for its
+    /// pages among them, which draws nothing.
     static constexpr std::size_t PixelsOnCardAFrame =
         std::size_t(
             std::chrono::duration_cast<std::chrono::microseconds>(FramePacer::FrameTime - FrameTimeKept).count()) *

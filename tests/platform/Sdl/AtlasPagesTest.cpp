@@ -836,8 +836,8 @@ TEST_F(AtlasPagesTest, AFramePutsOnTheCardNoMoreThanItsAllowance) {
 
 // A frame that has spent most of its time, on a long present, puts on the card only what the rest of its time pays
 // for, and a texture larger than its allowance waits for a frame with time for the whole of it; after frames in a row
-// with no time for what waits, each puts its allowance there all the same, so that a busy machine still shows the
-// screen.
+// with no time for what waits, each puts a part of its allowance there all the same, so that a busy machine still
+// shows the screen.
 TEST_F(AtlasPagesTest, AFrameShortOfTimePutsOnTheCardOnlyWhatItsTimePaysFor) {
     constexpr std::size_t Whole = Side * Side;
     struct Case {
@@ -867,16 +867,12 @@ TEST_F(AtlasPagesTest, AFrameShortOfTimePutsOnTheCardOnlyWhatItsTimePaysFor) {
         EXPECT_EQ(filledTo, rowsAfter) << what;
     }
 
-    // What a frame may draw of the pages that the card lacks is the same: a frame held for them, which draws nothing,
-    // has the whole of a frame's time whatever it has left.
+    // What a frame may draw of the pages that the card lacks is the same.
     {
         CardBudget budget(Whole);
         budget.SetSpare(Side);
         EXPECT_TRUE(budget.Affords(Side));
         EXPECT_FALSE(budget.Affords(Side + 1));
-        budget.Hold();
-        EXPECT_TRUE(budget.Affords(Whole));
-        EXPECT_FALSE(budget.Affords(Whole + 1));
     }
 
     CardBudget budget(Whole / 2);
@@ -890,10 +886,13 @@ TEST_F(AtlasPagesTest, AFrameShortOfTimePutsOnTheCardOnlyWhatItsTimePaysFor) {
     EXPECT_EQ(frames, CardBudget::FramesShortOfTime + 1) << "the frames short of time, and the one that makes it";
     for (frames = 0; frames < 20 && !picture.isOnCard(); ++frames) {
         budget.SetSpare(0);
+        EXPECT_FALSE(budget.Affords(Whole / 2 / CardBudget::PartPutAllTheSame + 1));
         budget.PutOnCard(picture, GiveTexture, [](Picture&, int, int) {});
+        EXPECT_LE(budget.spent(), Whole / 2 / CardBudget::PartPutAllTheSame);
         budget.BeginFrame();
     }
-    EXPECT_EQ(frames, 2) << "half its rows and the rest, since the frames are still short of time";
+    // A part of the whole frame's worth a frame, where the whole of it ran a frame with no time left over by as much.
+    EXPECT_EQ(frames, 2 * int(CardBudget::PartPutAllTheSame)) << "since the frames are still short of time";
 
     // A frame with time for what waits ends the wait: the next without it waits again.
     Picture next{.bitmap = Bitmap(Side, Side), .keepsPixels = false};

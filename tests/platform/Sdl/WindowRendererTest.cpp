@@ -148,7 +148,8 @@ struct WindowRendererCardTest : testing::Test {
     }
 
     static constexpr int Side = 1024;
-    static constexpr auto LittleTime = std::chrono::milliseconds{4};
+    /// Time for the large page's texture and most of its rows, but not the whole of it.
+    static constexpr auto LittleTime = std::chrono::milliseconds{7};
 
     MemoryAssets assets;
     SdlFonts fonts;
@@ -171,8 +172,8 @@ TEST_F(WindowRendererCardTest, AFrameDrawnAheadIsShownThoughItsPagesAreNotOnTheC
 
 // The window loses its first picture as it shows, and the card still holds it: shown again, it puts nothing on the
 // card. A frame that draws the page again, as the sprite moves, with time for less than the page, is held while the
-// page goes there, where the whole page went there in that one frame: no frame puts more than its time pays for, and a
-// held frame has the whole of a frame's time, since it draws nothing.
+// page goes there, where the whole page went there in that one frame: no frame puts more than its time pays for, a held
+// one neither, though it draws nothing, since the work done in it before has spent the rest of its time.
 TEST_F(WindowRendererCardTest, TheFramesAfterOneDrawnAheadPutOnTheCardNoMoreThanTheirTimePaysFor) {
     const std::unique_ptr<SdlWindow> window = CardWindow({1080, 1920});
     if (!window) GTEST_SKIP() << "no card: " << SDL_GetError();
@@ -188,9 +189,7 @@ TEST_F(WindowRendererCardTest, TheFramesAfterOneDrawnAheadPutOnTheCardNoMoreThan
         for (int frame = 1; frame <= 6; ++frame) {
             EndSoon(renderer);
             renderer.Present(LargePageAt(step * float(frame)));
-            EXPECT_LE(renderer.pixelsPutOnCard(),
-                      renderer.owesFrame() ? WindowRenderer::PixelsOnCardAFrame : TimelyPixels)
-                << what << ", frame " << frame;
+            EXPECT_LE(renderer.pixelsPutOnCard(), TimelyPixels) << what << ", frame " << frame;
             held += renderer.owesFrame() ? 1 : 0;
         }
         EXPECT_EQ(held, framesHeld) << what;
@@ -298,10 +297,11 @@ TEST_F(WindowRendererCardTest, AFrameDrawnWholeHasThePixelsOfTheSameFrameDrawnIn
 }
 
 // A frame held for its pages shows nothing, and the screen stands still until they are on the card: it puts there what
-// the whole of a frame's time pays for whatever time it has left, where waiting for a frame with time would only hold
-// the screen longer. Here the page is less than a whole frame's time pays for: a frame with that time draws it as it
-// comes, and one out of time is held once.
-TEST_F(WindowRendererCardTest, AFrameHeldForItsPagesPutsThemOnTheCardWhateverItsTime) {
+// the time left to it pays for, as any frame, since the work done in it before has spent the rest. Here the page is
+// less than a whole frame's time pays for: a frame with that time draws it as it comes. Frames over before they put
+// pages there, as on a machine too busy for any to have time, are held a few frames, and then put a part of a whole
+// frame's worth there all the same, so that the screen still shows, where such a frame ran over by a whole frame's.
+TEST_F(WindowRendererCardTest, AFrameHeldForItsPagesPutsThereWhatItsTimeLeftPaysForAndAtLastAPartAllTheSame) {
     const std::unique_ptr<SdlWindow> window = CardWindow({1080, 1920});
     if (!window) GTEST_SKIP() << "no card: " << SDL_GetError();
     const Engine::DrawList list = AddLargePage();
@@ -310,9 +310,17 @@ TEST_F(WindowRendererCardTest, AFrameHeldForItsPagesPutsThemOnTheCardWhateverIts
         const char* what;
         std::optional<Clock::duration> frameEnd;
         int framesHeld;
+        std::size_t mostAFrame;
     };
-    for (const auto& [what, frameEnd, framesHeld] :
-         {Case{"no frame end", {}, 0}, Case{"frames over before they put pages there", -std::chrono::seconds(1), 1}}) {
+    // The texture alone in a frame, then as many rows as the part pays for, and the frame that shows the rest.
+    constexpr int HeldAllTheSame = 2;
+    for (const auto& [what, frameEnd, framesHeld, mostAFrame] :
+         {Case{"no frame end", {}, 0, WindowRenderer::PixelsOnCardAFrame},
+          Case{"frames over before they put pages there", -std::chrono::seconds(1),
+               CardBudget::FramesShortOfTime + HeldAllTheSame,
+               // The part, or the page's texture alone, which is larger.
+               std::max(WindowRenderer::PixelsOnCardAFrame / CardBudget::PartPutAllTheSame,
+                        std::size_t{Side} * Side)}}) {
         WindowRenderer renderer{window->handle(), assets, fonts};
         ASSERT_TRUE(renderer.PlanAhead({})) << what;
         renderer.StartWhile([](const std::stop_token&) {});
@@ -323,6 +331,7 @@ TEST_F(WindowRendererCardTest, AFrameHeldForItsPagesPutsThemOnTheCardWhateverIts
         for (;;) {
             if (frameEnd) renderer.SetFrameEnd(Clock::now() + *frameEnd);
             renderer.Present(list);
+            EXPECT_LE(renderer.pixelsPutOnCard(), mostAFrame) << what << ", frame " << heldWithPage;
             if (!renderer.owesFrame() || Clock::now() > deadline) break;
             heldWithPage += renderer.isLoadingPictures() ? 0 : 1;
         }
