@@ -27,9 +27,10 @@ SDL_BlendMode PremultipliedBlending() {
 }
 
 /// The pixels that the time left to a frame that is to be over by `end` pays for: the whole of a frame's, until said.
-std::size_t SparePixels(std::optional<std::chrono::steady_clock::time_point> end) {
+std::size_t SparePixels(std::optional<std::chrono::steady_clock::time_point> end,
+                        std::chrono::steady_clock::time_point now) {
     if (!end) return WindowRenderer::PixelsOnCardAFrame;
-    return WindowRenderer::PixelsPaidFor(*end - WindowRenderer::FrameTimeKept - std::chrono::steady_clock::now());
+    return WindowRenderer::PixelsPaidFor(*end - WindowRenderer::FrameTimeKept - now);
 }
 
 SDL_Color ToBytes(Color color) {
@@ -532,12 +533,13 @@ bool WindowRenderer::PresentAhead(const DrawList& list) {
 void WindowRenderer::Present(const DrawList& list) {
     Start();
     ShowIconOnceRead();
-    m_OwesFrame = !(m_Card ? m_Card->Present(m_Planner, list, SparePixels(m_FrameEnd)) : PresentInSoftware(list));
+    m_OwesFrame =
+        !(m_Card ? m_Card->Present(m_Planner, list, SparePixels(m_FrameEnd, m_Now())) : PresentInSoftware(list));
     if (!m_Card) return;
     // A frame held for its pages shows nothing, and its screen stands still until they are there: it puts on the card
     // what the time left to it pays for. The whole of a frame's, whatever the work before it took, ran the frame over
     // its time by as much again.
-    m_Card->PutOnCard(m_Planner, SparePixels(m_FrameEnd));
+    m_Card->PutOnCard(m_Planner, SparePixels(m_FrameEnd, m_Now()));
     if (!m_OwesFrame) DrawFromCard();
 }
 
@@ -551,7 +553,7 @@ std::size_t WindowRenderer::pixelsPutOnCard() const {
 
 void WindowRenderer::PutPagesOnCard() {
     // Before the first frame shows, the pages of the frames ahead go there as they are drawn.
-    if (m_Card && m_Planner.drawsFromCard()) m_Card->PutOnCard(m_Planner, SparePixels(m_FrameEnd));
+    if (m_Card && m_Planner.drawsFromCard()) m_Card->PutOnCard(m_Planner, SparePixels(m_FrameEnd, m_Now()));
 }
 
 void WindowRenderer::DrawFromCard() {

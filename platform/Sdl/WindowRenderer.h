@@ -59,6 +59,9 @@ public:
     /// in the time left, and what does not waits for a frame with time for it. Until said, a frame has time for all
     /// that its allowance pays for.
     void SetFrameEnd(std::chrono::steady_clock::time_point end) { m_FrameEnd = end; }
+    /// What the time left to a frame is counted from: the steady clock, unless said otherwise, as by a test whose
+    /// frames must have the same time left however long their drawing takes.
+    void SetClock(std::function<std::chrono::steady_clock::time_point()> now) { m_Now = std::move(now); }
 
     /// Draws again only what changed since the last frame, where the card can keep a frame. Shows nothing while a page
     /// is on its way that nothing can stand in for; the next frame must try again.
@@ -111,6 +114,7 @@ private:
     bool m_HasDrawnAhead = false;
     bool m_OwesFrame = false;
     std::optional<std::chrono::steady_clock::time_point> m_FrameEnd;
+    std::function<std::chrono::steady_clock::time_point()> m_Now = [] { return std::chrono::steady_clock::now(); };
     const Engine::SpriteInfo* m_Icon = nullptr;
     std::future<Bitmap> m_IconPage;
 };

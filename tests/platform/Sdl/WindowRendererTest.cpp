@@ -142,9 +142,12 @@ struct WindowRendererCardTest : testing::Test {
         return pixels;
     }
 
-    /// The next frame has time left for less than the large page, as one after a long present.
+    /// The next frame has time left for less than the large page, as one after a long present: the same time however
+    /// long the frames before took to draw, which a loaded machine makes many times longer.
     static void EndSoon(WindowRenderer& renderer) {
-        renderer.SetFrameEnd(std::chrono::steady_clock::now() + WindowRenderer::FrameTimeKept + LittleTime);
+        const auto now = std::chrono::steady_clock::now();
+        renderer.SetClock([now] { return now; });
+        renderer.SetFrameEnd(now + WindowRenderer::FrameTimeKept + LittleTime);
     }
 
     static constexpr int Side = 1024;
