@@ -3,6 +3,7 @@
 #include "platform/Local/TemporaryFolder.h"
 #include "platform/Sdl/FramePlanner.h"
 #include "platform/Sdl/SdlFonts.h"
+#include "platform/Sdl/WindowRenderer.h"
 
 #include <SDL_image.h>
 #include <gmock/gmock.h>
@@ -902,6 +903,50 @@ TEST_F(AtlasPagesTest, AFrameShortOfTimePutsOnTheCardOnlyWhatItsTimePaysFor) {
     budget.SetSpare(0);
     EXPECT_FALSE(budget.PutOnCard(next, GiveTexture, [](Picture&, int, int) {}));
     EXPECT_EQ(budget.spent(), 0U);
+}
+
+// On a machine too busy for any frame to have time, a screen held for its pages gets them all the same, in a few
+// frames: the frames short of time, then for each page its texture alone and a part of a whole frame's worth of rows a
+// frame. No frame puts more than that part, or a texture larger than it made alone. A frame with time left for less
+// than a page's texture is short of time as one with none.
+TEST_F(AtlasPagesTest, AScreenHeldOnAMachineTooBusyForAnyFrameToHaveTimeGetsItsPagesWithinAFewFrames) {
+    constexpr std::size_t Whole = WindowRenderer::PixelsOnCardAFrame;
+    constexpr std::size_t Part = Whole / CardBudget::PartPutAllTheSame;
+    constexpr int Waited = CardBudget::FramesShortOfTime;
+    struct Case {
+        const char* what;
+        int width;
+        int height;
+        int pages;
+        std::size_t spare;
+        int frames;
+    };
+    for (const auto& [what, width, height, pages, spare, frames] : {
+             // 469 rows of 2048 a frame: three frames for its 1024 rows.
+             Case{"a page of 2 Mpx", 2048, 1024, 1, 0, Waited + 1 + 3},
+             Case{"a page of 2 Mpx, 3 ms left a frame", 2048, 1024, 1,
+                  WindowRenderer::PixelsPaidFor(std::chrono::milliseconds{3}), Waited + 1 + 3},
+             // 938 rows of 1024 a frame, and the rest of a page's rows leave no room for the next one's texture.
+             Case{"four pages of 1 Mpx", 1024, 1024, 4, 0, Waited + 4 * 3},
+             Case{"a page larger than a whole frame's worth", 1024, 4096, 1, 0, Waited + 1 + 5},
+             // Their 2.1 Mpx in all, textures and rows, at the part a frame.
+             Case{"four pages within the part", 512, 512, 4, 0, Waited + 3},
+         }) {
+        CardBudget budget(Whole);
+        std::vector<Picture> waiting;
+        for (int page = 0; page < pages; ++page)
+            waiting.push_back(Picture{.bitmap = Bitmap(width, height), .keepsPixels = false});
+        const std::size_t most = std::max({Part, spare, std::size_t(width) * std::size_t(height)});
+        int frame = 0;
+        for (; frame < 100 && !std::ranges::all_of(waiting, &Picture::isOnCard); ++frame) {
+            budget.SetSpare(spare);
+            for (Picture& page : waiting)
+                if (!page.isOnCard() && !budget.PutOnCard(page, GiveTexture, [](Picture&, int, int) {})) break;
+            EXPECT_LE(budget.spent(), most) << what << ", frame " << frame;
+            budget.BeginFrame();
+        }
+        EXPECT_EQ(frame, frames) << what;
+    }
 }
 
 // A banner drawn in nine slices finer than the rest of its page stands still: its own level is read within a few
