@@ -949,6 +949,25 @@ TEST_F(AtlasPagesTest, AScreenHeldOnAMachineTooBusyForAnyFrameToHaveTimeGetsItsP
     }
 }
 
+// A frame with nothing that waits, as a page is still being read, and no time either, does not end the wait: the
+// next page to come, on a machine still too busy, goes on the card at once as the one before did.
+TEST_F(AtlasPagesTest, AFrameWithNothingWaitingAndNoTimeDoesNotEndTheWait) {
+    CardBudget budget(WindowRenderer::PixelsOnCardAFrame);
+    Picture first{.bitmap = Bitmap(1024, 1024), .keepsPixels = false};
+    for (int frame = 0; frame < 100 && !first.isOnCard(); ++frame) {
+        budget.SetSpare(0);
+        budget.PutOnCard(first, GiveTexture, [](Picture&, int, int) {});
+        budget.BeginFrame();
+    }
+    ASSERT_TRUE(first.isOnCard());
+    budget.SetSpare(0);
+    budget.BeginFrame();
+    Picture next{.bitmap = Bitmap(1024, 1024), .keepsPixels = false};
+    budget.SetSpare(0);
+    budget.PutOnCard(next, GiveTexture, [](Picture&, int, int) {});
+    EXPECT_TRUE(next.texture) << "the frames short of time had come before";
+}
+
 // A banner drawn in nine slices finer than the rest of its page stands still: its own level is read within a few
 // frames, since a screen at rest draws seven a second, where a sprite that grows for a moment waits thirty.
 TEST_F(AtlasPagesTest, AFinerLevelIsReadSoonForASpriteThatStandsStill) {
