@@ -107,8 +107,10 @@ public:
     /// frame's time.
     void SetSpare(std::size_t pixels) { m_Spare = pixels; }
     void BeginFrame() {
-        m_FramesShort = m_WasShort ? m_FramesShort + 1 : 0;
+        // A frame with nothing waiting, as a page is still being read, says nothing of the time frames have.
+        if (m_HadWaiting) m_FramesShort = m_WasShort ? m_FramesShort + 1 : 0;
         m_WasShort = false;
+        m_HadWaiting = false;
         m_Spent = 0;
         m_Spare = Unlimited;
     }
@@ -126,6 +128,7 @@ public:
     bool PutOnCard(Picture& picture, Make make, Fill fill) {
         const Bitmap& bitmap = picture.bitmap;
         const std::size_t width = std::size_t(std::max(bitmap.width, 1));
+        m_HadWaiting = true;
         // What the frame's time pays for, and what it puts there: a part of a whole frame's at least once it has waited
         // long.
         const std::size_t timely = std::min(m_Pixels, m_Spare);
@@ -172,6 +175,8 @@ private:
     /// time.
     int m_FramesShort = 0;
     bool m_WasShort = false;
+    /// Whether the frame had anything to put on the card.
+    bool m_HadWaiting = false;
 
     /// Whether the frames before have been short of time long enough that this one puts what waits there all the same.
     bool hasWaitedLong() const { return m_FramesShort >= FramesShortOfTime; }
