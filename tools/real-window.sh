@@ -1,6 +1,6 @@
 # What the scripts that play the game in a real window under Xvfb share, sourced by them. Each sets `log` (the game's
-# log), `game` (its process) and `window` (its window, once shown), and defines `place X Y`, which prints the window's
-# point for a point of the reference picture.
+# log) and `game` (its process), and those that click `window` (its window, once shown) and `place X Y`, which prints
+# the window's point for a point of the reference picture.
 
 # Repeats a command until it succeeds, for `patience` seconds at most (a minute unless set), while the game runs.
 eventually() {
@@ -9,6 +9,30 @@ eventually() {
         kill -0 "$game" 2>/dev/null && ((SECONDS < deadline)) || return 1
         sleep 0.2
     done
+}
+
+# Ends the run with a failure if the game has ended: whatever the run measured next would be of no game. Usage:
+# game_runs WHEN, which ends "the game ended ...".
+game_runs() {
+    kill -0 "$game" 2>/dev/null && return
+    tail -20 "$log" >&2
+    echo "FAILED: the game ended $1" >&2
+    game=
+    exit 1
+}
+
+# Prints the errors that the game logged, if any, and then fails, as it does if the log cannot be read: a figure from
+# a game that logged an error is no figure of the game.
+no_error_logged() {
+    local status=0
+    grep '^error: ' "$log" >&2 || status=$?
+    ((status != 1)) || return 0
+    if ((status == 0)); then
+        echo "FAILED: the game logged an error" >&2
+    else
+        echo "FAILED: $log cannot be read" >&2
+    fi
+    return 1
 }
 
 has_logged() { grep -q "$1" "$log"; }
