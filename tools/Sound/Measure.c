@@ -38,6 +38,8 @@ static void ReadCapture(const char* path) {
     if (!file) exit((perror(path), 1));
     fseek(file, 0, SEEK_END);
     frames = ftell(file) / (2 * sizeof(float));
+    // A device that never opened records nothing, and every figure would be one of silence.
+    if (frames <= 0) exit((fprintf(stderr, "%s holds no sound\n", path), 1));
     fseek(file, 0, SEEK_SET);
     samples = malloc(2 * sizeof(float) * (size_t)frames);
     if (!samples || fread(samples, 2 * sizeof(float), (size_t)frames, file) != (size_t)frames) exit(1);
