@@ -1,5 +1,6 @@
 #include "engine/Scene/DrawList.h"
 #include "engine/Scene/World.h"
+#include "tools/Bench/LoggedErrors.h"
 #include "tools/Drive/Driver.h"
 
 #include <benchmark/benchmark.h>
@@ -10,7 +11,11 @@ namespace {
 constexpr double SecondsToSettle = 10;
 
 void StartToFirstFrame(benchmark::State& state) {
-    for ([[maybe_unused]] const auto iteration : state) Driver().Frames();
+    for ([[maybe_unused]] const auto iteration : state) {
+        Driver game;
+        game.Frames();
+        FailOnLoggedError(state, game);
+    }
 }
 BENCHMARK(StartToFirstFrame)->Unit(benchmark::kMillisecond);
 
@@ -22,6 +27,7 @@ void HeadlessSecond(benchmark::State& state, const char* scene) {
     game.PassSeconds(SecondsToSettle);
     for ([[maybe_unused]] const auto iteration : state) game.PassSeconds(1);
     state.counters["speed"] = benchmark::Counter(1, benchmark::Counter::kIsIterationInvariantRate);
+    FailOnLoggedError(state, game);
 }
 BENCHMARK_CAPTURE(HeadlessSecond, Title, "Title")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(HeadlessSecond, Game, "Game")->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -38,6 +44,7 @@ void UndrawnFrame(benchmark::State& state) {
         benchmark::DoNotOptimize(frame == shown);
         std::swap(frame, shown);
     }
+    FailOnLoggedError(state, game);
 }
 BENCHMARK(UndrawnFrame)->Unit(benchmark::kMicrosecond);
 

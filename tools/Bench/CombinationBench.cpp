@@ -1,5 +1,6 @@
 #include "engine/Scene/DrawList.h"
 #include "tools/Bench/FullBoard.h"
+#include "tools/Bench/LoggedErrors.h"
 
 #include <benchmark/benchmark.h>
 
@@ -37,6 +38,7 @@ void RainbowWith(benchmark::State& state, PieceType partner) {
             game.world().BuildDrawList(frame);
             milliseconds.push_back(GameThreadMilliseconds() - start);
         } while (!game.Get<PuzzleMenu>().EnableControl());
+        FailOnLoggedError(state, game);
     }
     std::ranges::sort(milliseconds);
     state.counters["frames"] = static_cast<double>(milliseconds.size());

@@ -1,5 +1,6 @@
 #include "engine/Core/Format.h"
 #include "platform/Local/LocalFileSystem.h"
+#include "tools/Bench/LoggedErrors.h"
 #include "tools/Drive/Commands.h"
 #include "tools/Drive/Driver.h"
 
@@ -55,6 +56,7 @@ void JourneyFrames(benchmark::State& state, const char* journey,
             framesHeld += frame.isWhole ? 0 : 1;
         };
         for (std::string line; std::getline(script, line);) RunCommand(game, line);
+        FailOnLoggedError(state, game);
     }
     std::ranges::sort(cpu);
     std::ranges::sort(wall);

@@ -1,6 +1,7 @@
 #include "engine/Scene/DrawList.h"
 #include "engine/Scene/World.h"
 #include "game/Screens/Common/IRewardChecker.h"
+#include "tools/Bench/LoggedErrors.h"
 #include "tools/Drive/Driver.h"
 #include "tools/Drive/StoreProgress.h"
 
@@ -56,6 +57,7 @@ void FullStoreFrame(benchmark::State& state) {
     state.counters["p99"] = costs[costs.size() * 99 / 100];
     state.counters["coins"] = static_cast<double>(coinArea.children().size());
     state.counters["customers"] = static_cast<double>(game.NodeNamed("Inside/Customers").children().size());
+    FailOnLoggedError(state, game);
 }
 BENCHMARK(FullStoreFrame)->Iterations(Frames)->Unit(benchmark::kMicrosecond);
 
