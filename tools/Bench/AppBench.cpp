@@ -14,7 +14,7 @@ void StartToFirstFrame(benchmark::State& state) {
     for ([[maybe_unused]] const auto iteration : state) {
         Driver game;
         game.Frames();
-        FailOnLoggedError(state, game);
+        if (FailOnLoggedError(state, game)) break;
     }
 }
 BENCHMARK(StartToFirstFrame)->Unit(benchmark::kMillisecond);

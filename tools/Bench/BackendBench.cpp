@@ -4,6 +4,7 @@
 #include "platform/Headless/VirtualClock.h"
 #include "platform/Local/LocalFileSystem.h"
 #include "platform/Local/TemporaryFolder.h"
+#include "tools/Bench/LoggedErrors.h"
 
 #include <benchmark/benchmark.h>
 
@@ -11,15 +12,11 @@ namespace Orlep {
 
 namespace {
 
-struct SilentLog : Engine::ILog {
-    void Write(Engine::LogLevel /*level*/, std::string_view /*text*/) override {}
-};
-
 /// One call that writes: a transaction of the back end's, on the disk before it is answered. A window makes it on the
 /// back end's thread, so this is how long the game waits for the answer, not how long a frame takes; it is made here
 /// in the calling frame, as headless play makes it.
 void BackendCall(benchmark::State& state) {
-    SilentLog log;
+    ErrorLog log;
     Engine::FrameLoop loop(log);
     Platform::VirtualClock clock;
     Platform::SeededSecureRandom random(1);
@@ -43,6 +40,7 @@ void BackendCall(benchmark::State& state) {
             break;
         }
     }
+    FailOnLoggedError(state, log.errors);
 }
 BENCHMARK(BackendCall)->Unit(benchmark::kMillisecond);
 

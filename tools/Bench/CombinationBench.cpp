@@ -38,7 +38,7 @@ void RainbowWith(benchmark::State& state, PieceType partner) {
             game.world().BuildDrawList(frame);
             milliseconds.push_back(GameThreadMilliseconds() - start);
         } while (!game.Get<PuzzleMenu>().EnableControl());
-        FailOnLoggedError(state, game);
+        if (FailOnLoggedError(state, game)) break;
     }
     std::ranges::sort(milliseconds);
     state.counters["frames"] = static_cast<double>(milliseconds.size());

@@ -7,18 +7,17 @@
 #include "platform/Local/LocalFileSystem.h"
 #include "platform/Local/TemporaryFolder.h"
 #include "tools/Bench/LateGameSave.h"
+#include "tools/Bench/LoggedErrors.h"
 
 #include <benchmark/benchmark.h>
+
+#include <memory>
 
 namespace Orlep {
 
 namespace {
 
 constexpr int QueuedRecords = 200;
-
-struct SilentLog : Engine::ILog {
-    void Write(Engine::LogLevel /*level*/, std::string_view /*text*/) override {}
-};
 
 /// A late game with a long action log, on a real disk that is waited for or not.
 struct LateGame {
@@ -34,7 +33,7 @@ struct LateGame {
         return accessor.Save(record);
     }
 
-    SilentLog log;
+    ErrorLog log;
     Corvane::EngineLogger logger{log};
     Platform::VirtualClock clock;
     Platform::TemporaryFolder folder;
@@ -53,6 +52,7 @@ void SaveLateGame(benchmark::State& state, Platform::LocalFileSystem::Flush flus
     for ([[maybe_unused]] const auto iteration : state) {
         if (!game.Save()) state.SkipWithError("The disk is nearly full");
     }
+    FailOnLoggedError(state, game.log.errors);
 }
 BENCHMARK_CAPTURE(SaveLateGame, Written, Platform::LocalFileSystem::Flush::Never)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SaveLateGame, OnTheDisk, Platform::LocalFileSystem::Flush::ToDisk)->Unit(benchmark::kMillisecond);
@@ -60,8 +60,16 @@ BENCHMARK_CAPTURE(SaveLateGame, OnTheDisk, Platform::LocalFileSystem::Flush::ToD
 /// Reading that save back from the disk and deciphering it, and its action log with it, as the game does at a start.
 void LoadLateGame(benchmark::State& state) {
     LateGame game;
-    game.Save();
-    for ([[maybe_unused]] const auto iteration : state) game.actionLog.Load(game.accessor.Load(true)->logData);
+    if (!game.Save()) return state.SkipWithError("The disk is nearly full");
+    for ([[maybe_unused]] const auto iteration : state) {
+        const std::shared_ptr<const SaveData> save = game.accessor.Load(true);
+        if (!save) {
+            state.SkipWithError("The save does not load");
+            break;
+        }
+        game.actionLog.Load(save->logData);
+    }
+    FailOnLoggedError(state, game.log.errors);
 }
 BENCHMARK(LoadLateGame)->Unit(benchmark::kMillisecond);
 

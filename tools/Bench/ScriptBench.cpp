@@ -56,7 +56,7 @@ void JourneyFrames(benchmark::State& state, const char* journey,
             framesHeld += frame.isWhole ? 0 : 1;
         };
         for (std::string line; std::getline(script, line);) RunCommand(game, line);
-        FailOnLoggedError(state, game);
+        if (FailOnLoggedError(state, game)) break;
     }
     std::ranges::sort(cpu);
     std::ranges::sort(wall);
