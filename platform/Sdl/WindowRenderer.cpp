@@ -62,10 +62,10 @@ public:
         return card;
     }
 
-    /// False when it could not. `sparePixels`: what the time left to the frame pays for.
-    bool Present(FramePlanner& planner, const DrawList& list, std::size_t sparePixels) {
+    /// False when it could not. `sparePixels`: what the time left to the frame pays for, asked once the frame is
+    /// planned, as it decides what goes on the card.
+    bool Present(FramePlanner& planner, const DrawList& list, const std::function<std::size_t()>& sparePixels) {
         m_PixelsDrawn = 0;
-        m_Budget.SetSpare(sparePixels);
         int width = 0, height = 0;
         if (SDL_GetRendererOutputSize(renderer(), &width, &height) != 0 || width <= 0 || height <= 0) return true;
         if (!KeepCanvas(width, height)) return PresentWhole(planner, list, width, height);
@@ -75,11 +75,13 @@ public:
         const std::vector<PixelRect>& damaged = m_Underlay.Compare(m_Damage, list, quads, width, height);
         const std::vector<PixelRect>& areas = WithOwed(damaged);
         m_Overlay.Update(m_Damage, quads, areas, m_Underlay.heldItems(), width, height);
+        // Planning a screen's first frame, its text laid out and its glyphs drawn, can take a millisecond or two.
+        m_Budget.SetSpare(sparePixels());
         // The pages that the last whole frame drew, as one that the processor drew ahead while the card started, need
         // not be on the card for it to be whole: they go there as the frames after it draw them again. A frame that
-        // would put more of them there than its time pays for, drawing much of the screen, waits while they go there
-        // in frames held for them; an underlay or an overlay that would, waits for them while the frame draws its areas
-        // without it.
+        // would put more of them there than its time pays for beside its drawing, drawing much of the screen, waits
+        // while they go there in frames held for them; an underlay or an overlay that would, waits for them while the
+        // frame draws its areas without it.
         if (!FitsOnCard(planner, quads, areas, true)) {
             m_Underlay.Forget();
             m_Overlay.Forget();
@@ -91,26 +93,7 @@ public:
         m_Owed.clear();
         const bool mustShow = std::exchange(m_MustShow, false);
         if (areas.empty() && !mustShow) return true;
-        KeepUnderlay(quads, width, height);
-        KeepOverlay(quads, width, height);
-        const PixelRect target{0, 0, width, height};
-        if (areas.size() == 1 && areas.front() == target) {
-            // Drawn whole, the frame goes straight to the window, rather than to the canvas to be copied there whole.
-            SDL_SetRenderTarget(renderer(), nullptr);
-            DrawOverUnderlay(quads, target);
-            m_IsCanvasStale = true;
-        } else {
-            SDL_SetRenderTarget(renderer(), m_Canvas.get());
-            if (std::exchange(m_IsCanvasStale, false)) {
-                DrawOverUnderlay(quads, target);
-            } else {
-                for (const PixelRect& area : areas) DrawOverUnderlay(quads, area);
-            }
-            SDL_SetRenderTarget(renderer(), nullptr);
-            SDL_RenderSetClipRect(renderer(), nullptr);
-            SDL_RenderCopy(renderer(), m_Canvas.get(), nullptr, nullptr);
-            m_PixelsDrawn += std::size_t(AreaOf(target));
-        }
+        DrawFrame(quads, areas);
         SDL_RenderPresent(renderer());
         return true;
     }
@@ -215,33 +198,75 @@ private:
         return texture.get();
     }
 
+    /// Draws the layers that are drawn afresh, and then the areas of the frame over them, on the canvas or, drawn
+    /// whole, straight on the window; while `m_IsCounting`, only counts the pixels that it would draw.
+    void DrawFrame(const std::vector<ScreenQuad>& quads, const std::vector<PixelRect>& areas) {
+        const auto [width, height] = m_CanvasSize;
+        KeepUnderlay(quads, width, height);
+        KeepOverlay(quads, width, height);
+        const PixelRect target{0, 0, width, height};
+        if (areas.size() == 1 && areas.front() == target) {
+            // Drawn whole, the frame goes straight to the window, rather than to the canvas to be copied there whole.
+            if (!m_IsCounting) SDL_SetRenderTarget(renderer(), nullptr);
+            DrawOverUnderlay(quads, target);
+            if (!m_IsCounting) m_IsCanvasStale = true;
+            return;
+        }
+        if (!m_IsCounting) SDL_SetRenderTarget(renderer(), m_Canvas.get());
+        if (m_IsCanvasStale) {
+            DrawOverUnderlay(quads, target);
+        } else {
+            for (const PixelRect& area : areas) DrawOverUnderlay(quads, area);
+        }
+        if (!m_IsCounting) {
+            m_IsCanvasStale = false;
+            SDL_SetRenderTarget(renderer(), nullptr);
+            SDL_RenderSetClipRect(renderer(), nullptr);
+            SDL_RenderCopy(renderer(), m_Canvas.get(), nullptr, nullptr);
+        }
+        m_PixelsDrawn += std::size_t(AreaOf(target));
+    }
+
+    /// The pixels that drawing the frame would draw, as `DrawFrame` counts them.
+    std::size_t PixelsToDraw(const std::vector<ScreenQuad>& quads, const std::vector<PixelRect>& areas) {
+        const std::size_t drawn = std::exchange(m_PixelsDrawn, 0);
+        m_IsCounting = true;
+        DrawFrame(quads, areas);
+        m_IsCounting = false;
+        return std::exchange(m_PixelsDrawn, drawn);
+    }
+
     /// Makes the overlay's target while one is kept, and draws on it what it holds, over nothing; lets it go while none
     /// is.
     void KeepOverlay(const std::vector<ScreenQuad>& quads, int width, int height) {
         if (!m_Overlay.isKept()) {
-            m_OverlayTexture.reset();
+            if (!m_IsCounting) m_OverlayTexture.reset();
             return;
         }
         if (!m_Overlay.mustDraw()) return;
-        SDL_Texture* target = KeepTarget(m_OverlayTexture, m_OverlaySize, width, height, PremultipliedBlending());
-        if (!target) return m_Overlay.Forget();
-        SDL_SetRenderTarget(renderer(), target);
-        SDL_RenderSetClipRect(renderer(), nullptr);
-        SDL_SetRenderDrawColor(renderer(), 0, 0, 0, 0);
-        SDL_RenderClear(renderer());
+        if (!m_IsCounting) {
+            SDL_Texture* target = KeepTarget(m_OverlayTexture, m_OverlaySize, width, height, PremultipliedBlending());
+            if (!target) return m_Overlay.Forget();
+            SDL_SetRenderTarget(renderer(), target);
+            SDL_RenderSetClipRect(renderer(), nullptr);
+            SDL_SetRenderDrawColor(renderer(), 0, 0, 0, 0);
+            SDL_RenderClear(renderer());
+        }
         Draw(quads, m_Damage.quadBounds(), {0, 0, width, height}, m_Overlay.firstQuad(), quads.size(), Quads::Held);
     }
 
     /// Makes the underlay's target while one is kept, and draws on it what it is to hold; lets it go while none is.
     void KeepUnderlay(const std::vector<ScreenQuad>& quads, int width, int height) {
         if (!m_Underlay.isKept()) {
-            m_UnderlayTexture.reset();
+            if (!m_IsCounting) m_UnderlayTexture.reset();
             return;
         }
         if (!m_Underlay.mustDraw() && m_Underlay.redrawn().empty()) return;
-        SDL_Texture* target = KeepTarget(m_UnderlayTexture, m_UnderlaySize, width, height, SDL_BLENDMODE_NONE);
-        if (!target) return m_Underlay.Forget();
-        SDL_SetRenderTarget(renderer(), target);
+        if (!m_IsCounting) {
+            SDL_Texture* target = KeepTarget(m_UnderlayTexture, m_UnderlaySize, width, height, SDL_BLENDMODE_NONE);
+            if (!target) return m_Underlay.Forget();
+            SDL_SetRenderTarget(renderer(), target);
+        }
         for (const PixelRect& area : m_Underlay.redrawn())
             Draw(quads, m_Damage.quadBounds(), area, 0, m_Underlay.firstAbove());
         if (m_Underlay.mustDraw())
@@ -278,10 +303,11 @@ private:
     /// The area of a target of the window's size, drawn onto the same area of the one drawn on.
     void Copy(SDL_Texture* texture, const PixelRect& area) {
         if (IsEmpty(area)) return;
+        m_PixelsDrawn += std::size_t(AreaOf(area));
+        if (m_IsCounting) return;
         const SDL_Rect rect{area.x, area.y, area.width, area.height};
         SDL_RenderSetClipRect(renderer(), nullptr);
         SDL_RenderCopy(renderer(), texture, &rect, &rect);
-        m_PixelsDrawn += std::size_t(AreaOf(area));
     }
 
     /// The areas that the damage found, and those of a frame that waited for its pages: what the window shows differs
@@ -294,9 +320,11 @@ private:
         return m_WithOwed.areas();
     }
 
-    /// Whether what drawing the frame would put on the card fits in what its time pays for: each page that the card
-    /// lacks of the quads that reach into the areas, and with `withLayers`, of those that an underlay or overlay drawn
-    /// afresh holds.
+    /// Whether what drawing the frame would put on the card fits in what its time pays for beside the drawing itself:
+    /// each page that the card lacks of the quads that reach into the areas, and with `withLayers`, of those that an
+    /// underlay or overlay drawn afresh holds. The drawing comes first, every pixel that the frame draws, the layers'
+    /// among them, at the rate at which the card draws them: a frame drawn whole takes milliseconds to draw and present
+    /// after its pages have gone there, more than the time that a frame keeps.
     bool FitsOnCard(const FramePlanner& planner, const std::vector<ScreenQuad>& quads,
                     const std::vector<PixelRect>& areas, bool withLayers) {
         const std::vector<const Picture*>& offCard = planner.offCard();
@@ -326,7 +354,7 @@ private:
             m_Lacked.push_back(picture);
             cost += CardBudget::CostOf(*picture);
         }
-        return m_Budget.Affords(cost);
+        return m_Lacked.empty() || m_Budget.Affords(CostOfDrawing(PixelsToDraw(quads, areas)) + cost);
     }
 
     /// Without a canvas, every frame is drawn whole.
@@ -353,8 +381,8 @@ private:
             const PixelRect clip = Intersection(quads[index].clip, area);
             const PixelRect touched = Intersection(bounds[index], clip);
             if (IsEmpty(touched)) continue;
-            m_Batches.Add(static_cast<std::uint32_t>(index), quads[index].picture, clip, touched);
             m_PixelsDrawn += std::size_t(AreaOf(touched));
+            if (!m_IsCounting) m_Batches.Add(static_cast<std::uint32_t>(index), quads[index].picture, clip, touched);
         }
         for (const QuadBatches::Batch& batch : m_Batches.batches()) {
             for (const std::uint32_t quad : batch.quads) Append(quads[quad]);
@@ -464,6 +492,8 @@ private:
     std::vector<PixelRect> m_Beneath;
     /// Whether the last frame went straight to the window, and the canvas holds one before it.
     bool m_IsCanvasStale = false;
+    /// Whether the frame's drawing only counts the pixels that it would draw.
+    bool m_IsCounting = false;
     /// Whether the window has lost its picture since the last frame shown.
     bool m_MustShow = false;
     /// The areas of a frame that waited for its pages, which the window does not show yet.
@@ -533,8 +563,8 @@ bool WindowRenderer::PresentAhead(const DrawList& list) {
 void WindowRenderer::Present(const DrawList& list) {
     Start();
     ShowIconOnceRead();
-    m_OwesFrame =
-        !(m_Card ? m_Card->Present(m_Planner, list, SparePixels(m_FrameEnd, m_Now())) : PresentInSoftware(list));
+    m_OwesFrame = !(m_Card ? m_Card->Present(m_Planner, list, [this] { return SparePixels(m_FrameEnd, m_Now()); })
+                           : PresentInSoftware(list));
     if (!m_Card) return;
     // A frame held for its pages shows nothing, and its screen stands still until they are there: it puts on the card
     // what the time left to it pays for. The whole of a frame's, whatever the work before it took, ran the frame over

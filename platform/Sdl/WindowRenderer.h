@@ -33,6 +33,14 @@ public:
         const auto microseconds = std::chrono::duration_cast<std::chrono::microseconds>(time).count();
         return microseconds <= 0 ? 0 : std::size_t(microseconds) * PixelsOnCardAMillisecond / 1000;
     }
+    /// What the stand-in for a card draws in a millisecond, at the slowest, each quad and copy counted by the pixels
+    /// that it may touch, as `pixelsDrawn` counts them: a screen's first frame, drawn whole, draws 2 to 4 Mpx so, and
+    /// takes 4 to 7 ms to draw and present.
+    static constexpr std::size_t PixelsDrawnAMillisecond = std::size_t{1} << 19;
+    /// What drawing that many pixels costs a frame: the pixels that the stand-in for a card puts there in that time.
+    static constexpr std::size_t CostOfDrawing(std::size_t pixelsDrawn) {
+        return pixelsDrawn * PixelsOnCardAMillisecond / PixelsDrawnAMillisecond;
+    }
 
     /// Pictures can be made ready at once, and frames drawn once the card's renderer has started.
     WindowRenderer(SDL_Window* window, const Engine::IAssets& assets, SdlFonts& fonts);
@@ -56,8 +64,8 @@ public:
     bool PresentAhead(const Engine::DrawList& list);
 
     /// The frame that is to be drawn next should be over by then: what it puts on the card besides what it draws fits
-    /// in the time left, and what does not waits for a frame with time for it. Until said, a frame has time for all
-    /// that its allowance pays for.
+    /// in the time left, the drawing's own counted first, and what does not waits for a frame with time for it, one
+    /// held for it among them. Until said, a frame has time for all that its allowance pays for.
     void SetFrameEnd(std::chrono::steady_clock::time_point end) { m_FrameEnd = end; }
     /// What the time left to a frame is counted from: the steady clock, unless said otherwise, as by a test whose
     /// frames must have the same time left however long their drawing takes.

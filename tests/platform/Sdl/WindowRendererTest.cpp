@@ -142,12 +142,12 @@ struct WindowRendererCardTest : testing::Test {
         return pixels;
     }
 
-    /// The next frame has time left for less than the large page, as one after a long present: the same time however
-    /// long the frames before took to draw, which a loaded machine makes many times longer.
-    static void EndSoon(WindowRenderer& renderer) {
+    /// The next frame has time left for less than the large page, as one after a long present, or for `time`: the same
+    /// time however long the frames before took to draw, which a loaded machine makes many times longer.
+    static void EndSoon(WindowRenderer& renderer, std::chrono::microseconds time = LittleTime) {
         const auto now = std::chrono::steady_clock::now();
         renderer.SetClock([now] { return now; });
-        renderer.SetFrameEnd(now + WindowRenderer::FrameTimeKept + LittleTime);
+        renderer.SetFrameEnd(now + WindowRenderer::FrameTimeKept + time);
     }
 
     static constexpr int Side = 1024;
@@ -175,8 +175,9 @@ TEST_F(WindowRendererCardTest, AFrameDrawnAheadIsShownThoughItsPagesAreNotOnTheC
 
 // The window loses its first picture as it shows, and the card still holds it: shown again, it puts nothing on the
 // card. A frame that draws the page again, as the sprite moves, with time for less than the page, is held while the
-// page goes there, where the whole page went there in that one frame: no frame puts more than its time pays for, a held
-// one neither, though it draws nothing, since the work done in it before has spent the rest of its time.
+// page goes there, where the whole page went there in that one frame, and so is the next, whose drawing leaves it no
+// time for the rows left: no frame puts more than its time pays for, a held one neither, though it
+// draws nothing, since the work done in it before has spent the rest of its time.
 TEST_F(WindowRendererCardTest, TheFramesAfterOneDrawnAheadPutOnTheCardNoMoreThanTheirTimePaysFor) {
     const std::unique_ptr<SdlWindow> window = CardWindow({1080, 1920});
     if (!window) GTEST_SKIP() << "no card: " << SDL_GetError();
@@ -184,7 +185,7 @@ TEST_F(WindowRendererCardTest, TheFramesAfterOneDrawnAheadPutOnTheCardNoMoreThan
     constexpr std::size_t TimelyPixels = WindowRenderer::PixelsPaidFor(LittleTime);
     static_assert(TimelyPixels < 2 * std::size_t{Side} * Side);
     for (const auto& [what, step, framesHeld] :
-         {std::tuple{"shown again", 0.0f, 0}, std::tuple{"the sprite moving", 4.0f, 1}}) {
+         {std::tuple{"shown again", 0.0f, 0}, std::tuple{"the sprite moving", 4.0f, 2}}) {
         WindowRenderer renderer{window->handle(), assets, fonts};
         ShowDrawnAhead(renderer, LargePageAt(0));
         renderer.ShowAgain();
@@ -197,6 +198,45 @@ TEST_F(WindowRendererCardTest, TheFramesAfterOneDrawnAheadPutOnTheCardNoMoreThan
         }
         EXPECT_EQ(held, framesHeld) << what;
         EXPECT_FALSE(renderer.owesFrame()) << what;
+    }
+}
+
+// A frame that draws the whole window, as a screen's first, spends milliseconds on the drawing alone. The pages that it
+// lacks go on the card as it draws only where its time pays for them and the drawing both: with time for the page but
+// not for the drawing besides, it is held while the page goes there, and the frame after it draws with nothing to put
+// there, where it put the page there and ran over its time by the drawing.
+TEST_F(WindowRendererCardTest, AFrameThatDrawsPutsItsPagesOnTheCardOnlyWhereItsTimePaysForThemAndTheDrawingBoth) {
+    constexpr int Width = 1080, Height = 1920;
+    const std::unique_ptr<SdlWindow> window = CardWindow({Width, Height});
+    if (!window) GTEST_SKIP() << "no card: " << SDL_GetError();
+    const Engine::DrawList list = AddLargePage();
+    constexpr std::size_t Page = 2 * std::size_t{Side} * Side;
+    // The window's fill and the page over it, and a row and a column more where the page's edges fall between pixels.
+    constexpr std::size_t Drawing =
+        WindowRenderer::CostOfDrawing(std::size_t{Width} * Height + std::size_t{Side + 1} * (Side + 1));
+    const auto timeFor = [](std::size_t pixels) {
+        return std::chrono::microseconds(pixels * 1000 / WindowRenderer::PixelsOnCardAMillisecond + 1);
+    };
+    for (const auto& [what, time, framesHeld] :
+         {std::tuple{"time for the page and the drawing", timeFor(Page + Drawing), 0},
+          std::tuple{"time for the page alone", timeFor(Page), 1}}) {
+        WindowRenderer renderer{window->handle(), assets, fonts};
+        ShowDrawnAhead(renderer, list);
+        // As after a card's reset: the next frame is drawn whole, and the page is not on the card.
+        renderer.Forget();
+        int held = 0;
+        for (int frame = 0; frame < 5; ++frame) {
+            EndSoon(renderer, time);
+            renderer.Present(list);
+            const std::size_t drawing =
+                renderer.owesFrame() ? 0 : WindowRenderer::CostOfDrawing(renderer.pixelsDrawn());
+            EXPECT_LE(renderer.pixelsPutOnCard() + drawing, WindowRenderer::PixelsPaidFor(time))
+                << what << ", frame " << frame;
+            if (!renderer.owesFrame()) break;
+            ++held;
+        }
+        EXPECT_FALSE(renderer.owesFrame()) << what;
+        EXPECT_EQ(held, framesHeld) << what;
     }
 }
 
@@ -301,9 +341,10 @@ TEST_F(WindowRendererCardTest, AFrameDrawnWholeHasThePixelsOfTheSameFrameDrawnIn
 
 // A frame held for its pages shows nothing, and the screen stands still until they are on the card: it puts there what
 // the time left to it pays for, as any frame, since the work done in it before has spent the rest. Here the page is
-// less than a whole frame's time pays for: a frame with that time draws it as it comes. Frames over before they put
-// pages there, as on a machine too busy for any to have time, are held a few frames, and then put a part of a whole
-// frame's worth there all the same, so that the screen still shows, where such a frame ran over by a whole frame's.
+// less than a whole frame's time pays for, but not beside the drawing of the whole window: the first frame to draw it
+// is held while it goes there, and the next shows. Frames over before they put pages there, as on a machine too busy
+// for any to have time, are held a few frames, and then put a part of a whole frame's worth there all the same, so
+// that the screen still shows, where such a frame ran over by a whole frame's.
 TEST_F(WindowRendererCardTest, AFrameHeldForItsPagesPutsThereWhatItsTimeLeftPaysForAndAtLastAPartAllTheSame) {
     const std::unique_ptr<SdlWindow> window = CardWindow({1080, 1920});
     if (!window) GTEST_SKIP() << "no card: " << SDL_GetError();
@@ -315,10 +356,11 @@ TEST_F(WindowRendererCardTest, AFrameHeldForItsPagesPutsThereWhatItsTimeLeftPays
         int framesHeld;
         std::size_t mostAFrame;
     };
-    // The texture alone in a frame, then as many rows as the part pays for, and the frame that shows the rest.
-    constexpr int HeldAllTheSame = 2;
+    // The texture alone in a frame, then as many rows as the part pays for, and then the rest, which the frame that
+    // shows has no time for beside its drawing.
+    constexpr int HeldAllTheSame = 3;
     for (const auto& [what, frameEnd, framesHeld, mostAFrame] :
-         {Case{"no frame end", {}, 0, WindowRenderer::PixelsOnCardAFrame},
+         {Case{"no frame end", {}, 1, WindowRenderer::PixelsOnCardAFrame},
           Case{"frames over before they put pages there", -std::chrono::seconds(1),
                CardBudget::FramesShortOfTime + HeldAllTheSame,
                // The part, or the page's texture alone, which is larger.
