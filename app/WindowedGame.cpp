@@ -122,8 +122,10 @@ private:
         if (!Draw(now)) m_Renderer.PutPagesOnCard();
         // Once the frame is shown, and only if neither input nor the game woke the window in it: a frame that answers
         // a touch or opens a screen does not wait for the heap. In play, only in the time left before the next frame.
+        // The font files' pages go at rest only, since the texts of play find new glyphs in them.
         if (m_Pacer.isResting() && !m_WasResting) {
             GiveBackFreeHeap();
+            m_Fonts.LetFilePagesGo();
         } else if (!m_Pacer.isResting()) {
             GiveBackHeapFreedInPlay();
         }

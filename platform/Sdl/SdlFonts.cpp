@@ -126,6 +126,11 @@ public:
     MappedFile(const MappedFile&) = delete;
     MappedFile& operator=(const MappedFile&) = delete;
 
+    /// The file's pages go from the map but stay in the page cache, from which the glyphs read next take theirs again.
+    void LetPagesGo() const {
+        if (m_Data) madvise(m_Data, m_Size, MADV_DONTNEED);
+    }
+
     /// Null when the file could not be mapped.
     SDL_RWops* Stream() const {
         return m_Data && m_Size <= std::size_t{INT_MAX} ? SDL_RWFromConstMem(m_Data, static_cast<int>(m_Size))
@@ -178,6 +183,10 @@ public:
     void Close() {
         m_Font.reset();
         m_File.reset();
+    }
+
+    void LetFilePagesGo() const {
+        if (m_File) m_File->LetPagesGo();
     }
 
 private:
@@ -264,6 +273,10 @@ float SdlFonts::Kerning(const Glyph& left, const Glyph& right) {
     const auto width = [&](const std::string& letters) { return face.Width(" " + letters + " "); };
     const std::string first(1, static_cast<char>(left.code)), second(1, static_cast<char>(right.code));
     return m_Kernings[key] = width(first + second) - width(first) - width(second) + width("");
+}
+
+void SdlFonts::LetFilePagesGo() const {
+    for (const auto& face : m_Faces) face->LetFilePagesGo();
 }
 
 std::string SdlFonts::FamilyOf(const Glyph& glyph) {

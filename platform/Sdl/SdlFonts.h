@@ -32,6 +32,11 @@ public:
 
     GlyphCoverage Rasterise(const Engine::Glyph& glyph, int pixelsPerEm);
 
+    /// Takes the pages of the font files read so far out of the process, which reads them again from the system's cache
+    /// as its next glyphs need them: the faces of Noto Sans CJK hold 2 MiB of their file once their first glyphs are
+    /// found, and every glyph found first since adds its part of the tables that lead to it.
+    void LetFilePagesGo() const;
+
     /// The family of the face that draws the glyph, with its region: "Noto Sans CJK JP".
     std::string FamilyOf(const Engine::Glyph& glyph);
 
