@@ -1,6 +1,9 @@
 #include "engine/Scene/DrawList.h"
+#include "engine/Services/IAssets.h"
 #include "framework/Common/IModalStateChanger.h"
 #include "game/Data/ModalIndex.h"
+#include "game/Puzzle/Stage/PuzzleJson.h"
+#include "game/Puzzle/Stage/PuzzleRepository.h"
 #include "platform/Sdl/FramePacer.h"
 #include "platform/Sdl/SdlWindow.h"
 #include "platform/Sdl/WindowRenderer.h"
@@ -32,9 +35,24 @@ enum class Blasts {
     /// Two rockets swapped meet the stage's one target, and the nineteen moves left become rockets and bombs, which
     /// all go off at once.
     Clear,
+    /// A rainbow beside a bomb on a stage of the game's own, of four colours, among a rainbow, rockets and a missile:
+    /// the 18 bombs that it makes go off together, setting those items off, and strike the postboxes beneath them and
+    /// the boxes in the corners, as in a stage played.
+    Stage,
 };
 
-StageData BoardOf(Blasts blasts) {
+/// The stage, and where on it the rainbow and the bomb that are swapped lie.
+constexpr int StageOfBlasts = 42;
+constexpr PiecePosition StageRainbowCell{5, 6};
+constexpr PiecePosition StageBombCell{4, 6};
+
+/// The cells whose pieces are swapped.
+std::pair<PiecePosition, PiecePosition> SwappedCells(Blasts blasts) {
+    if (blasts == Blasts::Stage) return {StageRainbowCell, StageBombCell};
+    return {RainbowCell, PartnerCell};
+}
+
+StageData BoardOf(Driver& game, Blasts blasts) {
     using enum PieceType;
     switch (blasts) {
     case Blasts::Rainbow: return FullBoard(Bomb);
@@ -51,6 +69,15 @@ StageData BoardOf(Blasts blasts) {
         stage.UpdateTargetList({{Piece01, 1}});
         return stage;
     }
+    case Blasts::Stage: {
+        StageData stage = ReadStage(game.assets().Read(StageAddress(StageOfBlasts)));
+        const std::map<PiecePosition, PieceType> items{{StageRainbowCell, Rainbow}, {StageBombCell, Bomb},
+                                                       {{1, 5}, Rainbow},           {{2, 2}, RocketV},
+                                                       {{5, 5}, RocketV},           {{3, 2}, Missile}};
+        for (const auto& [cell, type] : items)
+            stage.pieceData()[cell.x][cell.y][PieceLayer::Piece] = PieceFactory::CreateDefault(type);
+        return stage;
+    }
     }
     throw std::invalid_argument("no such board");
 }
@@ -59,8 +86,9 @@ StageData BoardOf(Blasts blasts) {
 /// the headless game lists them.
 std::vector<DrawList> FramesOfBlasts(Driver& game, Blasts blasts) {
     constexpr int MostFrames = 60 * 60;
-    OpenStage(game, BoardOf(blasts));
-    game.Drag(PointOf(game, RainbowCell), PointOf(game, PartnerCell));
+    OpenStage(game, BoardOf(game, blasts));
+    const auto [from, to] = SwappedCells(blasts);
+    game.Drag(PointOf(game, from), PointOf(game, to));
     const auto isOver = [&] {
         if (blasts != Blasts::Clear) return game.Get<PuzzleMenu>().EnableControl();
         return game.Get<IModalStateChanger>().activeIndex() == ModalIndex::PuzzleClear;
@@ -149,6 +177,7 @@ BENCHMARK_CAPTURE(BlastsInAWindow, Crowded, Blasts::Crowded)->Iterations(5)->App
 BENCHMARK_CAPTURE(BlastsInAWindow, Rockets, Blasts::Rockets)->Iterations(5)->Apply(InAWindow);
 // Its frames last 26 s.
 BENCHMARK_CAPTURE(BlastsInAWindow, Clear, Blasts::Clear)->Iterations(3)->Apply(InAWindow);
+BENCHMARK_CAPTURE(BlastsInAWindow, Stage, Blasts::Stage)->Iterations(5)->Apply(InAWindow);
 
 } // namespace
 } // namespace Orlep::Puzzle
