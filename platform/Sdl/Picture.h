@@ -63,12 +63,16 @@ struct Picture {
     }
 };
 
-/// Gives a picture that is clear but for its stale rows the texture of `spare`, a clear picture of the same size that
-/// the card holds whole, so that only those rows go there; and says whether it did.
+/// Whether a picture that is clear but for its stale rows can take the texture of `spare`, a clear picture of the same
+/// size that the card holds whole, so that only those rows go there.
+inline bool CanTakeClearTexture(const Picture& picture, const Picture& spare) {
+    return picture.isClear && !picture.texture && spare.isOnCard() && spare.bitmap.width == picture.bitmap.width &&
+           spare.bitmap.height == picture.bitmap.height;
+}
+
+/// Gives the picture the texture of `spare` where it can take it, and says whether it did.
 inline bool TakeClearTexture(Picture& picture, Picture& spare) {
-    if (!picture.isClear || picture.texture || !spare.isOnCard() || spare.bitmap.width != picture.bitmap.width ||
-        spare.bitmap.height != picture.bitmap.height)
-        return false;
+    if (!CanTakeClearTexture(picture, spare)) return false;
     picture.texture = std::exchange(spare.texture, nullptr);
     return true;
 }

@@ -128,6 +128,10 @@ public:
         bool isSpent = false;
         while (Picture* page = planner.pages().NextOffCard())
             if ((isSpent = !m_Budget.PutOnCard(*page, make, &Fill))) break;
+        // The pages of glyphs that a frame held for its pages lacked, which go there only as they are drawn otherwise.
+        for (Picture* page : std::exchange(m_GlyphsLacked, {}))
+            if (!isSpent && !page->isOnCard())
+                isSpent = !m_Budget.PutOnCard(*page, [this](Picture& picture) { MakeGlyphsTexture(picture); }, &Fill);
         // Then, once the page of glyphs being filled nears its end, the next one: its texture cleared ahead, the frame
         // that starts the page puts on the card only the rows of its first glyphs, where it made and filled the whole
         // of it, two megapixels at once. Made sooner, it took 4 MiB for as long as the page being filled lasted.
@@ -327,8 +331,10 @@ private:
     /// after its pages have gone there, more than the time that a frame keeps.
     bool FitsOnCard(const FramePlanner& planner, const std::vector<ScreenQuad>& quads,
                     const std::vector<PixelRect>& areas, bool withLayers) {
+        m_Lacked.clear();
+        m_GlyphsLacked.clear();
+        if (!planner.drawsFromCard()) return true;
         const std::vector<const Picture*>& offCard = planner.offCard();
-        if (offCard.empty()) return true;
         const std::vector<PixelRect>& bounds = m_Damage.quadBounds();
         const auto reaches = [&](std::size_t index, const std::vector<PixelRect>& into) {
             return std::ranges::any_of(into, [&](const PixelRect& area) {
@@ -344,14 +350,17 @@ private:
                 return true;
             return reaches(index, areas);
         };
-        m_Lacked.clear();
         std::size_t cost = 0;
         for (std::size_t index = 0; index < quads.size(); ++index) {
-            const Picture* picture = quads[index].picture;
-            if (!picture || picture->isOnCard() || std::ranges::find(m_Lacked, picture) != m_Lacked.end() ||
-                std::ranges::find(offCard, picture) == offCard.end() || !isDrawn(index))
+            Picture* picture = quads[index].picture;
+            if (!picture || picture->isOnCard() || std::ranges::find(m_Lacked, picture) != m_Lacked.end()) continue;
+            // A page of glyphs, which is not among the pages: one that has no texture and cannot take the one cleared
+            // ahead, as the first, is made and filled whole as the frame draws it.
+            const bool isGlyphs = std::ranges::find(offCard, picture) == offCard.end();
+            if ((isGlyphs && (picture->texture || CanTakeClearTexture(*picture, m_ClearSpare))) || !isDrawn(index))
                 continue;
             m_Lacked.push_back(picture);
+            if (isGlyphs) m_GlyphsLacked.push_back(picture);
             cost += CardBudget::CostOf(*picture);
         }
         return m_Lacked.empty() || m_Budget.Affords(CostOfDrawing(PixelsToDraw(quads, areas)) + cost);
@@ -423,11 +432,7 @@ private:
             MakeTexture(picture);
             m_Budget.Spend(std::size_t(bitmap.width) * std::size_t(bitmap.height));
         }
-        if (picture.isClear && m_ClearSpare.bitmap.width == 0) {
-            // Pages of glyphs are all of a size: the card readies a texture of it for the next.
-            m_ClearSpare.bitmap.width = bitmap.width;
-            m_ClearSpare.bitmap.height = bitmap.height;
-        }
+        KeepClearSpareFor(picture);
         if (std::exchange(picture.isTextureStale, false)) {
             // A page of glyphs changes a few rows at a time, and copying the whole of it took milliseconds a frame.
             const int first = std::clamp(picture.firstStaleRow, 0, bitmap.height);
@@ -437,6 +442,19 @@ private:
             picture.PutOnCard();
         }
         return picture.texture.get();
+    }
+
+    /// Pages of glyphs are all of a size: once the first has a texture, the card readies one of that size for the next.
+    void KeepClearSpareFor(const Picture& picture) {
+        if (!picture.isClear || m_ClearSpare.bitmap.width != 0) return;
+        m_ClearSpare.bitmap.width = picture.bitmap.width;
+        m_ClearSpare.bitmap.height = picture.bitmap.height;
+    }
+
+    /// The texture of a page of glyphs: the one cleared ahead where it can take it.
+    void MakeGlyphsTexture(Picture& picture) {
+        if (!TakeClearTexture(picture, m_ClearSpare)) MakeTexture(picture);
+        KeepClearSpareFor(picture);
     }
 
     /// A texture that lacks every row of the picture.
@@ -500,6 +518,8 @@ private:
     std::vector<PixelRect> m_Owed;
     PixelAreas m_WithOwed{FrameDamage::MostAreas};
     std::vector<const Picture*> m_Lacked;
+    /// Those of them that are pages of glyphs, until the frame's end.
+    std::vector<Picture*> m_GlyphsLacked;
     /// What this frame has put on the card, and may yet.
     CardBudget m_Budget{PixelsOnCardAFrame};
     /// A texture the size of a page of glyphs, cleared ahead for the next one as the page being filled nears its end,

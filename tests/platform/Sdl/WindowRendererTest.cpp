@@ -204,12 +204,21 @@ TEST_F(WindowRendererCardTest, TheFramesAfterOneDrawnAheadPutOnTheCardNoMoreThan
 // A frame that draws the whole window, as a screen's first, spends milliseconds on the drawing alone. The pages that it
 // lacks go on the card as it draws only where its time pays for them and the drawing both: with time for the page but
 // not for the drawing besides, it is held while the page goes there, and the frame after it draws with nothing to put
-// there, where it put the page there and ran over its time by the drawing.
+// there, where it put the page there and ran over its time by the drawing. A page of glyphs counts as any, the first
+// among them, which has no texture cleared ahead to take.
 TEST_F(WindowRendererCardTest, AFrameThatDrawsPutsItsPagesOnTheCardOnlyWhereItsTimePaysForThemAndTheDrawingBoth) {
     constexpr int Width = 1080, Height = 1920;
     const std::unique_ptr<SdlWindow> window = CardWindow({Width, Height});
     if (!window) GTEST_SKIP() << "no card: " << SDL_GetError();
-    const Engine::DrawList list = AddLargePage();
+    AddLargePage();
+    const Engine::Rect screen{0, 0, Engine::ScreenSize.x, Engine::ScreenSize.y};
+    const Engine::DrawList text{
+        .items = {
+            {Engine::GlyphShape{.glyph = fonts.Find(U'W', Engine::FontWeight::Heavy), .pen = {100, 1000}, .size = 200},
+             {},
+             Engine::Color::White(),
+             screen}}};
+    // Its texture and its rows, as a page of glyphs of the same size too.
     constexpr std::size_t Page = 2 * std::size_t{Side} * Side;
     // The window's fill and the page over it, and a row and a column more where the page's edges fall between pixels.
     constexpr std::size_t Drawing =
@@ -217,26 +226,26 @@ TEST_F(WindowRendererCardTest, AFrameThatDrawsPutsItsPagesOnTheCardOnlyWhereItsT
     const auto timeFor = [](std::size_t pixels) {
         return std::chrono::microseconds(pixels * 1000 / WindowRenderer::PixelsOnCardAMillisecond + 1);
     };
-    for (const auto& [what, time, framesHeld] :
-         {std::tuple{"time for the page and the drawing", timeFor(Page + Drawing), 0},
-          std::tuple{"time for the page alone", timeFor(Page), 1}}) {
-        WindowRenderer renderer{window->handle(), assets, fonts};
-        ShowDrawnAhead(renderer, list);
-        // As after a card's reset: the next frame is drawn whole, and the page is not on the card.
-        renderer.Forget();
-        int held = 0;
-        for (int frame = 0; frame < 5; ++frame) {
-            EndSoon(renderer, time);
-            renderer.Present(list);
-            const std::size_t drawing =
-                renderer.owesFrame() ? 0 : WindowRenderer::CostOfDrawing(renderer.pixelsDrawn());
-            EXPECT_LE(renderer.pixelsPutOnCard() + drawing, WindowRenderer::PixelsPaidFor(time))
-                << what << ", frame " << frame;
-            if (!renderer.owesFrame()) break;
-            ++held;
+    for (const auto& [what, list] : {std::pair{"a page", LargePageAt(0)}, std::pair{"a page of glyphs", text}}) {
+        for (const auto& [time, framesHeld] : {std::pair{timeFor(Page + Drawing), 0}, std::pair{timeFor(Page), 1}}) {
+            WindowRenderer renderer{window->handle(), assets, fonts};
+            ShowDrawnAhead(renderer, list);
+            // As after a card's reset: the next frame is drawn whole, and the page is not on the card.
+            renderer.Forget();
+            int held = 0;
+            for (int frame = 0; frame < 5; ++frame) {
+                EndSoon(renderer, time);
+                renderer.Present(list);
+                const std::size_t drawing =
+                    renderer.owesFrame() ? 0 : WindowRenderer::CostOfDrawing(renderer.pixelsDrawn());
+                EXPECT_LE(renderer.pixelsPutOnCard() + drawing, WindowRenderer::PixelsPaidFor(time))
+                    << what << ", " << time.count() << " us, frame " << frame;
+                if (!renderer.owesFrame()) break;
+                ++held;
+            }
+            EXPECT_FALSE(renderer.owesFrame()) << what << ", " << time.count() << " us";
+            EXPECT_EQ(held, framesHeld) << what << ", " << time.count() << " us";
         }
-        EXPECT_FALSE(renderer.owesFrame()) << what;
-        EXPECT_EQ(held, framesHeld) << what;
     }
 }
 
