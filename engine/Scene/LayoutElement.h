@@ -79,6 +79,15 @@ public:
     /// Fails if the file gives this element an attribute that nobody has asked for.
     void RejectUnreadAttributes() const;
 
+    /// What building a node reads from the element, read the first time and shared by every node built from here after
+    /// it, as an emitter's settings: `read` makes it then, and a fault that it throws leaves nothing kept. An element
+    /// has one kind, which keeps one record, and only the game's thread builds.
+    template <typename T, typename Read>
+    const T& ReadOnce(Read read) const {
+        if (!m_ReadOnce.record) m_ReadOnce.record = std::make_shared<const T>(read());
+        return *static_cast<const T*>(m_ReadOnce.record.get());
+    }
+
 private:
     friend class LayoutExpander;
     friend class LayoutFiles;
@@ -141,6 +150,20 @@ private:
     std::vector<LayoutElement> m_Children;
     const Theme* m_Theme = nullptr;
     mutable std::shared_ptr<const struct AnimationSet> m_Animations; // Shared by every node built from here.
+    /// Not copied with the element: the thread that prepares layouts copies those of fragments while the game's may be
+    /// building from them.
+    struct ReadOnceRecord {
+        ReadOnceRecord() = default;
+        ReadOnceRecord(const ReadOnceRecord& /*other*/) noexcept {}
+        ReadOnceRecord& operator=(const ReadOnceRecord& /*other*/) noexcept {
+            record.reset();
+            return *this;
+        }
+        ~ReadOnceRecord() = default;
+
+        std::shared_ptr<const void> record;
+    };
+    mutable ReadOnceRecord m_ReadOnce;
 };
 
 std::string_view Trimmed(std::string_view text);

@@ -159,7 +159,7 @@ void ReadMotion(EmitterSettings& settings, const LayoutElement& element) {
     settings.aligned = element.Get("aligned", false);
 }
 
-void BuildEmitter(Node& node, const LayoutElement& element) {
+EmitterSettings ReadEmitter(const Node& node, const LayoutElement& element) {
     EmitterSettings settings;
     ReadEmission(settings, element);
     ReadMotion(settings, element);
@@ -172,7 +172,13 @@ void BuildEmitter(Node& node, const LayoutElement& element) {
     settings.grow = ReadKeyframes<float>(element, "grow");
     settings.fade = ReadKeyframes<float>(element, "fade");
     if (settings.fade.empty()) settings.fade.keys = {{2 / 3.f, 1}, {1, 0}};
-    node.Add<Emitter>(std::move(settings));
+    return settings;
+}
+
+// A board builds a piece's view and its emitters for each cell as it opens, and reading their settings again each time
+// took two fifths of it.
+void BuildEmitter(Node& node, const LayoutElement& element) {
+    node.Add<Emitter>(element.ReadOnce<EmitterSettings>([&] { return ReadEmitter(node, element); }));
 }
 
 void BuildCharacter(Node& node, const LayoutElement&) {

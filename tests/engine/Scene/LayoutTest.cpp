@@ -1,5 +1,6 @@
 #include "engine/Core/Format.h"
 #include "engine/Scene/Animator.h"
+#include "engine/Scene/Emitter.h"
 #include "engine/Scene/Graphic.h"
 #include "tests/support/TestWorld.h"
 
@@ -85,6 +86,21 @@ TEST_F(LayoutTest, TemplatesAndTablesServeCode) {
     EXPECT_EQ(root.param<float>("speed"), 2.5f);
     EXPECT_EQ(root.param("count", 3), 3);
     EXPECT_THROW(root.param<int>("speed"), LayoutError);
+}
+
+TEST_F(LayoutTest, EachNodeBuiltFromATemplateHasItsOwnSettingsAndAFaultIsReportedAtEveryBuild) {
+    Node& root = Build(R"(<Node><Emitter name="Puff" active="false" sprite="A" burst="3" life="0.5..2"/></Node>)");
+    const Node& puff = root.Require("Puff");
+    Emitter& first = *puff.Instantiate(root).Get<Emitter>();
+    first.settings().burst = 9;
+    first.SetStartColors(Color{1, 0, 0, 1}, Color{0, 0, 1, 1});
+    const EmitterSettings& second = puff.Instantiate(root).Get<Emitter>()->settings();
+    EXPECT_EQ(second.burst, 3);
+    EXPECT_EQ(second.life.max, 2);
+    EXPECT_THAT(second.colors, testing::IsEmpty());
+    world.layouts().Define("Lost", R"(<Emitter sprite="Z"/>)");
+    for (int build = 0; build < 2; ++build)
+        EXPECT_THAT([&] { world.Instantiate("Lost"); }, ThrowsMessage<LayoutError>(HasSubstr("no sprite 'Z'")));
 }
 
 TEST_F(LayoutTest, AFaultNamesItsPlaceAndLeavesNothingBehind) {
