@@ -11,7 +11,6 @@ AudioObject::AudioObject(Node& node, IMixer& mixer, const AudioEntity& audio, bo
         throw std::invalid_argument(Format("サウンド再生失敗 : {0}は有効なミキサーグループではありません", group));
     node.SetName(audio.name);
     m_Source = mixer.CreateSource(*audio.clip, group, loop);
-    m_Source->SetVolume(node.param<float>("volume", 1));
     m_Source->Play();
 }
 

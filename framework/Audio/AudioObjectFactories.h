@@ -1,6 +1,7 @@
 #pragma once
 
-#include "engine/Scene/World.h"
+#include "engine/Core/ScopeGuard.h"
+#include "engine/Scene/Node.h"
 #include "framework/Audio/AudioObject.h"
 #include "framework/Audio/AudioRootObject.h"
 
@@ -15,7 +16,8 @@ public:
         Node& channel = m_Roots.GetSoundRoot(audio.audioType);
         if (!channel.activeSelf()) return FromResult(AudioHandle());
 
-        Node& node = channel.world().Instantiate("AudioObject", channel);
+        // A plain node, rather than one built from a layout: a cascade starts dozens of sounds within a few frames.
+        Node& node = channel.AddChild(audio.name);
         ScopeGuard discard([&node] { node.Destroy(); });
         IAudioObject& sound = node.Add<AudioObject>(m_Mixer, audio, loop);
         discard.Dismiss();
