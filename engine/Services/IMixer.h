@@ -39,8 +39,8 @@ public:
 
     /// A source that has not started. Throws std::invalid_argument for an unknown group.
     virtual std::unique_ptr<ISoundSource> CreateSource(const SoundClip& clip, std::string_view group, bool loop) = 0;
-    /// Readies the clip ahead, so that a source of it later starts without decoding it in that frame. It takes no time
-    /// of the game's and changes nothing that it can observe.
+    /// Readies the clip ahead, so that a source of it later starts without decoding it, or reading a tune's file, in
+    /// that frame. It takes no time of the game's and changes nothing that it can observe.
     virtual void Prepare(const SoundClip& clip) = 0;
 
     /// Nothing, or false, when no such parameter is exposed.

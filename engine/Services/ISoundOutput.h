@@ -23,8 +23,9 @@ public:
 
     /// The voice starts paused, so that its gain can be set before anything is heard. Null when it cannot be heard.
     virtual std::unique_ptr<IVoice> Open(const SoundClip& clip, bool loop) = 0;
-    /// Readies the clip on another thread, so that a later Open of it takes no time to decode it: a long effect takes
-    /// several milliseconds, a frame's worth. Opening it meanwhile waits for it. Nothing is heard.
+    /// Readies the clip on another thread, so that a later Open of it takes no time to decode it, or to read a tune's
+    /// file: a long effect takes several milliseconds, a frame's worth. Opening it meanwhile waits for it. Nothing is
+    /// heard.
     virtual void Prepare(const SoundClip& /*clip*/) {}
 };
 

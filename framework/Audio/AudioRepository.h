@@ -13,7 +13,8 @@ public:
 };
 
 /// Every sound ships with the game, so nothing is downloaded and all answers come at once. A sound preloaded by name
-/// is decoded ahead, every take of it, so that the frame that plays it does not decode it.
+/// is decoded ahead, every take of it, and a tune is read and opened ahead, so that the frame that plays it does
+/// neither.
 class AudioRepository final : public Owner, public IAudioRepository {
 public:
     AudioRepository(FrameLoop& loop, const SoundCatalog& catalog, AudioSourceFactory& factory, IMixer& mixer)

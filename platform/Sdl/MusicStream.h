@@ -18,6 +18,8 @@ public:
 
     /// Fills the start of the buffer and tells how many samples that took: fewer than all at the tune's end.
     std::size_t Read(std::span<std::int16_t> samples) override;
+    /// For a stream opened ahead, before the first read.
+    void SetLoop(bool loop) { m_Loop = loop; }
 
 private:
     struct Decoder;

@@ -60,10 +60,10 @@ class SdlSoundOutput::Device {
 public:
     /// Null when there is no sound device. Hands the device float samples where it takes them, or else 16 bits; the
     /// game mixes in float either way, under the limiter.
-    static std::unique_ptr<Device> Open(const Engine::IAssets& assets, EffectSamples& effects, Engine::ILog& log) {
+    static std::unique_ptr<Device> Open(EffectSamples& effects, TunesAhead& tunes, Engine::ILog& log) {
         snd_lib_error_set_handler(IgnoreAlsaError);
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
-        auto device = std::make_unique<Device>(assets, effects, log);
+        auto device = std::make_unique<Device>(effects, tunes, log);
         // The mixer is hooked in before the device starts, so that its count of frames is the device's.
         Mix_HookMusic(Fill<float>, device.get());
         if (Mix_OpenAudioDevice(SampleRate, AUDIO_F32SYS, Stereo, BufferFrames, nullptr, 0) == 0) {
@@ -83,8 +83,8 @@ public:
         return nullptr;
     }
 
-    Device(const Engine::IAssets& assets, EffectSamples& effects, Engine::ILog& log)
-        : m_Assets(assets), m_Effects(effects), m_Log(log) {}
+    Device(EffectSamples& effects, TunesAhead& tunes, Engine::ILog& log)
+        : m_Effects(effects), m_Tunes(tunes), m_Log(log) {}
 
     // The voices that were dropped last fade out before the device closes, so that the game's end does not click. The
     // wait is for the sound thread to mix their fades: past 100 ms it goes on only while the thread has mixed nothing
@@ -116,7 +116,7 @@ public:
     }
 
     std::unique_ptr<Engine::IVoice> OpenMusic(const std::string& file, bool loop) {
-        return m_Mixer.OpenTune(std::make_unique<MusicStream>(file, m_Assets.Read(file), loop, SampleRate), file);
+        return m_Mixer.OpenTune(m_Tunes.Open(file, loop), file);
     }
 
     /// Null when too many effects are held: one more would not be heard anyway.
@@ -152,8 +152,8 @@ private:
         }
     }
 
-    const Engine::IAssets& m_Assets;
     EffectSamples& m_Effects;
+    TunesAhead& m_Tunes;
     Engine::ILog& m_Log;
     bool m_Opened = true;
     VoiceMixer m_Mixer{SampleRate};
@@ -162,13 +162,13 @@ private:
 };
 
 SdlSoundOutput::SdlSoundOutput(const Engine::IAssets& assets, Engine::ILog& log)
-    : m_Assets(assets), m_Log(log), m_Effects(assets, SampleRate) {}
+    : m_Log(log), m_Effects(assets, SampleRate), m_Tunes(assets, SampleRate) {}
 
 SdlSoundOutput::~SdlSoundOutput() = default;
 
 std::unique_ptr<Engine::IVoice> SdlSoundOutput::Open(const Engine::SoundClip& clip, bool loop) {
     if (!std::exchange(m_TriedDevice, true)) {
-        m_Device = Device::Open(m_Assets, m_Effects, m_Log);
+        m_Device = Device::Open(m_Effects, m_Tunes, m_Log);
         if (!m_Device) m_Log.Warning("There is no sound device, so the game runs silently.");
     }
     if (!m_Device) return nullptr;
@@ -177,8 +177,11 @@ std::unique_ptr<Engine::IVoice> SdlSoundOutput::Open(const Engine::SoundClip& cl
 }
 
 void SdlSoundOutput::Prepare(const Engine::SoundClip& clip) {
-    if (clip.label == "BGM" || (m_TriedDevice && !m_Device)) return;
-    m_Effects.Prepare(clip.file);
+    if (m_TriedDevice && !m_Device) return;
+    if (clip.label == "BGM")
+        m_Tunes.Prepare(clip.file);
+    else
+        m_Effects.Prepare(clip.file);
 }
 
 } // namespace Platform

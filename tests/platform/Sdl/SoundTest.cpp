@@ -242,6 +242,43 @@ TEST(SoundTest, AnEffectPreparedAheadIsDecodedOnAnotherThreadAndAFaultInItIsRepo
     EXPECT_EQ(reads[2], std::pair(std::string("bad.ogg"), here));
 }
 
+TEST(SoundTest, ATunePreparedAheadIsReadOnAnotherThreadForItsNextOpenAloneAndAFaultInItIsReportedWhereItIsOpened) {
+    ::setenv("SDL_AUDIODRIVER", "dummy", /*replace=*/1);
+    WatchedAssets assets;
+    for (const char* file : {"first.ogg", "last.ogg"}) assets.Add(file, Tone());
+    assets.Add("bad.ogg", "noise");
+    TestLog log;
+    SdlSoundOutput output(assets, log);
+    const auto prepare = [&](const char* file, std::size_t reads) {
+        output.Prepare({.file = file, .label = "BGM"});
+        for (int wait = 0; wait < 3000 && assets.reads().size() < reads; ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    };
+    prepare("first.ogg", 1);
+    prepare("last.ogg", 2);
+
+    // Opened ahead as a loop, it plays as it is asked to.
+    const auto last = output.Open({.file = "last.ogg", .label = "BGM"}, /*loop=*/false);
+    ASSERT_NE(last, nullptr);
+    last->SetPaused(false);
+    for (int wait = 0; wait < 3000 && !last->hasEnded(); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_TRUE(last->hasEnded());
+    for (const char* file : {"last.ogg", "first.ogg"})
+        EXPECT_NE(output.Open({.file = file, .label = "BGM"}, true), nullptr);
+    prepare("bad.ogg", 5);
+    EXPECT_THAT([&] { output.Open({.file = "bad.ogg", .label = "BGM"}, /*loop=*/true); },
+                ThrowsMessage<AssetError>(HasSubstr("bad.ogg")));
+
+    const std::thread::id here = std::this_thread::get_id();
+    using Read = std::pair<std::string, bool>;
+    std::vector<Read> reads;
+    for (const auto& [file, thread] : assets.reads()) reads.emplace_back(file, thread == here);
+    EXPECT_THAT(reads, ElementsAre(Read("first.ogg", false), Read("last.ogg", false), Read("last.ogg", true),
+                                   Read("first.ogg", true), Read("bad.ogg", false), Read("bad.ogg", true)));
+    EXPECT_THAT(log.lines, IsEmpty());
+}
+
 TEST(SoundTest, WithoutADeviceThereIsOneWarningAndSilence) {
     ::setenv("SDL_AUDIODRIVER", "none", /*replace=*/1);
     const MemoryAssets assets;

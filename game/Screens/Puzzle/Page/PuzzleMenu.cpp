@@ -37,12 +37,14 @@ PuzzleMenu::PuzzleMenu(Deps deps)
     : MenuBase(deps.context, MenuIndex::Puzzle), m_Deps(deps), m_PuzzleData(deps.controller.GetPuzzleData()) {}
 
 // The first stage of a run reads its views and the dialog of its lesson while the store closes, not as it opens. The
-// effects of a stage's end are the longest, each a frame's worth of decoding, and are decoded meanwhile too.
+// effects of a stage's end are the longest, each a frame's worth of decoding, and are decoded meanwhile too, and the
+// stage's tune is read and opened for the frame that starts it.
 void PuzzleMenu::Foresee() {
     const TutorialType lesson = m_Deps.tutorials.GetTutorialType(m_Deps.playData.stageNum(), true);
     const bool isDue = lesson != TutorialType::Empty && !m_Deps.tutorials.IsCompleted(lesson);
     m_Presenter.Foresee(isDue ? m_Deps.tutorials.DialogViewOf(lesson) : std::string());
     for (const char* effect : EndingEffects) audio().Preload(effect).Forget();
+    audio().Preload(SoundNameKeys::bgmPuzzle).Forget();
 }
 
 Task<> PuzzleMenu::Begin() {
