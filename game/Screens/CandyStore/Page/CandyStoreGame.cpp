@@ -43,6 +43,11 @@ CandyStoreGame::CandyStoreGame(Deps deps) : MenuBase(deps.context, MenuIndex::Ca
     ListenToServices();
 }
 
+// The season's tune is read and opened while the page before closes, rather than in the frame that starts it.
+void CandyStoreGame::Foresee() {
+    audio().Preload(BgmOf(m_Deps.season.current())).Forget();
+}
+
 Task<> CandyStoreGame::Begin() {
     m_Deps.networkMask.Setup();
     if (HasStageInPlay()) co_return co_await ResumePuzzle();

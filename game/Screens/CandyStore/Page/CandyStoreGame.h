@@ -94,6 +94,7 @@ public:
     Stream<> onOpenObserve() const { return m_OnOpenObserve; }
     Stream<> onCloseObserve() const { return m_OnCloseObserve; }
 
+    void Foresee() override;
     Task<> Begin() override;
     void Update(float deltaTime) override;
     Task<> Close() override;

@@ -4,6 +4,7 @@
 #include "engine/Services/Mixer.h"
 #include "engine/Services/SoundCatalog.h"
 #include "engine/Services/SpriteCatalog.h"
+#include "game/Data/SoundNameKeys.h"
 #include "game/Player/IItemStockController.h"
 #include "game/Puzzle/Board/Describe.h"
 #include "game/Puzzle/Pieces/BlockPieces.h"
@@ -185,6 +186,8 @@ public:
     std::unique_ptr<Engine::ISoundSource> CreateSource(const Engine::SoundClip& clip, std::string_view group,
                                                        bool loop) override {
         if (clip.label == "SE" && !m_Prepared.contains(clip.file)) unprepared.insert(clip.name);
+        // A tune readied ahead serves one start.
+        if (clip.label == "BGM") (m_Prepared.erase(clip.file) ? preparedTunes : unpreparedTunes).push_back(clip.name);
         return m_Mixer.CreateSource(clip, group, loop);
     }
     void Prepare(const Engine::SoundClip& clip) override {
@@ -195,6 +198,7 @@ public:
     bool SetParameter(std::string_view name, float decibels) override { return m_Mixer.SetParameter(name, decibels); }
 
     std::set<std::string> unprepared;
+    std::vector<std::string> preparedTunes, unpreparedTunes;
 
 private:
     Engine::IMixer& m_Mixer;
@@ -222,6 +226,27 @@ TEST_F(BoardViewTest, EveryEffectOfAStagesPlayIsReadiedBeforeItIsFirstHeard) {
         }
         EXPECT_THAT(mixer->unprepared, testing::IsEmpty()) << "seed " << seed;
     }
+}
+
+// A window reads a tune's file and sets its decoder up in the frame that starts it, unless it has been readied ahead.
+TEST_F(BoardViewTest, TheStoresAndTheStagesTunesAreReadiedBeforeEachStart) {
+    std::optional<ListeningMixer> mixer;
+    options().amendServices = [&mixer](Engine::Container& root) {
+        mixer.emplace(root.Get<Engine::Mixer>());
+        root.Unregister<Engine::IMixer>();
+        root.AddInstance<Engine::IMixer>(*mixer);
+    };
+    EnterStore({});
+    for (int stage = 0; stage < 2; ++stage) {
+        OpenStage(StageFromText({"? ? ? ? ?", "? ? ? ? ?", "? ? ? ? ?"}, {{Piece01, 30}}));
+        LeavePuzzle();
+    }
+    PassSeconds(3);
+    EXPECT_THAT(mixer->unpreparedTunes, testing::IsEmpty());
+    // The store's, the stage's, the store's again, and so on.
+    ASSERT_THAT(mixer->preparedTunes, testing::SizeIs(5));
+    EXPECT_EQ(mixer->preparedTunes[1], SoundNameKeys::bgmPuzzle);
+    EXPECT_EQ(mixer->preparedTunes[3], SoundNameKeys::bgmPuzzle);
 }
 
 // A stage's first frame builds what the board shows; the views kept for what falls later come over the next frames.
