@@ -46,7 +46,9 @@ void PuzzleAudioController::PlaySE(std::string_view seName, bool loop) {
 }
 
 void PuzzleAudioController::Prepare(std::string_view seName) {
-    if (seName.empty() || !m_Prepared.emplace(seName).second) return;
+    // Asked for by each piece's view as it is made, most of them asked for already: looked up before a name is made.
+    if (seName.empty() || m_Prepared.contains(seName)) return;
+    m_Prepared.emplace(seName);
     m_AudioPlayer.Preload(std::string(seName)).Forget();
 }
 
