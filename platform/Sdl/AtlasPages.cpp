@@ -384,6 +384,15 @@ void AtlasPages::LetWaitingBeRead(long askedBefore) {
 
 void AtlasPages::LetOldPagesGo() {
     for (auto& [path, page] : m_Pages) LetUndrawnLevelsGo(page);
+    // A screen that asked for pages read before, more than the room left, is coming back in the place of another: once
+    // the frame after the one that asked has drawn, what that frame neither drew nor asked for is the other screen's,
+    // and goes whole, rather than only as far as the allowance: the stage's pages went as the store's came, and those
+    // that fitted beside them stayed on the card through the return and the rest at the store. The pages that both
+    // screens draw stay.
+    if (m_ScreenAskedAt && m_Frame > *m_ScreenAskedAt) {
+        m_ScreenAskedAt.reset();
+        LetUnusedLevelsGo();
+    }
     // Levels on their way count already, so that they take the place of those drawn longest ago rather than lie on the
     // card beside them for a while: a screen that shows a sprite at its own size, as a dialog of the store's return
     // does, asks for whole pages at once.
@@ -401,6 +410,18 @@ void AtlasPages::LetOldPagesGo() {
         LetGo(*oldestPage, oldestLevel);
     }
     std::erase_if(m_Pages, [](const auto& page) { return page.second.levels.empty() && page.second.coming.empty(); });
+}
+
+void AtlasPages::LetUnusedLevelsGo() {
+    for (auto& [path, page] : m_Pages) {
+        std::vector<int> unused;
+        for (const auto& [level, picture] : page.levels)
+            if (page.lastUse[level] < m_Frame) unused.push_back(level);
+        for (const int level : unused) {
+            if (page.levels.size() == 1) RememberGoing(path, page, level);
+            LetGo(page, level);
+        }
+    }
 }
 
 void AtlasPages::LetUndrawnLevelsGo(Page& page) {
@@ -463,6 +484,7 @@ void AtlasPages::Prepare(const std::string& path, int level) {
     if (m_GoesToCard && bytesTaken() > m_BytesKept && BytesOfLevel(path, page, level) > 0) {
         job.notBefore = std::chrono::steady_clock::now() + LongestWaitForRoom;
         m_WaitForRoom = true;
+        if (!m_ScreenAskedAt) m_ScreenAskedAt = m_Frame;
     }
     {
         const std::scoped_lock lock(m_JobsGuard);

@@ -85,7 +85,9 @@ public:
     /// Counts as a use. In a window, a level of a page read before, which would take more than the room left, waits for
     /// the next frame or two to make room for it first, or for a moment where no frame comes: a screen that comes back
     /// asks for many pages in one frame, and the threads would otherwise read them all while the pages that are to
-    /// make room for them, drawn by the screen before in that frame and the one before it, are still held.
+    /// make room for them, drawn by the screen before in that frame and the one before it, are still held. Such a level
+    /// tells that a screen comes in the place of another: the frame after the one that asks lets go whole what it
+    /// neither drew nor asked for, rather than only as far as the room the levels asked for take.
     void Prepare(const std::string& path, int level);
     /// As `Prepare` at the coarsest level, unless a level of the page is held or on its way: a page that may be drawn
     /// at a size not known yet. Counts as a use of the coarsest level, held or on its way, and of no finer one.
@@ -186,6 +188,8 @@ private:
     void ReceiveArrived(Page& page);
     Picture& Receive(Page& page, int level);
     void LetOldPagesGo();
+    /// Lets go every level that the last frame neither drew nor asked for.
+    void LetUnusedLevelsGo();
     /// The pixels of the levels on their way, by the size of a level held of the same page, or for a page not held,
     /// by its size when it was let go; none for a page never held.
     std::size_t bytesComing() const;
@@ -216,6 +220,9 @@ private:
     std::map<std::string, Gone, std::less<>> m_Gone;
     /// Whether a level may wait for room.
     bool m_WaitForRoom = false;
+    /// The frame in which a screen asked for a level read before that would take more than the room left, as the store
+    /// does as it comes back from a stage: once the frame after it has drawn, the levels that it did not use go.
+    std::optional<long> m_ScreenAskedAt;
     int m_LoadCount = 0;
     long m_Frame = 0;
     /// Shared with the loading threads, which are last so that they end first.

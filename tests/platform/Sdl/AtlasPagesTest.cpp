@@ -662,6 +662,39 @@ TEST_F(AtlasPagesTest, APageReadBeforeIsReadAgainOnlyOnceAFrameHasMadeRoomForIt)
     EXPECT_EQ(assets.reads, 4) << "read without a frame to make room";
 }
 
+// As the store comes back from a stage, it asks for pages that the stage's took the place of. Once the frame after has
+// drawn, the stage's pages that it did not draw go, all of them, rather than only as many as make room: those that
+// fitted beside the store's lay on the card through the return and the rest at the store. A page that both draw stays.
+TEST_F(AtlasPagesTest, AScreenThatComesBackHasThePagesOfTheOneItLeavesGoWhole) {
+    MemoryAssets assets;
+    const std::vector<std::string> stage = {"atlases/Stage.png", "atlases/StageToo.png", "atlases/StageThree.png"};
+    for (const std::string& path : stage) assets.Add(path, m_Assets.Read(PagePath));
+    for (const char* path : {"atlases/Store.png", "atlases/Shared.png"}) assets.Add(path, m_Assets.Read(PagePath));
+    constexpr std::size_t Quarter = Side * Side * sizeof(std::uint32_t) / 4;
+    AtlasPages pages(assets, 4 * Quarter);
+    pages.GoToCard();
+    PutOnCard(pages.Await("atlases/Store.png", 1));
+    PutOnCard(pages.Await("atlases/Shared.png", 1));
+    pages.BeginFrame();
+    for (const std::string& path : stage) PutOnCard(pages.Await(path, 1));
+    pages.Held("atlases/Shared.png", 1);
+    pages.BeginFrame();
+    ASSERT_FALSE(pages.IsAsked("atlases/Store.png"));
+
+    // The frame that asks draws the stage still, and the one after draws only what the store waits for.
+    for (const std::string& path : stage) pages.Held(path, 1);
+    pages.Held("atlases/Shared.png", 1);
+    for (const char* path : {"atlases/Store.png", "atlases/Shared.png"}) pages.Prepare(path, 1);
+    pages.BeginFrame();
+    for (const std::string& path : stage) EXPECT_TRUE(pages.IsAsked(path)) << path << ", drawn in the frame before";
+    for (const char* path : {"atlases/Store.png", "atlases/Shared.png"}) pages.Prepare(path, 1);
+    pages.BeginFrame();
+    for (const std::string& path : stage) EXPECT_FALSE(pages.IsAsked(path)) << path;
+    EXPECT_TRUE(pages.Held("atlases/Shared.png", 1));
+    PutOnCard(pages.Await("atlases/Store.png", 1));
+    EXPECT_EQ(pages.bytesHeld(), 2 * Quarter);
+}
+
 // In a window a level's copy on the card is made while its pixels are still held here, and these go once the card
 // holds it whole. As the store comes back and has a whole page read for a dialog, that page takes its room twice over
 // for a frame or two, and the stage's page drawn longest ago makes way for both before it comes, rather than lie beside
