@@ -11,14 +11,16 @@ eventually() {
     done
 }
 
-# Ends the run with a failure if the game has ended: whatever the run measured next would be of no game. Usage:
-# game_runs WHEN, which ends "the game ended ...".
+# Ends the run with a failure if the game has ended or logged an error: whatever the run measured next would be of no
+# game, or of one gone wrong. Usage: game_runs WHEN, which ends "the game ended ...".
 game_runs() {
-    kill -0 "$game" 2>/dev/null && return
-    tail -20 "$log" >&2
-    echo "FAILED: the game ended $1" >&2
-    game=
-    exit 1
+    if ! kill -0 "$game" 2>/dev/null; then
+        tail -20 "$log" >&2
+        echo "FAILED: the game ended $1" >&2
+        game=
+        exit 1
+    fi
+    no_error_logged || exit 1
 }
 
 # Prints the errors that the game logged, if any, and then fails, as it does if the log cannot be read: a figure from
