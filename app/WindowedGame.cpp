@@ -20,12 +20,10 @@
 #include "platform/Sdl/SdlWindow.h"
 #include "platform/Sdl/WindowRenderer.h"
 
-#include <cstdlib>
 #include <malloc.h>
 #include <optional>
 #include <stop_token>
 #include <thread>
-#include <vector>
 
 namespace Orlep {
 
@@ -42,12 +40,6 @@ constexpr int KeptHeapTop = 8 << 20;
 constexpr std::size_t FreedInPlay = 4 << 20;
 /// What is left of a frame's time before the next is due, which giving the heap back may take: 1 to 6 ms.
 constexpr FramePacer::Clock::duration SpareTimeToGiveBack = std::chrono::milliseconds{8};
-/// The free memory that the heap keeps in use once it has given the rest back, for the stand-in for the graphics card,
-/// which bins each frame's drawing in blocks of 64 KiB that it takes from the heap and frees once the frame is drawn:
-/// 4 to 11 MiB in a frame that opens a dialog or sets off many bombs.
-constexpr std::size_t KeptForCard = 8 << 20;
-constexpr std::size_t CardBlock = 64 << 10;
-constexpr std::size_t PageSize = 4 << 10;
 constexpr std::chrono::milliseconds StartingFrameGap{1};
 /// A scene that draws nothing but its background is shown after this.
 constexpr std::chrono::seconds LongestStart{1};
@@ -137,7 +129,6 @@ private:
         } else if (!m_Pacer.isResting()) {
             GiveBackHeapFreedInPlay();
         }
-        KeepForCard();
         m_WasResting = m_Pacer.isResting();
     }
 
@@ -200,27 +191,7 @@ private:
     /// not faulted in again at once; it takes a millisecond or two, after the first frame at rest.
     void GiveBackFreeHeap() {
         malloc_trim(KeptHeapTop);
-        m_MustKeepForCard = true;
         m_LeastFreeHeap = mallinfo2().fordblks;
-    }
-
-    /// Given back, the free blocks that the card took were faulted in again by the next frame that drew as much as
-    /// they had held, each of its pages once, in its present: 4 to 6 ms of the game thread's CPU where the frames after
-    /// it took 2 or 3, as a dialog opened or a stage's bombs struck. The heap hands out the free blocks between what
-    /// is in use before its top, so the card's come from those that went back. The first frame with time for it after
-    /// the heap has been given back takes and touches as many blocks as the card may use, and frees them again.
-    void KeepForCard() {
-        if (!m_MustKeepForCard || m_Pacer.nextFrame() - FramePacer::Clock::now() < SpareTimeToGiveBack) return;
-        m_MustKeepForCard = false;
-        std::vector<void*> blocks;
-        blocks.reserve(KeptForCard / CardBlock);
-        for (std::size_t kept = 0; kept < KeptForCard; kept += CardBlock) {
-            auto* block = static_cast<volatile char*>(std::malloc(CardBlock));
-            if (!block) break;
-            for (std::size_t at = 0; at < CardBlock; at += PageSize) block[at] = 0;
-            blocks.push_back(const_cast<char*>(block));
-        }
-        for (void* block : blocks) std::free(block);
     }
 
     /// As a stage ends and the store comes back, the stage's trees go and the store's pages come in the same few
@@ -274,8 +245,6 @@ private:
     bool m_WasResting = false;
     /// The heap's free memory where it stood lowest since it was last given back.
     std::size_t m_LeastFreeHeap = 0;
-    /// Whether the heap has been given back since the card's blocks were last kept.
-    bool m_MustKeepForCard = false;
 };
 
 } // namespace
@@ -288,9 +257,6 @@ void PlayInWindow(const Options& options) {
     // graphics card takes and frees several MiB of the heap in every frame that it shows, which would then go back to
     // the system and be faulted in again each time: most of the game thread's time at rest.
     mallopt(M_TRIM_THRESHOLD, KeptHeapTop);
-    // And a heap trimmed as a block is freed keeps as much free at its top as one given back: by default it kept
-    // 128 KiB, and the card's next frame faulted in what its blocks had held there.
-    mallopt(M_TOP_PAD, KeptHeapTop);
     // One heap for every thread, whose free memory goes back as the window rests: with a heap for each thread, the
     // window kept about 10 MiB more after a few stages.
     mallopt(M_ARENA_MAX, 1);
