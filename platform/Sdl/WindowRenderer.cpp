@@ -130,7 +130,7 @@ public:
             if ((isSpent = !m_Budget.PutOnCard(*page, make, &Fill))) break;
         // The pages of glyphs that a frame held for its pages lacked, which go there only as they are drawn otherwise.
         for (Picture* page : std::exchange(m_GlyphsLacked, {}))
-            if (!isSpent && !page->isOnCard())
+            if (!isSpent && !page->isOnCard() && !CanTakeClearTexture(*page, m_ClearSpare))
                 isSpent = !m_Budget.PutOnCard(*page, [this](Picture& picture) { MakeGlyphsTexture(picture); }, &Fill);
         // Then, once the page of glyphs being filled nears its end, the next one: its texture cleared ahead, the frame
         // that starts the page puts on the card only the rows of its first glyphs, where it made and filled the whole
@@ -353,17 +353,31 @@ private:
         std::size_t cost = 0;
         for (std::size_t index = 0; index < quads.size(); ++index) {
             Picture* picture = quads[index].picture;
-            if (!picture || picture->isOnCard() || std::ranges::find(m_Lacked, picture) != m_Lacked.end()) continue;
-            // A page of glyphs, which is not among the pages: one that has no texture and cannot take the one cleared
-            // ahead, as the first, is made and filled whole as the frame draws it.
-            const bool isGlyphs = std::ranges::find(offCard, picture) == offCard.end();
-            if ((isGlyphs && (picture->texture || CanTakeClearTexture(*picture, m_ClearSpare))) || !isDrawn(index))
+            if (!picture || picture->isOnCard() || std::ranges::find(m_Lacked, picture) != m_Lacked.end() ||
+                std::ranges::find(m_GlyphsLacked, picture) != m_GlyphsLacked.end() || !isDrawn(index))
                 continue;
-            m_Lacked.push_back(picture);
+            // A page of glyphs, which is not among the pages: one that has no texture and cannot take the one cleared
+            // ahead, as the first, is made and filled whole as the frame draws it. One that has a texture, or takes
+            // that one, puts there only the rows of its new glyphs: they count, but hold the frame only beside what
+            // it lacks.
+            const bool isGlyphs = std::ranges::find(offCard, picture) == offCard.end();
             if (isGlyphs) m_GlyphsLacked.push_back(picture);
+            if (isGlyphs && (picture->texture || CanTakeClearTexture(*picture, m_ClearSpare))) {
+                cost += StaleRowsOf(*picture);
+                continue;
+            }
+            m_Lacked.push_back(picture);
             cost += CardBudget::CostOf(*picture);
         }
         return m_Lacked.empty() || m_Budget.Affords(CostOfDrawing(PixelsToDraw(quads, areas)) + cost);
+    }
+
+    /// The pixels of the rows that the card's copy of the picture lacks.
+    static std::size_t StaleRowsOf(const Picture& picture) {
+        if (!picture.isTextureStale) return 0;
+        const int first = std::clamp(picture.firstStaleRow, 0, picture.bitmap.height);
+        return std::size_t(std::max(picture.bitmap.width, 0)) *
+               std::size_t(std::clamp(picture.endOfStaleRows, first, picture.bitmap.height) - first);
     }
 
     /// Without a canvas, every frame is drawn whole.

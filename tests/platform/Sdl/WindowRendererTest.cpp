@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
 #include <thread>
 #include <tuple>
 
@@ -247,6 +248,70 @@ TEST_F(WindowRendererCardTest, AFrameThatDrawsPutsItsPagesOnTheCardOnlyWhereItsT
             EXPECT_EQ(held, framesHeld) << what << ", " << time.count() << " us";
         }
     }
+}
+
+// A page of glyphs that the card holds already puts there, as the frame draws it, the rows of the glyphs new to it:
+// they count beside a page that the frame lacks and its drawing, so that a frame with time for those two alone is held
+// while the page and the rows go there, where it put them there as it drew and ran over its time by the rows.
+TEST_F(WindowRendererCardTest, TheRowsOfNewGlyphsCountBesideThePagesThatAFrameLacks) {
+    const std::unique_ptr<SdlWindow> window = CardWindow({540, 960});
+    if (!window) GTEST_SKIP() << "no card: " << SDL_GetError();
+    AddLargePage();
+    const Engine::Rect screen{0, 0, Engine::ScreenSize.x, Engine::ScreenSize.y};
+    const auto glyph = [&](char32_t letter, Engine::Vec2 pen, float size) {
+        return Engine::DrawItem{
+            Engine::GlyphShape{.glyph = fonts.Find(letter, Engine::FontWeight::Heavy), .pen = pen, .size = size},
+            {},
+            Engine::Color::White(),
+            screen};
+    };
+    const Engine::DrawList before{.items = {glyph(U'W', {100, 1000}, 200)}};
+    // Moved, it is drawn in part, on the canvas, which then holds the frame.
+    const Engine::DrawList moved{.items = {glyph(U'W', {104, 1000}, 200)}};
+    Engine::DrawList after = LargePageAt(0);
+    after.items.push_back(moved.items.front());
+    for (const char32_t letter : std::u32string_view{U"ABCDEF"})
+        after.items.push_back(glyph(letter, {100 + 150 * float(letter - U'A'), 1500}, 100));
+    // In a window of half the reference size, the page's level of half its side, its texture and its rows.
+    constexpr std::size_t Page = 2 * std::size_t{Side / 2} * (Side / 2);
+    // The drawing of the frame that shows the page and the glyphs, found by drawing it with time for all.
+    std::size_t drawing = 0;
+    for (const bool withTime : {false, true}) {
+        WindowRenderer renderer{window->handle(), assets, fonts};
+        ShowDrawnAhead(renderer, before);
+        // The page of glyphs goes on the card with the first frame drawn whole, and then the large page is read.
+        renderer.Forget();
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        for (const Engine::DrawList* list : {&before, &moved}) {
+            do {
+                renderer.Present(*list);
+            } while (renderer.owesFrame() && std::chrono::steady_clock::now() < deadline);
+            ASSERT_FALSE(renderer.owesFrame());
+        }
+        const Engine::SpriteInfo* const sprites[] = {&largeSprite};
+        while (!renderer.pictures().AreReady(sprites) && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        const auto time =
+            std::chrono::microseconds((Page + drawing) * 1000 / WindowRenderer::PixelsOnCardAMillisecond + 1);
+        int held = 0;
+        for (int frame = 0; frame < 5; ++frame) {
+            if (withTime) EndSoon(renderer, time);
+            renderer.Present(after);
+            if (!withTime) {
+                if (renderer.owesFrame()) continue;
+                drawing = WindowRenderer::CostOfDrawing(renderer.pixelsDrawn());
+                break;
+            }
+            const std::size_t drawn = renderer.owesFrame() ? 0 : WindowRenderer::CostOfDrawing(renderer.pixelsDrawn());
+            EXPECT_LE(renderer.pixelsPutOnCard() + drawn, WindowRenderer::PixelsPaidFor(time))
+                << "frame " << frame << ", put " << renderer.pixelsPutOnCard() << ", drawing " << drawn;
+            if (!renderer.owesFrame()) break;
+            ++held;
+        }
+        EXPECT_FALSE(renderer.owesFrame());
+        if (withTime) EXPECT_EQ(held, 1);
+    }
+    EXPECT_GT(drawing, 0u);
 }
 
 // Frames held for their pages show nothing, and the one that shows at last must give the window the very picture of
