@@ -8,6 +8,7 @@
 #include "platform/Sdl/SdlWindow.h"
 #include "platform/Sdl/WindowRenderer.h"
 #include "tools/Bench/FullBoard.h"
+#include "tools/Bench/LoggedErrors.h"
 
 #include <benchmark/benchmark.h>
 
@@ -113,7 +114,7 @@ double Milliseconds(Clock::duration duration) {
 /// stand-in for one, to draw it and show it. The counters give the frames' medians over the rounds, and the pixels that
 /// they drew. With PRESENT_FRAMES=FILE, each frame's line goes there: its index, its median time and the megapixels
 /// that it drew. It needs a display: `tools/with-display -s '-screen 0 540x960x24' build/release/bin/orlep-bench
-/// --benchmark_filter=BlastsInAWindow`.
+/// --benchmark_filter=BlastsInAWindow`. A game that logged an error fails it in place of its figures.
 void BlastsInAWindow(benchmark::State& state, Blasts blasts) {
     if (!std::getenv("DISPLAY") && !std::getenv("SDL_VIDEODRIVER")) {
         state.SkipWithError("no display: run it under tools/with-display");
@@ -133,6 +134,7 @@ void BlastsInAWindow(benchmark::State& state, Blasts blasts) {
             owes = owes || renderer.owesFrame() || renderer.owesSharperFrame();
         }
     }
+    if (FailOnLoggedError(state, game)) return;
 
     std::vector<std::vector<double>> times(frames.size());
     std::vector<std::size_t> pixels(frames.size());
