@@ -418,7 +418,7 @@ void AtlasPages::LetUnusedLevelsGo() {
         for (const auto& [level, picture] : page.levels)
             if (page.lastUse[level] < m_Frame) unused.push_back(level);
         for (const int level : unused) {
-            if (page.levels.size() == 1) RememberGoing(path, page, level);
+            if (page.levels.size() == 1) RememberGoing(path, page, level, true);
             LetGo(page, level);
         }
     }
@@ -439,8 +439,9 @@ void AtlasPages::LetUndrawnLevelsGo(Page& page) {
     for (const int level : undrawn) LetGo(page, level);
 }
 
-void AtlasPages::RememberGoing(const std::string& path, const Page& page, int level) {
+void AtlasPages::RememberGoing(const std::string& path, const Page& page, int level, bool wentWhole) {
     Gone& gone = m_Gone[path];
+    gone.wentWhole = wentWhole;
     const Bitmap& bitmap = page.levels.at(level).bitmap;
     // Each level has a quarter of the pixels of the one before it.
     gone.finestBytes = std::size_t(bitmap.width) * std::size_t(bitmap.height) * sizeof(std::uint32_t) << 2 * level;
@@ -484,7 +485,11 @@ void AtlasPages::Prepare(const std::string& path, int level) {
     if (m_GoesToCard && bytesTaken() > m_BytesKept && BytesOfLevel(path, page, level) > 0) {
         job.notBefore = std::chrono::steady_clock::now() + LongestWaitForRoom;
         m_WaitForRoom = true;
-        if (!m_ScreenAskedAt) m_ScreenAskedAt = m_Frame;
+        // Not a page that went whole as a screen came back, as a stage's does at the store's return: the stage that
+        // opens in the store's place asks for those, and the store's pages that fit beside its own stay through it.
+        const auto gone = m_Gone.find(path);
+        const bool wentWhole = page.levels.empty() && gone != m_Gone.end() && gone->second.wentWhole;
+        if (!m_ScreenAskedAt && !wentWhole) m_ScreenAskedAt = m_Frame;
     }
     {
         const std::scoped_lock lock(m_JobsGuard);

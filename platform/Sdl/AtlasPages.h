@@ -86,8 +86,9 @@ public:
     /// the next frame or two to make room for it first, or for a moment where no frame comes: a screen that comes back
     /// asks for many pages in one frame, and the threads would otherwise read them all while the pages that are to
     /// make room for them, drawn by the screen before in that frame and the one before it, are still held. Such a level
-    /// tells that a screen comes in the place of another: the frame after the one that asks lets go whole what it
-    /// neither drew nor asked for, rather than only as far as the room the levels asked for take.
+    /// tells that a screen comes in the place of another, unless it went whole so itself: the frame after the one that
+    /// asks lets go whole what it neither drew nor asked for, rather than only as far as the room the levels asked for
+    /// take.
     void Prepare(const std::string& path, int level);
     /// As `Prepare` at the coarsest level, unless a level of the page is held or on its way: a page that may be drawn
     /// at a size not known yet. Counts as a use of the coarsest level, held or on its way, and of no finer one.
@@ -201,7 +202,7 @@ private:
     /// Lets the loading threads read the levels waiting for room that frames before `askedBefore` asked for.
     void LetWaitingBeRead(long askedBefore);
     /// Remembers what a page whose last level goes was drawn at and how large it is.
-    void RememberGoing(const std::string& path, const Page& page, int level);
+    void RememberGoing(const std::string& path, const Page& page, int level, bool wentWhole = false);
     void LetGo(Page& page, int level);
     void MarkUse(Page& page, int level);
     void MarkDrawn(Page& page, int level);
@@ -216,6 +217,8 @@ private:
     struct Gone {
         std::optional<int> drawnLevel;
         std::size_t finestBytes = 0;
+        /// Whether it went whole with the screen that one coming back took the place of.
+        bool wentWhole = false;
     };
     std::map<std::string, Gone, std::less<>> m_Gone;
     /// Whether a level may wait for room.

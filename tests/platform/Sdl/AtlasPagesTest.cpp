@@ -695,6 +695,46 @@ TEST_F(AtlasPagesTest, AScreenThatComesBackHasThePagesOfTheOneItLeavesGoWhole) {
     EXPECT_EQ(pages.bytesHeld(), 2 * Quarter);
 }
 
+// A stage that opens in the place of the store asks for its pages read before, more than the room left, as the store
+// does as it comes back, but those went whole at the return before. The store's pages that fit beside the stage's stay
+// on the card through every stage, as through the first, so that no return reads all of them again.
+TEST_F(AtlasPagesTest, TheStoresPagesThatFitBesideAStagesStayThroughEveryStage) {
+    MemoryAssets assets;
+    // As at stage 500, where the store takes 29 to 31 MiB of the 40 and a stage 13 to 15.
+    std::vector<std::string> store = {"atlases/Shared.png"}, stage = {"atlases/Shared.png"};
+    for (int page = 0; page < 6; ++page) store.push_back("atlases/Store" + std::to_string(page) + ".png");
+    for (int page = 0; page < 3; ++page) stage.push_back("atlases/Stage" + std::to_string(page) + ".png");
+    for (const std::string& path : store) assets.Add(path, m_Assets.Read(PagePath));
+    for (const std::string& path : stage) assets.Add(path, m_Assets.Read(PagePath));
+    constexpr std::size_t Quarter = Side * Side * sizeof(std::uint32_t) / 4;
+    AtlasPages pages(assets, 9 * Quarter);
+    pages.GoToCard();
+    const auto draw = [&pages](const std::vector<std::string>& screen) {
+        for (const std::string& path : screen) PutOnCard(pages.Await(path, 1));
+        pages.BeginFrame();
+    };
+    // The frame that asks draws the screen before still, and the one after draws only what the one coming waits for.
+    const auto open = [&](const std::vector<std::string>& before, const std::vector<std::string>& coming) {
+        const int loads = pages.loadCount();
+        for (const std::string& path : before) pages.Held(path, 1);
+        for (const std::string& path : coming) pages.Prepare(path, 1);
+        pages.BeginFrame();
+        for (const std::string& path : coming) pages.Prepare(path, 1);
+        pages.BeginFrame();
+        draw(coming);
+        draw(coming);
+        return pages.loadCount() - loads;
+    };
+    draw(store);
+    std::vector<int> returns;
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_EQ(open(store, stage), 3) << "the stage's own pages";
+        returns.push_back(open(stage, store));
+    }
+    // The store's 6 own pages, less those that stayed beside the stage's.
+    EXPECT_THAT(returns, testing::Each(testing::Lt(6))) << "pages read at each return";
+}
+
 // In a window a level's copy on the card is made while its pixels are still held here, and these go once the card
 // holds it whole. As the store comes back and has a whole page read for a dialog, that page takes its room twice over
 // for a frame or two, and the stage's page drawn longest ago makes way for both before it comes, rather than lie beside
