@@ -2,11 +2,16 @@
 # log) and `game` (its process), and those that click `window` (its window, once shown) and `place X Y`, which prints
 # the window's point for a point of the reference picture.
 
+# Whether the game still runs: one that has ended but has not yet been waited for is a zombie, which `kill -0` finds.
+game_lives() {
+    kill -0 "$game" 2>/dev/null && ! grep -q '^State:[[:space:]]*Z' "/proc/$game/status" 2>/dev/null
+}
+
 # Repeats a command until it succeeds, for `patience` seconds at most (a minute unless set), while the game runs.
 eventually() {
     local deadline=$((SECONDS + ${patience:-60}))
     until "$@"; do
-        kill -0 "$game" 2>/dev/null && ((SECONDS < deadline)) || return 1
+        game_lives && ((SECONDS < deadline)) || return 1
         sleep 0.2
     done
 }
@@ -14,7 +19,7 @@ eventually() {
 # Ends the run with a failure if the game has ended or logged an error: whatever the run measured next would be of no
 # game, or of one gone wrong. Usage: game_runs WHEN, which ends "the game ended ...".
 game_runs() {
-    if ! kill -0 "$game" 2>/dev/null; then
+    if ! game_lives; then
         tail -20 "$log" >&2
         echo "FAILED: the game ended $1" >&2
         game=
