@@ -38,6 +38,10 @@ constexpr int KeptHeapTop = 8 << 20;
 /// Memory freed in the heap since it last stood lowest, as the trees of a stage or a dialog go, beyond which it is
 /// given back while the player plays: a frame takes and frees about half as much between its steps.
 constexpr std::size_t FreedInPlay = 4 << 20;
+/// Frames of play between two looks at the heap's free memory: a look walks every free piece of the heap under its
+/// lock, about a twentieth of the game thread's time in play when taken every frame, and the trees of a stage or a
+/// dialog take several frames to go.
+constexpr int FramesBetweenHeapLooks = 8;
 /// What is left of a frame's time before the next is due, which giving the heap back may take: 1 to 6 ms.
 constexpr FramePacer::Clock::duration SpareTimeToGiveBack = std::chrono::milliseconds{8};
 constexpr std::chrono::milliseconds StartingFrameGap{1};
@@ -192,6 +196,7 @@ private:
     void GiveBackFreeHeap() {
         malloc_trim(KeptHeapTop);
         m_LeastFreeHeap = mallinfo2().fordblks;
+        m_OwesHeapBack = false;
     }
 
     /// As a stage ends and the store comes back, the stage's trees go and the store's pages come in the same few
@@ -199,10 +204,14 @@ private:
     /// on top of the highest moment of play. They go back in the spare time of the first frame that has enough of it,
     /// once that much has been freed since the heap last stood lowest.
     void GiveBackHeapFreedInPlay() {
-        const std::size_t free = mallinfo2().fordblks;
-        m_LeastFreeHeap = std::min(m_LeastFreeHeap, free);
-        if (free - m_LeastFreeHeap < FreedInPlay) return;
-        if (m_Pacer.nextFrame() - FramePacer::Clock::now() < SpareTimeToGiveBack) return;
+        if (!m_OwesHeapBack) {
+            if (++m_FramesSinceHeapLook < FramesBetweenHeapLooks) return;
+            m_FramesSinceHeapLook = 0;
+            const std::size_t free = mallinfo2().fordblks;
+            m_LeastFreeHeap = std::min(m_LeastFreeHeap, free);
+            m_OwesHeapBack = free - m_LeastFreeHeap >= FreedInPlay;
+        }
+        if (!m_OwesHeapBack || m_Pacer.nextFrame() - FramePacer::Clock::now() < SpareTimeToGiveBack) return;
         GiveBackFreeHeap();
     }
 
@@ -245,6 +254,9 @@ private:
     bool m_WasResting = false;
     /// The heap's free memory where it stood lowest since it was last given back.
     std::size_t m_LeastFreeHeap = 0;
+    int m_FramesSinceHeapLook = 0;
+    /// Whether that much has been freed, and goes back in the first frame with the time for it.
+    bool m_OwesHeapBack = false;
 };
 
 } // namespace
