@@ -46,8 +46,8 @@ constexpr long FramesOfALevelNeverDrawn = 30;
 /// and the whole pages read for that moment came after it and were never drawn. Half a second at the full rate.
 constexpr int FramesWantingAFinerLevel = 30;
 /// The same for a sprite that stood still where it was drawn the frame before, as a banner drawn in nine slices finer
-/// than the rest of its page: it is drawn that fine for as long as it shows, and a screen at rest draws seven frames a
-/// second, so that thirty took four seconds. A customer who grows as it pops into view never stands still.
+/// than the rest of its page: it is drawn that fine for as long as it shows, and a screen at rest draws five frames a
+/// second, so that thirty would take six seconds. A customer who grows as it pops into view never stands still.
 constexpr int FramesStillWantingAFinerLevel = 2;
 /// The same for a level coarser than one held, which draws it nearly as well: a screen that slides or zooms in or out
 /// draws its sprites smaller for as long as it moves. A screen at rest is not drawn again for it.

@@ -14,8 +14,9 @@ public:
 
     static constexpr Clock::duration FrameTime = std::chrono::nanoseconds{1'000'000'000 / 60};
     /// At rest only decoration moves, and each frame costs the stand-in for a graphics card about the same whatever
-    /// it shows: seven frames a second cost two thirds of ten.
-    static constexpr Clock::duration RestingFrameTime = std::chrono::milliseconds{150};
+    /// it shows: five frames a second cost half of ten. Either rate shows what moves in steps; at five each step is a
+    /// third longer.
+    static constexpr Clock::duration RestingFrameTime = std::chrono::milliseconds{200};
     /// How long after the player's last input, or after a new scene, frames still come at the full rate: the game's
     /// answer is watched.
     static constexpr Clock::duration AnswerTime = std::chrono::seconds{5};

@@ -1042,7 +1042,7 @@ TEST_F(AtlasPagesTest, AFrameWithNothingWaitingAndNoTimeDoesNotEndTheWait) {
 }
 
 // A banner drawn in nine slices finer than the rest of its page stands still: its own level is read within a few
-// frames, since a screen at rest draws seven a second, where a sprite that grows for a moment waits thirty.
+// frames, since a screen at rest draws five a second, where a sprite that grows for a moment waits thirty.
 TEST_F(AtlasPagesTest, AFinerLevelIsReadSoonForASpriteThatStandsStill) {
     const SpriteInfo sprite{.page = PagePath, .rect = {0, 0, Side, Side}, .size = {Side, Side}};
     const auto drawnAt = [&](float size, float x) {
