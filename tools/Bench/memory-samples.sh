@@ -3,14 +3,24 @@
 # the kernel's `VmHWM`, brought up to date only now and then, may read it low. `samples` names the file, each line the
 # wall clock's milliseconds and the resident KiB, with lines that begin with # marking moments between them.
 
-# Builds the sampler into FILE and starts it on PID, writing to `samples` until PID ends, or ends the bench: a run
-# without it would tell no highest moment. Usage: sample_memory FILE PID.
+# Builds the sampler into FILE and starts it on PID as `sampler`, writing to `samples` until PID ends, or ends the
+# bench: a run without it would tell no highest moment. Usage: sample_memory FILE PID.
 sample_memory() {
     if ! clang-19 -O2 "$(dirname "${BASH_SOURCE[0]}")/MemorySamples.c" -o "$1" || ! : >"$samples"; then
         echo "FAILED: the memory's sampler could not be built, or $samples written" >&2
         exit 1
     fi
     "$1" "$2" 5 "$samples" &
+    sampler=$!
+}
+
+# Waits for the sampler, which ends with its process, and ends the bench with a failure if it could not write every
+# sample: the highest moments told would be of a part of the run only.
+samples_written() {
+    if ! wait "$sampler"; then
+        echo "FAILED: the memory's samples could not all be written to $samples" >&2
+        exit 1
+    fi
 }
 
 # The lines of `samples` so far, from which a later call can count.
