@@ -213,23 +213,48 @@ private:
     mutable std::vector<std::pair<std::string, std::thread::id>> m_Reads;
 };
 
-TEST(SoundTest, AnEffectPreparedAheadIsDecodedOnAnotherThreadAndAFaultInItIsReportedWhereItIsOpened) {
-    ::setenv("SDL_AUDIODRIVER", "dummy", /*replace=*/1);
+/// Whether the voice, unpaused, plays to its end within 30 s.
+bool PlaysToItsEnd(IVoice& voice) {
+    voice.SetPaused(false);
+    for (int wait = 0; wait < 3000 && !voice.hasEnded(); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return voice.hasEnded();
+}
+
+/// A sound output on the silent device, over assets that note the thread of each read: a tone under each name given,
+/// and noise that no decoder takes under "bad.ogg".
+struct WatchedOutput {
+    explicit WatchedOutput(std::initializer_list<const char*> tones) {
+        for (const char* file : tones) assets.Add(file, Tone());
+        assets.Add("bad.ogg", "noise");
+    }
+
+    /// The assets, for an output whose device is to be the silent one.
+    static const WatchedAssets& OnTheSilentDevice(const WatchedAssets& assets) {
+        ::setenv("SDL_AUDIODRIVER", "dummy", /*replace=*/1);
+        return assets;
+    }
+
+    /// Waits until the files have been read that many times in all, or three seconds have passed.
+    void AwaitReads(std::size_t reads) const {
+        for (int wait = 0; wait < 3000 && assets.reads().size() < reads; ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+
     WatchedAssets assets;
-    assets.Add("tone.ogg", Tone());
-    assets.Add("bad.ogg", "noise");
     TestLog log;
-    SdlSoundOutput output(assets, log);
+    SdlSoundOutput output{OnTheSilentDevice(assets), log};
+};
+
+TEST(SoundTest, AnEffectPreparedAheadIsDecodedOnAnotherThreadAndAFaultInItIsReportedWhereItIsOpened) {
+    WatchedOutput watched({"tone.ogg"});
+    auto& [assets, log, output] = watched;
     for (const char* file : {"tone.ogg", "bad.ogg"}) output.Prepare({.file = file, .label = "SE"});
-    for (int wait = 0; wait < 3000 && assets.reads().size() < 2; ++wait)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    watched.AwaitReads(2);
 
     const auto voice = output.Open({.file = "tone.ogg", .label = "SE"}, /*loop=*/false);
     ASSERT_NE(voice, nullptr);
-    voice->SetPaused(false);
-    for (int wait = 0; wait < 3000 && !voice->hasEnded(); ++wait)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    EXPECT_TRUE(voice->hasEnded());
+    EXPECT_TRUE(PlaysToItsEnd(*voice));
     EXPECT_THAT([&] { output.Open({.file = "bad.ogg", .label = "SE"}, /*loop=*/false); },
                 ThrowsMessage<AssetError>(HasSubstr("bad.ogg")));
 
@@ -243,16 +268,11 @@ TEST(SoundTest, AnEffectPreparedAheadIsDecodedOnAnotherThreadAndAFaultInItIsRepo
 }
 
 TEST(SoundTest, ATunePreparedAheadIsReadOnAnotherThreadForItsNextOpenAloneAndAFaultInItIsReportedWhereItIsOpened) {
-    ::setenv("SDL_AUDIODRIVER", "dummy", /*replace=*/1);
-    WatchedAssets assets;
-    for (const char* file : {"first.ogg", "last.ogg"}) assets.Add(file, Tone());
-    assets.Add("bad.ogg", "noise");
-    TestLog log;
-    SdlSoundOutput output(assets, log);
+    WatchedOutput watched({"first.ogg", "last.ogg"});
+    auto& [assets, log, output] = watched;
     const auto prepare = [&](const char* file, std::size_t reads) {
         output.Prepare({.file = file, .label = "BGM"});
-        for (int wait = 0; wait < 3000 && assets.reads().size() < reads; ++wait)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        watched.AwaitReads(reads);
     };
     prepare("first.ogg", 1);
     prepare("last.ogg", 2);
@@ -260,10 +280,7 @@ TEST(SoundTest, ATunePreparedAheadIsReadOnAnotherThreadForItsNextOpenAloneAndAFa
     // Opened ahead as a loop, it plays as it is asked to.
     const auto last = output.Open({.file = "last.ogg", .label = "BGM"}, /*loop=*/false);
     ASSERT_NE(last, nullptr);
-    last->SetPaused(false);
-    for (int wait = 0; wait < 3000 && !last->hasEnded(); ++wait)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    EXPECT_TRUE(last->hasEnded());
+    EXPECT_TRUE(PlaysToItsEnd(*last));
     for (const char* file : {"last.ogg", "first.ogg"})
         EXPECT_NE(output.Open({.file = file, .label = "BGM"}, true), nullptr);
     prepare("bad.ogg", 5);

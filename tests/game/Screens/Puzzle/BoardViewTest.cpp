@@ -33,8 +33,45 @@ bool IsVisible(const Node& node) {
     return true;
 }
 
+/// The game's mixer, noting each sound readied ahead and each effect first heard before it was.
+class ListeningMixer final : public Engine::IMixer {
+public:
+    explicit ListeningMixer(Engine::IMixer& mixer) : m_Mixer(mixer) {}
+
+    bool HasGroup(std::string_view group) const override { return m_Mixer.HasGroup(group); }
+    std::unique_ptr<Engine::ISoundSource> CreateSource(const Engine::SoundClip& clip, std::string_view group,
+                                                       bool loop) override {
+        if (clip.label == "SE" && !m_Prepared.contains(clip.file)) unprepared.insert(clip.name);
+        // A tune readied ahead serves one start.
+        if (clip.label == "BGM") (m_Prepared.erase(clip.file) ? preparedTunes : unpreparedTunes).push_back(clip.name);
+        return m_Mixer.CreateSource(clip, group, loop);
+    }
+    void Prepare(const Engine::SoundClip& clip) override {
+        m_Prepared.insert(clip.file);
+        m_Mixer.Prepare(clip);
+    }
+    std::optional<float> GetParameter(std::string_view name) const override { return m_Mixer.GetParameter(name); }
+    bool SetParameter(std::string_view name, float decibels) override { return m_Mixer.SetParameter(name, decibels); }
+
+    std::set<std::string> unprepared;
+    std::vector<std::string> preparedTunes, unpreparedTunes;
+
+private:
+    Engine::IMixer& m_Mixer;
+    std::set<std::string> m_Prepared;
+};
+
 class BoardViewTest : public BoardTest {
 protected:
+    /// As the game starts, `mixer` stands before its mixer, noting what it is asked for.
+    void ListenToMixer(std::optional<ListeningMixer>& mixer) {
+        options().amendServices = [&mixer](Engine::Container& root) {
+            mixer.emplace(root.Get<Engine::Mixer>());
+            root.Unregister<Engine::IMixer>();
+            root.AddInstance<Engine::IMixer>(*mixer);
+        };
+    }
+
     PuzzleGameView& board() { return *NodeNamed("PuzzleGameView").Get<PuzzleGameView>(); }
 
     std::string FaultOf(const PlacedPiece& placed) {
@@ -177,42 +214,10 @@ TEST_P(SeededPlayTest, ViewsEqualTheModelAfterEveryTurn) {
 
 INSTANTIATE_TEST_SUITE_P(FramesASecond, SeededPlayTest, testing::Values(30, 60), testing::PrintToStringParamName());
 
-/// The game's mixer, noting each sound readied ahead and each effect first heard before it was.
-class ListeningMixer final : public Engine::IMixer {
-public:
-    explicit ListeningMixer(Engine::IMixer& mixer) : m_Mixer(mixer) {}
-
-    bool HasGroup(std::string_view group) const override { return m_Mixer.HasGroup(group); }
-    std::unique_ptr<Engine::ISoundSource> CreateSource(const Engine::SoundClip& clip, std::string_view group,
-                                                       bool loop) override {
-        if (clip.label == "SE" && !m_Prepared.contains(clip.file)) unprepared.insert(clip.name);
-        // A tune readied ahead serves one start.
-        if (clip.label == "BGM") (m_Prepared.erase(clip.file) ? preparedTunes : unpreparedTunes).push_back(clip.name);
-        return m_Mixer.CreateSource(clip, group, loop);
-    }
-    void Prepare(const Engine::SoundClip& clip) override {
-        m_Prepared.insert(clip.file);
-        m_Mixer.Prepare(clip);
-    }
-    std::optional<float> GetParameter(std::string_view name) const override { return m_Mixer.GetParameter(name); }
-    bool SetParameter(std::string_view name, float decibels) override { return m_Mixer.SetParameter(name, decibels); }
-
-    std::set<std::string> unprepared;
-    std::vector<std::string> preparedTunes, unpreparedTunes;
-
-private:
-    Engine::IMixer& m_Mixer;
-    std::set<std::string> m_Prepared;
-};
-
 // A window decodes an effect the first time that it plays it, in that frame, unless it has been readied ahead.
 TEST_F(BoardViewTest, EveryEffectOfAStagesPlayIsReadiedBeforeItIsFirstHeard) {
     std::optional<ListeningMixer> mixer;
-    options().amendServices = [&mixer](Engine::Container& root) {
-        mixer.emplace(root.Get<Engine::Mixer>());
-        root.Unregister<Engine::IMixer>();
-        root.AddInstance<Engine::IMixer>(*mixer);
-    };
+    ListenToMixer(mixer);
     EnterStore({});
     for (int seed = 1; seed <= 6; ++seed) {
         Engine::Random random(static_cast<std::uint64_t>(seed));
@@ -231,11 +236,7 @@ TEST_F(BoardViewTest, EveryEffectOfAStagesPlayIsReadiedBeforeItIsFirstHeard) {
 // A window reads a tune's file and sets its decoder up in the frame that starts it, unless it has been readied ahead.
 TEST_F(BoardViewTest, TheStoresAndTheStagesTunesAreReadiedBeforeEachStart) {
     std::optional<ListeningMixer> mixer;
-    options().amendServices = [&mixer](Engine::Container& root) {
-        mixer.emplace(root.Get<Engine::Mixer>());
-        root.Unregister<Engine::IMixer>();
-        root.AddInstance<Engine::IMixer>(*mixer);
-    };
+    ListenToMixer(mixer);
     EnterStore({});
     for (int stage = 0; stage < 2; ++stage) {
         OpenStage(StageFromText({"? ? ? ? ?", "? ? ? ? ?", "? ? ? ? ?"}, {{Piece01, 30}}));
