@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <memory>
 #include <numeric>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 
@@ -105,6 +106,10 @@ std::vector<DrawList> FramesOfBlasts(Driver& game, Blasts blasts) {
     return frames;
 }
 
+/// The most rounds of the frames shown in turn that they may take to have their pages read and put on the card, before
+/// they are timed: at a load of 90, the blasts' frames settle in the second, and the clear's in the fifth.
+constexpr int MostSettlingRounds = 10;
+
 double Milliseconds(Clock::duration duration) {
     return std::chrono::duration<double, std::milli>(duration).count();
 }
@@ -112,9 +117,12 @@ double Milliseconds(Clock::duration duration) {
 /// The pieces are swapped once, headless, and each round then shows those frames in turn in a real window, 540 x 960,
 /// sixty a second, the first drawn whole: the time of each `WindowRenderer::Present`, which waits for the card, or the
 /// stand-in for one, to draw it and show it. The counters give the frames' medians over the rounds, and the pixels that
-/// they drew. With PRESENT_FRAMES=FILE, each frame's line goes there: its index, its median time and the megapixels
-/// that it drew. It needs a display: `tools/with-display -s '-screen 0 540x960x24' build/release/bin/orlep-bench
-/// --benchmark_filter=BlastsInAWindow`. A game that logged an error fails it in place of its figures.
+/// they drew; `softer_frames`, those that draw a sprite from a coarser level of its page than its own, and
+/// `held_frames`, those of a round held for their pages. The rounds start once the frames' pages have settled, and
+/// pages that have not settled in ten rounds fail it. With PRESENT_FRAMES=FILE, each frame's line goes there: its
+/// index, its median time and the megapixels that it drew. It needs a display: `tools/with-display -s '-screen 0
+/// 540x960x24' build/release/bin/orlep-bench --benchmark_filter=BlastsInAWindow`. A game that logged an error fails it
+/// in place of its figures.
 void BlastsInAWindow(benchmark::State& state, Blasts blasts) {
     if (!std::getenv("DISPLAY") && !std::getenv("SDL_VIDEODRIVER")) {
         state.SkipWithError("no display: run it under tools/with-display");
@@ -125,19 +133,38 @@ void BlastsInAWindow(benchmark::State& state, Blasts blasts) {
     const Platform::SdlWindow window{"Blasts", Platform::WindowSize{540, 960}};
     Platform::WindowRenderer renderer{window.handle(), game.assets(), game.fonts()};
     renderer.StartWhile([](const std::stop_token&) {});
-    // Until every frame is drawn with its own pages, all on the card.
-    const auto deadline = Clock::now() + std::chrono::seconds(30);
-    for (bool owes = true; owes && Clock::now() < deadline;) {
-        owes = false;
+    // Until the frames have settled: a round of them in which none is held for its pages, none waits for a page and
+    // nothing more goes on the card, or one that puts on the card what the round before it did, as every round after
+    // it will, where the frames draw more pages than the window keeps, as the clear's board and its dialog do: the
+    // board's pages make room for the dialog's, and come back as the next round starts the board again. A sprite that
+    // moves and wants a finer level of its page than the one held for only a few frames in a row, as a blast that
+    // grows, stays drawn from the coarser one, as in the game, which reads no finer level for it (see
+    // `AtlasPages::Want`): a wait for every frame to draw from its own level ran out every time.
+    std::size_t softer = 0;
+    std::optional<std::size_t> putBefore;
+    bool isSettled = false;
+    for (int settling = 0; !isSettled && settling < MostSettlingRounds; ++settling) {
+        bool isStill = true;
+        std::size_t put = 0;
+        softer = 0;
         for (const DrawList& frame : frames) {
             renderer.Present(frame);
-            owes = owes || renderer.owesFrame() || renderer.owesSharperFrame();
+            isStill = isStill && !renderer.owesFrame() && !renderer.isLoadingPictures();
+            put += renderer.pixelsPutOnCard();
+            softer += renderer.owesSharperFrame() ? 1 : 0;
         }
+        isSettled = (isStill && put == 0) || put == putBefore;
+        putBefore = put;
     }
     if (FailOnLoggedError(state, game)) return;
+    if (!isSettled) {
+        state.SkipWithError("The frames' pages had not settled after ten rounds: the rounds would time their loading");
+        return;
+    }
 
     std::vector<std::vector<double>> times(frames.size());
     std::vector<std::size_t> pixels(frames.size());
+    std::size_t held = 0;
     for ([[maybe_unused]] const auto round : state) {
         renderer.Forget();
         Clock::time_point due = Clock::now();
@@ -147,6 +174,7 @@ void BlastsInAWindow(benchmark::State& state, Blasts blasts) {
             const Clock::time_point start = Clock::now();
             due = std::max(due + Platform::FramePacer::FrameTime, start);
             renderer.Present(frames[index]);
+            held += renderer.owesFrame() ? 1 : 0;
             times[index].push_back(Milliseconds(Clock::now() - start));
             pixels[index] = renderer.pixelsDrawn();
         }
@@ -164,6 +192,8 @@ void BlastsInAWindow(benchmark::State& state, Blasts blasts) {
     std::ranges::sort(medians);
     std::ranges::sort(drawn);
     state.counters["frames"] = double(frames.size());
+    state.counters["softer_frames"] = double(softer);
+    state.counters["held_frames"] = double(held) / double(state.iterations());
     state.counters["median_ms"] = medians[medians.size() / 2];
     state.counters["p90_ms"] = medians[medians.size() * 9 / 10];
     state.counters["max_ms"] = medians.back();
