@@ -153,7 +153,8 @@ void BlastsInAWindow(benchmark::State& state, Blasts blasts) {
             put += renderer.pixelsPutOnCard();
             softer += renderer.owesSharperFrame() ? 1 : 0;
         }
-        isSettled = (isStill && put == 0) || put == putBefore;
+        // A round that puts nothing on the card while frames are held or pages are read is waiting, not repeating.
+        isSettled = (isStill && put == 0) || (put != 0 && put == putBefore);
         putBefore = put;
     }
     if (FailOnLoggedError(state, game)) return;
