@@ -77,6 +77,13 @@ inline bool TakeClearTexture(Picture& picture, Picture& spare) {
     return true;
 }
 
+/// What a pixel of a texture made and one of a row copied each cost a frame's budget on the card, in quarters of one of
+/// its pixels: alike unless said.
+struct CardCosts {
+    std::size_t madeQuarters = 4;
+    std::size_t copiedQuarters = 4;
+};
+
 /// What a frame may put on the card besides what it draws, in pixels: what its time pays for. For the stand-in for a
 /// card, making a texture costs about as much as filling it, each by the pixel: a page of 2 Mpx took 8 to 12 ms in one
 /// frame, both together. A frame that has spent most of its time already, on its own work or a long present, puts less
@@ -84,6 +91,7 @@ inline bool TakeClearTexture(Picture& picture, Picture& spare) {
 /// has what is left of its time for them, as any other: the work done in it before has spent the rest.
 class CardBudget {
 public:
+
     /// A frame that has had no time for what waits, after this many such frames in a row, puts a part of what a whole
     /// frame's time pays for on the card all the same, so that a screen still gets its pages on a machine too busy for
     /// any frame to have time.
@@ -93,9 +101,22 @@ public:
     static constexpr std::size_t PartPutAllTheSame = 4;
 
     /// `wholeFrame`: what the whole of a frame's time pays for.
-    explicit CardBudget(std::size_t wholeFrame) : m_Pixels(wholeFrame) {}
+    explicit CardBudget(std::size_t wholeFrame, CardCosts costs = {}) : m_Pixels(wholeFrame), m_Costs(costs) {}
 
-    /// What putting the rest of the picture on the card costs: its texture, unless it has one, and the rows it lacks.
+    /// What making a texture of that many pixels costs, and copying that many of its rows' pixels.
+    std::size_t CostOfMaking(std::size_t pixels) const { return pixels * m_Costs.madeQuarters / 4; }
+    std::size_t CostOfCopying(std::size_t pixels) const { return pixels * m_Costs.copiedQuarters / 4; }
+    /// What putting the rest of the picture on the card costs this budget: `CostOf`, its making and its rows weighed.
+    std::size_t CostOfPutting(const Picture& picture) const {
+        const Bitmap& bitmap = picture.bitmap;
+        const std::size_t pixels = std::size_t(std::max(bitmap.width, 0)) * std::size_t(std::max(bitmap.height, 0));
+        if (!picture.texture) return CostOfMaking(pixels) + CostOfCopying(pixels);
+        return CostOfCopying(CostOf(picture));
+    }
+
+    /// What putting the rest of the picture on the card costs: its texture, unless it has one, and the rows it lacks,
+    /// a pixel for each of theirs. A picture made and filled whole costs as much at the window's rates, which charge
+    /// its making more and its rows less; its rows alone, a little more.
     static std::size_t CostOf(const Picture& picture) {
         const Bitmap& bitmap = picture.bitmap;
         const std::size_t width = std::size_t(std::max(bitmap.width, 0)),
@@ -139,28 +160,29 @@ public:
         const bool mustPut = hasWaitedLong();
         const std::size_t allowance = this->allowance();
         if (!picture.texture) {
-            const std::size_t pixels = width * std::size_t(bitmap.height);
+            const std::size_t making = CostOfMaking(width * std::size_t(bitmap.height));
             const auto mayMake = [&](std::size_t within, bool alone) {
-                return m_Spent + pixels <= within || (m_Spent == 0 && alone);
+                return m_Spent + making <= within || (m_Spent == 0 && alone);
             };
-            const bool isTimely = mayMake(timely, pixels <= m_Spare);
+            const bool isTimely = mayMake(timely, making <= m_Spare);
             m_WasShort = m_WasShort || (!isTimely && mayMake(m_Pixels, true));
             if (!(mustPut ? mayMake(allowance, true) : isTimely)) return false;
             make(picture);
-            Spend(pixels);
+            Spend(making);
             if (!picture.texture) return false;
         }
         if (!picture.isTextureStale) return true;
         const int first = std::clamp(picture.firstStaleRow, 0, bitmap.height);
         const int end = std::clamp(picture.endOfStaleRows, first, bitmap.height);
+        const std::size_t row = std::max<std::size_t>(CostOfCopying(width), 1);
         const auto rowsWithin = [&](std::size_t pixels) {
-            return std::min(std::size_t(end - first), m_Spent >= pixels ? 0 : (pixels - m_Spent) / width);
+            return std::min(std::size_t(end - first), m_Spent >= pixels ? 0 : (pixels - m_Spent) / row);
         };
         m_WasShort = m_WasShort || rowsWithin(timely) < rowsWithin(m_Pixels);
         const int last = first + int(rowsWithin(allowance));
         if (last > first) {
             fill(picture, first, last);
-            Spend(std::size_t(last - first) * width);
+            Spend(std::size_t(last - first) * row);
         }
         picture.firstStaleRow = last;
         if (last < end) return false;
@@ -173,6 +195,7 @@ private:
     static constexpr std::size_t Unlimited = std::size_t(-1);
 
     std::size_t m_Pixels;
+    CardCosts m_Costs;
     std::size_t m_Spent = 0;
     std::size_t m_Spare = Unlimited;
     /// Frames in a row, up to the last, that put less on the card than a whole frame's time pays for, for want of

@@ -143,8 +143,8 @@ public:
         m_Budget.BeginFrame();
     }
 
-    /// What the last frame put on the card, drawing and besides, each texture made and each row copied counting a
-    /// pixel for each of theirs.
+    /// What the last frame put on the card, drawing and besides, each texture made and each row copied counting its
+    /// pixels at `CardRates`.
     std::size_t pixelsPutOnCard() const { return m_PutOnCard; }
 
     /// What the last frame drew, each quad and copy counted by the pixels that it may touch.
@@ -363,11 +363,11 @@ private:
             const bool isGlyphs = std::ranges::find(offCard, picture) == offCard.end();
             if (isGlyphs) m_GlyphsLacked.push_back(picture);
             if (isGlyphs && (picture->texture || CanTakeClearTexture(*picture, m_ClearSpare))) {
-                cost += StaleRowsOf(*picture);
+                cost += m_Budget.CostOfCopying(StaleRowsOf(*picture));
                 continue;
             }
             m_Lacked.push_back(picture);
-            cost += CardBudget::CostOf(*picture);
+            cost += m_Budget.CostOfPutting(*picture);
         }
         return m_Lacked.empty() || m_Budget.Affords(CostOfDrawing(PixelsToDraw(quads, areas)) + cost);
     }
@@ -444,7 +444,7 @@ private:
         const Bitmap& bitmap = picture.bitmap;
         if (!picture.texture && !TakeClearTexture(picture, m_ClearSpare)) {
             MakeTexture(picture);
-            m_Budget.Spend(std::size_t(bitmap.width) * std::size_t(bitmap.height));
+            m_Budget.Spend(m_Budget.CostOfMaking(std::size_t(bitmap.width) * std::size_t(bitmap.height)));
         }
         KeepClearSpareFor(picture);
         if (std::exchange(picture.isTextureStale, false)) {
@@ -452,7 +452,7 @@ private:
             const int first = std::clamp(picture.firstStaleRow, 0, bitmap.height);
             const int end = std::clamp(picture.endOfStaleRows, first, bitmap.height);
             Fill(picture, first, end);
-            m_Budget.Spend(std::size_t(end - first) * std::size_t(bitmap.width));
+            m_Budget.Spend(m_Budget.CostOfCopying(std::size_t(end - first) * std::size_t(bitmap.width)));
             picture.PutOnCard();
         }
         return picture.texture.get();
@@ -535,7 +535,7 @@ private:
     /// Those of them that are pages of glyphs, until the frame's end.
     std::vector<Picture*> m_GlyphsLacked;
     /// What this frame has put on the card, and may yet.
-    CardBudget m_Budget{PixelsOnCardAFrame};
+    CardBudget m_Budget{PixelsOnCardAFrame, CardRates};
     /// A texture the size of a page of glyphs, cleared ahead for the next one as the page being filled nears its end,
     /// once the first has been made; its bitmap has that size and no pixels.
     Picture m_ClearSpare{.keepsPixels = false};

@@ -15,9 +15,9 @@ namespace Platform {
 /// Shows frames in a window: in batches on the graphics card, or where there is none, drawn by the processor.
 class WindowRenderer {
 public:
-    /// What the stand-in for a card puts there in a millisecond, at the slowest, making a texture and filling it each
-    /// counting a pixel for each of theirs: a texture made in memory that the system has not yet handed over takes
-    /// longest, 5 to 8 ms for a page of 2 Mpx.
+    /// What the stand-in for a card puts there in a millisecond, at the slowest, a texture made and a row copied each
+    /// counting a pixel for each of theirs at `CardRates`: a texture made in memory that the system has not yet handed
+    /// over takes longest, 5 to 10 ms for a page of 2 Mpx.
     static constexpr std::size_t PixelsOnCardAMillisecond = std::size_t{1} << 18;
     /// What a frame keeps of its time for the rest of it once it has put pages on the card, and for a slower moment.
     static constexpr auto FrameTimeKept = std::chrono::milliseconds{2};
@@ -27,6 +27,12 @@ public:
         std::size_t(
             std::chrono::duration_cast<std::chrono::microseconds>(FramePacer::FrameTime - FrameTimeKept).count()) *
         PixelsOnCardAMillisecond / 1000;
+
+    /// What making a texture and copying rows into one each cost, against those pixels: the stand-in for a card takes
+    /// 4.8 ms a Mpx to make a texture at the slowest, and 2.9 to copy rows, over the 90th percentiles of 4.2 and 2.5
+    /// measured in the game's own frames. Charged alike, at 3.8, a frame that made a page's texture of 2 Mpx with the
+    /// time left after its present, and copied its first rows, ran over by a millisecond.
+    static constexpr CardCosts CardRates{.madeQuarters = 5, .copiedQuarters = 3};
 
     /// The pixels that the stand-in for a card puts there in that time.
     static constexpr std::size_t PixelsPaidFor(std::chrono::steady_clock::duration time) {
@@ -78,8 +84,8 @@ public:
     /// The pixels that the last frame drew on the card, each quad and copy counted by those that it may touch: what
     /// the stand-in for a card spends its time on.
     std::size_t pixelsDrawn() const;
-    /// What the last frame put on the card, as it drew and besides: each texture made and each row copied counting a
-    /// pixel for each of theirs.
+    /// What the last frame put on the card, as it drew and besides: each texture made and each row copied counting its
+    /// pixels at `CardRates`, as the time that they take.
     std::size_t pixelsPutOnCard() const;
     /// For a frame that draws nothing: puts on the card what a frame may beside what it draws, so that the pages that a
     /// hidden screen waits for go there meanwhile.

@@ -10,7 +10,11 @@
 // among it. SHOWN is 0 for the frames of the game's start, up to and with the first picture, and START is when
 // the frame began on the monotonic clock, in seconds, as `perf record -k CLOCK_MONOTONIC` stamps its samples.
 // UPLOAD_MS is the time spent making textures and copying pictures into them (SDL_CreateTexture, SDL_UpdateTexture),
-// and UPLOADED the megapixels copied. HELD is 1 for a frame that set out to draw on the card, as it asks the size of
+// and UPLOADED the megapixels copied; each texture made in a frame writes a line of its own before the frame's,
+//   texture WIDTH HEIGHT ACCESS MS AT_MS CPU_MS
+// its access (static, streaming or target), the time that making it took, when it was made, from the frame's start,
+// and the CPU time of the game's thread in it, which a loaded machine stretches far less than the wall clock: the
+// window's layers and canvas are targets, the pages static. HELD is 1 for a frame that set out to draw on the card, as it asks the size of
 // its picture, and showed nothing but put pictures on the card: one held for its pages, whose screen stands still
 // meanwhile, rather than one that found nothing to draw again. PRESENT_CPU_MS is the CPU time of the game's thread
 // in SDL_RenderPresent: CPU_MS less it is the frame's work before the present, the game's own and the window
@@ -171,14 +175,29 @@ int nanosleep(const struct timespec* duration, struct timespec* left) {
     return sleep(duration, left);
 }
 
+static const char* AccessOf(int access) {
+    switch (access) {
+    case SDL_TEXTUREACCESS_STATIC: return "static";
+    case SDL_TEXTUREACCESS_STREAMING: return "streaming";
+    case SDL_TEXTUREACCESS_TARGET: return "target";
+    default: return "other";
+    }
+}
+
 SDL_Texture* SDL_CreateTexture(SDL_Renderer* renderer, Uint32 format, int access, int width, int height) {
     static SDL_Texture* (*create)(SDL_Renderer*, Uint32, int, int, int);
     if (!create)
         create = (SDL_Texture * (*)(SDL_Renderer*, Uint32, int, int, int)) dlsym(RTLD_NEXT, "SDL_CreateTexture");
     const int timed = IsGameThread() && s_Frame.isOpen;
     const double start = timed ? Seconds(CLOCK_MONOTONIC) : 0;
+    const double cpuStart = timed ? Seconds(CLOCK_THREAD_CPUTIME_ID) : 0;
     SDL_Texture* texture = create(renderer, format, access, width, height);
-    if (timed) s_Frame.upload += Seconds(CLOCK_MONOTONIC) - start;
+    if (timed) {
+        const double took = Seconds(CLOCK_MONOTONIC) - start;
+        s_Frame.upload += took;
+        dprintf(2, "texture %d %d %s %.2f %.2f %.2f\n", width, height, AccessOf(access), took * 1e3,
+                (Seconds(CLOCK_MONOTONIC) - s_Frame.start) * 1e3, (Seconds(CLOCK_THREAD_CPUTIME_ID) - cpuStart) * 1e3);
+    }
     return texture;
 }
 

@@ -430,16 +430,16 @@ TEST_F(WindowRendererCardTest, AFrameHeldForItsPagesPutsThereWhatItsTimeLeftPays
         int framesHeld;
         std::size_t mostAFrame;
     };
-    // The texture alone in a frame, then as many rows as the part pays for, and then the rest, which the frame that
-    // shows has no time for beside its drawing.
-    constexpr int HeldAllTheSame = 3;
+    // The texture alone in a frame, and then its rows, which the part pays for whole, a row's copy costing less than
+    // its making.
+    constexpr int HeldAllTheSame = 2;
     for (const auto& [what, frameEnd, framesHeld, mostAFrame] :
          {Case{"no frame end", {}, 1, WindowRenderer::PixelsOnCardAFrame},
           Case{"frames over before they put pages there", -std::chrono::seconds(1),
                CardBudget::FramesShortOfTime + HeldAllTheSame,
                // The part, or the page's texture alone, which is larger.
                std::max(WindowRenderer::PixelsOnCardAFrame / CardBudget::PartPutAllTheSame,
-                        std::size_t{Side} * Side)}}) {
+                        CardBudget(0, WindowRenderer::CardRates).CostOfMaking(std::size_t{Side} * Side))}}) {
         WindowRenderer renderer{window->handle(), assets, fonts};
         ASSERT_TRUE(renderer.PlanAhead({})) << what;
         renderer.StartWhile([](const std::stop_token&) {});
@@ -456,6 +456,35 @@ TEST_F(WindowRendererCardTest, AFrameHeldForItsPagesPutsThereWhatItsTimeLeftPays
         }
         EXPECT_FALSE(renderer.owesFrame()) << what;
         EXPECT_EQ(heldWithPage, framesHeld) << what;
+    }
+}
+
+// The stand-in for a card makes a texture slower than it copies rows into one: in the game's own frames, 4.2 ms a Mpx
+// at the 90th percentile, and up to 4.8 in the frames that made a page's texture with the time left after their present,
+// against 2.5 for rows. Charged alike at 3.8 ms a Mpx, a frame with time for the texture at that rate and a few rows
+// made it and ran over; now it waits for a frame with time for it at the slowest rate measured, and that frame makes it.
+TEST_F(WindowRendererCardTest, AFrameMakesAPagesTextureOnlyWithTimeForItAtTheRateThatMakingTakes) {
+    const std::unique_ptr<SdlWindow> window = CardWindow({1080, 1920});
+    if (!window) GTEST_SKIP() << "no card: " << SDL_GetError();
+    const Engine::DrawList list = AddLargePage();
+    constexpr double PageMpx = double(Side) * Side / 1e6;
+    const auto timeAt = [](double millisecondsAMpx) {
+        return std::chrono::microseconds(std::int64_t(millisecondsAMpx * PageMpx * 1000));
+    };
+    for (const auto& [what, time, makes] : {std::tuple{"time for it at 4.2 ms a Mpx", timeAt(4.2), false},
+                                            std::tuple{"time for it at 4.8 ms a Mpx", timeAt(4.8), true}}) {
+        WindowRenderer renderer{window->handle(), assets, fonts};
+        ASSERT_TRUE(renderer.PlanAhead({})) << what;
+        renderer.StartWhile([](const std::stop_token&) {});
+        ASSERT_TRUE(renderer.PresentAhead({})) << what;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        do {
+            EndSoon(renderer, time);
+            renderer.Present(list);
+        } while (renderer.isLoadingPictures() && std::chrono::steady_clock::now() < deadline);
+        // The first frame with the page here: held for it, since its time pays for no more than the texture.
+        EXPECT_TRUE(renderer.owesFrame()) << what;
+        EXPECT_EQ(renderer.pixelsPutOnCard() > 0, makes) << what;
     }
 }
 
