@@ -91,7 +91,6 @@ struct CardCosts {
 /// has what is left of its time for them, as any other: the work done in it before has spent the rest.
 class CardBudget {
 public:
-
     /// A frame that has had no time for what waits, after this many such frames in a row, puts a part of what a whole
     /// frame's time pays for on the card all the same, so that a screen still gets its pages on a machine too busy for
     /// any frame to have time.

@@ -460,9 +460,10 @@ TEST_F(WindowRendererCardTest, AFrameHeldForItsPagesPutsThereWhatItsTimeLeftPays
 }
 
 // The stand-in for a card makes a texture slower than it copies rows into one: in the game's own frames, 4.2 ms a Mpx
-// at the 90th percentile, and up to 4.8 in the frames that made a page's texture with the time left after their present,
-// against 2.5 for rows. Charged alike at 3.8 ms a Mpx, a frame with time for the texture at that rate and a few rows
-// made it and ran over; now it waits for a frame with time for it at the slowest rate measured, and that frame makes it.
+// at the 90th percentile, and up to 4.8 in the frames that made a page's texture with the time left after their
+// present, against 2.5 for rows. Charged alike at 3.8 ms a Mpx, a frame with time for the texture at that rate and a
+// few rows made it and ran over; now it waits for a frame with time for it at the slowest rate measured, and that frame
+// makes it.
 TEST_F(WindowRendererCardTest, AFrameMakesAPagesTextureOnlyWithTimeForItAtTheRateThatMakingTakes) {
     const std::unique_ptr<SdlWindow> window = CardWindow({1080, 1920});
     if (!window) GTEST_SKIP() << "no card: " << SDL_GetError();
