@@ -118,7 +118,7 @@ void FramePlanner::FindPictures() {
     if (m_CardPixels && m_IsWhole) {
         std::size_t cost = 0;
         for (const Picture* picture : m_OffCard)
-            if (!std::ranges::binary_search(m_LastWholePictures, picture)) cost += CardBudget::CostOf(*picture);
+            if (!std::ranges::binary_search(m_LastWholePictures, picture)) cost += CostOnCard(*picture);
         m_IsWhole = cost <= *m_CardPixels;
     }
     if (m_IsWhole) {
@@ -211,7 +211,7 @@ bool FramePlanner::FitOnCard(std::span<const SpriteInfo* const> sprites) const {
             std::ranges::find(lacked, picture) != lacked.end())
             continue;
         lacked.push_back(picture);
-        cost += CardBudget::CostOf(*picture);
+        cost += CostOnCard(*picture);
     }
     return cost <= *m_CardPixels;
 }

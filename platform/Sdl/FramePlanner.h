@@ -53,10 +53,12 @@ public:
     bool standsInSofter() const { return m_StandsInSofter; }
     /// Pictures are drawn from their copies on a card from now on: a level that the card lacks all or part of is drawn
     /// from another of its page that the card holds whole, while there is one, and goes on the card meanwhile. A frame
-    /// that would have to put more than `pixelsAFrame` on the card for the rest, as a texture and its rows each count,
-    /// is not whole: it waits while they go there a part a frame, as a screen waits hidden for its pages.
-    void DrawFromCard(std::size_t pixelsAFrame) {
+    /// that would have to put more than `pixelsAFrame` on the card for the rest, a texture made and a row copied each
+    /// counting its pixels at `rates`, as the budget of the frame that then draws it counts them, is not whole: it
+    /// waits while they go there a part a frame, as a screen waits hidden for its pages.
+    void DrawFromCard(std::size_t pixelsAFrame, CardCosts rates = {}) {
         m_CardPixels = pixelsAFrame;
+        m_CardRates = rates;
         m_Pages.GoToCard();
     }
     bool drawsFromCard() const { return m_CardPixels.has_value(); }
@@ -95,6 +97,10 @@ private:
     int LevelFor(const Engine::QuadShape& shape, const Engine::Affine& placement) const;
     /// Whether a frame that first draws the sprites puts on the card no more than its allowance for their pages.
     bool FitOnCard(std::span<const Engine::SpriteInfo* const> sprites) const;
+    /// What putting the rest of the picture on the card costs a frame's allowance.
+    std::size_t CostOnCard(const Picture& picture) const {
+        return CardBudget(*m_CardPixels, m_CardRates).CostOfPutting(picture);
+    }
     /// The level that a screen waits for: the finest that the sprite has been drawn at on this target, or else the one
     /// at which it shows at its own size, but no finer than its page is drawn at. A sprite that is drawn finer than its
     /// page shows that level for a frame or two the first time, while its own is read.
@@ -111,8 +117,9 @@ private:
     bool m_IsWhole = true;
     bool m_StandsIn = false;
     bool m_StandsInSofter = false;
-    /// What a frame may put on the card, where it draws from one.
+    /// What a frame may put on the card, where it draws from one, and at what rates.
     std::optional<std::size_t> m_CardPixels;
+    CardCosts m_CardRates;
     /// The pictures that the last plan draws although the card lacks them.
     std::vector<const Picture*> m_OffCard;
     /// The pictures of the last plan that was whole, in order of their addresses.

@@ -623,7 +623,7 @@ void WindowRenderer::PutPagesOnCard() {
 void WindowRenderer::DrawFromCard() {
     // Until the first frame shows, nothing is frozen by a frame held for its pages, and the first frame comes sooner
     // with all of them put on the card at once than with them spread over frames held one after another.
-    if (m_Card) m_Planner.DrawFromCard(PixelsOnCardAFrame);
+    if (m_Card) m_Planner.DrawFromCard(PixelsOnCardAFrame, CardRates);
 }
 
 void WindowRenderer::Forget() {

@@ -51,6 +51,11 @@ protected:
     /// The page as decoding its PNG gives it.
     Bitmap Decoded(int level) const { return AtlasPages(m_Assets).ReadElsewhere(PagePath, level).get(); }
 
+    /// A frame that draws the sprite at the page's size on the reference screen.
+    static DrawList AtPageSize(const SpriteInfo& sprite) {
+        return {.items = {{QuadShape{&sprite, sprite.rect, {0, 0, Side, Side}}, {}, Color::White(), ScreenRect}}};
+    }
+
     TemporaryFolder m_Folder;
     fs::path m_Png = fs::path(m_Folder.path()) / "Page.png";
     MemoryAssets m_Assets;
@@ -773,8 +778,7 @@ TEST_F(AtlasPagesTest, ALevelThatHasComeIsDrawnOnlyOnceTheCardHoldsItAndTheOneTh
     AtlasPages& pages = planner.pages();
     PutOnCard(pages.Await(PagePath, 1));
     const SpriteInfo sprite{.page = PagePath, .rect = {0, 0, Side, Side}, .size = {Side, Side}};
-    const DrawList list{
-        .items = {{QuadShape{&sprite, sprite.rect, {0, 0, Side, Side}}, {}, Color::White(), ScreenRect}}};
+    const DrawList list = AtPageSize(sprite);
     const auto plan = [&] { return planner.Plan(list, 1080, 1920).back(); };
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (!pages.Held(PagePath, 0) && std::chrono::steady_clock::now() < deadline) plan();
@@ -808,8 +812,7 @@ TEST_F(AtlasPagesTest, ALevelThatHasComeIsDrawnOnlyOnceTheCardHoldsItAndTheOneTh
 TEST_F(AtlasPagesTest, AFrameThatWouldPutMoreThanItsAllowanceOnTheCardWaitsWhileItGoesThere) {
     constexpr std::size_t Whole = Side * Side;
     const SpriteInfo sprite{.page = PagePath, .rect = {0, 0, Side, Side}, .size = {Side, Side}};
-    const DrawList list{
-        .items = {{QuadShape{&sprite, sprite.rect, {0, 0, Side, Side}}, {}, Color::White(), ScreenRect}}};
+    const DrawList list = AtPageSize(sprite);
     for (const auto& [allowance, framesUnshown] : {std::pair{2 * Whole, 0}, std::pair{Whole / 2, 2}}) {
         SdlFonts fonts;
         FramePlanner planner(m_Assets, fonts, MissingPages::StandIn);
@@ -835,8 +838,7 @@ TEST_F(AtlasPagesTest, AScreenWaitsHiddenUntilTheFrameThatFirstShowsItNeedNotBeH
     constexpr std::size_t Half = Side * Side / 4;
     const SpriteInfo sprite{.page = PagePath, .rect = {0, 0, Side, Side}, .size = {Side, Side}};
     const std::vector<const SpriteInfo*> sprites{&sprite};
-    const DrawList list{
-        .items = {{QuadShape{&sprite, sprite.rect, {0, 0, Side, Side}}, {}, Color::White(), ScreenRect}}};
+    const DrawList list = AtPageSize(sprite);
     struct Case {
         const char* what;
         std::optional<std::size_t> allowance;
@@ -864,6 +866,40 @@ TEST_F(AtlasPagesTest, AScreenWaitsHiddenUntilTheFrameThatFirstShowsItNeedNotBeH
         EXPECT_EQ(planner.TakeIsAwaited(), framesHidden > 0) << what;
         planner.Plan(list, 540, 960);
         EXPECT_TRUE(planner.isWhole()) << what << ": the first frame that shows it";
+    }
+}
+
+// A plan charges what a frame puts on the card at the rates at which the budget of the frame that draws it charges it,
+// a texture's making and its rows each at their own: a frame or a screen that the allowance pays for is drawn, and one
+// that it falls a pixel short of waits. Charged a pixel for each, a frame at the window's rates was held for rows that
+// it had the time for, and one at rates that charge making more drew what its budget could not pay for.
+TEST_F(AtlasPagesTest, APlanChargesWhatGoesOnTheCardAsTheFramesBudgetDoes) {
+    const SpriteInfo sprite{.page = PagePath, .rect = {0, 0, Side, Side}, .size = {Side, Side}};
+    const std::vector<const SpriteInfo*> sprites{&sprite};
+    const DrawList list = AtPageSize(sprite);
+    struct Case {
+        const char* what;
+        CardCosts rates;
+        bool hasTexture;
+    };
+    for (const auto& [what, rates, hasTexture] : {
+             Case{"alike", {}, false},
+             Case{"the window's", WindowRenderer::CardRates, false},
+             Case{"the window's, its rows alone", WindowRenderer::CardRates, true},
+             Case{"making dearer", {.madeQuarters = 8, .copiedQuarters = 4}, false},
+         }) {
+        for (const bool isShort : {false, true}) {
+            SdlFonts fonts;
+            FramePlanner planner(m_Assets, fonts, MissingPages::StandIn);
+            // At the window's usual size, the page's first level.
+            Picture& page = planner.pages().Await(PagePath, 1);
+            if (hasTexture) GiveTexture(page);
+            const std::size_t cost = CardBudget(0, rates).CostOfPutting(page);
+            planner.DrawFromCard(cost - (isShort ? 1 : 0), rates);
+            EXPECT_EQ(planner.AreReady(sprites), !isShort) << what << ", a cost of " << cost;
+            planner.Plan(list, 540, 960);
+            EXPECT_EQ(planner.isWhole(), !isShort) << what << ", a cost of " << cost;
+        }
     }
 }
 
@@ -978,10 +1014,10 @@ TEST_F(AtlasPagesTest, AFrameShortOfTimePutsOnTheCardOnlyWhatItsTimePaysFor) {
     EXPECT_EQ(budget.spent(), 0U);
 }
 
-// On a machine too busy for any frame to have time, a screen held for its pages gets them all the same, in a few
-// frames: the frames short of time, then for each page its texture alone and a part of a whole frame's worth of rows a
-// frame. No frame puts more than that part, or a texture larger than it made alone. A frame with time left for less
-// than a page's texture is short of time as one with none.
+// On a machine too busy for any frame to have time, a screen held for its pages gets them all the same, at the window's
+// rates in a few frames: the frames short of time, then for each page its texture alone and a part of a whole frame's
+// worth of rows a frame. No frame puts more than that part, or a texture larger than it made alone. A frame with time
+// left for less than a page's texture is short of time as one with none.
 TEST_F(AtlasPagesTest, AScreenHeldOnAMachineTooBusyForAnyFrameToHaveTimeGetsItsPagesWithinAFewFrames) {
     constexpr std::size_t Whole = WindowRenderer::PixelsOnCardAFrame;
     constexpr std::size_t Part = Whole / CardBudget::PartPutAllTheSame;
@@ -995,21 +1031,21 @@ TEST_F(AtlasPagesTest, AScreenHeldOnAMachineTooBusyForAnyFrameToHaveTimeGetsItsP
         int frames;
     };
     for (const auto& [what, width, height, pages, spare, frames] : {
-             // 469 rows of 2048 a frame: three frames for its 1024 rows.
-             Case{"a page of 2 Mpx", 2048, 1024, 1, 0, Waited + 1 + 3},
+             // 625 rows of 2048 a frame, a row's copy charged three quarters of its pixels: two frames for its 1024.
+             Case{"a page of 2 Mpx", 2048, 1024, 1, 0, Waited + 1 + 2},
              Case{"a page of 2 Mpx, 3 ms left a frame", 2048, 1024, 1,
-                  WindowRenderer::PixelsPaidFor(std::chrono::milliseconds{3}), Waited + 1 + 3},
-             // 938 rows of 1024 a frame, and the rest of a page's rows leave no room for the next one's texture.
-             Case{"four pages of 1 Mpx", 1024, 1024, 4, 0, Waited + 4 * 3},
-             Case{"a page larger than a whole frame's worth", 1024, 4096, 1, 0, Waited + 1 + 5},
+                  WindowRenderer::PixelsPaidFor(std::chrono::milliseconds{3}), Waited + 1 + 2},
+             // 1251 rows of 1024 a frame: a page's rows in one, whose rest leaves no room for the next one's texture.
+             Case{"four pages of 1 Mpx", 1024, 1024, 4, 0, Waited + 4 * 2},
+             Case{"a page larger than a whole frame's worth", 1024, 4096, 1, 0, Waited + 1 + 4},
              // Their 2.1 Mpx in all, textures and rows, at the part a frame.
              Case{"four pages within the part", 512, 512, 4, 0, Waited + 3},
          }) {
-        CardBudget budget(Whole);
+        CardBudget budget(Whole, WindowRenderer::CardRates);
         std::vector<Picture> waiting;
         for (int page = 0; page < pages; ++page)
             waiting.push_back(Picture{.bitmap = Bitmap(width, height), .keepsPixels = false});
-        const std::size_t most = std::max({Part, spare, std::size_t(width) * std::size_t(height)});
+        const std::size_t most = std::max({Part, spare, budget.CostOfMaking(std::size_t(width) * std::size_t(height))});
         int frame = 0;
         for (; frame < 100 && !std::ranges::all_of(waiting, &Picture::isOnCard); ++frame) {
             budget.SetSpare(spare);

@@ -489,6 +489,49 @@ TEST_F(WindowRendererCardTest, AFrameMakesAPagesTextureOnlyWithTimeForItAtTheRat
     }
 }
 
+// The window plans what a frame puts on the card at the rates at which the frame's budget then charges it: the frame
+// after the one that made a page's texture draws it and puts its rows there, where they fit in a frame's allowance
+// beside its drawing at those rates. Here those of a page of 4 Mpx, 3.1 Mpx at three quarters of a pixel each, in a
+// window of half the reference size, whose copy to the window the drawing counts; charged a pixel each, 4.2 Mpx were
+// more than a frame's 3.8, and that frame was held too while they went there.
+TEST_F(WindowRendererCardTest, TheFrameAfterAPagesTextureIsPlannedAtTheRatesOfItsBudget) {
+    const std::unique_ptr<SdlWindow> window = CardWindow({540, 960});
+    if (!window) GTEST_SKIP() << "no card: " << SDL_GetError();
+    constexpr int Large = 2 * Side;
+    assets.Add("atlases/Large.png",
+               PngBytes(Large, Large, [](int x, int y) { return 0xFF000000u | std::uint32_t(x * 0x0305 + y); }));
+    // A corner of the page, which the frame draws from the whole page: at twice its size on the reference screen.
+    const Engine::SpriteInfo corner{.page = "atlases/Large.png", .rect = {0, 0, 64, 64}, .size = {128, 128}};
+    const Engine::DrawList list{.items = {{Engine::QuadShape{&corner, corner.rect, {0, 0, 128, 128}},
+                                           {},
+                                           Engine::Color::White(),
+                                           {0, 0, Engine::ScreenSize.x, Engine::ScreenSize.y}}}};
+    const CardBudget rates(0, WindowRenderer::CardRates);
+    constexpr std::size_t Pixels = std::size_t{Large} * Large;
+    ASSERT_GT(Pixels, WindowRenderer::PixelsOnCardAFrame);
+    ASSERT_LT(rates.CostOfCopying(Pixels), WindowRenderer::PixelsOnCardAFrame);
+    // Time for its texture, which is made in a frame of its own.
+    const auto time =
+        std::chrono::microseconds(rates.CostOfMaking(Pixels) * 1000 / WindowRenderer::PixelsOnCardAMillisecond + 1);
+    WindowRenderer renderer{window->handle(), assets, fonts};
+    ASSERT_TRUE(renderer.PlanAhead({}));
+    renderer.StartWhile([](const std::stop_token&) {});
+    ASSERT_TRUE(renderer.PresentAhead({}));
+    // Frames held while the page is read, and then those held with it here, until one shows.
+    int heldWithPage = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    for (;;) {
+        EndSoon(renderer, time);
+        renderer.Present(list);
+        EXPECT_LE(renderer.pixelsPutOnCard(), WindowRenderer::PixelsPaidFor(time)) << "frame " << heldWithPage;
+        if (!renderer.owesFrame() || std::chrono::steady_clock::now() > deadline) break;
+        heldWithPage += renderer.isLoadingPictures() ? 0 : 1;
+    }
+    EXPECT_FALSE(renderer.owesFrame());
+    EXPECT_EQ(heldWithPage, 1) << "the frame that made its texture";
+    EXPECT_EQ(renderer.pixelsPutOnCard(), rates.CostOfCopying(Pixels)) << "its rows, as the frame drew it";
+}
+
 // After a first picture drawn ahead, the frames that draw the whole window again, as its sprites move, are held while
 // the pages that it drew go on the card: each held frame puts there what a whole frame's time pays for, so that the
 // start stands still only as long as the pages take at that pace. Here four pages of 2 Mpx each, their textures and
