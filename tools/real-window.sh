@@ -2,9 +2,14 @@
 # log) and `game` (its process), and those that click `window` (its window, once shown) and `place X Y`, which prints
 # the window's point for a point of the reference picture.
 
-# Whether the game still runs: one that has ended but has not yet been waited for is a zombie, which `kill -0` finds.
+# Whether the game still runs, a child of the script's own shell that has not ended. `kill -0` alone finds one that has
+# ended but has not yet been waited for, a zombie, and once it has been, whichever process has taken its number since.
 game_lives() {
-    kill -0 "$game" 2>/dev/null && ! grep -q '^State:[[:space:]]*Z' "/proc/$game/status" 2>/dev/null
+    local stat state parent
+    [[ -n ${game:-} ]] && read -r stat 2>/dev/null <"/proc/$game/stat" || return 1
+    # The state and the parent follow the name, in brackets, which may hold anything.
+    read -r state parent _ <<<"${stat##*) }"
+    [[ $state != Z && $parent == "$$" ]]
 }
 
 # Repeats a command until it succeeds, for `patience` seconds at most (a minute unless set), while the game runs.
