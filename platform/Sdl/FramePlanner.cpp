@@ -213,7 +213,10 @@ bool FramePlanner::FitOnCard(std::span<const SpriteInfo* const> sprites) const {
         lacked.push_back(picture);
         cost += CostOnCard(*picture);
     }
-    return cost <= *m_CardPixels;
+    // The frame that shows the screen draws all of it, and its budget charges that drawing first, as it does any
+    // frame's: a screen whose pages fitted the allowance alone stopped waiting, and its first frame was held. One that
+    // lacks nothing shows even where that drawing alone takes more than the allowance.
+    return lacked.empty() || cost + (m_ScreenDrawing ? m_ScreenDrawing() : 0) <= *m_CardPixels;
 }
 
 void FramePlanner::AddFill(PixelRect area, Color color) {

@@ -7,6 +7,7 @@
 #include "platform/Sdl/GlyphAtlas.h"
 #include "platform/Sdl/WindowSize.h"
 
+#include <functional>
 #include <optional>
 #include <unordered_map>
 #include <utility>
@@ -55,10 +56,12 @@ public:
     /// from another of its page that the card holds whole, while there is one, and goes on the card meanwhile. A frame
     /// that would have to put more than `pixelsAFrame` on the card for the rest, a texture made and a row copied each
     /// counting its pixels at `rates`, as the budget of the frame that then draws it counts them, is not whole: it
-    /// waits while they go there a part a frame, as a screen waits hidden for its pages.
-    void DrawFromCard(std::size_t pixelsAFrame, CardCosts rates = {}) {
+    /// waits while they go there a part a frame, as a screen waits hidden for its pages. `screenDrawing`: what drawing
+    /// a screen's first frame whole costs against those pixels, at the window's size as it is then.
+    void DrawFromCard(std::size_t pixelsAFrame, CardCosts rates = {}, std::function<std::size_t()> screenDrawing = {}) {
         m_CardPixels = pixelsAFrame;
         m_CardRates = rates;
+        m_ScreenDrawing = std::move(screenDrawing);
         m_Pages.GoToCard();
     }
     bool drawsFromCard() const { return m_CardPixels.has_value(); }
@@ -95,7 +98,8 @@ private:
     /// a card, or else, unless `level` is held itself, the nearest held.
     void StandIn(ScreenQuad& quad, const std::string& page, int level, bool isHeld);
     int LevelFor(const Engine::QuadShape& shape, const Engine::Affine& placement) const;
-    /// Whether a frame that first draws the sprites puts on the card no more than its allowance for their pages.
+    /// Whether a frame that first draws the sprites, drawing the whole screen, puts on the card no more than its
+    /// allowance pays for beside that drawing.
     bool FitOnCard(std::span<const Engine::SpriteInfo* const> sprites) const;
     /// What putting the rest of the picture on the card costs a frame's allowance.
     std::size_t CostOnCard(const Picture& picture) const {
@@ -120,6 +124,7 @@ private:
     /// What a frame may put on the card, where it draws from one, and at what rates.
     std::optional<std::size_t> m_CardPixels;
     CardCosts m_CardRates;
+    std::function<std::size_t()> m_ScreenDrawing;
     /// The pictures that the last plan draws although the card lacks them.
     std::vector<const Picture*> m_OffCard;
     /// The pictures of the last plan that was whole, in order of their addresses.

@@ -572,5 +572,49 @@ TEST_F(WindowRendererCardTest, TheFramesHeldForThePagesOfOneDrawnAheadEachPutAWh
     EXPECT_EQ(held, 2);
 }
 
+// A screen waits hidden until the pages that it lacks fit in a frame's allowance beside the drawing of its first frame,
+// which draws the whole window, at the size that the window has then: its first frame then draws them, where it was
+// held once rows that fitted the allowance alone had stopped the wait. Here the rows of a page of 4 Mpx, which go there
+// a part a frame, in a window that opened at its size or at half of it and grew.
+TEST_F(WindowRendererCardTest, AScreenThatWaitedHiddenForItsPagesShowsItsFirstFrameUnheld) {
+    constexpr int Large = 2 * Side;
+    assets.Add("atlases/Large.png",
+               PngBytes(Large, Large, [](int x, int y) { return 0xFF000000u | std::uint32_t(x * 0x0305 + y); }));
+    // A corner of the page over the whole screen, which the frame draws from the whole page.
+    const Engine::SpriteInfo corner{.page = "atlases/Large.png", .rect = {0, 0, 64, 64}, .size = {64, 64}};
+    const std::vector<const Engine::SpriteInfo*> sprites{&corner};
+    const Engine::Rect screen{0, 0, Engine::ScreenSize.x, Engine::ScreenSize.y};
+    const Engine::DrawList list{
+        .items = {{Engine::QuadShape{&corner, corner.rect, screen}, {}, Engine::Color::White(), screen}}};
+    for (const auto& [what, opening] : {std::pair{"opened at its size", WindowSize{1080, 1920}},
+                                        {"opened at half and grown", WindowSize{540, 960}}}) {
+        const std::unique_ptr<SdlWindow> window = CardWindow(opening);
+        if (!window) GTEST_SKIP() << "no card: " << SDL_GetError();
+        WindowRenderer renderer{window->handle(), assets, fonts};
+        ASSERT_TRUE(renderer.PlanAhead({}));
+        renderer.StartWhile([](const std::stop_token&) {});
+        ASSERT_TRUE(renderer.PresentAhead({}));
+        SDL_SetWindowSize(window->handle(), 1080, 1920);
+        renderer.Present({});
+        int hidden = 0, held = 0;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        for (;;) {
+            EndSoon(renderer, std::chrono::milliseconds(30));
+            if (!renderer.pictures().AreReady(sprites)) {
+                ++hidden;
+                renderer.PutPagesOnCard();
+            } else {
+                renderer.Present(list);
+                if (!renderer.owesFrame()) break;
+                ++held;
+            }
+            if (std::chrono::steady_clock::now() > deadline) break;
+        }
+        EXPECT_FALSE(renderer.owesFrame()) << what;
+        EXPECT_GT(hidden, 1) << what << ": the page goes there a part a frame";
+        EXPECT_EQ(held, 0) << what << ", after " << hidden << " frames hidden";
+    }
+}
+
 } // namespace
 } // namespace Platform
