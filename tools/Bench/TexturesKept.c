@@ -5,7 +5,9 @@
 // frames later, and after one frame that copies BUSY times. Blocks of a MiB or more are mapped on their own, as they
 // are before the first is freed, so that each goes back as it is freed: the heap would keep those freed after it.
 // Usage: clang-19 -O2 tools/Bench/TexturesKept.c $(pkgconf --cflags --libs sdl2) -o OUT, then
-// tools/with-display -s '-screen 0 540x960x24' OUT [BUSY], BUSY 20 unless said.
+// tools/with-display -s '-screen 0 540x960x24' OUT [BUSY], BUSY 20 unless said. Then, of pages let go among frames that
+// draw a corner, how many the next two frames took away, each drawn through the canvas in bands: each band drawn on the
+// canvas, whole or only in a corner, and copied to the window, two flushes a band.
 #include <SDL.h>
 #include <malloc.h>
 #include <stdio.h>
@@ -46,6 +48,20 @@ static void Frame(SDL_Texture* texture, int copies) {
     SDL_Delay(16);
 }
 
+// A frame that goes to the window through the canvas in `bands` bands, each drawn on the canvas, whole with `isWhole`
+// or else only in a corner of the first, and copied to the window: two flushes a band.
+static void Walk(int bands, int isWhole) {
+    for (int band = 0; band < bands; ++band) {
+        const SDL_Rect part = {0, 960 * band / bands, 540, 960 * (band + 1) / bands - 960 * band / bands};
+        SDL_SetRenderTarget(renderer, canvas);
+        if (isWhole || band == 0) SDL_RenderCopy(renderer, small, NULL, isWhole ? &part : &(SDL_Rect){0, 0, 32, 32});
+        SDL_SetRenderTarget(renderer, NULL);
+        SDL_RenderCopy(renderer, canvas, &part, &part);
+    }
+    SDL_RenderPresent(renderer);
+    SDL_Delay(16);
+}
+
 // Draws a page in `drawnIn` frames that copy `copiesDrawn` times each, then lets it go among frames that copy
 // `copiesAfter` times.
 static void LetGoAfter(const char* what, int drawnIn, int copiesDrawn, int copiesAfter, int busy) {
@@ -60,6 +76,28 @@ static void LetGoAfter(const char* what, int drawnIn, int copiesDrawn, int copie
     Frame(NULL, busy);
     printf("%s: %.1f MiB, let go %.1f, 30 frames later %.1f, after a frame that copies %d times %.1f\n", what, before,
            after, later, busy, ResidentMiB());
+}
+
+// Of pages each drawn in frames that copy `copiesDrawn` times and let go among frames that draw a corner, those that
+// did not go at once: how many, and how many of them went within two frames that walk the lists in `bands` bands.
+static void WalkedAway(int copiesDrawn, int bands, int isWhole, int tries) {
+    int kept = 0, gone = 0;
+    for (int i = 0; i < tries; ++i) {
+        SDL_Texture* page = Page(2048);
+        for (int j = 0; j < 5; ++j) Frame(page, copiesDrawn);
+        for (int j = 0; j < 10; ++j) Frame(NULL, 0);
+        const double before = ResidentMiB();
+        SDL_DestroyTexture(page);
+        if (before - ResidentMiB() < 8) {
+            ++kept;
+            Walk(bands, isWhole);
+            Walk(bands, isWhole);
+            gone += before - ResidentMiB() > 8;
+        }
+        Frame(NULL, 20);
+    }
+    printf("Drawn in frames that copy %d times, let go, walked in %d bands %s: gone in %d of %d kept\n", copiesDrawn,
+           bands, isWhole ? "drawn whole" : "copied only", gone, kept);
 }
 
 int main(int argc, char** argv) {
@@ -77,5 +115,8 @@ int main(int argc, char** argv) {
     LetGoAfter("Drawn in frames that copy twice, let go among frames that draw a corner", 5, 2, 0, busy);
     LetGoAfter("Drawn in frames that copy twice, let go among them", 5, 2, 2, busy);
     LetGoAfter("Drawn in frames that copy twice, let go among frames that copy once", 5, 2, 1, busy);
+    for (int isWhole = 0; isWhole <= 1; ++isWhole)
+        for (int copies = 2; copies <= 3; ++copies)
+            for (int bands = 1; bands <= 4; ++bands) WalkedAway(copies, bands, isWhole, 8);
     return 0;
 }
