@@ -103,13 +103,15 @@ void App::RegisterBackend(const std::string& path) {
                                                         : Backend::Database::Sync::Never);
     // A game without a connection cannot log in to the wrong file, and its later calls are refused one by one.
     if (m_Host.device.isInternetReachable()) file.CheckAtStart();
-    const auto answers =
-        m_Host.waitsForBackend ? EmbeddedBackend::Answers::InStep : EmbeddedBackend::Answers::WhenReady;
+    const auto answers = !m_Host.waitsForBackend  ? EmbeddedBackend::Answers::WhenReady
+                         : m_Host.onBackendWaited ? EmbeddedBackend::Answers::InStepOnItsThread
+                                                  : EmbeddedBackend::Answers::InStep;
     const IClock* backendClock = m_Host.backendClock ? m_Host.backendClock : &m_SystemClock;
     m_Root->AddFactory<EmbeddedBackend, IBackend>([this, file, answers, backendClock](Container&) {
-        return std::make_unique<EmbeddedBackend>(
-            EmbeddedBackend::Deps{m_Loop, m_Host.clock, m_Host.secureRandom, m_Host.assets, *backendClock, answers},
-            file);
+        return std::make_unique<EmbeddedBackend>(EmbeddedBackend::Deps{m_Loop, m_Host.clock, m_Host.secureRandom,
+                                                                       m_Host.assets, *backendClock, answers,
+                                                                       m_Host.onBackendWaited},
+                                                 file);
     });
 }
 

@@ -51,6 +51,9 @@ struct Host {
     bool waitsForBackend = true;
     /// Whether the back end's file waits for the disk at each commit, as a hosted service's would.
     bool syncsBackend = true;
+    /// Where set, a frame that waits for the back end has the call made on the back end's thread, as a window's is,
+    /// and this is told how long the frame waited for it, on the wall clock: a window's frames would have gone on.
+    std::function<void(std::chrono::nanoseconds)> onBackendWaited;
 
     /// Registers last in the root scope, and so can replace any service: Unregister it first.
     std::function<void(Engine::Container&)> amendServices;

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 
 namespace Orlep::Backend {
@@ -77,6 +78,7 @@ struct PendingReply {
     void Set(BackendReply<Result> answer) {
         reply = std::move(answer);
         isReady.store(true, std::memory_order_release);
+        isReady.notify_all();
     }
     bool ready() const { return isReady.load(std::memory_order_acquire); }
 };
@@ -106,7 +108,7 @@ EmbeddedBackend::EmbeddedBackend(Deps deps, BackendFile file)
       m_Parameter(Parameter::Load(deps.assets)),
       m_Strangers(":memory:", Database::IfMissing::Create) {
     m_Strangers.RunScript(FailedAttemptsTable);
-    if (m_Deps.answers == Answers::WhenReady) m_Thread.emplace();
+    if (m_Deps.answers != Answers::InStep) m_Thread.emplace();
 }
 
 template <typename Result, typename Action>
@@ -126,6 +128,11 @@ Task<> EmbeddedBackend::Answer(BackendCallback<Result> done, Action action) {
         m_Thread->Send(std::move(call));
     else
         call();
+    if (m_Deps.answers == Answers::InStepOnItsThread) {
+        const auto start = std::chrono::steady_clock::now();
+        pending->isReady.wait(false, std::memory_order_acquire);
+        if (m_Deps.onWaited) m_Deps.onWaited(std::chrono::steady_clock::now() - start);
+    }
     co_await NextFrame();
     if (!pending->ready()) {
         const FullRate untilAnswered = loop().HoldFullRate();

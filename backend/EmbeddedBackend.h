@@ -32,6 +32,9 @@ public:
         /// comes in the same order on every run and on the game's one thread, so a seed replays a run, and a tool
         /// that counts the process's writes counts them in one sequence.
         InStep,
+        /// As InStep, but made on a thread of its own as a window's are, while the calling frame waits for it: its
+        /// waits for the disk are the back end's, not the game thread's, and a seed still replays a run.
+        InStepOnItsThread,
         /// On the first frame after the back end has answered, and at the full rate until then; the frames go on
         /// meanwhile, as they would while a hosted service answered.
         WhenReady,
@@ -47,6 +50,9 @@ public:
         /// The system's clock, which the back end keeps its own time by: a game's clock is the player's to set.
         const Engine::IClock& systemClock;
         Answers answers = Answers::InStep;
+        /// Told how long each call kept its frame waiting, on the wall clock, where the calling frame waits for the
+        /// back end's thread.
+        std::function<void(std::chrono::nanoseconds)> onWaited;
     };
 
     EmbeddedBackend(Deps deps, BackendFile file);
@@ -81,7 +87,8 @@ private:
     /// The failed logins of ids that have no account. They are counted alike, so that the answers tell nothing, but
     /// kept out of the file: an id that was deleted leaves nothing there.
     Database m_Strangers;
-    /// In a window, where the calls run; what is above is then its alone, but for what never changes.
+    /// In a window, where the calls run; what is above is then its alone, but for what never changes. With
+    /// InStepOnItsThread, the calls run there too.
     std::optional<CallThread> m_Thread;
 };
 

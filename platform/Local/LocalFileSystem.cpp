@@ -16,13 +16,6 @@ namespace {
 
 constexpr std::size_t ReadBlockSize = 16384;
 
-thread_local int t_Flushes = 0;
-
-int FlushToDisk(int descriptor) {
-    ++t_Flushes;
-    return ::fsync(descriptor);
-}
-
 void WriteAll(const FileHandle& file, std::string_view content, const std::string& path) {
     while (!content.empty()) {
         const ssize_t written = ::write(file.descriptor(), content.data(), content.size());
@@ -68,7 +61,7 @@ std::int64_t LocalFileSystem::FreeSpace(const std::string& folder) const {
 void LocalFileSystem::Write(const std::string& path, std::string_view content) {
     FileHandle file(path, O_WRONLY | O_CREAT | O_TRUNC);
     WriteAll(file, content, path);
-    if (m_Flush == Flush::ToDisk && FlushToDisk(file.descriptor()) != 0) ThrowFileError("flush", path);
+    if (m_Flush == Flush::ToDisk && ::fsync(file.descriptor()) != 0) ThrowFileError("flush", path);
     if (!file.Close()) ThrowFileError("close", path);
 }
 
@@ -99,11 +92,7 @@ void LocalFileSystem::CreateFolder(const std::string& path) {
 void LocalFileSystem::FlushFolderOf(const std::string& path) const {
     if (m_Flush == Flush::Never) return;
     const FileHandle folder(std::filesystem::absolute(path).parent_path(), O_RDONLY | O_DIRECTORY);
-    FlushToDisk(folder.descriptor());
-}
-
-int LocalFileSystem::flushesOnThisThread() {
-    return t_Flushes;
+    ::fsync(folder.descriptor());
 }
 
 } // namespace Platform

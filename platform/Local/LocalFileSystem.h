@@ -22,9 +22,6 @@ public:
     void Delete(const std::string& path) override;
     void CreateFolder(const std::string& path) override;
 
-    /// How many times the calling thread has waited for the disk to take what was written, in any instance.
-    static int flushesOnThisThread();
-
 private:
     void FlushFolderOf(const std::string& path) const;
 

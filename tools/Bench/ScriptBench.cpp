@@ -1,7 +1,7 @@
 #include "engine/Core/Format.h"
-#include "platform/Local/LocalFileSystem.h"
 #include "tools/Bench/LoggedErrors.h"
 #include "tools/Drive/Commands.h"
+#include "tools/Drive/DiskSyncs.h"
 #include "tools/Drive/Driver.h"
 
 #include <benchmark/benchmark.h>
@@ -21,12 +21,13 @@ constexpr int FramesOfLoading = 10;
 /// each scene, which load it, also have their own longest (`loading_max_ms`). `page_loads` counts the atlas pages
 /// read or decoded, on other threads; `frames_held` the frames that lacked a page which no other level of it could
 /// stand in for, and which a window would have shown late. A screen waits for the pages that it names, as in a window,
-/// where it would wait hidden while the frames went on: that wait is not a frame's, and `hidden_max_ms` gives the
-/// longest. The `wall_` figures include the frames' other waits for other threads. `update_max_ms` and `plan_max_ms`
-/// are the longest update and the longest planning of a frame, which tell what the longest frames spend their time on.
-/// With `writes`, the player's files are flushed to a real folder, on the game's thread or as a window does, and
-/// `game_fsyncs` counts the times that the game's thread waited for the disk to take them (the aim is none).
-/// Run it from the top of the source tree, which holds the scripts.
+/// where it would wait hidden while the frames went on: that wait is not a frame's, nor a frame's wait for the back
+/// end's thread, and `hidden_max_ms` gives the longest. The `wall_` figures include the frames' other waits for other
+/// threads. `update_max_ms` and `plan_max_ms` are the longest update and the longest planning of a frame, which tell
+/// what the longest frames spend their time on. With `writes`, the player's files are flushed to a real folder, on the
+/// game's thread or as a window does, and `game_fsyncs` counts the times that the game's thread waited for the disk to
+/// take what was written, the back end's file included (the aim is none). Run it from the top of the source tree, which
+/// holds the scripts.
 void JourneyFrames(benchmark::State& state, const char* journey,
                    DriveOptions::Writes writes = DriveOptions::Writes::Unflushed) {
     const std::string path = Engine::Format("tests/journeys/{0}.drive", journey);
@@ -38,7 +39,7 @@ void JourneyFrames(benchmark::State& state, const char* journey,
     std::vector<double> cpu, wall;
     double loadingMilliseconds = 0, updateMilliseconds = 0, planMilliseconds = 0, hiddenMilliseconds = 0;
     int pageLoads = 0, framesHeld = 0;
-    const int flushesBefore = Platform::LocalFileSystem::flushesOnThisThread();
+    const int syncsBefore = DiskSyncsOnThisThread();
     for ([[maybe_unused]] const auto iteration : state) {
         Driver game;
         game.options().writes = writes;
@@ -73,7 +74,7 @@ void JourneyFrames(benchmark::State& state, const char* journey,
     state.counters["page_loads"] = pageLoads;
     state.counters["frames_held"] = framesHeld;
     if (writes != DriveOptions::Writes::Unflushed)
-        state.counters["game_fsyncs"] = Platform::LocalFileSystem::flushesOnThisThread() - flushesBefore;
+        state.counters["game_fsyncs"] = DiskSyncsOnThisThread() - syncsBefore;
 }
 BENCHMARK_CAPTURE(JourneyFrames, DialogsOfTheGame, "dialogs-game")->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(JourneyFrames, NewPlayer, "new-player")->Iterations(1)->Unit(benchmark::kSecond);

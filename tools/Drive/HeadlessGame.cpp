@@ -109,6 +109,13 @@ private:
     double m_Waited = 0;
 };
 
+/// Adds each wait to `milliseconds`.
+std::function<void(std::chrono::nanoseconds)> WaitedFor(double& milliseconds) {
+    return [&milliseconds](std::chrono::nanoseconds waited) {
+        milliseconds += std::chrono::duration<double, std::milli>(waited).count();
+    };
+}
+
 void PutNetworkBeforeBackend(Container& root) {
     root.Unregister<IBackend>();
     root.AddFactory<FaultyBackend, IBackend>([](Container& scope) {
@@ -123,13 +130,20 @@ struct HeadlessGame::Disk {
         : temporary(path.empty() ? std::make_unique<TemporaryFolder>() : nullptr),
           folder(temporary ? temporary->path() : path),
           files(writes == DriveOptions::Writes::Unflushed ? LocalFileSystem::Flush::Never
-                                                          : LocalFileSystem::Flush::ToDisk) {}
+                                                          : LocalFileSystem::Flush::ToDisk),
+          queued(writes == DriveOptions::Writes::Behind ? std::make_unique<QueuedFileSystem>(files) : nullptr) {}
 
     std::string clockFile() const { return folder.path() + "/virtual-clock"; }
+
+    /// The device's own files, its id and its clock, which no fault strikes. Where the player's are written as a
+    /// window writes them, these are too, as a window writes its device's id: on a thread of their own.
+    IFileSystem& deviceFiles() { return queued ? static_cast<IFileSystem&>(*queued) : files; }
 
     std::unique_ptr<TemporaryFolder> temporary;
     DataFolder folder;
     LocalFileSystem files;
+    /// Dropped first, it waits for what it was asked to write.
+    std::unique_ptr<QueuedFileSystem> queued;
 };
 
 /// What a restart throws away.
@@ -157,6 +171,8 @@ struct HeadlessGame::Process {
     PicturesOnTime pictures{planner};
     std::optional<App> app;
     std::optional<DrawList> lastDrawn;
+    /// The milliseconds that the running frame has waited for the back end's thread.
+    double backendWait = 0;
 };
 
 HeadlessGame::HeadlessGame(DriveOptions options) : m_Options(std::move(options)) {}
@@ -220,6 +236,7 @@ void HeadlessGame::Kill() {
 
 void HeadlessGame::SettleFiles() {
     if (m_Process && m_Process->queued) m_Process->queued->AwaitFence(m_Process->queued->Fence());
+    if (m_Disk && m_Disk->queued) m_Disk->queued->AwaitFence(m_Disk->queued->Fence());
 }
 
 void HeadlessGame::Shot(const std::string& pngFile) {
@@ -267,8 +284,8 @@ std::uint64_t HeadlessGame::seed() {
 HeadlessGame::Disk& HeadlessGame::disk() {
     if (m_Disk) return *m_Disk;
     m_Disk = std::make_unique<Disk>(m_Options.dataDir, m_Options.writes);
-    if (m_Disk->files.Exists(m_Disk->clockFile())) {
-        const std::string stored = m_Disk->files.Read(m_Disk->clockFile());
+    if (m_Disk->deviceFiles().Exists(m_Disk->clockFile())) {
+        const std::string stored = m_Disk->deviceFiles().Read(m_Disk->clockFile());
         m_Clock.Set(UtcTime::Parse(Trim(stored), ClockPattern).value_or(m_Clock.UtcNow()));
     }
     return *m_Disk;
@@ -291,7 +308,7 @@ void HeadlessGame::Start() {
     if (m_StartCount++ > 0) options.language.clear();
     if (!options.language.empty()) m_Device.language = options.language;
     m_Device.online = !options.offline;
-    m_Device.id = LoadDeviceId(disk().files, dataFolder(), process->secureRandom);
+    m_Device.id = LoadDeviceId(disk().deviceFiles(), dataFolder(), process->secureRandom);
 
     const auto amendServices = [this](Container& root) {
         PutNetworkBeforeBackend(root);
@@ -312,6 +329,9 @@ void HeadlessGame::Start() {
                                        // Where the game's own files are not flushed, nothing would outlive a crash of
                                        // the system, and only the game is ever killed.
                                        .syncsBackend = m_Options.writes != DriveOptions::Writes::Unflushed,
+                                       .onBackendWaited = m_Options.writes == DriveOptions::Writes::Behind
+                                                              ? WaitedFor(process->backendWait)
+                                                              : nullptr,
                                        .amendServices = amendServices});
     m_Process = std::move(process);
 }
@@ -359,6 +379,7 @@ void HeadlessGame::RunFrame() {
     const double seconds = 1.0 / m_Options.fps;
     m_Clock.Advance(FromSeconds(seconds));
     KeepBackendTime();
+    m_Process->backendWait = 0;
     const FrameTime start = StartTimes();
     if (!game.isInBackground() && !m_Process->faulty.isKilled()) game.RunFrame(static_cast<float>(seconds));
     if (m_Options.onFrameTimed && !m_Process->faulty.isKilled()) {
@@ -366,7 +387,7 @@ void HeadlessGame::RunFrame() {
         const int loadsBefore = m_Process->planner ? m_Process->planner->pages().loadCount() : 0;
         const bool isWhole = PlanFrame();
         const FrameTime end = EndTimes();
-        const double hidden = m_Process->pictures.TakeWait();
+        const double hidden = m_Process->pictures.TakeWait() + m_Process->backendWait;
         m_Options.onFrameTimed({.cpu = end.cpu - start.cpu,
                                 .update = updated - start.cpu,
                                 .wall = end.wall - start.wall - hidden,
@@ -393,7 +414,8 @@ void HeadlessGame::KeepBackendTime() {
 void HeadlessGame::EndProcess() {
     m_Process.reset();
     m_Clock.Advance(TimeToRestart);
-    disk().files.Write(disk().clockFile(), m_Clock.UtcNow().ToString(ClockPattern) + "\n");
+    if (const std::optional<FileError> failure = disk().deviceFiles().TakeFailure()) m_Log.Warning(failure->what());
+    disk().deviceFiles().Write(disk().clockFile(), m_Clock.UtcNow().ToString(ClockPattern) + "\n");
 }
 
 } // namespace Orlep

@@ -26,7 +26,8 @@ struct FrameTime {
     double cpu = 0;    ///< Of the game's thread only: pages are decoded on others.
     double update = 0; ///< The part of `cpu` that ran the frame; the rest planned its drawing.
     double wall = 0;   ///< Without `hidden`.
-    /// Waited on the wall clock by screens for their pictures, which a window's would have done hidden, between frames.
+    /// Waited on the wall clock where a window's frames would have gone on: by screens for their pictures, which a
+    /// window's would have done hidden, between frames, and by frames for the back end's thread.
     double hidden = 0;
     int pageLoads = 0;   ///< Atlas pages that began to be read or decoded, on other threads.
     bool isWhole = true; ///< False when a window would not have shown the frame, for a page on its way.
@@ -36,8 +37,9 @@ struct DriveOptions : Options {
     int fps = 60;
     std::string overlay;
     /// How the player's files reach the disk: not flushed, each change made before the next line of the game runs;
-    /// flushed in the same way; or as a window's do, flushed on a thread of their own. Unflushed, the back end's file
-    /// is not synced either.
+    /// flushed in the same way; or as a window's do, flushed on a thread of their own, the back end's calls then made
+    /// on its own thread as a window's are, the frame that calls it waiting for the answer. Unflushed, the back end's
+    /// file is not synced either.
     enum class Writes { Unflushed, Flushed, Behind };
     Writes writes = Writes::Unflushed;
 

@@ -11,6 +11,7 @@
 #include "game/Puzzle/Rules/PuzzleController.h"
 #include "game/Screens/Common/IMigrationMessage.h"
 #include "tests/support/GameTest.h"
+#include "tools/Drive/DiskSyncs.h"
 
 namespace Orlep {
 namespace {
@@ -234,6 +235,24 @@ TEST_F(DriverTest, AFaultOnTheWritersThreadSparesTheChangesAskedForBeforeIt) {
     ASSERT_TRUE(failure);
     EXPECT_THAT(failure->what(), HasSubstr("/After"));
     EXPECT_EQ(ReadFile("Before").size(), std::size_t{16} << 20);
+}
+
+// Written as a window writes them, no file waits for the disk on the game's thread: not the device's id at the new
+// player's first start, nor the back end's file at the login, nor the clock at a restart. Flushed in the frames, they
+// all do.
+TEST_F(DriverTest, WritesAsAWindowDoesLeaveTheDiskWaitsToOtherThreads) {
+    for (const auto writes : {DriveOptions::Writes::Flushed, DriveOptions::Writes::Behind}) {
+        TestGame game;
+        game.options().writes = writes;
+        const int before = DiskSyncsOnThisThread();
+        game.Do("tap StartButton \n restart \n frames 2");
+        game.SettleFiles();
+        EXPECT_THAT(game.FilesNamed(""), IsSupersetOf({"device-id", "virtual-clock", DefaultBackendFile}));
+        if (writes == DriveOptions::Writes::Flushed)
+            EXPECT_GE(DiskSyncsOnThisThread() - before, 8);
+        else
+            EXPECT_EQ(DiskSyncsOnThisThread() - before, 0);
+    }
 }
 
 TEST_F(DriverTest, AUsedDataFolderKeepsItsTime) {
