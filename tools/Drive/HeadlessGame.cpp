@@ -136,7 +136,7 @@ struct HeadlessGame::Disk {
     std::string clockFile() const { return folder.path() + "/virtual-clock"; }
 
     /// The device's own files, its id and its clock, which no fault strikes. Where the player's are written as a
-    /// window writes them, these are too, as a window writes its device's id: on a thread of their own.
+    /// window writes them, these are too: on a queue's thread, away from the frames.
     IFileSystem& deviceFiles() { return queued ? static_cast<IFileSystem&>(*queued) : files; }
 
     std::unique_ptr<TemporaryFolder> temporary;
@@ -169,10 +169,11 @@ struct HeadlessGame::Process {
     std::optional<ShotRenderer> renderer;
     std::optional<FramePlanner> planner;
     PicturesOnTime pictures{planner};
+    /// The milliseconds that the running frame has waited for the back end's thread: before the game, which its calls
+    /// reach until it has ended.
+    double backendWait = 0;
     std::optional<App> app;
     std::optional<DrawList> lastDrawn;
-    /// The milliseconds that the running frame has waited for the back end's thread.
-    double backendWait = 0;
 };
 
 HeadlessGame::HeadlessGame(DriveOptions options) : m_Options(std::move(options)) {}
@@ -180,6 +181,11 @@ HeadlessGame::HeadlessGame(DriveOptions options) : m_Options(std::move(options))
 HeadlessGame::~HeadlessGame() {
     try {
         Stop();
+        // The clock's last write goes through the device's queue, which would drop a failure as it ends.
+        SettleFiles();
+        if (m_Disk)
+            if (const std::optional<FileError> failure = m_Disk->deviceFiles().TakeFailure())
+                m_Log.Warning(failure->what());
     } catch (const FileError& error) {
         m_Log.Warning(error.what());
     }
@@ -309,6 +315,9 @@ void HeadlessGame::Start() {
     if (!options.language.empty()) m_Device.language = options.language;
     m_Device.online = !options.offline;
     m_Device.id = LoadDeviceId(disk().deviceFiles(), dataFolder(), process->secureRandom);
+    // A window's back end waits for the device's id to be written, which goes through the player's queue there; here
+    // it has a queue of its own, so the start waits for it, before any frame.
+    if (disk().queued) disk().queued->AwaitFence(disk().queued->Fence());
 
     const auto amendServices = [this](Container& root) {
         PutNetworkBeforeBackend(root);
