@@ -2,6 +2,7 @@
 
 #include "engine/Core/ScopeGuard.h"
 #include "engine/Services/SpriteCatalog.h"
+#include "platform/Sdl/CardTargets.h"
 #include "platform/Sdl/FrameDamage.h"
 #include "platform/Sdl/FrameOverlay.h"
 #include "platform/Sdl/FrameUnderlay.h"
@@ -59,6 +60,7 @@ public:
         card->m_Renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED));
         if (!card->m_Renderer || SDL_SetRenderDrawBlendMode(card->renderer(), PremultipliedBlending()) != 0)
             return nullptr;
+        card->m_Targets = CardTargets(card->renderer());
         return card;
     }
 
@@ -211,12 +213,12 @@ private:
         const PixelRect target{0, 0, width, height};
         if (areas.size() == 1 && areas.front() == target) {
             // Drawn whole, the frame goes straight to the window, rather than to the canvas to be copied there whole.
-            if (!m_IsCounting) SDL_SetRenderTarget(renderer(), nullptr);
+            if (!m_IsCounting) m_Targets.Switch(nullptr);
             DrawOverUnderlay(quads, target);
             if (!m_IsCounting) m_IsCanvasStale = true;
             return;
         }
-        if (!m_IsCounting) SDL_SetRenderTarget(renderer(), m_Canvas.get());
+        if (!m_IsCounting) m_Targets.Switch(m_Canvas.get());
         if (m_IsCanvasStale) {
             DrawOverUnderlay(quads, target);
         } else {
@@ -224,7 +226,7 @@ private:
         }
         if (!m_IsCounting) {
             m_IsCanvasStale = false;
-            SDL_SetRenderTarget(renderer(), nullptr);
+            m_Targets.Switch(nullptr);
             SDL_RenderSetClipRect(renderer(), nullptr);
             SDL_RenderCopy(renderer(), m_Canvas.get(), nullptr, nullptr);
         }
@@ -251,7 +253,7 @@ private:
         if (!m_IsCounting) {
             SDL_Texture* target = KeepTarget(m_OverlayTexture, m_OverlaySize, width, height, PremultipliedBlending());
             if (!target) return m_Overlay.Forget();
-            SDL_SetRenderTarget(renderer(), target);
+            m_Targets.Switch(target);
             SDL_RenderSetClipRect(renderer(), nullptr);
             SDL_SetRenderDrawColor(renderer(), 0, 0, 0, 0);
             SDL_RenderClear(renderer());
@@ -269,7 +271,7 @@ private:
         if (!m_IsCounting) {
             SDL_Texture* target = KeepTarget(m_UnderlayTexture, m_UnderlaySize, width, height, SDL_BLENDMODE_NONE);
             if (!target) return m_Underlay.Forget();
-            SDL_SetRenderTarget(renderer(), target);
+            m_Targets.Switch(target);
         }
         for (const PixelRect& area : m_Underlay.redrawn())
             Draw(quads, m_Damage.quadBounds(), area, 0, m_Underlay.firstAbove());
@@ -509,6 +511,7 @@ private:
     }
 
     std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> m_Renderer{nullptr, &SDL_DestroyRenderer};
+    CardTargets m_Targets;
     std::vector<SDL_Vertex> m_Vertices;
     std::vector<int> m_Indices;
     Texture m_Canvas{nullptr, &SDL_DestroyTexture};

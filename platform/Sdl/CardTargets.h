@@ -1,0 +1,28 @@
+#pragma once
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace Platform {
+
+/// Changes what the card draws on once it has drawn everything before. The stand-in for a graphics card does the work
+/// of each change of target in a list of its own, which keeps every texture that it drew from until the list is taken
+/// up for another change, and it takes up the first list that is done: a texture last drawn in a frame that changed
+/// its target more often than the frames after it, while the lists before were still being drawn, stayed in memory
+/// after it was let go for as long as no frame changed its target as often again. With each list done before the next
+/// change, the stand-in keeps a single list, which the next frame takes up: a texture let go goes by then.
+class CardTargets {
+public:
+    /// For a renderer of the card's, which this outlives: a renderer that draws by the processor needs no finishing.
+    explicit CardTargets(SDL_Renderer* renderer = nullptr);
+
+    /// Draws on `target` from now on, the window when null.
+    void Switch(SDL_Texture* target);
+
+private:
+    SDL_Renderer* m_Renderer;
+    /// The card's own call that waits for what it was given to be drawn; null where there is none.
+    void (*m_Finish)() = nullptr;
+};
+
+} // namespace Platform
