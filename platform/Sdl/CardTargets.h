@@ -13,7 +13,7 @@ namespace Platform {
 /// change, the stand-in keeps a single list, which the next frame takes up: a texture let go goes by then.
 class CardTargets {
 public:
-    /// For a renderer of the card's, which this outlives: a renderer that draws by the processor needs no finishing.
+    /// For a renderer of the card's, which outlives this: a renderer that draws by the processor needs no finishing.
     explicit CardTargets(SDL_Renderer* renderer = nullptr);
 
     /// Draws on `target` from now on, the window when null.
