@@ -10,12 +10,25 @@
 #include <string_view>
 #include <vector>
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#include <sanitizer/allocator_interface.h>
+#define ORLEP_SANITIZER_HEAP
+#endif
+#endif
+
 namespace Platform {
 namespace {
 
-// The bytes that the process holds in blocks mapped on their own, as each texture of the card's stand-in is.
+// The bytes that the process holds in blocks mapped on their own, as each texture of the card's stand-in is. A
+// sanitizer's allocator takes the place of the C library's, whose counts then stay at nothing: there, every byte that
+// it holds for the process.
 std::size_t MappedBytes() {
+#ifdef ORLEP_SANITIZER_HEAP
+    return __sanitizer_get_current_allocated_bytes();
+#else
     return mallinfo2().hblkhd;
+#endif
 }
 
 // A page let go among frames that draw straight to the window, after frames that drew it on three layers, each a
