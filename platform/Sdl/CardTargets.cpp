@@ -1,6 +1,7 @@
 #include "platform/Sdl/CardTargets.h"
 
 #include <SDL.h>
+#include <SDL_opengl.h>
 
 #include <string_view>
 
@@ -10,7 +11,12 @@ CardTargets::CardTargets(SDL_Renderer* renderer) : m_Renderer(renderer) {
     SDL_RendererInfo info{};
     if (!renderer || SDL_GetRendererInfo(renderer, &info) != 0 || !info.name) return;
     const std::string_view name = info.name;
-    if (name == "opengl" || name == "opengles2")
+    if (name != "opengl" && name != "opengles2") return;
+    // Only the stand-in, which draws on the processor, keeps its lists' textures in the process. A card's own driver
+    // frees them on the card, and finishing there would only have the processor wait for it two to four times a frame.
+    const auto cardName = reinterpret_cast<const GLubyte* (*)(GLenum)>(SDL_GL_GetProcAddress("glGetString"));
+    const auto* card = cardName ? reinterpret_cast<const char*>(cardName(GL_RENDERER)) : nullptr;
+    if (card && std::string_view(card).find("llvmpipe") != std::string_view::npos)
         m_Finish = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
 }
 

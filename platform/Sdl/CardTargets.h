@@ -13,7 +13,8 @@ namespace Platform {
 /// change, the stand-in keeps a single list, which the next frame takes up: a texture let go goes by then.
 class CardTargets {
 public:
-    /// For a renderer of the card's, which outlives this: a renderer that draws by the processor needs no finishing.
+    /// For a renderer of the card's, which outlives this. Only the stand-in for a card is finished: a renderer that
+    /// draws by the processor, or a real card, needs no finishing.
     explicit CardTargets(SDL_Renderer* renderer = nullptr);
 
     /// Draws on `target` from now on, the window when null.
