@@ -33,8 +33,10 @@ using namespace Platform;
 namespace {
 
 constexpr int LargeBuffer = 1 << 20;
-/// Free memory at the top of the heap that is kept rather than given back to the system.
-constexpr int KeptHeapTop = 8 << 20;
+/// Free memory at the top of the heap that is kept rather than given back to the system: what a frame in play has the
+/// stand-in for the card take to sort its quads (about 60 KiB for each change of picture, 3 to 4 MiB a frame), which it
+/// frees as the next frame draws. Twice that kept stood in memory beside what the store's return took at once.
+constexpr int KeptHeapTop = 4 << 20;
 /// Memory freed in the heap since it last stood lowest, as the trees of a stage or a dialog go, beyond which it is
 /// given back while the player plays: a frame takes and frees about half as much between its steps.
 constexpr std::size_t FreedInPlay = 4 << 20;
