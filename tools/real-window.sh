@@ -1,15 +1,31 @@
 # What the scripts that play the game in a real window under Xvfb share, sourced by them. Each sets `log` (the game's
-# log) and `game` (its process), and those that click `window` (its window, once shown) and `place X Y`, which prints
-# the window's point for a point of the reference picture.
+# log) and starts its game with `game_launched`, which sets `game` (its process), and those that click set `window`
+# (its window, once shown) and `place X Y`, which prints the window's point for a point of the reference picture.
 
-# Whether the game still runs, a child of the script's own shell that has not ended. `kill -0` alone finds one that has
-# ended but has not yet been waited for, a zombie, and once it has been, whichever process has taken its number since.
+# Reads the fields of the game's /proc/PID/stat into `stat`, from its state on: they follow the name, in brackets,
+# which may hold anything. The state is the first of them, the parent the second and the start, in clock ticks since
+# the machine booted, the twentieth.
+read_game_stat() {
+    local line
+    [[ -n ${game:-} ]] && read -r line 2>/dev/null <"/proc/$game/stat" || return 1
+    read -ra stat <<<"${line##*) }"
+}
+
+# Takes the process last started in the background as the game, and the moment it started with it. Usage: COMMAND &
+# then game_launched.
+game_launched() {
+    local stat
+    game=$! game_start=
+    read_game_stat && game_start=${stat[19]}
+}
+
+# Whether the game still runs: the child of the script's own shell that started when the game did and has not ended.
+# `kill -0` alone finds one that has ended but has not yet been waited for, a zombie, and once it has been, whichever
+# process has taken its number since, even a later child of the same shell. No number comes round again within a tick.
 game_lives() {
-    local stat state parent
-    [[ -n ${game:-} ]] && read -r stat 2>/dev/null <"/proc/$game/stat" || return 1
-    # The state and the parent follow the name, in brackets, which may hold anything.
-    read -r state parent _ <<<"${stat##*) }"
-    [[ $state != Z && $parent == "$$" ]]
+    local stat
+    [[ -n ${game_start:-} ]] && read_game_stat &&
+        [[ ${stat[0]} != Z && ${stat[1]} == "$$" && ${stat[19]} == "$game_start" ]]
 }
 
 # Repeats a command until it succeeds, for `patience` seconds at most (a minute unless set), while the game runs.
