@@ -103,23 +103,23 @@ void FramePlanner::FindPictures() {
             if (!isNew)
                 drawn->second = {m_Plans, drawn->second.plan == m_Plans ? std::min(drawn->second.level, level) : level};
             // A level that has just come goes on the card a part a frame, and one there already draws meanwhile.
-            if (m_CardPixels && !quad.picture->isOnCard()) StandIn(quad, *page, level, true);
+            if (m_Card && !quad.picture->isOnCard()) StandIn(quad, *page, level, true);
         } else {
             // Another level of the page, for a frame or two: a little soft or sharp, but never a hole.
             StandIn(quad, *page, level, false);
         }
-        if (m_CardPixels && quad.picture && !quad.picture->isOnCard() &&
+        if (m_Card && quad.picture && !quad.picture->isOnCard() &&
             std::ranges::find(m_OffCard, quad.picture) == m_OffCard.end())
             m_OffCard.push_back(quad.picture);
     }
     // Pages that nothing on the card stands in for, as those of a screen that has just opened, go there in the frames
     // before it shows, rather than all in its first. Those that the last whole frame drew too, as one that the
     // processor drew before the card had started, go there only as far as the frame draws them again.
-    if (m_CardPixels && m_IsWhole) {
+    if (m_Card && m_IsWhole) {
         std::size_t cost = 0;
         for (const Picture* picture : m_OffCard)
             if (!std::ranges::binary_search(m_LastWholePictures, picture)) cost += CostOnCard(*picture);
-        m_IsWhole = cost <= *m_CardPixels;
+        m_IsWhole = cost <= m_Card->pixelsAFrame;
     }
     if (m_IsWhole) {
         m_LastWholePictures.clear();
@@ -139,7 +139,7 @@ bool FramePlanner::IsStill(const Picturing& picturing) {
 
 void FramePlanner::StandIn(ScreenQuad& quad, const std::string& page, int level, bool isHeld) {
     // One that the card holds whole first, since one that it lacks would go on the card in this frame, and whole.
-    auto [standIn, itsLevel] = m_CardPixels ? m_Pages.NearestOnCard(page, level) : std::pair<Picture*, int>{};
+    auto [standIn, itsLevel] = m_Card ? m_Pages.NearestOnCard(page, level) : std::pair<Picture*, int>{};
     if (!standIn && isHeld) return;
     if (!standIn) std::tie(standIn, itsLevel) = m_Pages.Nearest(page, level);
     quad.picture = standIn;
@@ -200,7 +200,7 @@ bool FramePlanner::AreReadyAtAnySize(std::span<const SpriteInfo* const> sprites)
 }
 
 bool FramePlanner::FitOnCard(std::span<const SpriteInfo* const> sprites) const {
-    if (!m_CardPixels) return true;
+    if (!m_Card) return true;
     std::vector<const Picture*> lacked;
     std::size_t cost = 0;
     for (const SpriteInfo* sprite : sprites) {
@@ -216,7 +216,7 @@ bool FramePlanner::FitOnCard(std::span<const SpriteInfo* const> sprites) const {
     // The frame that shows the screen draws all of it, and its budget charges that drawing first, as it does any
     // frame's: a screen whose pages fitted the allowance alone stopped waiting, and its first frame was held. One that
     // lacks nothing shows even where that drawing alone takes more than the allowance.
-    return lacked.empty() || cost + (m_ScreenDrawing ? m_ScreenDrawing() : 0) <= *m_CardPixels;
+    return lacked.empty() || cost + (m_Card->screenDrawing ? m_Card->screenDrawing() : 0) <= m_Card->pixelsAFrame;
 }
 
 void FramePlanner::AddFill(PixelRect area, Color color) {

@@ -32,6 +32,17 @@ enum class MissingPages {
     Wait,
 };
 
+/// What a frame that draws from a card may put there besides what it draws.
+struct CardAllowance {
+    /// In pixels, a texture made and a row copied each counting its pixels at `rates`, as the budget of the frame that
+    /// then draws it counts them.
+    std::size_t pixelsAFrame = 0;
+    CardCosts rates;
+    /// What drawing a screen's first frame whole costs against those pixels, at the window's size as it is then:
+    /// nothing, unless given.
+    std::function<std::size_t()> screenDrawing;
+};
+
 /// Turns a draw list into quads for a target of some size, in which the screen is centred with its proportions kept.
 /// Both ways of drawing start from here, so a screenshot shows what the window does. It makes pictures ready for the
 /// screens at the levels that the last target drew them at.
@@ -54,17 +65,13 @@ public:
     bool standsInSofter() const { return m_StandsInSofter; }
     /// Pictures are drawn from their copies on a card from now on: a level that the card lacks all or part of is drawn
     /// from another of its page that the card holds whole, while there is one, and goes on the card meanwhile. A frame
-    /// that would have to put more than `pixelsAFrame` on the card for the rest, a texture made and a row copied each
-    /// counting its pixels at `rates`, as the budget of the frame that then draws it counts them, is not whole: it
-    /// waits while they go there a part a frame, as a screen waits hidden for its pages. `screenDrawing`: what drawing
-    /// a screen's first frame whole costs against those pixels, at the window's size as it is then.
-    void DrawFromCard(std::size_t pixelsAFrame, CardCosts rates = {}, std::function<std::size_t()> screenDrawing = {}) {
-        m_CardPixels = pixelsAFrame;
-        m_CardRates = rates;
-        m_ScreenDrawing = std::move(screenDrawing);
+    /// that would have to put more than the allowance on the card for the rest is not whole: it waits while they go
+    /// there a part a frame, as a screen waits hidden for its pages.
+    void DrawFromCard(CardAllowance allowance) {
+        m_Card = std::move(allowance);
         m_Pages.GoToCard();
     }
-    bool drawsFromCard() const { return m_CardPixels.has_value(); }
+    bool drawsFromCard() const { return m_Card.has_value(); }
     /// The pages that the last plan draws although the card lacks them: a quad that is drawn puts its page there whole.
     const std::vector<const Picture*>& offCard() const { return m_OffCard; }
     /// Waits until the pages that the last plan lacked have arrived.
@@ -103,7 +110,7 @@ private:
     bool FitOnCard(std::span<const Engine::SpriteInfo* const> sprites) const;
     /// What putting the rest of the picture on the card costs a frame's allowance.
     std::size_t CostOnCard(const Picture& picture) const {
-        return CardBudget(*m_CardPixels, m_CardRates).CostOfPutting(picture);
+        return CardBudget(m_Card->pixelsAFrame, m_Card->rates).CostOfPutting(picture);
     }
     /// The level that a screen waits for: the finest that the sprite has been drawn at on this target, or else the one
     /// at which it shows at its own size, but no finer than its page is drawn at. A sprite that is drawn finer than its
@@ -121,10 +128,8 @@ private:
     bool m_IsWhole = true;
     bool m_StandsIn = false;
     bool m_StandsInSofter = false;
-    /// What a frame may put on the card, where it draws from one, and at what rates.
-    std::optional<std::size_t> m_CardPixels;
-    CardCosts m_CardRates;
-    std::function<std::size_t()> m_ScreenDrawing;
+    /// What a frame may put on the card, where it draws from one.
+    std::optional<CardAllowance> m_Card;
     /// The pictures that the last plan draws although the card lacks them.
     std::vector<const Picture*> m_OffCard;
     /// The pictures of the last plan that was whole, in order of their addresses.

@@ -627,11 +627,12 @@ void WindowRenderer::DrawFromCard() {
     // Until the first frame shows, nothing is frozen by a frame held for its pages, and the first frame comes sooner
     // with all of them put on the card at once than with them spread over frames held one after another.
     if (m_Card)
-        m_Planner.DrawFromCard(PixelsOnCardAFrame, CardRates, [window = m_Window] {
-            int width = 0, height = 0;
-            SDL_GetWindowSizeInPixels(window, &width, &height);
-            return CostOfDrawing(std::size_t(std::max(width, 0)) * std::size_t(std::max(height, 0)));
-        });
+        m_Planner.DrawFromCard(
+            {.pixelsAFrame = PixelsOnCardAFrame, .rates = CardRates, .screenDrawing = [window = m_Window] {
+                 int width = 0, height = 0;
+                 SDL_GetWindowSizeInPixels(window, &width, &height);
+                 return CostOfDrawing(std::size_t(std::max(width, 0)) * std::size_t(std::max(height, 0)));
+             }});
 }
 
 void WindowRenderer::Forget() {

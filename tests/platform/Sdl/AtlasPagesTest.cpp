@@ -774,7 +774,7 @@ TEST_F(AtlasPagesTest, ALevelGoingToTheCardCountsTwiceUntilTheCardHoldsItWhole) 
 TEST_F(AtlasPagesTest, ALevelThatHasComeIsDrawnOnlyOnceTheCardHoldsItAndTheOneThereStandsInMeanwhile) {
     SdlFonts fonts;
     FramePlanner planner(m_Assets, fonts, MissingPages::StandIn);
-    planner.DrawFromCard(2 * Side);
+    planner.DrawFromCard({.pixelsAFrame = 2 * Side});
     AtlasPages& pages = planner.pages();
     PutOnCard(pages.Await(PagePath, 1));
     const SpriteInfo sprite{.page = PagePath, .rect = {0, 0, Side, Side}, .size = {Side, Side}};
@@ -816,7 +816,7 @@ TEST_F(AtlasPagesTest, AFrameThatWouldPutMoreThanItsAllowanceOnTheCardWaitsWhile
     for (const auto& [allowance, framesUnshown] : {std::pair{2 * Whole, 0}, std::pair{Whole / 2, 2}}) {
         SdlFonts fonts;
         FramePlanner planner(m_Assets, fonts, MissingPages::StandIn);
-        planner.DrawFromCard(allowance);
+        planner.DrawFromCard({.pixelsAFrame = allowance});
         Picture& page = planner.pages().Await(PagePath, 0);
         CardBudget budget(allowance);
         int unshown = 0;
@@ -853,7 +853,7 @@ TEST_F(AtlasPagesTest, AScreenWaitsHiddenUntilTheFrameThatFirstShowsItNeedNotBeH
          }) {
         SdlFonts fonts;
         FramePlanner planner(m_Assets, fonts, MissingPages::StandIn);
-        if (allowance) planner.DrawFromCard(*allowance);
+        if (allowance) planner.DrawFromCard({.pixelsAFrame = *allowance});
         if (holdsCoarserLevel) PutOnCard(planner.pages().Await(PagePath, 2));
         planner.pages().Await(PagePath, 1);
         CardBudget budget(allowance.value_or(0));
@@ -895,7 +895,7 @@ TEST_F(AtlasPagesTest, APlanChargesWhatGoesOnTheCardAsTheFramesBudgetDoes) {
             Picture& page = planner.pages().Await(PagePath, 1);
             if (hasTexture) GiveTexture(page);
             const std::size_t cost = CardBudget(0, rates).CostOfPutting(page);
-            planner.DrawFromCard(cost - (isShort ? 1 : 0), rates);
+            planner.DrawFromCard({.pixelsAFrame = cost - (isShort ? 1 : 0), .rates = rates});
             EXPECT_EQ(planner.AreReady(sprites), !isShort) << what << ", a cost of " << cost;
             planner.Plan(list, 540, 960);
             EXPECT_EQ(planner.isWhole(), !isShort) << what << ", a cost of " << cost;

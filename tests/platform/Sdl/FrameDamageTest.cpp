@@ -831,7 +831,7 @@ protected:
 };
 
 TEST_F(CardFramesTest, FramesWhoseLevelsGoOnTheCardAPartAFrameAreThoseDrawnWholeFromTheirOwnPixels) {
-    m_CardPlanner.DrawFromCard(PixelsAFrame);
+    m_CardPlanner.DrawFromCard({.pixelsAFrame = PixelsAFrame});
     PlayPanels(
         m_Assets, [this](const DrawList& list) { DrawOver(list); }, [this](const DrawList&) { return m_Shown; }, m_Kept,
         /*isLarge=*/true);
