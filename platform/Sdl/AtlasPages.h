@@ -60,12 +60,12 @@ struct PageFiles {
 /// thread takes them when they have arrived.
 class AtlasPages {
 public:
-    /// The pixels of a screen's pages and part of another's: the store's (29 to 31 MiB at stage 500) and a stage's (13
+    /// The pixels of a screen's pages and most of another's: the store's (29 to 31 MiB at stage 500) and a stage's (13
     /// to 15). A stage's pages take the place of those of the store drawn longest ago, which come again on its return
     /// while the stage's make room. A level that a screen reads for a moment beyond them, as the store's return does
     /// for a sprite drawn at its own size, takes the place of the pages drawn longest ago rather than adding to them.
-    /// With 40 MiB, the store's return stood a MiB or two over the window's limit at its highest moments.
-    static constexpr std::size_t DefaultBytesKept = 36 << 20;
+    /// With 36 MiB, the pages read again held the frame bench's longest frames past 16 ms.
+    static constexpr std::size_t DefaultBytesKept = 40 << 20;
     /// How long a level asked for waits for the frames to make room for it, where none comes, as while a screen waits
     /// hidden and still: two frames at the full rate, and a little more.
     static constexpr std::chrono::milliseconds LongestWaitForRoom{40};
