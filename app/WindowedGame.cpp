@@ -268,7 +268,7 @@ void PlayInWindow(const Options& options) {
     // large go back to the system when they are freed instead.
     mallopt(M_MMAP_THRESHOLD, LargeBuffer);
     // Fixing that threshold also fixes the one below which the heap is trimmed, at 128 KiB. The stand-in for the
-    // graphics card takes and frees several MiB of the heap in every frame that it shows, which would then go back to
+    // graphics card takes and frees 3 to 4 MiB of the heap in every frame that it shows, which would then go back to
     // the system and be faulted in again each time: most of the game thread's time at rest.
     mallopt(M_TRIM_THRESHOLD, KeptHeapTop);
     // One heap for every thread, whose free memory goes back as the window rests: with a heap for each thread, the

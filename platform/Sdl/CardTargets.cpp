@@ -7,17 +7,20 @@
 
 namespace Platform {
 
-CardTargets::CardTargets(SDL_Renderer* renderer) : m_Renderer(renderer) {
+bool CardTargets::IsStandIn(SDL_Renderer* renderer) {
     SDL_RendererInfo info{};
-    if (!renderer || SDL_GetRendererInfo(renderer, &info) != 0 || !info.name) return;
+    if (!renderer || SDL_GetRendererInfo(renderer, &info) != 0 || !info.name) return false;
     const std::string_view name = info.name;
-    if (name != "opengl" && name != "opengles2") return;
-    // Only the stand-in, which draws on the processor, keeps its lists' textures in the process. A card's own driver
-    // frees them on the card, and finishing there would only have the processor wait for it two to four times a frame.
+    if (name != "opengl" && name != "opengles2") return false;
     const auto cardName = reinterpret_cast<const GLubyte* (*)(GLenum)>(SDL_GL_GetProcAddress("glGetString"));
     const auto* card = cardName ? reinterpret_cast<const char*>(cardName(GL_RENDERER)) : nullptr;
-    if (card && std::string_view(card).find("llvmpipe") != std::string_view::npos)
-        m_Finish = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
+    return card && std::string_view(card).find("llvmpipe") != std::string_view::npos;
+}
+
+CardTargets::CardTargets(SDL_Renderer* renderer) : m_Renderer(renderer) {
+    // Only the stand-in, which draws on the processor, keeps its lists' textures in the process. A card's own driver
+    // frees them on the card, and finishing there would only have the processor wait for it two to four times a frame.
+    if (IsStandIn(renderer)) m_Finish = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
 }
 
 void CardTargets::Switch(SDL_Texture* target) {

@@ -17,6 +17,10 @@ public:
     /// draws by the processor, or a real card, needs no finishing.
     explicit CardTargets(SDL_Renderer* renderer = nullptr);
 
+    /// Whether the renderer is the stand-in for a card, which draws on the processor and keeps its textures in the
+    /// process.
+    static bool IsStandIn(SDL_Renderer* renderer);
+
     /// Draws on `target` from now on, the window when null.
     void Switch(SDL_Texture* target);
 

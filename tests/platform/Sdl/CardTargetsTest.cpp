@@ -1,13 +1,11 @@
 #include "platform/Sdl/CardTargets.h"
 
 #include <SDL.h>
-#include <SDL_opengl.h>
 #include <gtest/gtest.h>
 #include <malloc.h>
 
 #include <cstdint>
 #include <memory>
-#include <string_view>
 #include <vector>
 
 #if defined(__has_feature)
@@ -45,10 +43,7 @@ TEST(CardTargetsTest, ATextureDrawnInFramesOfManyTargetsGoesOnceLetGoWhateverThe
         SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED), &SDL_DestroyRenderer);
     if (!card) GTEST_SKIP() << "This machine has no renderer of a card's.";
     // Only the stand-in for a card keeps its textures in the process, where they can be counted.
-    const auto rendererName = reinterpret_cast<const GLubyte* (*)(GLenum)>(SDL_GL_GetProcAddress("glGetString"));
-    const auto* name = rendererName ? reinterpret_cast<const char*>(rendererName(GL_RENDERER)) : nullptr;
-    if (!name || std::string_view(name).find("llvmpipe") == std::string_view::npos)
-        GTEST_SKIP() << "The card keeps its textures elsewhere.";
+    if (!CardTargets::IsStandIn(card.get())) GTEST_SKIP() << "The card keeps its textures elsewhere.";
 
     CardTargets targets(card.get());
     using Texture = std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)>;
