@@ -523,12 +523,18 @@ void AtlasPages::Want(const std::string& path, int level, bool isStill) {
     const bool isFiner = level < page.levels.begin()->first;
     const bool standsStill = stillFrames >= FramesStillWantingAFinerLevel;
     if (isFiner ? frames < FramesWantingAFinerLevel && !standsStill : frames < FramesWantingACoarserLevel) return;
-    // A sprite that grows for a while, as a customer who pops into view, has it read only where there is room for it
-    // beside the pages held: by the time it came the sprite had shrunk again, and it went undrawn, as did the pages
-    // that had made room for it.
-    if (isFiner && !standsStill &&
-        bytesTaken() + (m_GoesToCard ? 2 : 1) * BytesOfLevel(path, page, level) > m_BytesKept)
-        return;
+    // A finer level is read only where there is room for it. For a sprite that grows for a while, as a customer who
+    // pops into view, beside the pages held: by the time it came the sprite had shrunk again, and it went undrawn, as
+    // did the pages that had made room for it. For one that stands still, as the levels that the frames no longer draw
+    // go, but not in the place of those that they do: a customer standing at the front of the store wants the whole of
+    // their page, 8 MiB, which beside the store's own pages took the process 16 MiB higher for as long as it went to
+    // the card, and past the pages' allowance. Until there is room, the level held draws it, a little soft.
+    if (isFiner) {
+        const std::size_t needed = bytesTaken() + (m_GoesToCard ? 2 : 1) * BytesOfLevel(path, page, level);
+        // The levels that this frame draws are marked only once it has asked for all it lacks: those that the frame
+        // before did not draw are those that go.
+        if (needed > m_BytesKept + (standsStill ? bytesUnusedSince(m_Frame - 1) : 0)) return;
+    }
     page.wanted.erase(level);
     Prepare(path, level);
 }
@@ -683,6 +689,19 @@ std::size_t AtlasPages::bytesTaken() const {
             bytes += m_GoesToCard && !picture.bitmap.pixels.empty() ? 2 * pixels : pixels;
         }
     return bytes + (m_GoesToCard ? 2 : 1) * bytesComing();
+}
+
+std::size_t AtlasPages::bytesUnusedSince(long frame) const {
+    std::size_t bytes = 0;
+    for (const auto& [path, page] : m_Pages)
+        for (const auto& [level, picture] : page.levels) {
+            const auto use = page.lastUse.find(level);
+            if (use != page.lastUse.end() && use->second >= frame) continue;
+            const std::size_t pixels =
+                std::size_t(picture.bitmap.width) * std::size_t(picture.bitmap.height) * sizeof(std::uint32_t);
+            bytes += m_GoesToCard && !picture.bitmap.pixels.empty() ? 2 * pixels : pixels;
+        }
+    return bytes;
 }
 
 std::size_t AtlasPages::bytesHeld() const {

@@ -99,7 +99,8 @@ public:
     /// shrinks for a moment, as one that pops into view, would have it read only to lie undrawn once it came. A finer
     /// level is made sooner for a sprite that stands still (`isStill`), which is drawn that fine for as long as it
     /// shows, and a screen at rest draws few frames. While the page's only levels are on their way, no other is made. A
-    /// finer level for a sprite that moves is made only where there is room for it beside the levels held.
+    /// finer level for a sprite that moves is made only where there is room for it beside the levels held; for one that
+    /// stands still, where the levels that frames no longer draw can make room for it.
     void Want(const std::string& path, int level, bool isStill = false);
     /// Whether a level of the page is held or on its way.
     bool IsAsked(const std::string& path) const;
@@ -199,6 +200,8 @@ private:
     std::size_t BytesOfLevel(const std::string& path, const Page& page, int level) const;
     /// What the levels held and on their way take, here and on the card, counted against the allowance.
     std::size_t bytesTaken() const;
+    /// What the levels held that have not been used since `frame` take, counted as `bytesTaken` counts them.
+    std::size_t bytesUnusedSince(long frame) const;
     void LetUndrawnLevelsGo(Page& page);
     /// Lets the loading threads read the levels waiting for room that frames before `askedBefore` asked for.
     void LetWaitingBeRead(long askedBefore);

@@ -410,9 +410,13 @@ TEST_F(AtlasPagesTest, ALevelThatFramesWantForAMomentOnlyIsNeverRead) {
 
 // The store stands at its pages' allowance as it comes back, while its customers pop into view past their size for half
 // a second: the whole page of theirs read for them came as they had shrunk again, and went undrawn, after the store's
-// pages that had made room for it. A sprite that moves has a finer level read only where there is room for it; one that
-// stands still has it read all the same, since it is drawn that fine for as long as it shows.
-TEST_F(AtlasPagesTest, AFinerLevelForASpriteThatMovesIsReadOnlyWhereThereIsRoomForIt) {
+// pages that had made room for it. A sprite that moves has a finer level read only where there is room for it beside
+// the pages held. One that stands still, as a customer at the front of the store, has it read where the pages that
+// frames no longer draw can make room for it, and never in the place of those that they draw: its page, beside the
+// store's, took the process past the pages' allowance.
+TEST_F(AtlasPagesTest, AFinerLevelIsReadOnlyWhereThePagesThatFramesStillDrawLeaveRoomForIt) {
+    constexpr const char* OtherPath = "atlases/Other.png";
+    m_Assets.Add(OtherPath, ReadBytes(m_Png));
     const SpriteInfo sprite{.page = PagePath, .rect = {0, 0, Side, Side}, .size = {Side, Side}};
     const auto drawnAt = [&](float x) {
         const Rect area{x, 0, Side, Side};
@@ -423,16 +427,25 @@ TEST_F(AtlasPagesTest, AFinerLevelForASpriteThatMovesIsReadOnlyWhereThereIsRoomF
         const char* what;
         std::size_t allowance;
         bool moves;
+        bool otherHeld;
         bool isRead;
     };
-    for (const auto& [what, allowance, moves, isRead] :
-         {Case{"moving, with room", Whole + Quarter, true, true}, Case{"moving, without", 2 * Quarter, true, false},
-          Case{"still, without", 2 * Quarter, false, true}}) {
+    for (const auto& [what, allowance, moves, otherHeld, isRead] :
+         {Case{"moving, with room", Whole + Quarter, true, false, true},
+          Case{"moving, without", 2 * Quarter, true, false, false},
+          Case{"moving, beside a page no longer drawn", Whole + Quarter, true, true, false},
+          Case{"still, without", 2 * Quarter, false, false, false},
+          Case{"still, beside a page no longer drawn", Whole + Quarter, false, true, true}}) {
         SdlFonts fonts;
         FramePlanner planner(m_Assets, fonts, MissingPages::StandIn, allowance);
         planner.pages().Await(PagePath, 1);
+        if (otherHeld) planner.pages().Await(OtherPath, 1);
         for (int frame = 0; frame < 40; ++frame) planner.Plan(drawnAt(moves ? float(frame) : 0), 1080, 1920);
-        EXPECT_EQ(planner.pages().loadCount(), isRead ? 2 : 1) << what;
+        EXPECT_EQ(planner.pages().loadCount(), (otherHeld ? 1 : 0) + (isRead ? 2 : 1)) << what;
+        // Once it has come, what frames no longer draw has made room for it.
+        if (isRead) planner.pages().Await(PagePath, 0);
+        planner.Plan(drawnAt(0), 1080, 1920);
+        EXPECT_LE(planner.pages().bytesHeld(), allowance) << what;
     }
 }
 
