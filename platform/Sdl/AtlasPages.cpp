@@ -529,14 +529,23 @@ void AtlasPages::Want(const std::string& path, int level, bool isStill) {
     // go, but not in the place of those that they do: a customer standing at the front of the store wants the whole of
     // their page, 8 MiB, which beside the store's own pages took the process 16 MiB higher for as long as it went to
     // the card, and past the pages' allowance. Until there is room, the level held draws it, a little soft.
+    int read = level;
     if (isFiner) {
-        const std::size_t needed = bytesTaken() + (m_GoesToCard ? 2 : 1) * BytesOfLevel(path, page, level);
         // The levels that this frame draws are marked only once it has asked for all it lacks: those that the frame
         // before did not draw are those that go.
-        if (needed > m_BytesKept + (standsStill ? bytesUnusedSince(m_Frame - 1) : 0)) return;
+        const std::size_t room = m_BytesKept + (standsStill ? bytesUnusedSince(m_Frame - 1) : 0);
+        const auto fits = [&](int finer) {
+            return bytesTaken() + (m_GoesToCard ? 2 : 1) * BytesOfLevel(path, page, finer) <= room;
+        };
+        // One that stands still where its own level does not fit is drawn from the finest that does, rather than from
+        // the coarsest, as one that popped into view from nothing has it, for as long as it shows.
+        const int held = page.levels.begin()->first;
+        if (standsStill)
+            while (read < held && !fits(read) && !page.coming.contains(read + 1)) ++read;
+        if (read == held || page.coming.contains(read) || !fits(read)) return;
     }
     page.wanted.erase(level);
-    Prepare(path, level);
+    Prepare(path, read);
 }
 
 bool AtlasPages::IsAsked(const std::string& path) const {

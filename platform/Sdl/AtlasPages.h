@@ -100,7 +100,8 @@ public:
     /// level is made sooner for a sprite that stands still (`isStill`), which is drawn that fine for as long as it
     /// shows, and a screen at rest draws few frames. While the page's only levels are on their way, no other is made. A
     /// finer level for a sprite that moves is made only where there is room for it beside the levels held; for one that
-    /// stands still, where the levels that frames no longer draw can make room for it.
+    /// stands still, where the levels that frames no longer draw can make room for it, and where they cannot, the
+    /// finest level between it and the one held that fits.
     void Want(const std::string& path, int level, bool isStill = false);
     /// Whether a level of the page is held or on its way.
     bool IsAsked(const std::string& path) const;

@@ -449,6 +449,24 @@ TEST_F(AtlasPagesTest, AFinerLevelIsReadOnlyWhereThePagesThatFramesStillDrawLeav
     }
 }
 
+// A still sprite whose page came at its coarsest level, as one that popped into view from nothing, and whose own level
+// does not fit: the level between them that does is read, rather than the coarsest drawing it for as long as it shows.
+TEST_F(AtlasPagesTest, AStillSpriteWhoseLevelDoesNotFitIsDrawnFromTheFinestThatDoes) {
+    const SpriteInfo sprite{.page = PagePath, .rect = {0, 0, Side, Side}, .size = {Side, Side}};
+    constexpr std::size_t Whole = Side * Side * sizeof(std::uint32_t), Quarter = Whole / 4, Sixteenth = Quarter / 4;
+    SdlFonts fonts;
+    FramePlanner planner(m_Assets, fonts, MissingPages::StandIn, Quarter + Sixteenth);
+    planner.pages().Await(PagePath, CoarsestLevel);
+    for (int frame = 0; frame < 40; ++frame) planner.Plan(AtPageSize(sprite), 1080, 1920);
+    EXPECT_EQ(planner.pages().loadCount(), 2) << "level 1 fits beside level 2";
+    // Once it has come it draws the sprite, and nothing finer is read, nor it again.
+    planner.pages().Await(PagePath, 1);
+    for (int frame = 0; frame < 40; ++frame) planner.Plan(AtPageSize(sprite), 1080, 1920);
+    EXPECT_EQ(planner.pages().loadCount(), 2);
+    EXPECT_EQ(planner.pages().FinestDrawnLevel(PagePath), 1);
+    EXPECT_LE(planner.pages().bytesHeld(), Quarter + Sixteenth);
+}
+
 // As the store comes back from a stage, its customers pop into view at several sizes at once, past their own, on a page
 // that the stage's pages have taken the place of: only the coarsest level that the frame draws is read, and the others
 // are wanted from then on, as those of any page held.
