@@ -508,13 +508,13 @@ void AtlasPages::PrepareAnyLevel(const std::string& path) {
         MarkUse(page, CoarsestLevel);
 }
 
-void AtlasPages::Want(const std::string& path, int level, bool isStill) {
+bool AtlasPages::Want(const std::string& path, int level, bool isStill) {
     const auto found = m_Pages.find(path);
     if (!IsAsked(path) || found->second.levels.contains(level) || found->second.coming.contains(level))
-        return Prepare(path, level);
+        return Prepare(path, level), true;
     Page& page = found->second;
     // Only once a level has come can frames that want another be counted, drawn from it meanwhile.
-    if (page.levels.empty()) return;
+    if (page.levels.empty()) return true;
     auto& [lastFrame, frames, lastStillFrame, stillFrames] = page.wanted[level];
     if (lastFrame != m_Frame) frames = lastFrame + 1 == m_Frame ? frames + 1 : 1;
     lastFrame = m_Frame;
@@ -522,7 +522,7 @@ void AtlasPages::Want(const std::string& path, int level, bool isStill) {
     if (isStill) lastStillFrame = m_Frame;
     const bool isFiner = level < page.levels.begin()->first;
     const bool standsStill = stillFrames >= FramesStillWantingAFinerLevel;
-    if (isFiner ? frames < FramesWantingAFinerLevel && !standsStill : frames < FramesWantingACoarserLevel) return;
+    if (isFiner ? frames < FramesWantingAFinerLevel && !standsStill : frames < FramesWantingACoarserLevel) return true;
     // A finer level is read only where there is room for it. For a sprite that grows for a while, as a customer who
     // pops into view, beside the pages held: by the time it came the sprite had shrunk again, and it went undrawn, as
     // did the pages that had made room for it. For one that stands still, as the levels that the frames no longer draw
@@ -542,10 +542,12 @@ void AtlasPages::Want(const std::string& path, int level, bool isStill) {
         const int held = page.levels.begin()->first;
         if (standsStill)
             while (read < held && !fits(read) && !page.coming.contains(read + 1)) ++read;
-        if (read == held || page.coming.contains(read) || !fits(read)) return;
+        if (read == held || page.coming.contains(read) || !fits(read))
+            return std::ranges::any_of(page.coming, [&](const auto& coming) { return coming.first < held; });
     }
     page.wanted.erase(level);
     Prepare(path, read);
+    return true;
 }
 
 bool AtlasPages::IsAsked(const std::string& path) const {

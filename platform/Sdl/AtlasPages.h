@@ -101,8 +101,9 @@ public:
     /// shows, and a screen at rest draws few frames. While the page's only levels are on their way, no other is made. A
     /// finer level for a sprite that moves is made only where there is room for it beside the levels held; for one that
     /// stands still, where the levels that frames no longer draw can make room for it, and where they cannot, the
-    /// finest level between it and the one held that fits.
-    void Want(const std::string& path, int level, bool isStill = false);
+    /// finest level between it and the one held that fits. False where no level finer than those held is on its way
+    /// or may yet come for it, as frames go on drawing it where they draw it now.
+    bool Want(const std::string& path, int level, bool isStill = false);
     /// Whether a level of the page is held or on its way.
     bool IsAsked(const std::string& path) const;
     /// Whether the page is held at that level. Counts as a use, and as drawing it at that level.

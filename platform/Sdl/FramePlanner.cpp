@@ -74,6 +74,7 @@ void FramePlanner::FindPictures() {
         for (const auto& [page, level] : m_Unasked) m_Pages.Prepare(*page, level);
     }
     // The pages that the frame lacks are made side by side.
+    m_InVain.clear();
     for (std::size_t first = 0, end = 0; first < m_Pictures.size(); first = end) {
         const auto& [quad, sprite, level] = m_Pictures[first];
         // A run of quads of one page at one level, which stands still if any sprite among them does.
@@ -84,8 +85,8 @@ void FramePlanner::FindPictures() {
         while (end < m_Pictures.size() && isInRun(m_Pictures[end])) isStill = IsStill(m_Pictures[end++]) || isStill;
         if (m_Missing == MissingPages::Wait) {
             m_Pages.Prepare(sprite->page, level);
-        } else {
-            m_Pages.Want(sprite->page, level, isStill);
+        } else if (!m_Pages.Want(sprite->page, level, isStill)) {
+            m_InVain.emplace_back(&sprite->page, level);
         }
     }
     m_IsWhole = true;
@@ -145,7 +146,10 @@ void FramePlanner::StandIn(ScreenQuad& quad, const std::string& page, int level,
     quad.picture = standIn;
     m_IsWhole = m_IsWhole && standIn;
     m_StandsIn = true;
-    m_StandsInSofter = m_StandsInSofter || itsLevel > level;
+    // A level that will not come, for want of room, is not waited for: a screen at rest drawn again for it would only
+    // draw it as it is, five times a second.
+    const auto isInVain = [&](const auto& wanted) { return *wanted.first == page && wanted.second == level; };
+    m_StandsInSofter = m_StandsInSofter || (itsLevel > level && std::ranges::none_of(m_InVain, isInVain));
     const float scale = std::exp2(float(level - itsLevel));
     quad.source = Rect::FromCorners(quad.source.min() * scale, quad.source.max() * scale);
 }

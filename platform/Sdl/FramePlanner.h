@@ -9,8 +9,10 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace Platform {
 
@@ -59,9 +61,9 @@ public:
     /// Whether the last plan drew a sprite from another level of its page than its own, which is held, on its way or
     /// wanted.
     bool standsIn() const { return m_StandsIn; }
-    /// Whether one of those levels was coarser than the sprite's own: a frame drawn again shows it sharper sooner or
-    /// later, even if nothing else moves. A finer one draws it nearly as well as its own, which a screen that stands
-    /// still need not wait for.
+    /// Whether one of those levels was coarser than the sprite's own, which is on its way or may yet come: a frame
+    /// drawn again shows it sharper sooner or later, even if nothing else moves. A finer one draws it nearly as well as
+    /// its own, which a screen that stands still need not wait for.
     bool standsInSofter() const { return m_StandsInSofter; }
     /// Pictures are drawn from their copies on a card from now on: a level that the card lacks all or part of is drawn
     /// from another of its page that the card holds whole, while there is one, and goes on the card meanwhile. A frame
@@ -128,6 +130,8 @@ private:
     bool m_IsWhole = true;
     bool m_StandsIn = false;
     bool m_StandsInSofter = false;
+    /// The pages and levels that the last plan wanted although none finer than those held will come for them.
+    std::vector<std::pair<const std::string*, int>> m_InVain;
     /// What a frame may put on the card, where it draws from one.
     std::optional<CardAllowance> m_Card;
     /// The pictures that the last plan draws although the card lacks them.

@@ -442,6 +442,8 @@ TEST_F(AtlasPagesTest, AFinerLevelIsReadOnlyWhereThePagesThatFramesStillDrawLeav
         if (otherHeld) planner.pages().Await(OtherPath, 1);
         for (int frame = 0; frame < 40; ++frame) planner.Plan(drawnAt(moves ? float(frame) : 0), 1080, 1920);
         EXPECT_EQ(planner.pages().loadCount(), (otherHeld ? 1 : 0) + (isRead ? 2 : 1)) << what;
+        // A screen at rest is not drawn again for a level that will not come.
+        if (!isRead) EXPECT_TRUE(planner.standsIn() && !planner.standsInSofter()) << what;
         // Once it has come, what frames no longer draw has made room for it.
         if (isRead) planner.pages().Await(PagePath, 0);
         planner.Plan(drawnAt(0), 1080, 1920);
