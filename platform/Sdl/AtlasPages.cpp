@@ -19,6 +19,7 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <span>
@@ -52,6 +53,11 @@ constexpr int FramesStillWantingAFinerLevel = 2;
 /// The same for a level coarser than one held, which draws it nearly as well: a screen that slides or zooms in or out
 /// draws its sprites smaller for as long as it moves. A screen at rest is not drawn again for it.
 constexpr int FramesWantingACoarserLevel = 60;
+
+/// The bytes of a bitmap's pixels, whether it holds them still or not.
+std::size_t BytesOf(const Bitmap& bitmap) {
+    return std::size_t(bitmap.width) * std::size_t(bitmap.height) * sizeof(std::uint32_t);
+}
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
@@ -285,8 +291,9 @@ std::string PageFiles::Make(const std::string& bytes, const std::filesystem::pat
     return file;
 }
 
-AtlasPages::AtlasPages(const Engine::IAssets& assets, std::size_t bytesKept)
-    : m_Assets(assets), m_BytesKept(bytesKept) {
+AtlasPages::AtlasPages(const Engine::IAssets& assets, std::size_t bytesKept,
+                       std::chrono::milliseconds longestWaitForRoom)
+    : m_Assets(assets), m_BytesKept(bytesKept), m_LongestWaitForRoom(longestWaitForRoom) {
     // Here rather than on the first loading thread, since it is not safe on two at once.
     IMG_Init(IMG_INIT_PNG);
     for (int thread = 0; thread < LoadingThreads; ++thread)
@@ -358,28 +365,60 @@ void AtlasPages::BeginFrame() {
     // What has arrived counts towards the pages held, whether it is drawn or not.
     for (auto& [path, page] : m_Pages) ReceiveArrived(page);
     LetOldPagesGo();
-    // Once there is room, or a frame after the one that asked, whose own pages it drew then, and that then go: the
-    // levels that the last frame drew, and those that a screen waits for, are never let go for them.
-    if (m_WaitForRoom) LetWaitingBeRead(bytesTaken() <= m_BytesKept ? m_Frame + 1 : m_Frame);
+    // Then the levels that waited for that room go as far as it lets them: those that the last frame drew, and those
+    // that a screen waits for, are never let go for them.
+    if (m_WaitForRoom) LetWaitingBeRead(true);
     ++m_Frame;
 }
 
-void AtlasPages::LetWaitingBeRead(long askedBefore) {
-    bool wereWaiting = false;
+void AtlasPages::FrameDrawsNothing() {
+    for (auto& [path, page] : m_Pages) ReceiveArrived(page);
+    if (m_WaitForRoom) LetWaitingBeRead(false);
+}
+
+void AtlasPages::LetWaitingBeRead(bool frameDraws) {
+    using Clock = std::chrono::steady_clock;
+    const auto waits = [](const Job& job) { return job.notBefore != Clock::time_point{}; };
+    bool wereLet = false;
     m_WaitForRoom = false;
     {
         const std::scoped_lock lock(m_JobsGuard);
-        for (Job& job : m_Jobs) {
-            if (job.notBefore == std::chrono::steady_clock::time_point{}) continue;
-            if (job.frame >= askedBefore) {
+        // What the levels held and on their way take, and those on their way alone, but for those that wait.
+        std::size_t taken = bytesTaken(), onTheirWay = bytesOnTheirWay();
+        for (const Job& job : m_Jobs) {
+            if (!waits(job)) continue;
+            const std::size_t bytes = BytesComing(job.path, job.level);
+            taken -= bytes;
+            onTheirWay -= bytes;
+        }
+        // The largest first: its pixels and the card's copy of them stand together for a moment, and the fewer of the
+        // others the card holds yet, the lower the process's highest moment.
+        std::vector<std::pair<std::size_t, Job*>> waiting;
+        for (Job& job : m_Jobs)
+            if (waits(job)) waiting.emplace_back(BytesComing(job.path, job.level), &job);
+        std::ranges::stable_sort(waiting, std::greater{}, [](const auto& each) { return each.first; });
+        // Those that still wait do so until the next frame, or for a while where none comes.
+        const Clock::time_point deadline = Clock::now() + m_LongestWaitForRoom;
+        for (auto& [bytes, waitingJob] : waiting) {
+            Job& job = *waitingJob;
+            // One that does not fit goes once nothing else is on its way, to here or to the card, but not before the
+            // frame after the one that asked has drawn: the pages of the screen before are drawn in that one.
+            if ((taken + bytes <= m_BytesKept && onTheirWay + bytes <= BytesOnTheirWay) ||
+                (onTheirWay == 0 && job.frame < m_Frame)) {
+                job.notBefore = {};
+                taken += bytes;
+                onTheirWay += bytes;
+                wereLet = true;
+            } else {
+                // Where nothing is on its way, it waits only for a frame that draws, which alone makes room: a frame
+                // that draws nothing puts it off no further, or a screen waiting hidden behind one that stands still
+                // would wait for it for ever.
+                if (frameDraws || onTheirWay != 0) job.notBefore = deadline;
                 m_WaitForRoom = true;
-                continue;
             }
-            job.notBefore = {};
-            wereWaiting = true;
         }
     }
-    if (wereWaiting) m_JobArrived.notify_all();
+    if (wereLet) m_JobArrived.notify_all();
 }
 
 void AtlasPages::LetOldPagesGo() {
@@ -444,7 +483,7 @@ void AtlasPages::RememberGoing(const std::string& path, const Page& page, int le
     gone.wentWhole = wentWhole;
     const Bitmap& bitmap = page.levels.at(level).bitmap;
     // Each level has a quarter of the pixels of the one before it.
-    gone.finestBytes = std::size_t(bitmap.width) * std::size_t(bitmap.height) * sizeof(std::uint32_t) << 2 * level;
+    gone.finestBytes = BytesOf(bitmap) << 2 * level;
     if (page.lastDrawn.contains(level)) gone.drawnLevel = level;
 }
 
@@ -483,7 +522,7 @@ void AtlasPages::Prepare(const std::string& path, int level) {
     page.coming.emplace(level, job.bitmap.get_future());
     ++m_LoadCount;
     if (m_GoesToCard && bytesTaken() > m_BytesKept && BytesOfLevel(path, page, level) > 0) {
-        job.notBefore = std::chrono::steady_clock::now() + LongestWaitForRoom;
+        job.notBefore = std::chrono::steady_clock::now() + m_LongestWaitForRoom;
         m_WaitForRoom = true;
         // Not a page that went whole as a screen came back, as a stage's does at the store's return: the stage that
         // opens in the store's place asks for those, and the store's pages that fit beside its own stay through it.
@@ -534,9 +573,7 @@ bool AtlasPages::Want(const std::string& path, int level, bool isStill) {
         // The levels that this frame draws are marked only once it has asked for all it lacks: those that the frame
         // before did not draw are those that go.
         const std::size_t room = m_BytesKept + (standsStill ? bytesUnusedSince(m_Frame - 1) : 0);
-        const auto fits = [&](int finer) {
-            return bytesTaken() + (m_GoesToCard ? 2 : 1) * BytesOfLevel(path, page, finer) <= room;
-        };
+        const auto fits = [&](int finer) { return bytesTaken() + BytesComing(path, finer) <= room; };
         // One that stands still where its own level does not fit is drawn from the finest that does, rather than from
         // the coarsest, as one that popped into view from nothing has it, for as long as it shows.
         const int held = page.levels.begin()->first;
@@ -676,8 +713,7 @@ std::size_t AtlasPages::BytesOfLevel(const std::string& path, const Page& page, 
     // Each level has a quarter of the pixels of the one before it.
     if (!page.levels.empty()) {
         const auto& [heldLevel, held] = *page.levels.begin();
-        const std::size_t heldBytes =
-            std::size_t(held.bitmap.width) * std::size_t(held.bitmap.height) * sizeof(std::uint32_t);
+        const std::size_t heldBytes = BytesOf(held.bitmap);
         return level < heldLevel ? heldBytes << 2 * (heldLevel - level) : heldBytes >> 2 * (level - heldLevel);
     }
     const auto gone = m_Gone.find(path);
@@ -691,35 +727,43 @@ std::size_t AtlasPages::bytesComing() const {
     return bytes;
 }
 
+std::size_t AtlasPages::BytesTaken(const Picture& picture) const {
+    const std::size_t pixels = BytesOf(picture.bitmap);
+    return m_GoesToCard && !picture.bitmap.pixels.empty() ? 2 * pixels : pixels;
+}
+
+std::size_t AtlasPages::BytesComing(const std::string& path, int level) const {
+    return (m_GoesToCard ? 2 : 1) * BytesOfLevel(path, m_Pages.at(path), level);
+}
+
 std::size_t AtlasPages::bytesTaken() const {
     std::size_t bytes = 0;
     for (const auto& [path, page] : m_Pages)
-        for (const auto& [level, picture] : page.levels) {
-            const std::size_t pixels =
-                std::size_t(picture.bitmap.width) * std::size_t(picture.bitmap.height) * sizeof(std::uint32_t);
-            bytes += m_GoesToCard && !picture.bitmap.pixels.empty() ? 2 * pixels : pixels;
-        }
+        for (const auto& [level, picture] : page.levels) bytes += BytesTaken(picture);
     return bytes + (m_GoesToCard ? 2 : 1) * bytesComing();
 }
 
 std::size_t AtlasPages::bytesUnusedSince(long frame) const {
     std::size_t bytes = 0;
     for (const auto& [path, page] : m_Pages)
-        for (const auto& [level, picture] : page.levels) {
-            const auto use = page.lastUse.find(level);
-            if (use != page.lastUse.end() && use->second >= frame) continue;
-            const std::size_t pixels =
-                std::size_t(picture.bitmap.width) * std::size_t(picture.bitmap.height) * sizeof(std::uint32_t);
-            bytes += m_GoesToCard && !picture.bitmap.pixels.empty() ? 2 * pixels : pixels;
-        }
+        for (const auto& [level, picture] : page.levels)
+            if (const auto use = page.lastUse.find(level); use == page.lastUse.end() || use->second < frame)
+                bytes += BytesTaken(picture);
     return bytes;
+}
+
+std::size_t AtlasPages::bytesOnTheirWay() const {
+    std::size_t bytes = 0;
+    for (const auto& [path, page] : m_Pages)
+        for (const auto& [level, picture] : page.levels)
+            if (!picture.bitmap.pixels.empty()) bytes += BytesTaken(picture);
+    return m_GoesToCard ? bytes + 2 * bytesComing() : bytesComing();
 }
 
 std::size_t AtlasPages::bytesHeld() const {
     std::size_t bytes = 0;
     for (const auto& [path, page] : m_Pages)
-        for (const auto& [level, picture] : page.levels)
-            bytes += std::size_t(picture.bitmap.width) * std::size_t(picture.bitmap.height) * sizeof(std::uint32_t);
+        for (const auto& [level, picture] : page.levels) bytes += BytesOf(picture.bitmap);
     return bytes;
 }
 

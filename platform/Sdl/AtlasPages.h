@@ -66,12 +66,20 @@ public:
     /// for a sprite drawn at its own size, takes the place of the pages drawn longest ago rather than adding to them.
     /// With 36 MiB, the pages read again held the frame bench's longest frames past 16 ms.
     static constexpr std::size_t DefaultBytesKept = 40 << 20;
-    /// How long a level asked for waits for the frames to make room for it, where none comes, as while a screen waits
-    /// hidden and still: two frames at the full rate, and a little more.
-    static constexpr std::chrono::milliseconds LongestWaitForRoom{40};
+    /// How long a level asked for waits for the frames to make room for it after the last one, where no other comes, as
+    /// while the game's thread builds a screen: six frames at the full rate, since a frame that draws the store's
+    /// return on a busy machine may take three, and those that wait would go all at once.
+    static constexpr std::chrono::milliseconds LongestWaitForRoom{100};
+    /// What the levels that waited for room may take on their way at once, counted as the allowance counts them, their
+    /// pixels and the card's copy: a screen that comes back reads them beside the pages that the card holds for it, and
+    /// what their pixels take is what the process takes beyond those for a moment. A page of 1.25 Mpx or more goes
+    /// alone, once nothing else is on its way.
+    static constexpr std::size_t BytesOnTheirWay = 10 << 20;
 
-    /// Beyond `bytesKept`, the levels shown or asked for longest ago are let go.
-    explicit AtlasPages(const Engine::IAssets& assets, std::size_t bytesKept = DefaultBytesKept);
+    /// Beyond `bytesKept`, the levels shown or asked for longest ago are let go. A level that waits for room does so
+    /// for `longestWaitForRoom` after the last frame at most.
+    explicit AtlasPages(const Engine::IAssets& assets, std::size_t bytesKept = DefaultBytesKept,
+                        std::chrono::milliseconds longestWaitForRoom = LongestWaitForRoom);
     /// Waits for the pages being read, and drops those that wait for a thread.
     ~AtlasPages();
     AtlasPages(const AtlasPages&) = delete;
@@ -81,15 +89,20 @@ public:
     /// undrawn while their page is drawn at another level, and soon those never drawn at all. Then the levels asked for
     /// that waited for that room go to the loading threads. Pictures stay valid until the next call.
     void BeginFrame();
+    /// A frame that draws nothing, as one at rest or one that a screen waits through: what has arrived is taken, to go
+    /// on the card, and the levels that wait for room are read as it comes, as at the start of a frame that draws.
+    /// Without it, they went all at once where no frame had drawn for a while.
+    void FrameDrawsNothing();
 
     /// Begins to make the page at `level` on another thread, unless it is held that fine or is on its way already.
     /// Counts as a use. In a window, a level of a page read before, which would take more than the room left, waits for
-    /// the next frame or two to make room for it first, or for a moment where no frame comes: a screen that comes back
-    /// asks for many pages in one frame, and the threads would otherwise read them all while the pages that are to
-    /// make room for them, drawn by the screen before in that frame and the one before it, are still held. Such a level
-    /// tells that a screen comes in the place of another, unless it went whole so itself: the frame after the one that
-    /// asks lets go whole what it neither drew nor asked for, rather than only as far as the room the levels asked for
-    /// take.
+    /// the frames to make room for it first, or for a moment where no frame comes: a screen that comes back asks for
+    /// many pages in one frame, and the threads would otherwise read them all while the pages that are to make room for
+    /// them, drawn by the screen before in that frame and the one before it, are still held, and the card has yet to
+    /// take the copies of those read before them. Where no room comes, it waits only for those on their way. Such a
+    /// level tells that a screen comes in the place of another, unless it went whole so itself: the frame after the one
+    /// that asks lets go whole what it neither drew nor asked for, rather than only as far as the room the levels asked
+    /// for take.
     void Prepare(const std::string& path, int level);
     /// As `Prepare` at the coarsest level, unless a level of the page is held or on its way: a page that may be drawn
     /// at a size not known yet. Counts as a use of the coarsest level, held or on its way, and of no finer one.
@@ -181,7 +194,7 @@ private:
         /// The frame that asked for it.
         long frame = 0;
         std::promise<Bitmap> bitmap;
-        /// Until the next frame has made room for it, or this has passed.
+        /// Until a frame has made room for it, or this has passed: each frame that does not puts it off.
         std::chrono::steady_clock::time_point notBefore;
     };
 
@@ -200,13 +213,23 @@ private:
     std::size_t bytesComing() const;
     /// The pixels of the page at that level, as far as they are known: none for a page never held.
     std::size_t BytesOfLevel(const std::string& path, const Page& page, int level) const;
+    /// What a level held takes, here and on the card, counted against the allowance.
+    std::size_t BytesTaken(const Picture& picture) const;
+    /// What the page at that level takes, on its way, counted against the allowance.
+    std::size_t BytesComing(const std::string& path, int level) const;
     /// What the levels held and on their way take, here and on the card, counted against the allowance.
     std::size_t bytesTaken() const;
+    /// What the levels on their way take, counted as `bytesTaken` counts them: those coming, and in a window, those
+    /// that have come whose pixels are still here for the card to make its copy.
+    std::size_t bytesOnTheirWay() const;
     /// What the levels held that have not been used since `frame` take, counted as `bytesTaken` counts them.
     std::size_t bytesUnusedSince(long frame) const;
     void LetUndrawnLevelsGo(Page& page);
-    /// Lets the loading threads read the levels waiting for room that frames before `askedBefore` asked for.
-    void LetWaitingBeRead(long askedBefore);
+    /// Lets the loading threads read the levels waiting for room that now fit beside those held and on their way, the
+    /// largest first, as far as `BytesOnTheirWay`; where nothing is on its way, the largest of those asked before the
+    /// last frame, whether it fits or not. A frame that draws nothing puts off only those that wait for others on
+    /// their way.
+    void LetWaitingBeRead(bool frameDraws);
     /// Remembers what a page whose last level goes was drawn at and how large it is.
     void RememberGoing(const std::string& path, const Page& page, int level, bool wentWhole = false);
     void LetGo(Page& page, int level);
@@ -215,6 +238,7 @@ private:
 
     const Engine::IAssets& m_Assets;
     std::size_t m_BytesKept;
+    std::chrono::milliseconds m_LongestWaitForRoom;
     bool m_GoesToCard = false;
     std::map<std::string, Page> m_Pages;
     /// By page that has been let go whole: the level that it was last drawn at, if any, and the pixels of its finest

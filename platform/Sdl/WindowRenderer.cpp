@@ -620,7 +620,9 @@ std::size_t WindowRenderer::pixelsPutOnCard() const {
 
 void WindowRenderer::PutPagesOnCard() {
     // Before the first frame shows, the pages of the frames ahead go there as they are drawn.
-    if (m_Card && m_Planner.drawsFromCard()) m_Card->PutOnCard(m_Planner, SparePixels(m_FrameEnd, m_Now()));
+    if (!m_Card || !m_Planner.drawsFromCard()) return;
+    m_Planner.pages().FrameDrawsNothing();
+    m_Card->PutOnCard(m_Planner, SparePixels(m_FrameEnd, m_Now()));
 }
 
 void WindowRenderer::DrawFromCard() {

@@ -51,6 +51,15 @@ protected:
     /// The page as decoding its PNG gives it.
     Bitmap Decoded(int level) const { return AtlasPages(m_Assets).ReadElsewhere(PagePath, level).get(); }
 
+    /// The bytes of a PNG of that size, all of whose pixels are clear.
+    std::string BlankPng(int width, int height) const {
+        const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+            SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32), &SDL_FreeSurface);
+        const fs::path path = fs::path(m_Folder.path()) / "Blank.png";
+        EXPECT_EQ(IMG_SavePNG(surface.get(), path.c_str()), 0);
+        return ReadBytes(path);
+    }
+
     /// A frame that draws the sprite at the page's size on the reference screen.
     static DrawList AtPageSize(const SpriteInfo& sprite) {
         return {.items = {{QuadShape{&sprite, sprite.rect, {0, 0, Side, Side}}, {}, Color::White(), ScreenRect}}};
@@ -646,6 +655,18 @@ void PutOnCard(Picture& picture) {
     picture.PutOnCard();
 }
 
+/// In a window, the store's page, then the stage's in its place, which the last frame drew.
+void ShowStageInStoresPlace(AtlasPages& pages) {
+    pages.GoToCard();
+    PutOnCard(pages.Await("atlases/Store.png", 1));
+    pages.BeginFrame();
+    PutOnCard(pages.Await("atlases/Stage.png", 1));
+    pages.BeginFrame();
+    ASSERT_FALSE(pages.IsAsked("atlases/Store.png"));
+    pages.Held("atlases/Stage.png", 1);
+    pages.BeginFrame();
+}
+
 // A window puts on the card, a frame at a time, the pages that a hidden screen waits for, the one asked for last first.
 TEST_F(AtlasPagesTest, ThePagesOffTheCardComeTheOneAskedForLastFirst) {
     m_Assets.Add("atlases/Other.png", m_Assets.Read(PagePath));
@@ -672,14 +693,7 @@ TEST_F(AtlasPagesTest, APageReadBeforeIsReadAgainOnlyOnceAFrameHasMadeRoomForIt)
     for (const char* path : {"atlases/Store.png", "atlases/Stage.png"}) assets.Add(path, m_Assets.Read(PagePath));
     constexpr std::size_t Quarter = Side * Side * sizeof(std::uint32_t) / 4;
     AtlasPages pages(assets, Quarter);
-    pages.GoToCard();
-    PutOnCard(pages.Await("atlases/Store.png", 1));
-    pages.BeginFrame();
-    PutOnCard(pages.Await("atlases/Stage.png", 1));
-    pages.BeginFrame();
-    ASSERT_FALSE(pages.IsAsked("atlases/Store.png"));
-    pages.Held("atlases/Stage.png", 1);
-    pages.BeginFrame();
+    ShowStageInStoresPlace(pages);
 
     const auto asked = std::chrono::steady_clock::now();
     pages.Prepare("atlases/Store.png", 1);
@@ -698,6 +712,154 @@ TEST_F(AtlasPagesTest, APageReadBeforeIsReadAgainOnlyOnceAFrameHasMadeRoomForIt)
     while (assets.reads < 4 && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     EXPECT_EQ(assets.reads, 4) << "read without a frame to make room";
+}
+
+// A screen that waits hidden behind one that stands still asks for a page that does not fit beside the other's, and
+// no frame draws: those that draw nothing make no room, and it is read a moment later all the same, rather than never.
+TEST_F(AtlasPagesTest, ALevelWaitingForRoomIsReadAMomentLaterWhereTheFramesDrawNothing) {
+    CountingAssets assets;
+    for (const char* path : {"atlases/Store.png", "atlases/Stage.png"}) assets.Add(path, m_Assets.Read(PagePath));
+    constexpr std::size_t Quarter = Side * Side * sizeof(std::uint32_t) / 4;
+    constexpr std::chrono::milliseconds Wait{20};
+    AtlasPages pages(assets, Quarter, Wait);
+    ShowStageInStoresPlace(pages);
+
+    pages.Prepare("atlases/Store.png", 1);
+    // Frames at ten times the rate of the wait.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (assets.reads < 3 && std::chrono::steady_clock::now() < deadline) {
+        pages.FrameDrawsNothing();
+        std::this_thread::sleep_for(Wait / 10);
+    }
+    EXPECT_EQ(assets.reads, 3);
+    EXPECT_TRUE(pages.IsAsked("atlases/Stage.png")) << "no frame has drawn to let it go";
+}
+
+/// A store that comes back from a stage in a window, frame by frame, its pages read as many times as `ExpectReads`
+/// says. No level that waits for room goes for want of a frame.
+class StoresReturn {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    /// A page of the store for each PNG. The stage's pages, of the first, fill the allowance.
+    StoresReturn(const std::vector<std::string>& pngs, int stagePages, std::size_t bytesKept)
+        : m_Pages(m_Assets, bytesKept, std::chrono::minutes(10)) {
+        for (const std::string& png : pngs) {
+            store.push_back("atlases/Store" + std::to_string(store.size()) + ".png");
+            m_Assets.Add(store.back(), png);
+        }
+        std::vector<std::string> stage;
+        for (int page = 0; page < stagePages; ++page) {
+            stage.push_back("atlases/Stage" + std::to_string(page) + ".png");
+            m_Assets.Add(stage.back(), pngs.front());
+        }
+        m_Pages.GoToCard();
+        for (const auto& screen : {store, stage}) {
+            for (const std::string& path : screen) PutOnCard(m_Pages.Await(path, 0));
+            m_Pages.BeginFrame();
+        }
+        EXPECT_FALSE(m_Pages.IsAsked(store[0]));
+        m_ReadBefore = m_Assets.reads;
+        Frame(stage);
+    }
+
+    /// A frame that draws those pages and asks for the store's.
+    void Frame(const std::vector<std::string>& drawn) {
+        for (const std::string& path : drawn) m_Pages.Held(path, 0);
+        for (const std::string& path : store) m_Pages.Prepare(path, 0);
+        m_Pages.BeginFrame();
+    }
+
+    /// A frame that draws nothing, as one that the store waits through once it shows.
+    void FrameDrawingNothing() { m_Pages.FrameDrawsNothing(); }
+
+    /// The next level to go on the card, as frames that draw nothing find it once it has come.
+    Picture* ArrivedInFramesDrawingNothing() {
+        const auto deadline = Clock::now() + std::chrono::seconds(10);
+        Picture* arrived = nullptr;
+        while (!(arrived = m_Pages.NextOffCard()) && Clock::now() < deadline) {
+            m_Pages.FrameDrawsNothing();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return arrived;
+    }
+
+    /// Whether the store's pages have been read that many times since it came back.
+    void ExpectReads(int expected, const char* what) {
+        expected += m_ReadBefore;
+        const auto deadline = Clock::now() + std::chrono::seconds(10);
+        while (m_Assets.reads < expected && Clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        EXPECT_EQ(m_Assets.reads, expected) << what;
+    }
+
+    /// The store's page once it has come, as the card still lacks it.
+    Picture* Arrived(int page) {
+        const auto deadline = Clock::now() + std::chrono::seconds(10);
+        while (!m_Pages.IsReady(store[page], 0) && Clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return m_Pages.Held(store[page], 0);
+    }
+
+    std::vector<std::string> store;
+
+private:
+    CountingAssets m_Assets;
+    AtlasPages m_Pages;
+    int m_ReadBefore = 0;
+};
+
+// The store, come back, asks for more of its pages than the room left. Once the stage's have gone, the threads read
+// those that fit, and the rest only as the card takes the copies of those read before them, one at a time where none
+// fits: read all at once, their pixels lay here beside those copies, past the allowance, until the card had made them.
+TEST_F(AtlasPagesTest, LevelsWaitingForRoomAreReadAsTheCardTakesThoseBeforeThem) {
+    constexpr std::size_t Whole = Side * Side * sizeof(std::uint32_t);
+    StoresReturn back(std::vector(3, m_Assets.Read(PagePath)), 3, 3 * Whole);
+    back.ExpectReads(0, "while the stage's pages are held");
+    back.Frame({});
+    back.ExpectReads(1, "the one that fits once they have gone");
+    ASSERT_TRUE(back.Arrived(0));
+    PutOnCard(*back.Arrived(0));
+    back.Frame({back.store[0]});
+    back.ExpectReads(2, "the next, once the card has taken the first");
+    ASSERT_TRUE(back.Arrived(1));
+    back.Frame({back.store[0], back.store[1]});
+    back.ExpectReads(2, "while the card has yet to take it");
+    PutOnCard(*back.Arrived(1));
+    back.FrameDrawingNothing();
+    back.ExpectReads(3, "the last, which does not fit, once nothing is on its way, in a frame that draws nothing");
+    const Picture* const last = back.ArrivedInFramesDrawingNothing();
+    EXPECT_TRUE(last) << "taken, to go on the card, in a frame that draws nothing";
+    EXPECT_EQ(last, back.Arrived(2));
+}
+
+// However much room there is, the levels that waited for it are read only a few MiB at a time, so that the pixels on
+// their way, beside the copies that the card holds, keep the process near what the screen takes once it has come.
+TEST_F(AtlasPagesTest, LevelsThatWaitedForRoomAreReadAFewAtATime) {
+    // Pages of 2 MiB, each counted twice on its way: two at a time.
+    constexpr int Width = 1024, Height = 512;
+    static_assert(AtlasPages::BytesOnTheirWay / (2 * Width * Height * sizeof(std::uint32_t)) == 2);
+    StoresReturn back(std::vector(4, BlankPng(Width, Height)), 10, 2 * AtlasPages::BytesOnTheirWay);
+    back.Frame({});
+    back.ExpectReads(2, "all of them fit, but two are on their way");
+    for (int page = 0; page < 2; ++page) {
+        ASSERT_TRUE(back.Arrived(page));
+        PutOnCard(*back.Arrived(page));
+    }
+    back.Frame({back.store[0], back.store[1]});
+    back.ExpectReads(4, "the other two, once the card has taken the first two");
+}
+
+// Of the levels that waited for room, the largest is read first, while the card holds the fewest of the others: its
+// pixels and the card's copy of them stand together for a moment.
+TEST_F(AtlasPagesTest, OfTheLevelsThatWaitedForRoomTheLargestIsReadFirst) {
+    // 2 and 4 MiB, counted twice on their way: not both at once.
+    const std::string small = BlankPng(1024, 512);
+    StoresReturn back({small, BlankPng(1024, 1024)}, 10, 2 * AtlasPages::BytesOnTheirWay);
+    back.Frame({});
+    back.ExpectReads(1, "one of them");
+    EXPECT_TRUE(back.Arrived(1)) << "the larger";
 }
 
 // As the store comes back from a stage, it asks for pages that the stage's took the place of. Once the frame after has
