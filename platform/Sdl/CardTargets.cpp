@@ -24,12 +24,22 @@ CardTargets::CardTargets(SDL_Renderer* renderer) : m_Renderer(renderer) {
 }
 
 void CardTargets::Switch(SDL_Texture* target) {
-    if (m_Finish) {
-        // What the renderer holds back goes to the card first.
-        SDL_RenderFlush(m_Renderer);
-        m_Finish();
-    }
+    if (m_Finish) Finish();
     SDL_SetRenderTarget(m_Renderer, target);
+}
+
+void CardTargets::Drawing(const SDL_Texture* texture) {
+    if (!m_Finish || (m_Changes > 0 && texture == m_Drawn)) return;
+    if (m_Changes == ChangesInAList) Finish();
+    m_Drawn = texture;
+    ++m_Changes;
+}
+
+void CardTargets::Finish() {
+    // What the renderer holds back goes to the card first.
+    SDL_RenderFlush(m_Renderer);
+    m_Finish();
+    m_Changes = 0;
 }
 
 } // namespace Platform

@@ -24,10 +24,25 @@ public:
     /// Draws on `target` from now on, the window when null.
     void Switch(SDL_Texture* target);
 
+    /// Draws from `texture` next, or colour alone where null. The stand-in keeps what each change of texture draws
+    /// with, a block of 64 KiB, in the target's list until the list is drawn: a frame that changed its texture a
+    /// hundred times on one target held 6 MiB of them at once, for a moment. Every `ChangesInAList` changes, the list
+    /// is drawn and a new one begun.
+    void Drawing(const SDL_Texture* texture);
+
+    /// The changes of texture that a list of the stand-in's holds at most.
+    static constexpr int ChangesInAList = 32;
+
 private:
+    /// Has the card draw everything that it was given, and waits for it.
+    void Finish();
+
     SDL_Renderer* m_Renderer;
     /// The card's own call that waits for what it was given to be drawn; null where there is none.
     void (*m_Finish)() = nullptr;
+    /// The texture of the last draw since the list began, while `m_Changes` is over nothing.
+    const SDL_Texture* m_Drawn = nullptr;
+    int m_Changes = 0;
 };
 
 } // namespace Platform

@@ -228,6 +228,7 @@ private:
             m_IsCanvasStale = false;
             m_Targets.Switch(nullptr);
             SDL_RenderSetClipRect(renderer(), nullptr);
+            m_Targets.Drawing(m_Canvas.get());
             SDL_RenderCopy(renderer(), m_Canvas.get(), nullptr, nullptr);
         }
         m_PixelsDrawn += std::size_t(AreaOf(target));
@@ -313,6 +314,7 @@ private:
         if (m_IsCounting) return;
         const SDL_Rect rect{area.x, area.y, area.width, area.height};
         SDL_RenderSetClipRect(renderer(), nullptr);
+        m_Targets.Drawing(texture);
         SDL_RenderCopy(renderer(), texture, &rect, &rect);
     }
 
@@ -434,9 +436,10 @@ private:
         const SDL_Rect clip{area.x, area.y, area.width, area.height};
         if (!SDL_RectEmpty(&clip)) {
             SDL_RenderSetClipRect(renderer(), &clip);
-            SDL_RenderGeometry(renderer(), picture ? TextureOf(*picture) : nullptr, m_Vertices.data(),
-                               static_cast<int>(m_Vertices.size()), m_Indices.data(),
-                               static_cast<int>(m_Indices.size()));
+            SDL_Texture* texture = picture ? TextureOf(*picture) : nullptr;
+            m_Targets.Drawing(texture);
+            SDL_RenderGeometry(renderer(), texture, m_Vertices.data(), static_cast<int>(m_Vertices.size()),
+                               m_Indices.data(), static_cast<int>(m_Indices.size()));
         }
         m_Vertices.clear();
         m_Indices.clear();
