@@ -385,17 +385,16 @@ void AtlasPages::LetWaitingBeRead(bool frameDraws) {
         const std::scoped_lock lock(m_JobsGuard);
         // What the levels held and on their way take, and those on their way alone, but for those that wait.
         std::size_t taken = bytesTaken(), onTheirWay = bytesOnTheirWay();
-        for (const Job& job : m_Jobs) {
+        std::vector<std::pair<std::size_t, Job*>> waiting;
+        for (Job& job : m_Jobs) {
             if (!waits(job)) continue;
             const std::size_t bytes = BytesComing(job.path, job.level);
             taken -= bytes;
             onTheirWay -= bytes;
+            waiting.emplace_back(bytes, &job);
         }
         // The largest first: its pixels and the card's copy of them stand together for a moment, and the fewer of the
         // others the card holds yet, the lower the process's highest moment.
-        std::vector<std::pair<std::size_t, Job*>> waiting;
-        for (Job& job : m_Jobs)
-            if (waits(job)) waiting.emplace_back(BytesComing(job.path, job.level), &job);
         std::ranges::stable_sort(waiting, std::greater{}, [](const auto& each) { return each.first; });
         // Those that still wait do so until the next frame, or for a while where none comes.
         const Clock::time_point deadline = Clock::now() + m_LongestWaitForRoom;
@@ -720,7 +719,7 @@ std::size_t AtlasPages::BytesOfLevel(const std::string& path, const Page& page, 
     return gone == m_Gone.end() ? 0 : gone->second.finestBytes >> 2 * level;
 }
 
-std::size_t AtlasPages::bytesComing() const {
+std::size_t AtlasPages::pixelsComing() const {
     std::size_t bytes = 0;
     for (const auto& [path, page] : m_Pages)
         for (const auto& [level, bitmap] : page.coming) bytes += BytesOfLevel(path, page, level);
@@ -740,7 +739,7 @@ std::size_t AtlasPages::bytesTaken() const {
     std::size_t bytes = 0;
     for (const auto& [path, page] : m_Pages)
         for (const auto& [level, picture] : page.levels) bytes += BytesTaken(picture);
-    return bytes + (m_GoesToCard ? 2 : 1) * bytesComing();
+    return bytes + (m_GoesToCard ? 2 : 1) * pixelsComing();
 }
 
 std::size_t AtlasPages::bytesUnusedSince(long frame) const {
@@ -757,7 +756,7 @@ std::size_t AtlasPages::bytesOnTheirWay() const {
     for (const auto& [path, page] : m_Pages)
         for (const auto& [level, picture] : page.levels)
             if (!picture.bitmap.pixels.empty()) bytes += BytesTaken(picture);
-    return m_GoesToCard ? bytes + 2 * bytesComing() : bytesComing();
+    return m_GoesToCard ? bytes + 2 * pixelsComing() : pixelsComing();
 }
 
 std::size_t AtlasPages::bytesHeld() const {

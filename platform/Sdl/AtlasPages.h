@@ -210,7 +210,7 @@ private:
     void LetUnusedLevelsGo();
     /// The pixels of the levels on their way, by the size of a level held of the same page, or for a page not held,
     /// by its size when it was let go; none for a page never held.
-    std::size_t bytesComing() const;
+    std::size_t pixelsComing() const;
     /// The pixels of the page at that level, as far as they are known: none for a page never held.
     std::size_t BytesOfLevel(const std::string& path, const Page& page, int level) const;
     /// What a level held takes, here and on the card, counted against the allowance.
