@@ -29,9 +29,15 @@ void CardTargets::Switch(SDL_Texture* target) {
 }
 
 void CardTargets::Drawing(const SDL_Texture* texture) {
-    if (!m_Finish || (m_Changes > 0 && texture == m_Drawn)) return;
+    if (!m_Finish) return;
+    // A clip of its own for each draw, from one texture, costs the stand-in as much as a texture of its own.
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(m_Renderer, &clip);
+    const std::array<int, 4> drawnIn{clip.x, clip.y, clip.w, clip.h};
+    if (m_Changes > 0 && texture == m_Drawn && drawnIn == m_Clip) return;
     if (m_Changes == ChangesInAList) Finish();
     m_Drawn = texture;
+    m_Clip = drawnIn;
     ++m_Changes;
 }
 

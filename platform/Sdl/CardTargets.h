@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 struct SDL_Renderer;
 struct SDL_Texture;
 
@@ -24,13 +26,13 @@ public:
     /// Draws on `target` from now on, the window when null.
     void Switch(SDL_Texture* target);
 
-    /// Draws from `texture` next, or colour alone where null. The stand-in keeps what each change of texture draws
-    /// with, a block of 64 KiB, in the target's list until the list is drawn: a frame that changed its texture a
-    /// hundred times on one target held 6 MiB of them at once, for a moment. Every `ChangesInAList` changes, the list
-    /// is drawn and a new one begun.
+    /// Draws from `texture` next, or colour alone where null, within the renderer's clip as it stands. The stand-in
+    /// keeps what each change of texture or of clip draws with, a block of 64 KiB, in the target's list until the list
+    /// is drawn: a frame that changed its texture a hundred times on one target held 6 MiB of them at once, for a
+    /// moment. Every `ChangesInAList` changes, the list is drawn and a new one begun.
     void Drawing(const SDL_Texture* texture);
 
-    /// The changes of texture that a list of the stand-in's holds at most.
+    /// The changes of texture or of clip that a list of the stand-in's holds at most.
     static constexpr int ChangesInAList = 32;
 
 private:
@@ -40,8 +42,10 @@ private:
     SDL_Renderer* m_Renderer;
     /// The card's own call that waits for what it was given to be drawn; null where there is none.
     void (*m_Finish)() = nullptr;
-    /// The texture of the last draw since the list began, while `m_Changes` is over nothing.
+    /// The texture and the clip (left, top, width and height; nothing where there is none) of the last draw since the
+    /// list began, while `m_Changes` is over nothing.
     const SDL_Texture* m_Drawn = nullptr;
+    std::array<int, 4> m_Clip{};
     int m_Changes = 0;
 };
 

@@ -3,8 +3,10 @@
 #include "engine/Scene/Node.h"
 #include "engine/Services/SpriteCatalog.h"
 #include "platform/Headless/MemoryAssets.h"
+#include "platform/Sdl/CardTargets.h"
 #include "platform/Sdl/SdlFonts.h"
 #include "platform/Sdl/SdlWindow.h"
+#include "tests/support/HeapHighWater.h"
 #include "tests/support/PngBytes.h"
 
 #include <SDL.h>
@@ -411,6 +413,35 @@ TEST_F(WindowRendererCardTest, AFrameDrawnWholeHasThePixelsOfTheSameFrameDrawnIn
         if (!std::equal(whole.begin() + y * Width, whole.begin() + (y + 1) * Width, inPart.begin() + y * Width))
             rowsApart.push_back(y);
     EXPECT_THAT(rowsApart, testing::IsEmpty());
+}
+
+// A frame of hundreds of plain rectangles, each in a clip of its own, as the areas of a frame drawn in part and the
+// lists that scroll make: the card's stand-in keeps a block of 64 KiB for each change of clip as for one of texture,
+// and all of them together held 24 MiB of the heap at once.
+TEST_F(WindowRendererCardTest, AFrameOfHundredsOfClipsHoldsLittleOfTheHeapAtOnce) {
+    const std::unique_ptr<SdlWindow> window = CardWindow({540, 960});
+    if (!window) GTEST_SKIP() << "no card: " << SDL_GetError();
+    const auto rectangles = [](int count) {
+        Engine::DrawList list{.background = {0.1f, 0.2f, 0.3f, 1}};
+        for (int item = 0; item < count; ++item) {
+            const Engine::Rect area{float(item % 30 * 36), float(item / 30 * 36), 32, 32};
+            list.items.push_back({Engine::QuadShape{nullptr, {}, area}, {}, {0.5f, float(item % 2), 0, 1}, area});
+        }
+        return list;
+    };
+    WindowRenderer renderer{window->handle(), assets, fonts};
+    renderer.StartWhile([](const std::stop_token&) {});
+    if (!CardTargets::IsStandIn(SDL_GetRenderer(window->handle())))
+        GTEST_SKIP() << "Only the card's stand-in keeps its lists in the process.";
+    // The first frames make what the renderer keeps for good, and leave little room in the heap that a later frame
+    // could take without growing it.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    do renderer.Present(rectangles(2));
+    while (renderer.owesFrame() && std::chrono::steady_clock::now() < deadline);
+    ASSERT_FALSE(renderer.owesFrame());
+    renderer.Forget();
+    const Engine::DrawList list = rectangles(384);
+    EXPECT_LT(HeapHighWater::During([&] { renderer.Present(list); }), std::size_t{4} << 20);
 }
 
 // A frame held for its pages shows nothing, and the screen stands still until they are on the card: it puts there what
